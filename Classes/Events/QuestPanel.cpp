@@ -119,9 +119,10 @@ void QuestListPage::BuildRows(int tab, int32_t repeatType, const std::function<v
         NineSliceRow("public_equipbox1.png", Points(69, 69), {0.075f, 0.5f}, 100).Under(0),
         SpriteRow("icon_guildpoint.png", {0.075f, 0.5f}, 100).Under(0).Name("icon"),
         LabelRow("", 16, {0.119f, 0.264f}, 100).Under(0).Anchor(1, 0.5f).Color(255, 255, 255).Outline()
-            .Align(eng::TextHAlignment::RIGHT, centre).Name("amount"),
+            .Align(eng::TextHAlignment::RIGHT, centre).Name("amount").Text(TextOfRow(texts_, &RowTexts::amount)),
         NineSliceRow("pvp_line2.png", Points(7, 73), {0.152f, 0.5f}, 100).Under(0),
-        LabelRow("", 24, {0.177f, 0.7f}, 100).Under(0).Anchor(0, 0.5f).Color(40, 40, 40).Name("name"),
+        LabelRow("", 24, {0.177f, 0.7f}, 100).Under(0).Anchor(0, 0.5f).Color(40, 40, 40).Name("name")
+            .Text(TextOfRow(texts_, &RowTexts::name)),
         NineSliceRow("pvp_line2.png", Points(7, 73), {0.842f, 0.5f}, 100).Under(0),
         ButtonRow("public_button12.png", {0.92f, 0.5f}, 100,
                   [onReward](eng::ui::Button* b) {
@@ -130,16 +131,17 @@ void QuestListPage::BuildRows(int tab, int32_t repeatType, const std::function<v
             .Under(0).Disabled("public_button13.png").Size(Points(82, 79)).Name("reward"),
         LabelRow("RECEIVE_REWARD", 23, {0.5f, 0.5f}, 100).Under(7).Alias().Anchor(0.5f, 0.5f).Color(255, 255, 255)
             .Outline().Align(eng::TextHAlignment::CENTER, centre).Name("rewardLabel")
-            .Lang(qb::shortCaptionLanguages(), Look().FontSize(15.5f)),
+            .Lang(qb::shortCaptionLanguages(), Look().FontSize(15.5f)).Text(TextOfRow(texts_, &RowTexts::rewardLabel)),
     });
+    // Before the first fill a row shows its table row's reward and name.
+    texts_.assign(rows_.Size(), RowTexts{});
     for (size_t i = 0; i < rows_.Size() && i < taken.size(); ++i) {
         eng::ui::Widget* row = rows_.At(i);
         const MissionData& data = *taken[i];
         if (auto* reward = FindNamed<eng::ui::Button>(row, "reward")) reward->setTag(int(i));
         castle_reads::setRewardIcon(FindNamed<eng::Sprite>(row, "icon"), data.rewardType, data.rewardDataId);
-        if (auto* amount = FindNamed<eng::Label>(row, "amount"))
-            amount->setText(TextFormat::Format("x%lld", static_cast<long long>(data.rewardValue)));
-        if (auto* name = FindNamed<eng::Label>(row, "name")) name->setText(castle_reads::text(data.nameAlias));
+        texts_[i] = {TextFormat::Format("x%lld", static_cast<long long>(data.rewardValue)),
+                     castle_reads::text(data.nameAlias), castle_reads::text("RECEIVE_REWARD")};
         auto bar = std::make_unique<ProgressBarWidget>();
         bar->Init(row, "quest_bar1.png", "", "quest_bar2.png", FractionOf(row, 0.497f, 0.26f), 100, 17,
                   eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
@@ -181,9 +183,9 @@ void QuestListPage::fillRow(size_t i, int tab, const Mission& mission, const Mis
             : nullptr;
     const int64_t amount = QuestPanel::RewardAmount(tab, data.rewardType, data.rewardValue, league, benefit != nullptr,
                                                     benefit ? benefit->value : 0);
-    if (auto* label = FindNamed<eng::Label>(row, "amount"))
-        label->setText(TextFormat::Format("+%lld", static_cast<long long>(amount)));
-    if (auto* name = FindNamed<eng::Label>(row, "name")) name->setText(castle_reads::text(data.nameAlias));
+    RowTexts& texts = texts_[i];
+    texts.amount = TextFormat::Format("+%lld", static_cast<long long>(amount));
+    texts.name = castle_reads::text(data.nameAlias);
 
     auto* button = FindNamed<eng::ui::Button>(row, "reward");
     auto* label = FindNamed<eng::Label>(row, "rewardLabel");
@@ -192,18 +194,17 @@ void QuestListPage::fillRow(size_t i, int tab, const Mission& mission, const Mis
     ProgressBarWidget* bar = Bar(i);
     if (mission.IsRewarded()) {
         // The button keeps its state: a rewarded mission stays pressable.
-        const std::string finish = castle_reads::text("COMMON_FINISH");
-        if (label) {
-            label->setText(finish);
-            label->setTextColor(qb::kGrey);
-        }
+        texts.rewardLabel = castle_reads::text("COMMON_FINISH");
+        rows_.Reapply(i);
+        if (label) label->setTextColor(qb::kGrey);
         if (bar) {
             bar->SetBarPercentage(100);
-            bar->SetBarText(finish);
+            bar->SetBarText(texts.rewardLabel);
         }
         return;
     }
-    if (label) label->setText(castle_reads::text("RECEIVE_REWARD"));
+    texts.rewardLabel = castle_reads::text("RECEIVE_REWARD");
+    rows_.Reapply(i);
     if (bar) {
         bar->SetBarPercentage(QuestPanel::BarPercent(mission.GetProp().count(), data.repeatCount));
         bar->SetBarText(TextFormat::Format("%d/%d", mission.GetProp().count(), data.repeatCount));

@@ -51,10 +51,16 @@ public:
     ProgressBarWidget* Bar(size_t i) const { return i < bars_.size() ? bars_[i].get() : nullptr; }
 
 private:
+    // What a row's labels show.
+    struct RowTexts {
+        std::string amount, name, rewardLabel;
+    };
+
     void fillRow(size_t i, int tab, const Mission& mission, const MissionData& row);
 
     eng::ui::ListView* list_ = nullptr;
     RowPool rows_;
+    std::vector<RowTexts> texts_;
     std::vector<std::unique_ptr<ProgressBarWidget>> bars_;
 };
 
