@@ -106,11 +106,9 @@ void KingdomQuestPanel::Init(eng::Node* parent) {
         if (auto* list = n.Get<eng::ui::ListView>("list" + std::to_string(t))) kq::StyleList(list, rootNode);
     }
 
-    cards_.Build(kCards, kq::CardRows([this](eng::ui::Button* b) { TouchAccept(b->tag()); },
-                                      [this](size_t i) -> const kq::ItemTexts& { return cardTexts_[i]; }));
+    cards_.Build(kCards, kq::CardRows([this](eng::ui::Button* b) { TouchAccept(b->tag()); }, cardTexts_));
     ongoing_.Build(kOngoingRows, kq::OngoingRows([this](eng::ui::Button* b) { TouchClaim(b->tag()); },
-                                                 [this](eng::ui::Button* b) { TouchCompleteNow(b->tag()); },
-                                                 [this](size_t i) -> const kq::ItemTexts& { return ongoingTexts_[i]; }));
+                                                 [this](eng::ui::Button* b) { TouchCompleteNow(b->tag()); }, ongoingTexts_));
     for (size_t i = 0; i < cards_.Size(); ++i) kq::TagButtons(cards_.At(i), int(i));
     for (size_t i = 0; i < ongoing_.Size() && i < bars_.size(); ++i) {
         eng::ui::Widget* row = ongoing_.At(i);

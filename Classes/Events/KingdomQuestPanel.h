@@ -89,8 +89,8 @@ private:
     RowPool ongoing_;
     std::array<int, kCards> cardSlot_{};
     // What the cards' and the ongoing rows' labels show.
-    std::array<kingdom_quest_items::ItemTexts, kCards> cardTexts_{};
-    std::array<kingdom_quest_items::ItemTexts, kOngoingRows> ongoingTexts_{};
+    kingdom_quest_items::ItemsTexts cardTexts_ = kingdom_quest_items::ItemsTexts(kCards);
+    kingdom_quest_items::ItemsTexts ongoingTexts_ = kingdom_quest_items::ItemsTexts(kOngoingRows);
     std::array<OngoingState, kOngoingRows> ongoingState_{};
     std::array<std::unique_ptr<ProgressBarWidget>, kOngoingRows> bars_;
     // The header's quota left and time to the weekly reset.

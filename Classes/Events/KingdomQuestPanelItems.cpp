@@ -19,36 +19,34 @@ namespace {
 const float kRewardX[3] = {0.135f, 0.235f, 0.335f};
 constexpr auto kCentre = eng::TextVAlignment::CENTER;
 
-std::function<std::string(size_t)> textOf(const TextsOf& texts, std::string ItemTexts::*field) {
-    return [texts, field](size_t i) { return texts(i).*field; };
-}
+std::string ItemTexts::* const kAmounts[3] = {&ItemTexts::amount1, &ItemTexts::amount2, &ItemTexts::amount3};
 
 bool englishLook() { return TextManager::GetInstance()->GetDisplayLanguageType() == TEXT_LANGUAGE_ENGLISH; }
 
 // What both lists' items hold: the root, the rank, the rewards, the name,
 // the time and the main button with its label.
 std::vector<NodeRow> itemRows(const std::string& mainCaption, const NodeRow::Act& main, bool ongoing,
-                              const TextsOf& texts) {
+                              const ItemsTexts& texts) {
     std::vector<NodeRow> rows;
     AddRow(rows, LayoutRow("guild_namebox.png", Points(835, 92), {0, 0}, 0));
     AddRow(rows, LabelRow("", 45, {0.05f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Outline().Name("rank")
-                     .Text(textOf(texts, &ItemTexts::rank)));
+                     .Text(TextOfRow(texts, &ItemTexts::rank)));
     for (int r = 0; r < 3; ++r) {
         const std::string s = std::to_string(r + 1);
         const int box = AddRow(rows, SpriteRow("public_equipbox1.png", {kRewardX[r], 0.5f}, 100).Under(0).Scale(0.7f));
         AddRow(rows, SpriteRow("icon_guildpoint.png", {0.5f, 0.5f}, 100).Under(box).Name("icon" + s));
         AddRow(rows, LabelRow("", 20, {0.95f, 0.15f}, 100).Under(box).Anchor(1, 0.5f).Color(255, 255, 255).Outline()
                          .Align(eng::TextHAlignment::RIGHT, kCentre).Name("amount" + s)
-                         .Text([texts, r](size_t i) { return texts(i).amounts[size_t(r)]; }));
+                         .Text(TextOfRow(texts, kAmounts[r])));
     }
     // An ongoing row centres its name and time above its progress bar.
     const eng::Vec2 anchor = ongoing ? eng::Vec2(0.5f, 0.5f) : eng::Vec2(0, 0.5f);
     AddRow(rows, LabelRow("", 21, {ongoing ? 0.615f : 0.39f, ongoing ? 0.8f : 0.7f}, 100).Under(0)
                      .Anchor(anchor.x, anchor.y).Color(255, 211, 161).Outline().Name("name")
-                     .Text(textOf(texts, &ItemTexts::name)));
+                     .Text(TextOfRow(texts, &ItemTexts::name)));
     AddRow(rows, LabelRow("", 20, {ongoing ? 0.615f : 0.39f, ongoing ? 0.55f : 0.28f}, 100).Under(0)
                      .Anchor(anchor.x, anchor.y).Color(255, 255, 255).Outline().Name("time")
-                     .Text(textOf(texts, &ItemTexts::time)));
+                     .Text(TextOfRow(texts, &ItemTexts::time)));
     const bool english = englishLook();
     const int button = AddRow(rows, ButtonRow("public_button12.png", {english ? 0.927f : 0.925f, 0.5f}, 100, main)
                                         .Under(0).Disabled("public_button13.png")
@@ -56,7 +54,7 @@ std::vector<NodeRow> itemRows(const std::string& mainCaption, const NodeRow::Act
     NodeRow caption = LabelRow(mainCaption, 23, {0.5f, 0.5f}, 100).Under(button).Alias().Anchor(0.5f, 0.5f)
                           .Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER, kCentre).Name("mainLabel");
     // A card's caption is its alias; an ongoing row's follows its state.
-    if (ongoing) caption.Text(textOf(texts, &ItemTexts::mainLabel));
+    if (ongoing) caption.Text(TextOfRow(texts, &ItemTexts::mainLabel));
     AddRow(rows, caption);
     return rows;
 }
@@ -69,12 +67,12 @@ int veilRows(std::vector<NodeRow>& rows, const std::string& name, bool tinted) {
 
 }  // namespace
 
-std::vector<NodeRow> CardRows(const NodeRow::Act& accept, const TextsOf& texts) {
+std::vector<NodeRow> CardRows(const NodeRow::Act& accept, const ItemsTexts& texts) {
     std::vector<NodeRow> rows = itemRows("COMMON_TEXT_ACCEPT", accept, false, texts);
     AddRow(rows, LabelRow("", 20, {0.62f, 0.7f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
-                     .Name("count").Text(textOf(texts, &ItemTexts::count)));
+                     .Name("count").Text(TextOfRow(texts, &ItemTexts::count)));
     AddRow(rows, LabelRow("", 20, {0.62f, 0.28f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
-                     .Name("deadline").Text(textOf(texts, &ItemTexts::deadline)));
+                     .Name("deadline").Text(TextOfRow(texts, &ItemTexts::deadline)));
     const int accepted = veilRows(rows, "accepted", true);
     AddRow(rows, LabelRow("TEXT_KINGDOM_QUEST_ACCEPTED_NOTICE", 25, {0.5f, 0.5f}, 100).Under(accepted).Alias()
                      .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline());
@@ -83,16 +81,16 @@ std::vector<NodeRow> CardRows(const NodeRow::Act& accept, const TextsOf& texts) 
                      .Anchor(0.5f, 0.5f).Color(248, 232, 189).Outline());
     const int lock = veilRows(rows, "lock", true);
     AddRow(rows, LabelRow("", 25, {0.5f, 0.5f}, 100).Under(lock).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
-                     .Name("lockLabel").Text(textOf(texts, &ItemTexts::lockLabel)));
+                     .Name("lockLabel").Text(TextOfRow(texts, &ItemTexts::lockLabel)));
     const int waiting = veilRows(rows, "waiting", false);
     AddRow(rows, LabelRow("TEXT_KINGDOM_QUEST_EXPIRED_NOTICE", 20, {0.5f, 0.7f}, 100).Under(waiting).Alias()
                      .Anchor(0.5f, 0.5f).Color(255, 0, 0).Name("waitingNotice"));
     AddRow(rows, LabelRow("", 25, {0.5f, 0.35f}, 100).Under(waiting).Anchor(0.5f, 0.5f).Color(255, 255, 255)
-                     .Outline().Name("waitingCountdown").Text(textOf(texts, &ItemTexts::waitingCountdown)));
+                     .Outline().Name("waitingCountdown").Text(TextOfRow(texts, &ItemTexts::waitingCountdown)));
     return rows;
 }
 
-std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& completeNow, const TextsOf& texts) {
+std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& completeNow, const ItemsTexts& texts) {
     std::vector<NodeRow> rows = itemRows("", claim, true, texts);
     const bool english = englishLook();
     const int button = AddRow(rows, ButtonRow("public_button12.png", {english ? 0.927f : 0.925f, 0.5f}, 100, completeNow)
@@ -102,7 +100,7 @@ std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& 
                      .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER, kCentre));
     AddRow(rows, SpriteRow("ingame_ruby.png", {0.22f, 0.28f}, 100).Under(button).Scale(0.45f));
     AddRow(rows, LabelRow("", 19, {0.38f, 0.28f}, 100).Under(button).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
-                     .Name("price").Text(textOf(texts, &ItemTexts::price)));
+                     .Name("price").Text(TextOfRow(texts, &ItemTexts::price)));
     return rows;
 }
 
@@ -130,7 +128,7 @@ bool FillRankAndRewards(eng::Node* item, const KingdomQuestData& quest, ItemText
         const PackageRewardData& reward = quest.rewards[r];
         const std::string s = std::to_string(r + 1);
         castle_reads::setRewardIcon(FindNamed<eng::Sprite>(item, "icon" + s), reward.type, reward.dataId);
-        texts.amounts[size_t(r)] = TextFormat::Format("x%lld", static_cast<long long>(reward.value));
+        texts.*kAmounts[r] = TextFormat::Format("x%lld", static_cast<long long>(reward.value));
     }
     return true;
 }

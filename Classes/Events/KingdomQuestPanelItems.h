@@ -3,9 +3,7 @@
 // rewards, the league names of the lock.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,11 +18,11 @@ constexpr float kMessageSeconds = 0.85f;
 // What an item's labels show; the panel keeps one per item and the item's
 // rows are bound to it (an ongoing row's "mainLabel" and "price" too).
 struct ItemTexts {
-    std::string rank, name, time, count, deadline, lockLabel, waitingCountdown, mainLabel, price;
-    std::array<std::string, 3> amounts;
+    std::string rank, amount1, amount2, amount3, name, time, count, deadline, lockLabel, waitingCountdown, mainLabel,
+        price;
 };
-// The texts of the item at a pool index.
-using TextsOf = std::function<const ItemTexts&(size_t)>;
+// The items' texts by pool index.
+using ItemsTexts = std::vector<ItemTexts>;
 
 // An item's labels take its texts as the item's update leaves it, on every
 // way out of the update.
@@ -41,9 +39,9 @@ private:
 };
 
 // An offered card: accept is its main button's action.
-std::vector<NodeRow> CardRows(const NodeRow::Act& accept, const TextsOf& texts);
+std::vector<NodeRow> CardRows(const NodeRow::Act& accept, const ItemsTexts& texts);
 // An ongoing row: the claim (main button) and complete-now.
-std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& completeNow, const TextsOf& texts);
+std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& completeNow, const ItemsTexts& texts);
 // The item's buttons carry its number.
 void TagButtons(eng::Node* item, int number);
 void StyleList(eng::ui::ListView* list, const eng::Node* frame);
