@@ -28,6 +28,7 @@
 #include "Server/CommonData/CommonDataType.h"
 #include "framework/Base/PacketBuilder.h"
 #include "framework/Main/NetworkConnector.h"
+#include "platform/engine/Actions.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
@@ -307,6 +308,32 @@ TEST(MailLists, ARowShowsTitleMessageCountAndTheTimeLeft) {
     EXPECT_EQ(Mailbox::label(row5, "count"), "Amount x12");
     EXPECT_EQ(Mailbox::label(row5, "leftTime"), "2d 3h");
     EXPECT_EQ(Mailbox::label(row6, "leftTime"), "1m 15s");
+}
+
+// The pass retimes the listed rows where they stand: no row leaves the list
+// or loses what it is running, and only the time left changes.
+TEST(MailLists, ThePassRetimesTheListedRowsInPlace) {
+    Mailbox m;
+    ASSERT_TRUE(m.t.ready()) << m.t.error();
+    MailSpec first = mailLeft(1, kGift, 3600);
+    first.title = "Old gift";
+    Mailbox::deliver({first, mailLeft(2, kGift, 7200)});
+    m.w()->changeTab(MailboxPanel::TAB_GIFT);
+    GiftPanel* gifts = m.gifts();
+    eng::ui::ListView* list = gifts->List();
+    ASSERT_EQ(list->count(), 2u);
+    eng::ui::Widget* top = list->itemAt(0);
+    eng::ui::Widget* bottom = list->itemAt(1);
+    bottom->runAction(eng::Delay::create(60));
+    Mailbox::pin(kNow + 90);
+    gifts->UpdateUi(1.5f);
+    ASSERT_EQ(list->count(), 2u);
+    EXPECT_EQ(list->itemAt(0), top);
+    EXPECT_EQ(list->itemAt(1), bottom);
+    EXPECT_EQ(bottom->runningActionCount(), 1) << "the row's action runs on";
+    EXPECT_EQ(Mailbox::label(bottom, "leftTime"), "58m 30s");
+    EXPECT_EQ(Mailbox::label(top, "leftTime"), "1h 58m");
+    EXPECT_EQ(Mailbox::label(bottom, "title"), "Old gift");
 }
 
 TEST(MailLists, ThePassRunsPastEachWholeSecondAndTakesOneExpiredMailAtATime) {
