@@ -542,6 +542,14 @@ void UiWorld::showAuctionButton() {
     auction_.Apply();
 }
 
+void UiWorld::showCorners(bool option, bool plate, bool auction) {
+    optionShown_ = option;
+    plateShown_ = plate;
+    auctionShown_ = auction;
+    shown_.Apply();
+    auction_.Apply();
+}
+
 void UiWorld::initLobbyAlarm() {
     if (alarmAnimation_ || !rootNode_) return;
     alarmAnimation_ = CreateFigureSkeleton("lobby_alarm.skel", "lobby_alarm.atlas.txt", 1.0f, true);
@@ -638,7 +646,6 @@ void UiWorld::enterRegion(const PacketBase& packet) {
     toLobbyDisplay(packet);
     World* w = HudWorld();
     const bool lobby = w && w->GetRegionId() == kHudLobbyRegion;
-    optionShown_ = !lobby;
     if (lobby) {
         PanelManager::GetInstance()->HidePanel(PanelType::BuffItemInfoPanel);
         show(lobbyPanel_);
@@ -659,10 +666,8 @@ void UiWorld::enterRegion(const PacketBase& packet) {
     hide(characterTabMenuPanel_);
     hide(duelPanel_);
     hide(raidPanel_);
-    plateShown_ = true;
-    shown_.Apply();
     show(questNotificationPanel_);
-    showAuctionButton();
+    showCorners(!lobby, true, isRaidAuctionAvailable());
 }
 
 void UiWorld::enterRaid(const PacketBase& packet) {
@@ -670,36 +675,28 @@ void UiWorld::enterRaid(const PacketBase& packet) {
     pm->HidePanel(PanelType::WorldMapPanel);
     pm->HidePanel(PanelType::RaidPanel);
     updateAll();
-    optionShown_ = false;
     hand(raidPanel_, packet);
     show(raidPanel_);
-    plateShown_ = false;
-    shown_.Apply();
     hide(questNotificationPanel_);
     hide(lobbyPanel_);
     hide(fieldPanel_);
     hide(duelPanel_);
     hand(communityTabPanel_, packet);
-    auctionShown_ = false;
-    auction_.Apply();
+    showCorners(false, false, false);
 }
 
 void UiWorld::enterDuel(const PacketBase& packet) {
     updateAll();
-    optionShown_ = false;
     hide(lobbyPanel_);
     hide(fieldPanel_);
     hide(raidPanel_);
-    plateShown_ = true;
-    shown_.Apply();
     hide(questNotificationPanel_);
     hand(duelPanel_, packet);
     if (duelPanel_ && UiDuelPanel::HandsOnToPanels(packet.type())) handedOn_ = true;
     PanelManager::GetInstance()->HidePanel(PanelType::ArenaPanel);
     show(communityTabPanel_);
     hand(communityTabPanel_, packet);
-    auctionShown_ = false;
-    auction_.Apply();
+    showCorners(false, true, false);
 }
 
 void UiWorld::characterTabOpen(const PacketBase& packet) {

@@ -165,6 +165,9 @@ private:
     void toLobbyDisplay(const PacketBase& packet);
     void openCharacterTab(int tab);
     void showAuctionButton();
+    // The option button, the player's plate and the auction button as a
+    // battle enter leaves them.
+    void showCorners(bool option, bool plate, bool auction);
     void playAlarm(float fx, float fy, const char* const* animations, float delay);
 
     Makers makers_;
