@@ -95,18 +95,22 @@ void ActionSkillSlotWidget::Init(eng::Node* parent, const eng::Vec2& position, b
     if (!root_) return;
 
     auto build = [&](SkillButtonSlot& slot, const char* frame, const eng::Vec2& at, float scale, int tag, bool icon) {
+        const SkillButtonSlot& v = slot;
         std::vector<NodeRow> rows = {
             ButtonRow(frame, {at.x, at.y}, 100).Sound(Click::None).Tag(tag).Scale(scale).Keep(slot.button),
             LabelRow("", 20, {0.5f, 0.5f}, 101).Under(0).Outline().Keep(slot.timeLabel),
             SpriteRow("ingame_skillbutton_edge.png", {0.5f, 0.5f}, 101).Under(0),
             LabelRow("AUTO", 20, {0.5f, 0.23f}, 102).Under(0).Anchor(0.5f, 0.5f).Color(128, 128, 128)
-                .Outline(eng::Color4B::BLACK, 2).Hidden().Keep(slot.autoLabel),
-            SpriteRow("icon_exit.png", {0.5f, 0.5f}, 102).Under(0).Scale(1.3f).Hidden().Keep(slot.blockedMark),
+                .Outline(eng::Color4B::BLACK, 2).Hidden().Keep(slot.autoLabel).Shown([&v] { return v.autoShown; }),
+            SpriteRow("icon_exit.png", {0.5f, 0.5f}, 102).Under(0).Scale(1.3f).Hidden().Keep(slot.blockedMark)
+                .Shown([&v] { return v.blocked; }),
             SpriteRow("equipment_lockicon2.png", {0.5f, 0.5f}, 102).Under(0).Anchor(0.5f, 0.5f).Scale(1.5f).Hidden()
-                .Keep(slot.lock),
+                .Keep(slot.lock).Shown([&v] { return v.locked; }),
         };
-        if (icon) rows.push_back(SpriteRow("ingame_skill.png", {0.5f, 0.5f}, 100).Under(0).Hidden().Keep(slot.icon));
-        BuildNodes(root_, rows);
+        if (icon)
+            rows.push_back(SpriteRow("ingame_skill.png", {0.5f, 0.5f}, 100).Under(0).Hidden().Keep(slot.icon)
+                               .Shown([&v] { return v.iconShown; }));
+        slot.shown = BuildNodes(root_, rows).Bound();
         if (!slot.button) return;
         // The mask: a radial timer over its own sprite, standing full.
         SpriteCache* cache = SpriteCache::Running();
@@ -153,19 +157,29 @@ bool ActionSkillSlotWidget::isSkillRangeMatch(WeaponRangeType range, WeaponType 
     return true;
 }
 
+void ActionSkillSlotWidget::applyShown() const {
+    for (const SkillButtonSlot& slot : slots_) slot.shown.Apply();
+    paladin_.shown.Apply();
+}
+
 void ActionSkillSlotWidget::UpdateActionSkillSlot() {
+    readDeck();
+    applyShown();
+}
+
+void ActionSkillSlotWidget::readDeck() {
     User* u = HudUser();
     const ActionSkillSlot* deck = u ? u->GetActionSkillSlot() : nullptr;
     if (HudInLobby() || !deck) return;
     const int open = OpenSlotCount(u->GetUserLevel());
     // One lock per button, shown exactly while the slot is closed.
-    for (int j = 0; j < kDeckSlots; ++j) SetShown(slots_[size_t(j)].lock, j >= open);
+    for (int j = 0; j < kDeckSlots; ++j) slots_[size_t(j)].locked = j >= open;
     for (int j = 0; j < open; ++j) {
         SkillButtonSlot& slot = slots_[size_t(j)];
-        SetShown(slot.blockedMark, false);
+        slot.blocked = false;
         const int16_t id = deck->GetSkill(j);
         if (id == 0) {
-            SetShown(slot.autoLabel, false);
+            slot.autoShown = false;
             continue;
         }
         const SkillData* skill = skillData(id);
@@ -174,13 +188,12 @@ void ActionSkillSlotWidget::UpdateActionSkillSlot() {
             SpriteCache* cache = SpriteCache::Running();
             eng::Sprite* picture = cache ? cache->GetSprite(skill->actionSlotIcon) : nullptr;
             if (picture && picture->frame()) slot.icon->setFrame(picture->frame());
-            slot.icon->setVisible(true);
+            slot.iconShown = true;
         }
         if (!isSkillRangeMatch(WeaponRangeType(skill->weaponRange), WeaponType(skill->weaponType))) {
-            SetShown(slot.blockedMark, true);
+            slot.blocked = true;
             continue;
         }
-        SetShown(slot.timeLabel, true);
         const SkillUpgrade* level = playerSkill(*u, skill->groupId);
         if (!level) return;
         const SkillUpgradeData* row = HudSkillUpgrade(skill->groupId, level->GetStep());
@@ -188,29 +201,33 @@ void ActionSkillSlotWidget::UpdateActionSkillSlot() {
         if (!row) continue;
         slot.remainingTime = row->initCooltime;
         if (slot.timeLabel) slot.timeLabel->setText(tenths(slot.remainingTime, false));
-        SetShown(slot.autoLabel, !skill->manualUse);
+        slot.autoShown = !skill->manualUse;
     }
 }
 
 void ActionSkillSlotWidget::UpdatePaladinActionSkillSlot() {
+    readPaladin();
+    applyShown();
+}
+
+void ActionSkillSlotWidget::readPaladin() {
     User* u = HudUser();
     if (HudInLobby() || !u) return;
-    SetShown(paladin_.blockedMark, false);
+    paladin_.blocked = false;
     const SkillData* paladin = skillData(kPaladinSkill);
     if (!paladin) return;
     if (inDuel()) {
-        SetShown(paladin_.blockedMark, true);
+        paladin_.blocked = true;
         return;
     }
-    SetShown(paladin_.timeLabel, true);
     const SkillUpgradeData* row = HudSkillUpgrade(kPaladinCooldownGroup, playerSkillLevel(*u, kPaladinCooldownGroup));
     paladinUpgrade_ = row;
     if (row) {
         paladin_.remainingTime = row->initCooltime;
         if (paladin_.timeLabel) paladin_.timeLabel->setText(tenths(paladin_.remainingTime, false));
-        SetShown(paladin_.autoLabel, !paladin->manualUse);
+        paladin_.autoShown = !paladin->manualUse;
     }
-    SetShown(paladin_.lock, u->GetUserLevel() < paladinLimit());
+    paladin_.locked = u->GetUserLevel() < paladinLimit();
 }
 
 void ActionSkillSlotWidget::runMask(SkillButtonSlot& slot, float from, float to, float seconds) {
@@ -225,17 +242,14 @@ void ActionSkillSlotWidget::runMask(SkillButtonSlot& slot, float from, float to,
 
 void ActionSkillSlotWidget::startCount(SkillButtonSlot& slot, float seconds) {
     slot.remainingTime = seconds;
-    if (slot.timeLabel) {
-        slot.timeLabel->setText(tenths(seconds, false));
-        slot.timeLabel->setVisible(true);
-    }
+    if (slot.timeLabel) slot.timeLabel->setText(tenths(seconds, false));
     runMask(slot, 100, 0, seconds);
 }
 
 void ActionSkillSlotWidget::RunAction() {
     for (SkillButtonSlot& slot : slots_) runMask(slot, 100, 0, slot.remainingTime);
     User* u = HudUser();
-    if (u && !(paladin_.blockedMark && paladin_.blockedMark->isVisible()) && u->GetUserLevel() >= paladinLimit())
+    if (u && !paladin_.blocked && u->GetUserLevel() >= paladinLimit())
         runMask(paladin_, 100, 0, paladin_.remainingTime);
 }
 
@@ -266,10 +280,7 @@ void ActionSkillSlotWidget::ShowPaladinActivationTimer(int16_t creatureId, int16
     const SkillUpgradeData* row = HudSkillUpgrade(kPaladinDurationGroup, playerSkillLevel(*u, kPaladinDurationGroup));
     if (!row) return;
     paladin_.remainingTime = row->skillValue1;
-    if (paladin_.timeLabel) {
-        paladin_.timeLabel->setText(tenths(paladin_.remainingTime, false));
-        paladin_.timeLabel->setVisible(true);
-    }
+    if (paladin_.timeLabel) paladin_.timeLabel->setText(tenths(paladin_.remainingTime, false));
     // The mask fills while the form lasts.
     runMask(paladin_, 0, 100, paladin_.remainingTime);
 }
@@ -298,10 +309,11 @@ void ActionSkillSlotWidget::ClearAll() {
     for (SkillButtonSlot& slot : slots_) {
         slot.remainingTime = 0;
         if (slot.timeLabel) slot.timeLabel->setText("");
-        SetShown(slot.icon, false);
+        slot.iconShown = false;
     }
     paladin_.remainingTime = 0;
     if (paladin_.timeLabel) paladin_.timeLabel->setText("");
+    applyShown();
 }
 
 void ActionSkillSlotWidget::pressDeck(int slot) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Classes/Panels/RowBindings.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
@@ -34,6 +35,9 @@ public:
         eng::Sprite* blockedMark = nullptr;
         eng::ProgressTimer* maskTimer = nullptr;
         eng::Sprite* lock = nullptr;  // shown while the slot is closed
+        // What the button shows, applied by its rows.
+        bool iconShown = false, autoShown = false, blocked = false, locked = false;
+        Bindings shown;
     };
 
     ActionSkillSlotWidget() = default;
@@ -78,6 +82,9 @@ private:
     static void runMask(SkillButtonSlot& slot, float from, float to, float seconds);
     static void startCount(SkillButtonSlot& slot, float seconds);
     void countDown(SkillButtonSlot& slot, float dt);
+    void readDeck();
+    void readPaladin();
+    void applyShown() const;
 
     eng::Node* root_ = nullptr;
     // Held so the destructor can take back the handlers that point here.

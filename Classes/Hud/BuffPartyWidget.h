@@ -3,6 +3,7 @@
 // pop-up; any other count disables it. The nodes belong to the scene graph.
 #pragma once
 
+#include "Classes/Panels/RowBindings.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
 
@@ -26,4 +27,6 @@ private:
     eng::ui::Button* button_ = nullptr;
     eng::Sprite* iconTwo_ = nullptr;
     eng::Sprite* iconThree_ = nullptr;
+    int alive_ = 0;  // the living count the icons show
+    Bindings shown_;
 };

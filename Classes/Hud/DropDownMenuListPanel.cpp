@@ -73,13 +73,18 @@ void DropDownMenuListPanel::Init(eng::Node* parent) {
     for (int i = 0; i < kEntryCount; ++i) {
         const MenuEntry& e = kMenuEntries[i];
         const std::string n = std::to_string(i);
-        buttonRows.push_back(AddRow(rows, ButtonRow(e.icon, {x, y}, 100, [this](eng::ui::Button* b) {
-                                              showMenuListPanel(b->tag());
-                                          }).Under(kWindow).Anchor(0.5f, 0).Tag(i).OnBegan().Name("entry" + n)));
-        AddRow(rows, LabelRow(e.caption, 22, {x, y - 0.05f}, 100).Under(kWindow).Alias().Color(255, 255, 255)
-                         .Outline().Anchor(0.5f, 0.5f).Name("caption" + n));
+        NodeRow entry = ButtonRow(e.icon, {x, y}, 100, [this](eng::ui::Button* b) { showMenuListPanel(b->tag()); })
+                            .Under(kWindow).Anchor(0.5f, 0).Tag(i).OnBegan().Name("entry" + n);
+        NodeRow caption = LabelRow(e.caption, 22, {x, y - 0.05f}, 100).Under(kWindow).Alias().Color(255, 255, 255)
+                              .Outline().Anchor(0.5f, 0.5f).Name("caption" + n);
+        if (i == ENTRY_WITHDRAWAL || i == ENTRY_NEWBIE_ATTENDANCE) {
+            entry.Shown([this, i] { return optionalShown(i); });
+            caption.Shown([this, i] { return optionalShown(i); });
+        }
+        buttonRows.push_back(AddRow(rows, std::move(entry)));
+        AddRow(rows, std::move(caption));
         AddRow(rows, SpriteRow("icon_exclamation.png", {0.84f, 0.84f}, 100).Under(buttonRows.back()).Hidden()
-                         .Name("mark" + n));
+                         .Name("mark" + n).Shown([this, i] { return marked_[size_t(i)]; }));
         if ((i + 1) % 3 == 0) {
             x = 0.18f;
             y -= 0.31f;
@@ -104,27 +109,20 @@ void DropDownMenuListPanel::ShowPanel() {
     touchEnable(true);
 }
 
-void DropDownMenuListPanel::UpdateUi(float) {
-    auto showEntry = [&](int i, bool shown) {
-        if (size_t(i) >= entries_.size()) return;
-        SetShown(entries_[size_t(i)].button, shown);
-        SetShown(entries_[size_t(i)].label, shown);
-    };
-    showEntry(ENTRY_WITHDRAWAL, CurrentMarketType() == MARKET_IOS);
-    showEntry(ENTRY_NEWBIE_ATTENDANCE, newbieAttendanceOn_);
-    updateNotification();
+bool DropDownMenuListPanel::optionalShown(int index) const {
+    return index == ENTRY_WITHDRAWAL ? CurrentMarketType() == MARKET_IOS : newbieAttendanceOn_;
 }
+
+void DropDownMenuListPanel::UpdateUi(float) { updateNotification(); }
 
 void DropDownMenuListPanel::updateNotification() {
     bool guideReward = false;
     for (NotificationType t = NOTIFICATION_WEAPON_GUIDE_FIRST; t <= kLastNotificationType && !guideReward; ++t)
         guideReward = counted(t);
-    for (int i = 0; i < kEntryCount; ++i) {
-        bool shown = false;
-        if (i == ENTRY_BOOK) shown = guideReward;
-        else if (i == ENTRY_FRIEND) shown = counted(NOTIFICATION_FRIEND_ENERGY);
-        SetShown(badges_[size_t(i)], shown);
-    }
+    marked_.fill(false);
+    marked_[ENTRY_BOOK] = guideReward;
+    marked_[ENTRY_FRIEND] = counted(NOTIFICATION_FRIEND_ENERGY);
+    Refresh();
 }
 
 bool DropDownMenuListPanel::CheckDropMenuNotification() const {

@@ -57,9 +57,12 @@ public:
 private:
     void redraw(const PacketBase& packet);
     void attended(const PacketBase& packet);
+    // The withdrawal entry on one market only, the newbie one while it runs.
+    bool optionalShown(int index) const;
 
     eng::Node* menuWindow_ = nullptr;
     std::vector<DropDownMenuItem> entries_;
     bool newbieAttendanceOn_ = false;
     std::array<eng::Sprite*, kEntryCount> badges_{};
+    std::array<bool, kEntryCount> marked_{};  // what the badges show
 };

@@ -1,7 +1,6 @@
 // What the HUD's widgets read of the world, none of it making anything:
 // the player, the controlled creature and the game type (None without a
-// world); showing a node that may not have been built, and the root a
-// widget hangs its nodes on.
+// world), and the root a widget hangs its nodes on.
 #pragma once
 
 #include "Classes/Battle/Party.h"
@@ -50,10 +49,6 @@ inline eng::Vec2 HudVisiblePos(float fx, float fy) { return VisiblePos(fx, fy); 
 inline const SkillUpgradeData* HudSkillUpgrade(int16_t group, int16_t level) {
     const CommonData* t = CurrentTables();
     return t ? GetSkillUpgradeData(*t, group, level) : nullptr;
-}
-
-inline void SetShown(eng::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 // An empty node of the parent's size, centred on position, on parent at z.

@@ -161,14 +161,16 @@ void UiFieldPanel::buildBanner() {
             .Pressed("transparent_10x10.png").Disabled("transparent_10x10.png").OnBegan().Sound(Click::None)
             .Size(Points(260, 120)).Anchor(0.5f, 0.65f).Color(0, 0, 0).Keep(stageButton_),
         LabelRow("GUILD_OCCUPATION_TOTAL_SCORE", 25, {0.5f, 0.82f}, 100).Alias().Anchor(0.5f, 0.5f)
-            .Looks(Plain()).Keep(guildScoreTitle_),
-        LabelRow("0", 25, {0.5f, 0.78f}, 100).Anchor(0.5f, 0.5f).Color(kScoreColour).Outline().Keep(guildScoreLabel_),
+            .Looks(Plain()).Keep(guildScoreTitle_).Shown([this] { return occupationShown_; }),
+        LabelRow("0", 25, {0.5f, 0.78f}, 100).Anchor(0.5f, 0.5f).Color(kScoreColour).Outline().Keep(guildScoreLabel_)
+            .Shown([this] { return occupationShown_; }),
         LabelRow("", 25, {0.5f, 0.82f}, 100).Looks(Caption())
-            .Keep(eventScoreTitle_),
-        LabelRow("0", 25, {0.5f, 0.78f}, 100).Anchor(0.5f, 0.5f).Color(kScoreColour).Outline().Keep(eventScoreLabel_),
+            .Keep(eventScoreTitle_).Shown([this] { return eventTotalShown_; }),
+        LabelRow("0", 25, {0.5f, 0.78f}, 100).Anchor(0.5f, 0.5f).Color(kScoreColour).Outline().Keep(eventScoreLabel_)
+            .Shown([this] { return eventTotalShown_; }),
         // 7: the tower's kill count under the banner.
         NineSliceRow("ingame_mark.png", Points(248, 47), {0.5f, -0.1f}, 100).Under(0).Anchor(0.5f, 1.0f).Hidden()
-            .Keep(killCountFrame_),
+            .Keep(killCountFrame_).Shown([this] { return killCountShown_; }),
         LabelRow(TextFormat::Format("%s :", fieldText("CHALLENGE_TOWER_LEFT_MONSTER")), 21,
                  {japanese ? 0.1f : 0.39f, 0.5f}, 100).Under(7).Color(255, 255, 255)
             .Tweak([japanese](eng::Node* l) { if (japanese) l->setAnchorPoint(eng::Vec2(0, 0.5f)); }),
@@ -184,16 +186,18 @@ void UiFieldPanel::buildBanner() {
             .Keep(autoButton_),
         // 14: the return button.
         ButtonRow("ingame_return.png", {0.966f, 0.49f}, 100, [this](eng::ui::Button*) { onReturnButton(); })
-            .OnBegan().Keep(returnButton_),
+            .OnBegan().Keep(returnButton_).Shown([this] { return returnShown_; }),
         LabelRow("TEXT_RETURN_BUTTON", 20, {0.48f, 0.26f}, 100).Under(14).Alias().Color(kReturnLabelColour).Outline()
             .Keep(returnLabel_),
         // 16: the countdown.
-        SpriteRow("minigame_timelabel.png", {0.5f, 0.9f}, 130).Cascade().Keep(timeFrame_),
+        SpriteRow("minigame_timelabel.png", {0.5f, 0.9f}, 130).Cascade().Keep(timeFrame_)
+            .Shown([this] { return timeShown_; }),
         SpriteRow("icon_clock.png", {0.173f, 0.5f}, 0).Under(16),
         LabelRow(CountdownText(0), 38, {0.93f, 0.5f}, 0).Under(16).Anchor(1.0f, 0.5f).Color(243, 55, 55)
             .Keep(timeLabel_),
         // 19: the inventory-full notice.
-        NineSliceRow("popup_message.png", Points(400, 50), {0.5f, 0.2f}, 0).Hidden().Keep(inventoryFullPopup_),
+        NineSliceRow("popup_message.png", Points(400, 50), {0.5f, 0.2f}, 0).Hidden().Keep(inventoryFullPopup_)
+            .Shown([this] { return inventoryFull_; }),
         LabelRow("WAREHOUSE_EQUIPMENT_FAIL_INVENTORY_FULL", 32, {0.5f, 0.5f}, 100).Under(19).Alias()
             .Looks(Caption()).Keep(inventoryFullLabel_),
     }, this);
@@ -223,19 +227,20 @@ void UiFieldPanel::buildResults(eng::Node* parent) {
     skel::SkeletonNode *die = nullptr, *appear = nullptr, *clear = nullptr, *timeout = nullptr, *mission = nullptr;
     eng::ui::Button *retry = nullptr, *close = nullptr;
     BuildNodes(parent, {
-        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 120).Anchor(0, 0).Hidden().Keep(dimmer),
-        SkeletonRow("clear_die", {0.5f, 0.37f}, 120).Hidden().Keep(die),
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 120).Anchor(0, 0).Hidden().Keep(dimmer)
+            .Shown([this] { return dimmed_; }),
+        SkeletonRow("clear_die", {0.5f, 0.37f}, 120).Hidden().Keep(die).Shown([this] { return dieShown_; }),
         SkeletonRow("boss_appear", {0.5f, 0.21f}, 120).Opacity(0).Keep(appear),
         SkeletonRow("boss_clear", {0.5f, 0.6f}, 120).Opacity(0).Keep(clear),
         SkeletonRow("ingame_timeout", {0.5f, 0.55f}, 120).Opacity(0).Keep(timeout),
         SkeletonRow("mission", {0.5f, 0.6f}, 120).Opacity(0).Keep(mission),
         // 6, 8: retry and close after a death in a boss challenge.
         ButtonRow("public_button6.png", {0.68f, 0.2f}, 120, [this](eng::ui::Button*) { onRetryButton(); }).OnBegan()
-            .Size(Points(180, 80)).Hidden().Keep(retry),
+            .Size(Points(180, 80)).Hidden().Keep(retry).Shown([this] { return retryShown_; }),
         LabelRow("TEXT_RETRY", 26, {0.5f, 0.5f}, 100).Under(6).Alias().Anchor(0.5f, 0.5f).Color(255, 255, 255)
             .Outline(),
         ButtonRow("public_button10.png", {0.32f, 0.2f}, 120, [this](eng::ui::Button*) { onCloseButton(); }).OnBegan()
-            .Size(Points(180, 80)).Hidden().Keep(close),
+            .Size(Points(180, 80)).Hidden().Keep(close).Shown([this] { return retryShown_; }),
         LabelRow("CLOSE", 26, {0.5f, 0.5f}, 100).Under(8).Alias().Looks(Caption()),
     }, this);
     dimmer_ = dimmer;
@@ -263,7 +268,7 @@ void UiFieldPanel::ShowPanel() {
     setVisible(true);
     touchEnable(false);
 
-    SetShown(returnButton_, false);
+    returnShown_ = false;
     if (autoButton_) autoButton_->setPosition(at(0.9f, 0.49f));
     const GameType g = HudGameType();
     switch (g) {
@@ -271,24 +276,21 @@ void UiFieldPanel::ShowPanel() {
         case GameType::GuildOccupation:
         case GameType::Dungeon:
             updateReturnToLobbyButton();
-            SetShown(killCountFrame_, false);
+            killCountShown_ = false;
             break;
         case GameType::RankerCut:
-            SetShown(killCountFrame_, false);
+            killCountShown_ = false;
             // The auto button takes the hidden return button's place.
             if (autoButton_) autoButton_->setPosition(at(0.966f, 0.49f));
             break;
-        default: SetShown(killCountFrame_, true); break;
+        default: killCountShown_ = true; break;
     }
-    const bool occupation = g == GameType::GuildOccupation;
-    SetShown(guildScoreTitle_, occupation);
-    SetShown(guildScoreLabel_, occupation);
-    if (occupation) updateGuildOccupationScore();
+    occupationShown_ = g == GameType::GuildOccupation;
+    if (occupationShown_) updateGuildOccupationScore();
     const CommonRuleData* r = FieldRules();
-    const bool eventTotal = g == GameType::Region && r && r->total_event_ranking_value_visible;
-    SetShown(eventScoreTitle_, eventTotal);
-    SetShown(eventScoreLabel_, eventTotal);
-    if (eventTotal) updateTotalEventRankingValueScore();
+    eventTotalShown_ = g == GameType::Region && r && r->total_event_ranking_value_visible;
+    if (eventTotalShown_) updateTotalEventRankingValueScore();
+    Refresh();
 }
 
 void UiFieldPanel::HidePanel(bool) {
@@ -301,8 +303,8 @@ void UiFieldPanel::HidePanel(bool) {
 
 void UiFieldPanel::hideFieldEffect() {
     dying_ = false;
-    SetShown(dimmer_.get(), false);
-    SetShown(dieAnimation_.get(), false);
+    dimmed_ = dieShown_ = false;
+    Refresh();
     for (skel::SkeletonNode* banner : {stageClearAnimation_.get(), timeoutAnimation_.get()}) {
         if (!banner) continue;
         banner->stopAllActions();
@@ -371,13 +373,13 @@ void UiFieldPanel::updateTimeFrame() {
     const CommonRuleData* r = FieldRules();
     const GameType g = HudGameType();
     auto start = [&](int16_t minutes) {
-        SetShown(timeFrame_, true);
+        timeShown_ = true;
         timeLeft_ = int32_t(minutes) * 60 - 1;
         secondTimer_ = 0;
         setLabel(timeLabel_, CountdownText(timeLeft_));
     };
     if (g == GameType::Region) {
-        if (bossBeaten() || !r) SetShown(timeFrame_, false);
+        if (bossBeaten() || !r) timeShown_ = false;
         else start(r->boss_challenge_clear_time_limit);
     } else if (g == GameType::Dungeon) {
         const RegionMapData* row = w ? FieldRegionRow(w->GetRegionId()) : nullptr;
@@ -386,14 +388,16 @@ void UiFieldPanel::updateTimeFrame() {
         if (row->fieldId >= kFirstDungeonCountdownField && row->fieldId <= kLastDungeonCountdownField && r)
             start(r->dungeon_clear_time_limit);
         else
-            SetShown(timeFrame_, false);
+            timeShown_ = false;
     } else {
-        SetShown(timeFrame_, false);
+        timeShown_ = false;
     }
+    Refresh();
 }
 
 void UiFieldPanel::updateReturnToLobbyButton() {
-    SetShown(returnButton_, !(HudGameType() == GameType::Region && !bossBeaten()));
+    returnShown_ = !(HudGameType() == GameType::Region && !bossBeaten());
+    Refresh();
 }
 
 void UiFieldPanel::updateBuffIcon() {
@@ -415,8 +419,8 @@ void UiFieldPanel::updateDashSkillIcon() {
 void UiFieldPanel::updateEquipmentInventoryState() {
     User* u = HudUser();
     const EquipmentManager* equipment = u ? u->GetEquipmentManager() : nullptr;
-    SetShown(inventoryFullPopup_,
-             equipment && equipment->GetInventoryCount() >= int(u->GetRecord().equipmentInventorySize()));
+    inventoryFull_ = equipment && equipment->GetInventoryCount() >= int(u->GetRecord().equipmentInventorySize());
+    Refresh();
 }
 
 void UiFieldPanel::updateGuildOccupationScore() {

@@ -250,6 +250,10 @@ private:
     // The death sequence runs (the dimmer is up): a second death starts none,
     // also where the dimmer's picture could not be made.
     bool dying_ = false;
+    // What the display's optional nodes show, applied by their rows.
+    bool returnShown_ = true, killCountShown_ = false, occupationShown_ = true, eventTotalShown_ = true;
+    bool timeShown_ = true, inventoryFull_ = false;
+    bool dimmed_ = false, dieShown_ = false, retryShown_ = false;
 
     // What hangs on the display's parent, over the whole HUD: held, so the
     // destructor can stop what calls back here and take back the handlers.

@@ -193,6 +193,6 @@ void UiFieldPanel::onRetryButton() {
 
 void UiFieldPanel::onCloseButton() {
     revive();
-    SetShown(retryButton_.get(), false);
-    SetShown(closeButton_.get(), false);
+    retryShown_ = false;
+    Refresh();
 }

@@ -284,8 +284,7 @@ void UiFieldPanel::battleEnter(const PacketBase&) {
         if (actionSkillSlot_) actionSkillSlot_->ownerCreatureId = controlledId_;
     }
     isFinished_ = false;
-    SetShown(retryButton_.get(), false);
-    SetShown(closeButton_.get(), false);
+    retryShown_ = false;
     hideFieldEffect();
     updateStage();
     if (potionSlot_) {
@@ -412,7 +411,8 @@ void UiFieldPanel::creatureDeadEffect(const PacketBase&) {
 void UiFieldPanel::GameOver() {
     if (dying_) return;
     dying_ = true;
-    SetShown(dimmer_.get(), true);
+    dimmed_ = true;
+    Refresh();
     if (HudGameType() == GameType::Region && !bossBeaten()) {
         runAction(eng::Sequence::make(eng::Delay::create(1.0f), eng::Call::create([this] { dieEffectWithRetryBtn(); })));
     } else {
@@ -424,15 +424,16 @@ void UiFieldPanel::GameOver() {
 void UiFieldPanel::dieEffect() {
     skel::SkeletonNode* die = dieAnimation_.get();
     if (!die) return;
-    die->setVisible(true);
+    dieShown_ = true;
+    Refresh();
     die->play(0, "die_appear", false);
     die->queue(0, "die_idle", true, 0);
 }
 
 void UiFieldPanel::dieEffectWithRetryBtn() {
     dieEffect();
-    SetShown(retryButton_.get(), true);
-    SetShown(closeButton_.get(), true);
+    retryShown_ = true;
+    Refresh();
 }
 
 void UiFieldPanel::timeOver() {

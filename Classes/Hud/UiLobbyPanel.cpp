@@ -226,13 +226,14 @@ void UiLobbyPanel::Init(eng::Node* parent) {
         return;
     }
     buildBuildingAreas(map->mapWidth, map->mapHeight);
-    BuildNodes(this, {
+    menuMark_ = BuildNodes(this, {
         ButtonRow("hide_button.png", {0, 0}, 100, [this](eng::ui::Button*) { showDropDownMenuListPanel(); })
             .Offset(visible(0.954f, 0.934f).x, visible(0.954f, 0.934f).y).Scale(0.9f).OnBegan().Name("menu")
             .Keep(menuButton_),
         SpriteRow("hide_arrow.png", {0.5f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f),
-        SpriteRow("icon_exclamation.png", {0.84f, 0.84f}, 100).Under(0).Hidden().Name("menuBadge").Keep(menuBadge_),
-    });
+        SpriteRow("icon_exclamation.png", {0.84f, 0.84f}, 100).Under(0).Hidden().Name("menuBadge").Keep(menuBadge_)
+            .Shown([this] { return menuMarked_; }),
+    }).Bound();
     buildBadges();
     buildQuestBox();
     buildToDo();
@@ -289,10 +290,10 @@ void UiLobbyPanel::buildButtons() {
                      .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
     // 4 offline reward
     r = AddRow(rows, at(0.55f, 0.934f, SpriteRow("offline_reward1.png", {0, 0}, 100)).Anchor(0.5f, 0.5f).Hidden()
-                         .Name("offlineReward").Keep(offlineRewardSprite_));
+                         .Name("offlineReward").Keep(offlineRewardSprite_).Shown([this] { return offlineShown_; }));
     AddRow(rows, ButtonRow(kTransparent, {0.5f, 0.5f}, 100, [](eng::ui::Button*) { offlineRewardTouched(); })
                      .Under(r).Size(Points(60, 60)).Anchor(0.5f, 0.5f).OnBegan().Hidden().Name("offlineRewardButton")
-                     .Keep(offlineRewardButton_));
+                     .Keep(offlineRewardButton_).Shown([this] { return offlineShown_; }));
     for (const Icon& c : laterIcons) addIcon(c);
     // 9 package shop
     r = AddRow(rows, at(0.06f, 0.225f, ButtonRow("icon_packagestore.png", {0, 0}, 100,
@@ -454,8 +455,9 @@ void UiLobbyPanel::buildToDo() {
     if (!toDoSprite_) return;
     // The mark sits at 0.64 of the 60-point touch area, on the picture.
     const eng::Vec2 place(0.64f * 60, 0.64f * 60);
-    BuildNodes(toDoSprite_, {SpriteRow("icon_exclamation.png", {0, 0}, 100).Offset(place.x, place.y).Hidden()
-                                 .Name("toDoBadge").Keep(toDoBadge_)});
+    toDoMark_ = BuildNodes(toDoSprite_, {SpriteRow("icon_exclamation.png", {0, 0}, 100).Offset(place.x, place.y)
+                                             .Hidden().Name("toDoBadge").Keep(toDoBadge_)
+                                             .Shown([this] { return toDoMarked_; })}).Bound();
 }
 
 void UiLobbyPanel::initSpriteAnimation() {

@@ -13,6 +13,7 @@
 
 #include "Classes/Hud/HudDisplay.h"
 #include "Classes/Hud/HudHears.h"
+#include "Classes/Panels/RowBindings.h"
 #include "Classes/Player/NotificationType.h"
 #include "platform/engine/Fwd.h"
 
@@ -147,6 +148,10 @@ private:
     eng::ui::Button* toDoButton_ = nullptr;
     eng::Sprite* toDoSprite_ = nullptr;
     eng::Sprite* toDoBadge_ = nullptr;
+    // What the menu, offline-reward and to-do marks show, applied each frame
+    // by their rows (the offline reward's through the display's refresh).
+    bool menuMarked_ = false, offlineShown_ = false, toDoMarked_ = false;
+    Bindings menuMark_, toDoMark_;
     // The icon sprites the badges of the bottom row hang on.
     eng::Sprite* eventIcon_ = nullptr;
     eng::Sprite* mailIcon_ = nullptr;

@@ -199,18 +199,17 @@ void UiLobbyPanel::UpdateUi(float dt) {
     eng::Node* mapNode = lobbyMapNode();
     if (!mapNode || !buildingLayer_) return;
     buildingLayer_->setPosition(eng::Vec2(mapNode->position().x, buildingLayer_->position().y));
-    if (menuBadge_ && dropDownMenuPanel_) SetShown(menuBadge_, dropDownMenuPanel_->CheckDropMenuNotification());
+    if (dropDownMenuPanel_) menuMarked_ = dropDownMenuPanel_->CheckDropMenuNotification();
     World* w = HudWorld();
     for (NotificationType t = kFirstNotificationType; t <= kLastNotificationType; ++t) {
         eng::Sprite* b = notificationBadges_[size_t(t)];
         if (!b) continue;
         const bool shown = w && w->GetNotificationCount(t) > 0;
         b->setVisible(shown);
-        if (t == NOTIFICATION_OFFLINE_REWARD) {
-            SetShown(offlineRewardButton_, shown);
-            SetShown(offlineRewardSprite_, shown);
-        }
+        if (t == NOTIFICATION_OFFLINE_REWARD) offlineShown_ = shown;
     }
+    menuMark_.Apply();
+    Refresh();
     PanelManager::GetInstance()->UpdateUi(dt);
     unfoldBanner(dt);
     bannerTime_ -= dt;
@@ -218,7 +217,8 @@ void UiLobbyPanel::UpdateUi(float dt) {
         bannerTime_ = 0;
         updatePackageBanner();
     }
-    SetShown(toDoBadge_, TodayWork::Exists() && TodayWork::GetInstance()->FindTodayWorkNotify());
+    toDoMarked_ = TodayWork::Exists() && TodayWork::GetInstance()->FindTodayWorkNotify();
+    toDoMark_.Apply();
 }
 
 void UiLobbyPanel::updatePackageBanner() {

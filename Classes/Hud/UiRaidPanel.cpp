@@ -122,7 +122,8 @@ void UiRaidPanel::Init(eng::Node* parent) {
     rows.push_back(ButtonRow("ingame_autoon.png", {0, 0}, 100, [](eng::ui::Button*) { ShowAutoAttackOption(); })
                        .Offset(autoAt.x, autoAt.y).OnBegan().Name("auto").Keep(autoButton_));
     const int cover = AddRow(rows, NineSliceRow("black.png", Points(1280, 720), {0, 0}, 141)
-                                       .Offset(centre.x, centre.y).Cascade().Name("loading").Keep(loadingLayer_));
+                                       .Offset(centre.x, centre.y).Cascade().Name("loading").Keep(loadingLayer_)
+                                       .Shown([this] { return loading_; }));
     rows.push_back(SkeletonRow("dragon_advertising", {0.5f, 0.4f}, 100).Under(cover).Name("loadingAnimation")
                        .Keep(loadingAnimation_));
     const int notice = AddRow(rows, SpriteRow("textbox.png", {0, 0}, 140).Offset(hit.x, hit.y).Opacity(0)
@@ -266,7 +267,10 @@ void UiRaidPanel::updateDuelGroup(int8_t group) {
     if (leagueLabel_) leagueLabel_->setText(raidText(l.alias));
 }
 
-void UiRaidPanel::showLoading() { SetShown(loadingLayer_, false); }
+void UiRaidPanel::showLoading() {
+    loading_ = false;
+    Refresh();
+}
 
 void UiRaidPanel::showFinishSkillDesc() {
     HideFinishSkillBox(finishSkillBox_);

@@ -84,6 +84,7 @@ private:
     eng::Node* hitNoticeBox_ = nullptr;
     eng::Label* hitNoticeLabel_ = nullptr;
     eng::Node* loadingLayer_ = nullptr;
+    bool loading_ = true;  // the cover stands until the first raid enter
     eng::Node* loadingAnimation_ = nullptr;
     eng::Sprite* leagueEmblem_ = nullptr;
     eng::Label* leagueLabel_ = nullptr;

@@ -389,11 +389,12 @@ void UiWorld::InitUi() {
     const eng::Vec2 origin = HudVisiblePos(0, 0);
     auto at = [&](float fx, float fy) { return HudVisiblePos(fx, fy) - origin; };
 
-    BuildNodes(rootNode_, {
+    shown_ = BuildNodes(rootNode_, {
         ButtonRow("icon_option.png", {0, 0}, 100, [](eng::ui::Button*) { ShowOption(); }).OnBegan()
-            .Offset(at(0.05f, 0.075f).x, at(0.05f, 0.075f).y).Hidden().Name("option").Keep(optionButton_),
+            .Offset(at(0.05f, 0.075f).x, at(0.05f, 0.075f).y).Hidden().Name("option").Keep(optionButton_)
+            .Shown([this] { return optionShown_; }),
         LabelRow("OPTION_TITLE", 22, {0.48f, 0.15f}, 100).Under(0).Alias().Looks(Plain()),
-    });
+    }).Bound();
 
     lobbyPanel_ = makeDisplay<UiLobbyPanel>(makers_.lobby);
     if (lobbyPanel_) {
@@ -411,6 +412,9 @@ void UiWorld::InitUi() {
     if (fieldPanel_) fieldPanel_->Init(rootNode_);
     userInfoWidget_ = std::make_unique<UserInfoWidget>();
     userInfoWidget_->Init(rootNode_, at(0.154f, 0.897f), true);
+    RowBinding plate;
+    plate.shown = [this](size_t) { return plateShown_; };
+    shown_.Add(userInfoWidget_->rootNode(), plate);
     duelPanel_ = makeDisplay<UiDuelPanel>(makers_.duel);
     if (duelPanel_) duelPanel_->Init(rootNode_);
     raidPanel_ = makeDisplay<UiRaidPanel>(makers_.raid);
@@ -423,12 +427,13 @@ void UiWorld::InitUi() {
         questNotificationPanel_->ShowPanel();
     }
 
-    BuildNodes(rootNode_, {
+    auction_ = BuildNodes(rootNode_, {
         ButtonRow("button_auction.png", {0, 0}, 110, [](eng::ui::Button*) { ShowRaidAuction(); })
-            .Offset(at(0.94f, 0.63f).x, at(0.94f, 0.63f).y).Scale(1.5f).Name("auction").Keep(auctionButton_),
+            .Offset(at(0.94f, 0.63f).x, at(0.94f, 0.63f).y).Scale(1.5f).Name("auction").Keep(auctionButton_)
+            .Shown([this] { return auctionShown_; }),
         LabelRow("TEXT_AUCTION", 20, {0.475f, 0.26f}, 100).Under(0).Alias().Color(223, 229, 244).Outline()
             .Anchor(0.5f, 0.5f),
-    });
+    }).Bound();
     show(communityTabPanel_);
 }
 
@@ -532,7 +537,18 @@ bool UiWorld::isRaidAuctionAvailable() const {
     return g == GameType::Lobby || g == GameType::Region;
 }
 
-void UiWorld::showAuctionButton() { SetShown(auctionButton_, isRaidAuctionAvailable()); }
+void UiWorld::showAuctionButton() {
+    auctionShown_ = isRaidAuctionAvailable();
+    auction_.Apply();
+}
+
+void UiWorld::showCorners(bool option, bool plate, bool auction) {
+    optionShown_ = option;
+    plateShown_ = plate;
+    auctionShown_ = auction;
+    shown_.Apply();
+    auction_.Apply();
+}
 
 void UiWorld::initLobbyAlarm() {
     if (alarmAnimation_ || !rootNode_) return;
@@ -628,10 +644,9 @@ void UiWorld::auctionChanged(const PacketBase&) { showAuctionButton(); }
 void UiWorld::enterRegion(const PacketBase& packet) {
     updateAll();
     toLobbyDisplay(packet);
-    SetShown(optionButton_, true);
     World* w = HudWorld();
-    if (w && w->GetRegionId() == kHudLobbyRegion) {
-        SetShown(optionButton_, false);
+    const bool lobby = w && w->GetRegionId() == kHudLobbyRegion;
+    if (lobby) {
         PanelManager::GetInstance()->HidePanel(PanelType::BuffItemInfoPanel);
         show(lobbyPanel_);
         hide(fieldPanel_);
@@ -651,9 +666,8 @@ void UiWorld::enterRegion(const PacketBase& packet) {
     hide(characterTabMenuPanel_);
     hide(duelPanel_);
     hide(raidPanel_);
-    if (userInfoWidget_) SetShown(userInfoWidget_->rootNode(), true);
     show(questNotificationPanel_);
-    showAuctionButton();
+    showCorners(!lobby, true, isRaidAuctionAvailable());
 }
 
 void UiWorld::enterRaid(const PacketBase& packet) {
@@ -661,32 +675,28 @@ void UiWorld::enterRaid(const PacketBase& packet) {
     pm->HidePanel(PanelType::WorldMapPanel);
     pm->HidePanel(PanelType::RaidPanel);
     updateAll();
-    SetShown(optionButton_, false);
     hand(raidPanel_, packet);
     show(raidPanel_);
-    if (userInfoWidget_) SetShown(userInfoWidget_->rootNode(), false);
     hide(questNotificationPanel_);
     hide(lobbyPanel_);
     hide(fieldPanel_);
     hide(duelPanel_);
     hand(communityTabPanel_, packet);
-    SetShown(auctionButton_, false);
+    showCorners(false, false, false);
 }
 
 void UiWorld::enterDuel(const PacketBase& packet) {
     updateAll();
-    SetShown(optionButton_, false);
     hide(lobbyPanel_);
     hide(fieldPanel_);
     hide(raidPanel_);
-    if (userInfoWidget_) SetShown(userInfoWidget_->rootNode(), true);
     hide(questNotificationPanel_);
     hand(duelPanel_, packet);
     if (duelPanel_ && UiDuelPanel::HandsOnToPanels(packet.type())) handedOn_ = true;
     PanelManager::GetInstance()->HidePanel(PanelType::ArenaPanel);
     show(communityTabPanel_);
     hand(communityTabPanel_, packet);
-    SetShown(auctionButton_, false);
+    showCorners(false, true, false);
 }
 
 void UiWorld::characterTabOpen(const PacketBase& packet) {

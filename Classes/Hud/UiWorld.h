@@ -18,6 +18,7 @@
 
 #include "Classes/Hud/HudHears.h"
 #include "Classes/Net/NetHandler.h"
+#include "Classes/Panels/RowBindings.h"
 #include "platform/engine/Fwd.h"
 
 namespace skel {
@@ -164,6 +165,9 @@ private:
     void toLobbyDisplay(const PacketBase& packet);
     void openCharacterTab(int tab);
     void showAuctionButton();
+    // The option button, the player's plate and the auction button as a
+    // battle enter leaves them.
+    void showCorners(bool option, bool plate, bool auction);
     void playAlarm(float fx, float fy, const char* const* animations, float delay);
 
     Makers makers_;
@@ -185,6 +189,10 @@ private:
     std::string plateName_;
     eng::ui::Button* optionButton_ = nullptr;
     eng::ui::Button* auctionButton_ = nullptr;
+    // What the option button, the player's plate and the auction button show,
+    // applied by their rows where a battle enter or the auction changes them.
+    bool optionShown_ = false, plateShown_ = true, auctionShown_ = true;
+    Bindings shown_, auction_;
     skel::SkeletonNode* alarmAnimation_ = nullptr;
     // Set when a receiver's row handed this message to the panels already;
     // stopped_ when the root's step stopped it going on.

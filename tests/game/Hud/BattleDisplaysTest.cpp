@@ -149,12 +149,16 @@ TEST_F(Displays, TheWarningShowsWhenTheBossAimsAtThePlayerOnly) {
     EXPECT_TRUE(eng::test::logged("ERROR,short skill notice, length:20", eng::test::Match::Part));
 
     // In the raid the player's creature is 5, the boss 1.
+    eng::Node* cover = raidNode<eng::Node>("loading");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->isVisible()) << "the loading cover stands before the enter";
     hud_battle_bodies::AddRaidBoss();
     const WireBody enter = hud_battle_bodies::RaidEnter(eng::test::WorldPlayer::Default().userId);
     const PacketBase p = enter.view(A::EnterRaidBattleNotify);
     w->world()->ProcessPacket(&p);
     raid()->ProcessPacket(&p);
     ASSERT_TRUE(raid()->isVisible());
+    EXPECT_FALSE(cover->isVisible()) << "lowered by the enter";
     struct Case {
         const char* what;
         WireBody notice;

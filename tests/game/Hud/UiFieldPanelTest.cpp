@@ -29,6 +29,7 @@
 #include "Classes/Hud/BuffItemNotificationWidget.h"
 #include "Classes/Hud/IngamePotionSlot.h"
 #include "Classes/Panels/PanelRow.h"
+#include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Shops/PotionSlot.h"
@@ -217,6 +218,29 @@ TEST_F(Field, EachGameModeShowsItsPanes) {
         EXPECT_EQ(f->autoButton()->position(), autoAt);
         EXPECT_TRUE(f->isSwallowingTouches() == false) << "touches reach the field below";
     }
+}
+
+TEST_F(Field, TheInventoryNoticeFollowsTheBagOnTheShowAndTheEquipmentList) {
+    eng::test::WorldPlayer player = eng::test::WorldPlayer::Default();
+    player.equipmentInventorySize = 40;
+    w.reset();
+    w = std::make_unique<eng::test::WorldFixture>(player, eng::test::WorldStage::InWorld);
+    ASSERT_TRUE(w->ready()) << w->error();
+    LoadFieldTables();
+    arena = {w.get(), "arena"};
+    game = {w.get(), "game"};
+    enter(7, kHunting);
+    UiFieldPanel* f = field();
+    ASSERT_NE(f->inventoryFullPopup(), nullptr);
+    EXPECT_FALSE(f->inventoryFullPopup()->isVisible()) << "room left in the bag";
+    EquipmentManager* bag = w->user()->GetEquipmentManager();
+    for (int64_t id = 5000; bag->GetInventoryCount() < 40; ++id)
+        bag->Add(eng::test::WorldPlayer::Piece(id, 4, fixtures::world_rows::kShield), false);
+    const PacketBase list = WireBody(0).view(G::EquipmentListNotify);
+    f->ProcessPacket(&list);
+    EXPECT_TRUE(f->inventoryFullPopup()->isVisible()) << "the bag full";
+    enter(7, kHunting);
+    EXPECT_TRUE(f->inventoryFullPopup()->isVisible()) << "and again on the next show";
 }
 
 TEST_F(Field, TheTowerCountsKillsOverTheFloorsMaximum) {

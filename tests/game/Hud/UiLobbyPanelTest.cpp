@@ -14,6 +14,7 @@
 #include "Classes/Battle/WorldMap.h"
 #include "Classes/Battle/PTWorld.h"
 #include "Classes/Events/QuestInProgressInfoPanel.h"
+#include "Classes/Events/TodayWork.h"
 #include "Classes/Hud/DropDownMenuListPanel.h"
 #include "Classes/Hud/UiLobbyPanel.h"
 #include "Classes/Hud/UiWorld.h"
@@ -154,6 +155,19 @@ TEST_F(Lobby, BadgesFollowTheirCountersWithinAFrame) {
     w->frame();
     EXPECT_FALSE(lobby()->offlineRewardSprite()->isVisible()) << "hidden in the next frame";
     EXPECT_FALSE(lobby()->offlineRewardButton()->isVisible());
+
+    ASSERT_TRUE(TodayWork::Exists());
+    TodayWork* work = TodayWork::GetInstance();
+    for (int i = 0; i < work->GetCount(); ++i) work->Refresh(i, false);
+    w->frame();
+    ASSERT_NE(lobby()->toDoBadge(), nullptr);
+    EXPECT_FALSE(lobby()->toDoBadge()->isVisible());
+    work->Refresh(4, true);
+    w->frame();
+    EXPECT_TRUE(lobby()->toDoBadge()->isVisible()) << "a pending, notified item";
+    work->DeleteTodayWork(4, true);
+    w->frame();
+    EXPECT_FALSE(lobby()->toDoBadge()->isVisible()) << "hidden with its item";
 }
 
 TEST_F(Lobby, TheBannerTurnsEvery5Point3SecondsWithItsLanguagesSuffix) {
