@@ -301,10 +301,12 @@ TEST_F(Root, EachMessagesOrderNamesItsReceiversOnce) {
             EXPECT_TRUE(UiWorld::ReceiverHears(n.c_str(), id)) << n << " is named for " << id << " but has no row";
         }
         if (rootAlone) continue;
-        for (const char* r : UiWorld::ReceiverNames())
-            if (UiWorld::ReceiverHears(r, id))
+        for (const char* r : UiWorld::ReceiverNames()) {
+            if (UiWorld::ReceiverHears(r, id)) {
                 EXPECT_NE(std::find(named.begin(), named.end(), std::string(r)), named.end())
                     << r << " hears " << id << " but is left out of its order";
+            }
+        }
     }
     using Names = std::vector<std::string>;
     auto of = [](uint16_t id) {
