@@ -251,6 +251,11 @@ M* listenFeature(World& w, User* u) {
     User* player = listenPlayer(w, u);
     return player ? (player->*Get)() : nullptr;
 }
+// A feature model the player owns, heard by its own rows.
+template <class M, M* (User::*Get)() const>
+void addFeature(ListenIndex& index, const char* name) {
+    index.Add<M, &listenFeature<M, Get>>(name, true, M::Hearing());
+}
 
 }  // namespace
 
@@ -260,42 +265,28 @@ void World::buildListeners() {
     listeners_.Add<Notice, &listenNotice>("Notice", false, Notice::Hearing());
     listeners_.Add<Raid, &listenRaid>("Raid", false, Raid::Hearing());
     listeners_.Add<User, &listenPlayer>("User", true, User::Hearing());
-    listeners_.Add<FriendManager, &listenFeature<FriendManager, &User::GetFriendManager>>("FriendManager", true,
-                                                                                        FriendManager::Hearing());
-    listeners_.Add<PetManager, &listenFeature<PetManager, &User::GetPetManager>>("PetManager", true,
-                                                                               PetManager::Hearing());
+    addFeature<FriendManager, &User::GetFriendManager>(listeners_, "FriendManager");
+    addFeature<PetManager, &User::GetPetManager>(listeners_, "PetManager");
     // After the player's row of the attachment answer.
-    listeners_.Add<MailBox, &listenFeature<MailBox, &User::GetMailBox>>("MailBox", true, MailBox::Hearing());
-    listeners_.Add<CostumeManager, &listenFeature<CostumeManager, &User::GetCostumeManager>>("CostumeManager", true,
-                                                                                           CostumeManager::Hearing());
-    listeners_.Add<PrivateStore, &listenFeature<PrivateStore, &User::GetPrivateStore>>("PrivateStore", true,
-                                                                                     PrivateStore::Hearing());
-    listeners_.Add<Ranking, &listenFeature<Ranking, &User::GetRanking>>("Ranking", true, Ranking::Hearing());
-    listeners_.Add<RandomStore, &listenFeature<RandomStore, &User::GetRandomStore>>("RandomStore", true,
-                                                                                  RandomStore::Hearing());
-    listeners_.Add<BattleRecord, &listenFeature<BattleRecord, &User::GetBattleRecord>>("BattleRecord", true,
-                                                                                     BattleRecord::Hearing());
-    listeners_.Add<BossChallenge, &listenFeature<BossChallenge, &User::GetBossChallenge>>("BossChallenge", true,
-                                                                                        BossChallenge::Hearing());
-    listeners_.Add<Bingo, &listenFeature<Bingo, &User::GetBingo>>("Bingo", true, Bingo::Hearing());
-    listeners_.Add<Guild, &listenFeature<Guild, &User::GetGuild>>("Guild", true, Guild::Hearing());
-    listeners_.Add<GuildOccupationManager, &listenFeature<GuildOccupationManager, &User::GetGuildOccupationManager>>(
-        "GuildOccupationManager", true, GuildOccupationManager::Hearing());
+    addFeature<MailBox, &User::GetMailBox>(listeners_, "MailBox");
+    addFeature<CostumeManager, &User::GetCostumeManager>(listeners_, "CostumeManager");
+    addFeature<PrivateStore, &User::GetPrivateStore>(listeners_, "PrivateStore");
+    addFeature<Ranking, &User::GetRanking>(listeners_, "Ranking");
+    addFeature<RandomStore, &User::GetRandomStore>(listeners_, "RandomStore");
+    addFeature<BattleRecord, &User::GetBattleRecord>(listeners_, "BattleRecord");
+    addFeature<BossChallenge, &User::GetBossChallenge>(listeners_, "BossChallenge");
+    addFeature<Bingo, &User::GetBingo>(listeners_, "Bingo");
+    addFeature<Guild, &User::GetGuild>(listeners_, "Guild");
+    addFeature<GuildOccupationManager, &User::GetGuildOccupationManager>(listeners_, "GuildOccupationManager");
     listeners_.Add<User, &listenPlayer>("User features", true, User::FeatureHearing());
     // After the player's rows, which take the deck bytes first.
-    listeners_.Add<PotionSlot, &listenFeature<PotionSlot, &User::GetPotionSlot>>("PotionSlot", true,
-                                                                               PotionSlot::Hearing());
-    listeners_.Add<ActionSkillSlot, &listenFeature<ActionSkillSlot, &User::GetActionSkillSlot>>(
-        "ActionSkillSlot", true, ActionSkillSlot::Hearing());
-    listeners_.Add<SkillUpgradeManager, &listenFeature<SkillUpgradeManager, &User::GetSkillUpgradeManager>>(
-        "SkillUpgradeManager", true, SkillUpgradeManager::Hearing());
-    listeners_.Add<StampManager, &listenFeature<StampManager, &User::GetStampManager>>("StampManager", true,
-                                                                                     StampManager::Hearing());
-    listeners_.Add<GuildAccountBook, &listenFeature<GuildAccountBook, &User::GetGuildAccountBook>>(
-        "GuildAccountBook", true, GuildAccountBook::Hearing());
+    addFeature<PotionSlot, &User::GetPotionSlot>(listeners_, "PotionSlot");
+    addFeature<ActionSkillSlot, &User::GetActionSkillSlot>(listeners_, "ActionSkillSlot");
+    addFeature<SkillUpgradeManager, &User::GetSkillUpgradeManager>(listeners_, "SkillUpgradeManager");
+    addFeature<StampManager, &User::GetStampManager>(listeners_, "StampManager");
+    addFeature<GuildAccountBook, &User::GetGuildAccountBook>(listeners_, "GuildAccountBook");
     listeners_.Add<User, &listenPlayer>("User records", true, User::RecordHearing());
-    listeners_.Add<MissionManager, &listenFeature<MissionManager, &User::GetMissionManager>>("MissionManager", true,
-                                                                                           MissionManager::Hearing());
+    addFeature<MissionManager, &User::GetMissionManager>(listeners_, "MissionManager");
     listeners_.Add<RaidAuction, &listenRaidAuction>("RaidAuction", true, RaidAuction::Hearing());
     listeners_.Add<BattleGroup, &listenBattleGroup>("BattleGroup", true, BattleGroup::Hearing());
     listeners_.Add<KingdomQuestManager, &listenKingdomQuests>("KingdomQuestManager", true,
