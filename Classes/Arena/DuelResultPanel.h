@@ -20,7 +20,6 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     PANEL_HEARS(DuelResultPanel);
 
     // To the lobby with a repeat pending; closes (and frees) the panel.

@@ -22,7 +22,6 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     PANEL_HEARS(DuelStartEffectPanel);
     void onDuelEntered(const PacketBase& p);
 

@@ -12,7 +12,6 @@ public:
     static constexpr int kRewards = 3;
 
     RankerCutRewardPanel() : SelfClosingPopup(true) {}
-    void UpdateUi(float) override {}
 
     const RowPool& Rows() const { return rows_; }
 

@@ -29,7 +29,6 @@ public:
 
     void Init(eng::Node* host) override;
     void ShowPanel() override { ShowAsModal(); }
-    void UpdateUi(float) override {}
     PANEL_HEARS(ShowRankerDetailPanel);
 
     // The player's own character under the title of titleAlias; no

@@ -28,7 +28,6 @@ public:
 
     void Init(eng::Node* host) override;
     void ShowPanel() override { ShowAsModal(); }
-    void UpdateUi(float dt) override {}
     PANEL_HEARS(SimpleGuildMemberListPanel);
     void onMembers(const PacketBase& p);
 

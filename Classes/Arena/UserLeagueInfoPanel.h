@@ -38,7 +38,6 @@ public:
     // Refills and shows, also when shown already; starts the tutorial while
     // it is not done.
     void ShowPanel() override;
-    void UpdateUi(float) override {}
 
     void updateUserLeagueInfo();
     void checkUserLeagueTutorial();

@@ -79,7 +79,6 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void HidePanel(bool fromManager) override;
-    void UpdateUi(float) override {}
     PANEL_HEARS(CharacterInventoryPanel)
 
     void changeTab(int tab);

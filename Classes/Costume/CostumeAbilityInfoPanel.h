@@ -33,7 +33,6 @@ public:
     bool Build(eng::Node* parent);
     void Init(eng::Node* parent) override { Build(parent); }
     void ShowPanel() override;
-    void UpdateUi(float) override {}
 
     const std::vector<CostumeAbilityRow>& Rows() const { return rows_; }
     // The try-on: the player detail popup with the player's own figure in

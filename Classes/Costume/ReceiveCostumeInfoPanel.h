@@ -21,7 +21,6 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     // 250 and 453 only.
     PANEL_HEARS(ReceiveCostumeInfoPanel)
 

@@ -113,7 +113,6 @@ public:
     void HidePanel(bool fromManager) override;
     // The dialog's own hide: it stays built in its slot for the next show.
     virtual void HidePanel() { HidePanel(false); }
-    void UpdateUi(float) override {}
 
 protected:
     // The frame this dialog shows; the plain one by default.

@@ -19,7 +19,6 @@ public:
     // without swallowing. Nothing before Init, nor when every accepted quest
     // is done (the box keeps its state).
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     void ProcessPacket(const PacketBase*) override {}
 
     void updateSubUi();

@@ -19,7 +19,6 @@ public:
     // Nothing before Init; else the list rebuilt from the model, the content
     // shown over the settings, the list at its top, touches swallowed.
     void ShowPanel() override;
-    void UpdateUi(float) override {}
 
     // The list's content, or (false) none of it while the settings show.
     void SetInnerContentVisible(bool visible);

@@ -17,7 +17,6 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float) override {}
 
     // The switch of a row shows on or off.
     static void SetOnOff(eng::Node* row, bool on);

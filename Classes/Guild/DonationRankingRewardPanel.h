@@ -13,7 +13,6 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
-    void UpdateUi(float) override {}
 
     const RowPool& Rows() const { return rows_; }
 

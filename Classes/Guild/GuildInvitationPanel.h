@@ -15,7 +15,6 @@ public:
     // The most name bytes sent: the 25-byte field keeps a zero behind them.
     static constexpr size_t kMaxNameBytes = 24;
 
-    void UpdateUi(float) override {}
     void Confirm();
     const std::string& TypedName() const { return entry_.Text(); }
     const TextEntry& Entry() const { return entry_; }

@@ -18,7 +18,6 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     PANEL_HEARS(GuildLeaderPanel);
 
     void changeTab(int tab);

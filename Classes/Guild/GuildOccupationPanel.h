@@ -52,7 +52,6 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     PANEL_HEARS(GuildOccupationPanel);
 
     int16_t getSelectedRegionId() const;

@@ -13,7 +13,6 @@ public:
     void Init(eng::Node* parent) override;
     // Shown without swallowing: the battle field under it keeps its touches.
     void ShowPanel() override { ShowEmbedded(); }
-    void UpdateUi(float) override {}
 
 protected:
     explicit HudDisplay(int zOrder) : zOrder_(zOrder) {}

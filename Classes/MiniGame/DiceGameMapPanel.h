@@ -29,7 +29,6 @@ public:
     // Nothing while shown; else a new game from tile 0.
     void ShowPanel() override;
     void HidePanel(bool fromManager) override;
-    void UpdateUi(float) override {}
     PANEL_HEARS(DiceGameMapPanel)
     int32_t CurrentScore() const override { return current_ + 1; }
 

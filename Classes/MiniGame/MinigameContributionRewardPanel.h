@@ -20,7 +20,6 @@ public:
     // A missing table row leaves the table empty (logged).
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
-    void UpdateUi(float) override {}
 
     // The rank texts of the rows from the fourth on, by the records before
     // them (the first three rows are medals: "").

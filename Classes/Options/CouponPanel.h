@@ -17,7 +17,6 @@ public:
 
     void Init(eng::Node* host) override;
     void ShowPanel() override;
-    void UpdateUi(float) override {}
 
     const std::string& Code() const { return entry_.Text(); }
     const TextEntry& Entry() const { return entry_; }

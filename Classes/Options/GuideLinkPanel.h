@@ -13,5 +13,4 @@ public:
 
     void Init(eng::Node* host) override;
     void ShowPanel() override { ShowAsModal(); }
-    void UpdateUi(float) override {}
 };

@@ -22,7 +22,6 @@ public:
 
     void Init(eng::Node* host) override;
     void ShowPanel() override { ShowAsModal(); }
-    void UpdateUi(float) override {}
 
     void initTesterList();
     // Switches to tester index's account; false, with an ERROR line and

@@ -11,7 +11,6 @@ public:
     ~PackageGrowthPanel() override;
 
     void Init(eng::Node* parent) override;
-    void UpdateUi(float) override {}
     // With no growth product on sale, or one without its package, the row
     // keeps what it showed.
     void updateList() override;

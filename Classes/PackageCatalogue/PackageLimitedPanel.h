@@ -12,7 +12,6 @@ public:
     ~PackageLimitedPanel() override;
 
     void Init(eng::Node* parent) override;
-    void UpdateUi(float) override {}
     // The rows in table order; a product without its package ends the fill,
     // and that row and the rows after it keep what they showed.
     void updateList() override;

@@ -11,7 +11,6 @@ public:
     BackButtonPanel() = default;
     void Init(eng::Node* parent) override;
     void ShowPanel() override {}
-    void UpdateUi(float) override {}
     // Keeps what it is given and does nothing else.
     void OnKeyReleased(int keyCode, eng::Event* event);
 

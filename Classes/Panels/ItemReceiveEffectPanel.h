@@ -18,7 +18,6 @@ public:
     void Init(eng::Node* parent) override;
     void SetData(int32_t kind, int32_t equipmentType, int16_t dataId, int64_t amount);
     void ShowPanel() override;
-    void UpdateUi(float dt) override {}
 
     int16_t GroceryDataId() const { return groceryDataId_; }
 

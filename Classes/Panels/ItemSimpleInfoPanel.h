@@ -15,7 +15,6 @@ public:
     // coordinates), then shown; an unknown item changes nothing.
     void SetData(int16_t dataId, const eng::Vec2& position);
     void ShowPanel() override { ShowAsModal(); }
-    void UpdateUi(float dt) override {}
 
 private:
     std::string name_, description_;

@@ -62,8 +62,9 @@ public:
     // While shown: stop swallowing, hide, hide the child panels. The argument
     // is for the panels that override it.
     virtual void HidePanel(bool fromManager);
-    // dt is the frame time; 0 when called to refresh on showing.
-    virtual void UpdateUi(float dt) = 0;
+    // dt is the frame time; 0 when called to refresh on showing. Most panels
+    // have no per-frame work and keep this one, which does nothing.
+    virtual void UpdateUi(float dt) {}
     // Runs the class's own rows of the message (PANEL_HEARS,
     // Classes/Panels/PanelHear.h) in order; nothing for a class with none.
     void ProcessPacket(const PacketBase* packet) override;

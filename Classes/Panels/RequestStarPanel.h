@@ -11,5 +11,4 @@ class RequestStarPanel : public PanelBase {
 public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
-    void UpdateUi(float dt) override {}
 };

@@ -14,7 +14,6 @@ public:
     void Init(eng::Node* parent) override;
     // Nothing before Init or while shown.
     void ShowPanel() override;
-    void UpdateUi(float) override {}
 
     eng::NineSliceSprite* mask() const { return mask_; }
 

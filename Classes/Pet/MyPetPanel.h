@@ -19,7 +19,6 @@ public:
     void Init(eng::Node* parent) override;
     // When built and hidden: shown, swallowing, and the pet currency frame.
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     PANEL_HEARS(MyPetPanel)
 
     MyPetTabMenuPanel* TabMenu() const;

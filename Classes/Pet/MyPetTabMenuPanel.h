@@ -19,7 +19,6 @@ public:
     // When built and hidden: the current tab shown again, both counters
     // read, shown and swallowing.
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     PANEL_HEARS(MyPetTabMenuPanel)
 
     // Hides both tab panels and shows tab t's; the current tab shows again.

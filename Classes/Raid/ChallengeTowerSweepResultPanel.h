@@ -18,7 +18,6 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     PANEL_HEARS(ChallengeTowerSweepResultPanel);
     void onSweepReward(const PacketBase& p);
 

@@ -35,7 +35,6 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     PANEL_HEARS(RaidPanel);
 
     // The entries left and, with the quota, the weapon bonus box.

@@ -19,7 +19,6 @@ class UserAgreementPanel : public PanelBase {
 public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
-    void UpdateUi(float) override {}
 
     bool IsTermsMode() const { return termsMode_; }
 

@@ -23,7 +23,6 @@ class EventPackageShop : public PanelBase {
 public:
     // Nothing until built or while shown; else refilled, shown, swallowing.
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     // 139 refills; 141 refills once when it adds, changes or deletes an
     // item of the followed types. Every other message passes.
     PANEL_HEARS(EventPackageShop)

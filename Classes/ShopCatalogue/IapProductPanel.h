@@ -24,7 +24,6 @@ public:
     // Refills the cells, visible or not, and shows the tab letting touches
     // through.
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     PANEL_HEARS(IapProductPanel)
 
     void updateList();

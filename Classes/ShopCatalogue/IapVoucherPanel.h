@@ -12,8 +12,6 @@
 class IapVoucherPanel : public IapGoodsTab {
 public:
     void Init(eng::Node* parent) override;
-    // Voucher cards show no time left.
-    void UpdateUi(float) override {}
 
 protected:
     void refill() override;

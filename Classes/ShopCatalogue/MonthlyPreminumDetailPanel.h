@@ -23,7 +23,6 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void HidePanel(bool fromManager) override;
-    void UpdateUi(float) override {}
 
     // The benefit texts, once.
     void initList();

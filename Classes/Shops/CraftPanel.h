@@ -35,7 +35,6 @@ public:
     // so it never shows.
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     // 187 while shown, and the quest link (10055).
     PANEL_HEARS(CraftPanel)
 

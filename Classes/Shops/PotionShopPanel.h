@@ -21,8 +21,6 @@ public:
     // When built and hidden: shown, swallowing, the potion shop's
     // currencies; the decks and tutorial 5 while that tutorial is not done.
     void ShowPanel() override;
-    // Nothing: the slot is not refreshed per frame.
-    void UpdateUi(float) override {}
     PANEL_HEARS(PotionShopPanel)
 
 protected:

@@ -32,7 +32,6 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float dt) override {}
     PANEL_HEARS(ChatMessagePanel)
 
     // Appends one line; the oldest gives way past 51.

@@ -16,7 +16,6 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
-    void UpdateUi(float) override {}
     void ProcessPacket(const PacketBase*) override {}
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 

@@ -16,7 +16,6 @@ public:
 
     void Init(eng::Node* frame) override;
     void ShowPanel() override { ShowEmbedded(); }
-    void UpdateUi(float dt) override {}
 
     void SetData(const std::string& name);
     const std::string& Name() const { return name_; }

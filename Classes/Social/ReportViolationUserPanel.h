@@ -16,7 +16,6 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float dt) override {}
     PANEL_HEARS(ReportViolationUserPanel)
 
     const std::string& Name() const { return name_; }

@@ -25,7 +25,6 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
-    void UpdateUi(float) override {}
     // Starts the gauge from empty for the kind and its values and shows it;
     // a kind outside 0 to 4 is logged and changes nothing.
     void SetAction(int8_t kind, int64_t a, int64_t b, int64_t c);

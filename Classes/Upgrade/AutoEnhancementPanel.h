@@ -16,7 +16,6 @@ public:
     void Init(eng::Node* parent) override;
     // Nothing while shown; else refreshed, shown and swallowing touches.
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     // The answer of a run (63); ignored while hidden.
     PANEL_HEARS(AutoEnhancementPanel)
     // Targets the piece's next step; a piece the player does not hold is

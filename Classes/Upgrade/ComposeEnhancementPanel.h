@@ -20,7 +20,6 @@ public:
     void SetFrame(const CharacterFrames& frame) { frame_ = frame; }
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     // 559 the composed piece; 522 a transcended target or source.
     PANEL_HEARS(ComposeEnhancementPanel)
     // The target while none is chosen, else a source candidate. quiet: shown

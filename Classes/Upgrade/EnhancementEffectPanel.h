@@ -22,7 +22,6 @@ public:
     void Init(eng::Node* parent) override;
     // Plays the first step of the data last set (once) and shows the panel.
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     void SetData(int32_t rewardType, int32_t equipmentType, int16_t dataId, int64_t before, int64_t after,
                  bool postDone);
 

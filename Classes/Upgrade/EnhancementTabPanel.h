@@ -35,7 +35,6 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void HidePanel(bool fromManager) override;
-    void UpdateUi(float) override {}
     PANEL_HEARS(EnhancementTabPanel)
     // A piece picked in the inventory, for the open tab.
     void Show(long long instanceId);

@@ -27,7 +27,6 @@ public:
     void Init(eng::Node* parent) override;
     // Closed, its header shown, every other touch let through.
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     // 10025, 10026 and 10027 enable or disable the header.
     PANEL_HEARS(EquipmentDropListPanel)
     // The list's origin is the header's centre.

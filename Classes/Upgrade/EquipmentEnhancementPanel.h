@@ -36,7 +36,6 @@ public:
     void SetFrame(const CharacterFrames& frame) { frame_ = frame; }
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     PANEL_HEARS(EquipmentEnhancementPanel)
     // The piece to show; one the player does not hold shows the select state.
     void Show(long long instanceId);

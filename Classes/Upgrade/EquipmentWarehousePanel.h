@@ -27,7 +27,6 @@ public:
     void SetFrame(const CharacterFrames& frame) { frame_ = frame; }
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     PANEL_HEARS(EquipmentWarehousePanel)
     void updateInventory();
 

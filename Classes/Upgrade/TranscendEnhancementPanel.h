@@ -25,7 +25,6 @@ public:
     void SetFrame(const CharacterFrames& frame) { frame_ = frame; }
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     // The answer (522): the animation, then both slots empty.
     PANEL_HEARS(TranscendEnhancementPanel)
     // Offers a piece: the target, or in kind 0 with a target the material.

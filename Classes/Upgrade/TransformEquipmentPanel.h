@@ -23,7 +23,6 @@ public:
     void Init(eng::Node* parent) override;
     // Nothing before Init or while shown; else refreshed, shown, swallowing.
     void ShowPanel() override;
-    void UpdateUi(float) override {}
     // The transform answer (396) only.
     PANEL_HEARS(TransformEquipmentPanel)
     // A piece the player does not hold is logged and not shown.
