@@ -1,5 +1,6 @@
 #include "Classes/Events/Bingo.h"
 
+#include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Listeners.h"
 #include "framework/Base/Log.h"
@@ -86,7 +87,10 @@ void Bingo::drawn(const PacketBase& p) {
     if (p.has(0, 8)) Load(p.i64(0));
 }
 
+void Bingo::loggedIn(const PacketBase& p) { Load(LoginRecord(p).base().bingoBoard()); }
+
 const Hears<Bingo> Bingo::kHears[] = {
+    {GameMessage::ConnectServerRes, &Bingo::loggedIn},
     {GameMessage::DrawRandomBingoRes, &Bingo::drawn},
 };
 

@@ -36,7 +36,7 @@ public:
     bool IsOpenIndex(int index) const;
     bool IsBingoFinished() const;
 
-    // The draw answer, which opens with the whole board.
+    // The login record's board and the draw answer, each the whole board.
     static HearsSpan<Bingo> Hearing();
 
     int64_t GetEventValue() const { return eventValue_; }
@@ -45,6 +45,7 @@ public:
 private:
     static const Hears<Bingo> kHears[];
     void drawn(const PacketBase& p);
+    void loggedIn(const PacketBase& p);
 
     // Where each kind's lines begin among the line flags.
     static constexpr int kColumnsAt = 0;

@@ -1,10 +1,18 @@
 #include "Classes/Events/RandomQuest.h"
 
+#include <string>
+
+#include "Classes/App/ClientEventPost.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/GameLogic.h"
+#include "Classes/Player/Listeners.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 
@@ -34,6 +42,10 @@ constexpr ClientReported kClientReported[] = {
     {RANDOM_QUEST_CHECK_FIELD_DROP_INFO, false},
     {RANDOM_QUEST_CHECK_EVENT_RANKING, false},
 };
+
+// The notification's completed flag, and how long its message shows.
+constexpr size_t kQuestCompletedAt = 10;
+constexpr float kQuestMessageSeconds = 0.85f;
 
 const ClientReported* clientReported(int type) {
     for (const ClientReported& c : kClientReported)
@@ -71,3 +83,33 @@ void RandomQuest::processCompletion() {
     if (GameChannel* channel = connector ? connector->GetGameChannel() : nullptr)
         channel->Send(kRequestRandomQuestCompletionReq, property_.questDataId());
 }
+
+// The first notice only loads; a later completed quest is announced by its
+// quest giver.
+void RandomQuest::notified(const PacketBase& p) {
+    RandomQuestProperty quest;
+    if (!p.has(0, RandomQuestProperty::kSize) || !quest.Load(p)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short player message, type:%d, size:%d", LOG_SRC, int(p.type()),
+                   int(p.bodyLength()));
+        return;
+    }
+    Load(quest);
+    if (!received_) {
+        received_ = true;
+        return;
+    }
+    if (p.i8(kQuestCompletedAt) == 0) return;
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    const RandomQuestData* row = tables ? GetRandomQuestData(*tables, quest.dataId()) : nullptr;
+    if (!row) return;
+    const TextManager* texts = TextManager::GetInstance();
+    ShowToast(texts->GetTextData(GameLogic::GetNpcNameAlias(NpcType(row->npcType))) + " " +
+                  texts->GetTextData("TEXT_QUEST_COMPLETE_MSG"),
+              0, kQuestMessageSeconds);
+}
+
+const Hears<RandomQuest> RandomQuest::kHears[] = {
+    {GameMessage::RandomQuestNotify, &RandomQuest::notified},
+};
+
+HearsSpan<RandomQuest> RandomQuest::Hearing() { return HearsOf(kHears); }

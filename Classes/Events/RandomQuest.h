@@ -8,7 +8,12 @@
 
 #include "framework/Base/WireRecord.h"
 
+class PacketBase;
 struct RandomQuestData;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
 
 // The 15-byte body of the random quest notification.
 struct RandomQuestProperty : WireRecord<15> {
@@ -33,6 +38,11 @@ public:
     const RandomQuestProperty& GetProp() const { return property_; }
     const RandomQuestData* GetQuestData() const { return questData_; }
     bool IsCompleted() const { return property_.completed() >= 1; }
+    // Whether a notification came since login: the first only loads.
+    bool IsReceived() const { return received_; }
+
+    // The server's notification of the quest.
+    static HearsSpan<RandomQuest> Hearing();
 
     // type: a RandomQuestType; parameter: what the action was done with
     // (the potion used, the option pressed). Sends the completion request
@@ -58,9 +68,13 @@ public:
     }
 
 private:
+    static const Hears<RandomQuest> kHears[];
+    void notified(const PacketBase& p);
+
     RandomQuestProperty property_;
     const RandomQuestData* questData_ = nullptr;
     int16_t dataId_ = 0;
     bool hasRecord_ = false;
     int32_t condition_ = 0;
+    bool received_ = false;
 };

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/Listeners.h"
@@ -184,9 +185,12 @@ void Guild::invitationRefused(const PacketBase& p) { DeleteInvitation(p.i64(0));
 
 void Guild::left(const PacketBase&) { Leave(); }
 
+void Guild::loggedIn(const PacketBase& p) { Init(LoginRecord(p).base().userNo()); }
+
 void Guild::contribution(const PacketBase& p) { UpdateContribution(p.i64(0), p.i64(8), p.i64(16), p.i64(24)); }
 
 const Hears<Guild> Guild::kHears[] = {
+    {GameMessage::ConnectServerRes, &Guild::loggedIn},
     {GameMessage::GuildInfoNotify, &Guild::info},
     {GameMessage::ApplyGuildRes, &Guild::applied},
     {GameMessage::GuildAdmissionWaitingListNotify, &Guild::applicants},

@@ -144,11 +144,13 @@ public:
     // The player is in a guild while the record names one.
     bool IsJoined() const { return prop_.guildNo() > 0; }
 
-    // The guild's record, applicants, invitations, contribution and leaving.
+    // The player's number from the login record; the guild's record,
+    // applicants, invitations, contribution and leaving.
     static HearsSpan<Guild> Hearing();
 
 private:
     static const Hears<Guild> kHears[];
+    void loggedIn(const PacketBase& p);
     void info(const PacketBase& p);
     void applied(const PacketBase& p);
     void applicants(const PacketBase& p);

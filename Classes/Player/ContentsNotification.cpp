@@ -5,16 +5,17 @@
 #include <optional>
 
 #include "Classes/Character/SkillUpgradeManager.h"
-#include "Classes/Events/Mission.h"
-#include "Classes/Events/MissionManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Events/Mission.h"
 #include "Classes/Events/MissionManager.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/EquipmentGuideManager.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Inventory.h"
+#include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PrivateStore.h"
@@ -27,11 +28,23 @@
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/UpgradeTables.h"
 #include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
 
 namespace {
 
 // The vouchers of the voucher badge, looked for in this order.
 constexpr int16_t kBadgeVoucherIds[] = {4000, 4010, 4020};
+// The badges the login answer re-evaluates: the new potion level, the
+// friend requests, the three rewarded ads and the friends' energy.
+constexpr NotificationType kBadgesAtLogin[] = {NOTIFICATION_NEW_POTION,     NOTIFICATION_FRIEND_REQUEST,
+                                               NOTIFICATION_GOLD_ADS,       NOTIFICATION_DIAMOND_ADS,
+                                               NOTIFICATION_EQUIPMENT_RANDOMBOX_ADS, NOTIFICATION_FRIEND_ENERGY};
+// ItemListNotify entries: the action, the item, what was gained; a voucher
+// arrives as a new item or as an update that gained some.
+constexpr size_t kBadgeItemEntrySize = 24;
+constexpr size_t kBadgeItemAt = 1;
+constexpr size_t kBadgeItemGainedAt = 20;
+constexpr int8_t kBadgeItemAddNew = 1, kBadgeItemUpdate = 2;
 // The ranker cut: the difficulties it is played at and the kills after
 // which a difficulty is done.
 constexpr int kBadgeRankerCutDifficulties[] = {FIELD_DIFFICULTY_NORMAL, FIELD_DIFFICULTY_HARD,
@@ -79,6 +92,10 @@ bool freeReincarnationNow(const User& user) {
     if (!quotas || !quotas->FindContentQuota(CONTENT_QUOTA_REINCARNATION, kBadgeFreeReincarnationSubType)) return false;
     const std::optional<int64_t> freeAt = user.GetNextReincarnationFreeTime();
     return freeAt && *freeAt <= 0;
+}
+
+bool isVoucher(int16_t id) {
+    return std::find(std::begin(kBadgeVoucherIds), std::end(kBadgeVoucherIds), id) != std::end(kBadgeVoucherIds);
 }
 
 bool voucherHeld(const User& user) {
@@ -252,3 +269,31 @@ void ContentsNotification::UpdateNotification(NotificationType type) {
     }
     while (world->GetNotificationCount(type) >= 1) world->DeleteNotification(type);
 }
+
+void ContentsNotification::loggedIn(const PacketBase&) {
+    for (NotificationType t : kBadgesAtLogin) UpdateNotification(t);
+}
+
+// After the player's badges of the list: the voucher badge, when a voucher
+// arrived while the player stood in the lobby.
+void ContentsNotification::itemsArrived(const PacketBase& p) {
+    if (!World::GetInstance()->IsInLobby()) return;
+    PacketList list = p.list(0, kBadgeItemEntrySize);
+    for (int i = 0; i < list.count(); ++i) {
+        PacketBase entry = list.entry(i);
+        ItemProperty item;
+        if (!item.Load(entry, kBadgeItemAt) || !isVoucher(item.dataId())) continue;
+        const int8_t action = entry.i8(0);
+        if (action == kBadgeItemAddNew || (action == kBadgeItemUpdate && entry.i32(kBadgeItemGainedAt) > 0)) {
+            UpdateNotification(NOTIFICATION_VOUCHER);
+            return;
+        }
+    }
+}
+
+const Hears<ContentsNotification> ContentsNotification::kHears[] = {
+    {GameMessage::ConnectServerRes, &ContentsNotification::loggedIn},
+    {GameMessage::ItemListNotify, &ContentsNotification::itemsArrived},
+};
+
+HearsSpan<ContentsNotification> ContentsNotification::Hearing() { return HearsOf(kHears); }

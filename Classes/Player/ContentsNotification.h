@@ -12,6 +12,11 @@
 
 class World;
 class User;
+class PacketBase;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
 
 class ContentsNotification : public Singleton<ContentsNotification> {
 public:
@@ -27,7 +32,15 @@ public:
     // The potion level found by the last evaluation of the new-potion badge.
     int32_t GetLastPotionLevel() const { return lastPotionLevel; }
 
+    // The badges the login answer re-evaluates once the models took it, and
+    // the voucher badge of a voucher arriving in the lobby.
+    static HearsSpan<ContentsNotification> Hearing();
+
 private:
+    static const Hears<ContentsNotification> kHears[];
+    void loggedIn(const PacketBase& packet);
+    void itemsArrived(const PacketBase& packet);
+
     // Keep: the evaluation could not finish, the badge stays as it is.
     enum class Verdict { Clear, Set, Keep };
     Verdict evaluate(NotificationType type);

@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
+#include "Classes/Player/Listeners.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
 
@@ -19,6 +21,10 @@ int32_t guideTruncate(float v) {
     if (v <= float(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
     return int32_t(v);
 }
+
+// The guide badges are evaluated for the types 1 to 7 after the first list
+// (7 already covers the accessory badges of 8).
+constexpr int8_t kGuideLastNotifiedType = 7;
 
 bool guideWeaponKindInRange(int weaponType) { return weaponType >= 0 && weaponType < EquipmentGuideManager::kWeaponTypes; }
 
@@ -212,3 +218,21 @@ void EquipmentGuideManager::UpdateGuideNotification(int8_t type) {
     ContentsNotification* badges = ContentsNotification::GetInstance();
     for (NotificationType t = first; t <= last; ++t) badges->UpdateNotification(t);
 }
+
+void EquipmentGuideManager::listArrived(const PacketBase& p) {
+    PacketList list = p.list(0, EquipmentGuideProperty::kSize);
+    for (int i = 0; i < list.count(); ++i) {
+        EquipmentGuideProperty entry;
+        if (entry.Load(list.entry(i)) && entry.equipmentType() > 0) UpdateEquipmentGuide(entry, listReceived_);
+    }
+    if (!listReceived_) {
+        for (int8_t t = EQUIPMENT_TYPE_WEAPON; t <= kGuideLastNotifiedType; ++t) UpdateGuideNotification(t);
+        listReceived_ = true;
+    }
+}
+
+const Hears<EquipmentGuideManager> EquipmentGuideManager::kHears[] = {
+    {GameMessage::EquipmentGuideListNotify, &EquipmentGuideManager::listArrived},
+};
+
+HearsSpan<EquipmentGuideManager> EquipmentGuideManager::Hearing() { return HearsOf(kHears); }

@@ -11,6 +11,12 @@
 #include "Classes/Player/EquipmentGuide.h"
 #include "Server/CommonData/CommonDataEnums.h"
 
+class PacketBase;
+template <class M>
+struct Hears;
+template <class M>
+struct HearsSpan;
+
 class EquipmentGuideManager {
 public:
     static constexpr int kTypes = 9;   // EquipmentType 0..8
@@ -43,8 +49,16 @@ public:
     bool CheckEnableGuideReward(EquipmentType type, EquipmentGrade grade, WeaponType weaponType, bool oneHand) const;
     // Re-evaluates the guide badges of one EquipmentType.
     void UpdateGuideNotification(int8_t type);
+    // Whether the guide list came since login: the first one only loads,
+    // then evaluates every guide badge.
+    bool IsListReceived() const { return listReceived_; }
+
+    // The server's guide list.
+    static HearsSpan<EquipmentGuideManager> Hearing();
 
 private:
+    static const Hears<EquipmentGuideManager> kHears[];
+    void listArrived(const PacketBase& p);
     const std::vector<EquipmentDataInfo>* list(int type, int grade) const;
     void append(int type, int grade, int16_t dataId, int32_t sortValue);
     void clearLists();
@@ -56,4 +70,5 @@ private:
     std::vector<EquipmentDataInfo> guideLists_[kTypes][kGrades];
     int16_t weaponLookIds_[kWeaponTypes][2] = {};
     int16_t equipmentLookIds_[kTypes] = {};
+    bool listReceived_ = false;
 };

@@ -81,6 +81,8 @@ public:
     static HearsSpan<User> Hearing();
     static HearsSpan<User> FeatureHearing();
     static HearsSpan<User> RecordHearing();
+    // The login answer's last steps, after the models and the badges.
+    static HearsSpan<User> AfterModelsHearing();
 
     // Raises bonus[1..4] (gold, item, enhance scroll and exp ratios) to the
     // fever rows of that game type the player's fever items name; returns
@@ -133,16 +135,17 @@ public:
     int32_t GetAutoSkill() const { return autoSkill; }
 
     bool IsEquipmentListReceived() const { return equipmentListReceived; }
-    // The mails', costumes', stamps' and the ledger's own flags: no list
-    // received and the ledger pending while there is no model.
+    // The mails', costumes', stamps', the guide's, the random quest's and
+    // the ledger's own flags: no list received and the ledger pending while
+    // there is no model.
     bool IsMailListReceived() const;
     bool IsCostumeListReceived() const;
     void SetCostumeListReceived(bool received);
     bool IsStampListReceived() const;
     void SetStampListReceived(bool received);
     bool IsGuildAccountBookPending() const;
-    bool IsEquipmentGuideListReceived() const { return equipmentGuideListReceived; }
-    bool IsRandomQuestReceived() const { return randomQuestReceived; }
+    bool IsEquipmentGuideListReceived() const;
+    bool IsRandomQuestReceived() const;
 
     // --- the models ---
     Inventory* GetInventory() const { return inventory.get(); }
@@ -177,9 +180,6 @@ private:
     friend struct UserFeatureRows;
     friend struct UserRecordRows;
     void freeModels();
-    // The automatic refill of the potion deck, when the player stands in
-    // the lobby with it switched on and the compared loads differ.
-    void refreshPotionsIfNeeded(int32_t compared, int32_t against);
 
     SessionRef gameSession;
     SessionRef arenaSession;
@@ -229,8 +229,6 @@ private:
     int32_t autoPotion = 0;
     int32_t autoSkill = 0;
     bool equipmentListReceived = false;
-    bool equipmentGuideListReceived = false;
-    bool randomQuestReceived = false;
     // The missing free reincarnation quota was logged (asked every frame).
     mutable bool freeQuotaMissingLogged = false;
 };

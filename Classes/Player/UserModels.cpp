@@ -167,6 +167,10 @@ int16_t User::GetKingdomQuestMaxQuota() const {
 }
 
 bool User::IsMailListReceived() const { return mailBox && mailBox->IsListReceived(); }
+bool User::IsEquipmentGuideListReceived() const {
+    return equipmentGuideManager && equipmentGuideManager->IsListReceived();
+}
+bool User::IsRandomQuestReceived() const { return randomQuest && randomQuest->IsReceived(); }
 bool User::IsCostumeListReceived() const { return costumeManager && costumeManager->IsListReceived(); }
 void User::SetCostumeListReceived(bool received) {
     if (costumeManager) costumeManager->SetListReceived(received);

@@ -1,15 +1,12 @@
 // The player's server messages that fill the player record, the look, the
-// battle values, the equipment, the items, the content quotas and the
-// equipment guide. Each row reads its body in place; the world has routed
-// the message here.
-#include <algorithm>
+// battle values, the equipment, the items and the content quotas, and the
+// login answer's steps that are the player's own. Each row reads its body in
+// place; the world has routed the message here.
 #include <string>
 
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
-#include "Classes/Events/Bingo.h"
 #include "Classes/Events/TodayWork.h"
-#include "Classes/Guild/Guild.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -23,10 +20,7 @@
 #include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Classes/Raid/BossChallenge.h"
-#include "Classes/Shops/PotionSlot.h"
 #include "Classes/Shops/RandomStore.h"
-#include "Classes/Social/FriendManager.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/External/ExternalManager.h"
@@ -35,25 +29,13 @@
 
 namespace {
 
-// The badges the login answer re-evaluates: the new potion level, the
-// friend requests, the three rewarded ads and the friends' energy.
-constexpr NotificationType kUserLoginBadges[] = {19, 21, 22, 23, 24, 32};
 // The daily to-do items the messages refresh.
 constexpr int kUserTodayWorkFriendEnergy = 3;
 constexpr int kUserTodayWorkItems = 11;
-// The badges the potion refill waits for.
-constexpr NotificationType kUserPotionShopBadges[] = {NOTIFICATION_ARENA_OPEN,
-                                                     NOTIFICATION_REINCARNATION_PENDING};
-// The vouchers whose arrival in the lobby raises the voucher badge.
-constexpr int16_t kUserVoucherIds[] = {4000, 4010, 4020};
-// The guide badges are evaluated for the types 1 to 7 after the first list
-// (7 already covers the accessory badges of 8).
-constexpr int8_t kUserLastGuideNotifiedType = 7;
 
-// ItemListNotify entries: the action, the item, what was gained.
+// ItemListNotify entries: the action, then the item.
 constexpr size_t kUserItemEntrySize = 24;
 constexpr size_t kUserItemAt = 1;
-constexpr size_t kUserItemGainedAt = 20;
 enum : int8_t { kUserItemAdd = 0, kUserItemAddNew = 1, kUserItemUpdate = 2, kUserItemDelete = 3 };
 // ContentQuotaNotify: the action, then the counted records.
 enum : int8_t { kUserQuotaAdd = 1, kUserQuotaUpdate = 2, kUserQuotaChange = 3 };
@@ -63,10 +45,6 @@ constexpr size_t kUserMailReceivedAmountAt = 9;
 
 // The lists of equipment ids the sale and disassembly answers carry.
 constexpr int kUserSoldIds = 180;
-
-bool userIsVoucher(int16_t id) {
-    return std::find(std::begin(kUserVoucherIds), std::end(kUserVoucherIds), id) != std::end(kUserVoucherIds);
-}
 
 GameChannel* userGameChannel() {
     NetworkConnector* net =
@@ -96,6 +74,9 @@ void userStartPush(const User& u) {
 struct UserPacketRows {
     using Row = void (*)(User& u, const PacketBase& p);
 
+    // The player's own values of the login record; its models take their
+    // pieces after this (the potion decks weigh against the new battle
+    // values), and the badges follow them.
     static void login(User& u, const PacketBase& p) {
         LoginRecord login(p);
         u.record = login.base();
@@ -104,29 +85,15 @@ struct UserPacketRows {
         u.recommendRewardCount = login.rewardableCount();
         u.recommenderRegistered = login.recommenderFlag();
         u.appearance = login.appearance();
-
-        PotionSlotProperty decks[LoginRecord::kPotionDecks];
-        for (int i = 0; i < LoginRecord::kPotionDecks; ++i) decks[i] = login.potionDeck(i);
-        u.potionSlot->Load(u.record.potionDeck(), decks);
-
-        for (int i = 0, n = login.friendCount(); i < n; ++i) u.friendManager->AddFriend(login.friendAt(i), false);
-        u.friendManager->SortFriendList();
-        for (int i = 0, n = login.friendRequestCount(); i < n; ++i)
-            u.friendManager->AddFriendRequest(login.friendRequestAt(i));
-        for (int i = 0, n = login.recommendedCount(); i < n; ++i)
-            u.friendManager->AddRecommendedFriend(login.recommendedAt(i));
-        for (int i = 0, n = login.defeatedBossCount(); i < n; ++i)
-            u.bossChallenge->Add(BossChallengeProperty(login.defeatedBoss(i)));
-
         u.heroExp = login.heroExp();
         u.heroNextExp = login.heroExpNext();
         u.spExp = login.spExp();
         u.spNextExp = login.spExpNext();
         u.chatChannel = login.channel();
+    }
 
-        u.guild->Init(u.GetUserId());
-        u.bingo->Load(u.record.bingoBoard());
-        for (NotificationType t : kUserLoginBadges) userBadge(t);
+    // After the models and the badges: the to-do item reads the friends.
+    static void loginDone(User& u, const PacketBase&) {
         // The first store records are asked for at once, not at the next reset.
         if (GameChannel* channel = userGameChannel()) {
             channel->Send(kRetrievePrivateStoreReq);
@@ -140,14 +107,8 @@ struct UserPacketRows {
             if (StoredData* stored = GameManager::GetInstance()->GetStoredData()) stored->ResetWrongRewardTime();
     }
 
-    static void battleParameterSync(User& u, const PacketBase& p) {
-        u.battleParameter.Load(p);
-        u.refreshPotionsIfNeeded(u.battleParameter.potionWeightLimit(), u.potionSlot->GetWeightLimit());
-    }
-
-    static void enterRegion(User& u, const PacketBase&) {
-        u.refreshPotionsIfNeeded(u.battleParameter.potionWeightLimit(), u.potionSlot->GetCurrentWeight());
-    }
+    // The potion decks refill against the new values after this.
+    static void battleParameterSync(User& u, const PacketBase& p) { u.battleParameter.Load(p); }
 
     static void appearanceChanged(User& u, const PacketBase& p) { u.appearance.Load(p); }
 
@@ -221,23 +182,7 @@ struct UserPacketRows {
         u.equipmentManager->SetEquipmentDeckPropery(p.i8(EquipmentDeckProperty::kSize), decks);
     }
 
-    static void guideList(User& u, const PacketBase& p) {
-        PacketList list = p.list(0, EquipmentGuideProperty::kSize);
-        for (int i = 0; i < list.count(); ++i) {
-            EquipmentGuideProperty entry;
-            if (entry.Load(list.entry(i)) && entry.equipmentType() > 0)
-                u.equipmentGuideManager->UpdateEquipmentGuide(entry, u.equipmentGuideListReceived);
-        }
-        if (!u.equipmentGuideListReceived) {
-            for (int8_t t = EQUIPMENT_TYPE_WEAPON; t <= kUserLastGuideNotifiedType; ++t)
-                u.equipmentGuideManager->UpdateGuideNotification(t);
-            u.equipmentGuideListReceived = true;
-        }
-    }
-
     static void itemList(User& u, const PacketBase& p) {
-        const bool inLobby = World::GetInstance()->IsInLobby();
-        bool voucher = false;
         PacketList list = p.list(0, kUserItemEntrySize);
         for (int i = 0; i < list.count(); ++i) {
             PacketBase entry = list.entry(i);
@@ -258,13 +203,10 @@ struct UserPacketRows {
                 default:
                     break;
             }
-            const bool arrived =
-                action == kUserItemAddNew || (action == kUserItemUpdate && entry.i32(kUserItemGainedAt) > 0);
-            if (inLobby && arrived && userIsVoucher(item.dataId())) voucher = true;
         }
+        // The voucher badge is the badges' own, after these.
         userBadge(NOTIFICATION_DUNGEON_PASS);
         TodayWork::GetInstance()->UpdateState(kUserTodayWorkItems);
-        if (voucher) userBadge(NOTIFICATION_VOUCHER);
     }
 
     static void quotas(User& u, const PacketBase& p) {
@@ -307,33 +249,24 @@ const Hears<User> kUserHears[] = {
     {GameMessage::DisassembleEquipmentListRes, &R::removeListed},
     {GameMessage::ChangeAppearanceRes, &R::appearanceChanged},
     {GameMessage::TransformEquipmentRes, &R::transform},
-    {GameMessage::EquipmentGuideListNotify, &R::guideList},
     {GameMessage::ChangeEquipmentDeckRes, &R::changeDeck},
     {GameMessage::EquipmentDeckNotify, &R::decks},
     {GameMessage::UpgradeTranscendRes, &R::upgradeTranscend},
     {GameMessage::WarehouseEquipmentRes, &R::warehouse},
     {GameMessage::EquipmentComposeRes, &R::compose},
-    {ArenaMessage::EnterRegionBattleNotify, &R::enterRegion},
+};
+
+// The login answer's last steps, once its models and badges have taken it.
+const Hears<User> kUserHearsAfterModels[] = {
+    {GameMessage::ConnectServerRes, &R::loginDone},
 };
 
 }  // namespace
 
 HearsSpan<User> User::Hearing() { return HearsOf(kUserHears); }
+HearsSpan<User> User::AfterModelsHearing() { return HearsOf(kUserHearsAfterModels); }
 
 void User::ProcessPacket(const PacketBase* packet) {
     if (!packet || !inventory || !World::Exists()) return;
     World::GetInstance()->HandToPlayer(*this, *packet);
-}
-
-void User::refreshPotionsIfNeeded(int32_t compared, int32_t against) {
-    World* world = World::GetInstance();
-    if (!world->IsInLobby()) return;
-    for (NotificationType t : kUserPotionShopBadges)
-        if (world->GetNotificationCount(t) != 0) return;
-    if (!world->IsLobbyVisited()) return;
-    const StoredData* stored =
-        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
-    if (!stored || stored->GetSettings().isSetPotionAutoOn != 1) return;
-    if (compared == against) return;
-    potionSlot->UpdateAutoPotionSetting();
 }

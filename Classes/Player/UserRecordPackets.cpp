@@ -1,26 +1,19 @@
 // The player's server messages that change single fields of the player
 // record and its values (money, levels, settings, attendance, tower and
-// ranker progress), and the random quest. Each row names the body
-// length it reads; a shorter body is logged and changes nothing.
-#include <algorithm>
-#include <iterator>
+// ranker progress). Each row names the body length it reads; a shorter body
+// is logged and changes nothing.
 #include <string>
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Events/KingdomQuestManager.h"
-#include "Classes/Events/RandomQuest.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
-#include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/External/ExternalManager.h"
@@ -36,8 +29,6 @@ constexpr NotificationType kRecordReincarnatedBadge = 5;
 constexpr int8_t kRecordSettingDuel = 1, kRecordSettingOnline = 2;
 constexpr int8_t kRecordHideHelmet = 2, kRecordHideShield = 4;
 constexpr float kRecordMessageSeconds = 0.85f;
-// RandomQuestNotify: the completed flag.
-constexpr size_t kRecordQuestCompletedAt = 10;
 
 void recordBadge(NotificationType t) { ContentsNotification::GetInstance()->UpdateNotification(t); }
 void recordToDo(int item) { TodayWork::GetInstance()->UpdateState(item); }
@@ -179,25 +170,6 @@ struct UserRecordRows {
 
     static void kingdomTax(User& u, const PacketBase& p) { u.kingdomTax = p.i64(0); }
 
-    // The first notice only loads; a later completed quest is announced by
-    // its quest giver.
-    static void randomQuest(User& u, const PacketBase& p) {
-        RandomQuestProperty quest;
-        if (!quest.Load(p)) return;
-        u.randomQuest->Load(quest);
-        if (!u.randomQuestReceived) {
-            u.randomQuestReceived = true;
-            return;
-        }
-        if (p.i8(kRecordQuestCompletedAt) == 0) return;
-        const CommonData* tables = GameData::GetInstance()->GetCommonData();
-        const RandomQuestData* row = tables ? GetRandomQuestData(*tables, quest.dataId()) : nullptr;
-        if (!row) return;
-        const TextManager* texts = TextManager::GetInstance();
-        recordMessage(texts->GetTextData(GameLogic::GetNpcNameAlias(NpcType(row->npcType))) + " " +
-                      texts->GetTextData("TEXT_QUEST_COMPLETE_MSG"));
-    }
-
     // The world has set the countdowns already.
     static void resetTimes(User&, const PacketBase&) {
         recordBadge(NOTIFICATION_FREE_REINCARNATION);
@@ -242,7 +214,6 @@ const Hears<User> kUserRecordHears[] = {
     {GameMessage::ChangeUserSettingsRes, &Q::atLeast<2, &Q::userSettings>},
     {GameMessage::ChangeAdsBoostingRes, &Q::atLeast<5, &Q::adsBoost>},
     {GameMessage::ChangeTranslationOptionRes, &Q::atLeast<1, &Q::translation>},
-    {GameMessage::RandomQuestNotify, &Q::atLeast<uint16_t(RandomQuestProperty::kSize), &Q::randomQuest>},
     {ArenaMessage::ChangeAttackModeRes, &Q::atLeast<4, &Q::attackMode>},
 };
 

@@ -21,6 +21,7 @@
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/KingdomQuestManager.h"
 #include "Classes/Events/MissionManager.h"
+#include "Classes/Events/RandomQuest.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildAccountBook.h"
@@ -32,6 +33,7 @@
 #include "Classes/Net/Messages/CraftingMessages.h"
 #include "Classes/Pet/PetManager.h"
 #include "Classes/Player/ContentsNotification.h"
+#include "Classes/Player/EquipmentGuideManager.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
@@ -245,6 +247,10 @@ User* listenPlayer(World&, User* u) { return u && u->GetInventory() ? u : nullpt
 RaidAuction* listenRaidAuction(World&, User* u) { return u ? u->GetRaidAuction() : nullptr; }
 BattleGroup* listenBattleGroup(World&, User* u) { return u ? u->GetBattleGroup() : nullptr; }
 KingdomQuestManager* listenKingdomQuests(World&, User* u) { return u ? u->GetKingdomQuestManager() : nullptr; }
+// The player's badges, once the player is made up.
+ContentsNotification* listenBadges(World& w, User* u) {
+    return listenPlayer(w, u) ? ContentsNotification::GetInstance() : nullptr;
+}
 // The feature models the player owns hear nothing before it is made up.
 template <class M, M* (User::*Get)() const>
 M* listenFeature(World& w, User* u) {
@@ -265,6 +271,7 @@ void World::buildListeners() {
     listeners_.Add<Notice, &listenNotice>("Notice", false, Notice::Hearing());
     listeners_.Add<Raid, &listenRaid>("Raid", false, Raid::Hearing());
     listeners_.Add<User, &listenPlayer>("User", true, User::Hearing());
+    addFeature<EquipmentGuideManager, &User::GetEquipmentGuideManager>(listeners_, "EquipmentGuideManager");
     addFeature<FriendManager, &User::GetFriendManager>(listeners_, "FriendManager");
     addFeature<PetManager, &User::GetPetManager>(listeners_, "PetManager");
     // After the player's row of the attachment answer.
@@ -286,15 +293,27 @@ void World::buildListeners() {
     addFeature<StampManager, &User::GetStampManager>(listeners_, "StampManager");
     addFeature<GuildAccountBook, &User::GetGuildAccountBook>(listeners_, "GuildAccountBook");
     listeners_.Add<User, &listenPlayer>("User records", true, User::RecordHearing());
+    addFeature<RandomQuest, &User::GetRandomQuest>(listeners_, "RandomQuest");
     addFeature<MissionManager, &User::GetMissionManager>(listeners_, "MissionManager");
     listeners_.Add<RaidAuction, &listenRaidAuction>("RaidAuction", true, RaidAuction::Hearing());
     listeners_.Add<BattleGroup, &listenBattleGroup>("BattleGroup", true, BattleGroup::Hearing());
     listeners_.Add<KingdomQuestManager, &listenKingdomQuests>("KingdomQuestManager", true,
                                                               KingdomQuestManager::Hearing());
+    // After the models whose state the badges read.
+    listeners_.Add<ContentsNotification, &listenBadges>("ContentsNotification", true,
+                                                        ContentsNotification::Hearing());
+    listeners_.Add<User, &listenPlayer>("User after the models", true, User::AfterModelsHearing());
     listeners_.Add<Battle, &listenBattle>("Battle", false, Battle::Hearing());
     listeners_.Add<World, &listenWorld>("World after the models", false, HearsOf(kWorldHearsLast));
-    // The region's battle is set up before the player refreshes its potions.
-    listeners_.Order(ArenaMessage::EnterRegionBattleNotify, {"World", "Battle", "User", "World after the models"});
+    // The region's battle is set up before the potions refill.
+    listeners_.Order(ArenaMessage::EnterRegionBattleNotify,
+                     {"World", "Battle", "PotionSlot", "World after the models"});
+    // The login record: the player's own values, then the models' pieces in
+    // the record's order, the badges that read them, and the player's last
+    // steps (the stores asked for, the to-do item, push, the guide).
+    listeners_.Order(GameMessage::ConnectServerRes,
+                     {"World", "User", "PotionSlot", "FriendManager", "BossChallenge", "Guild", "Bingo",
+                      "ContentsNotification", "User after the models"});
     listeners_.Build();
 }
 

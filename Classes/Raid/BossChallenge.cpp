@@ -1,5 +1,6 @@
 #include "Classes/Raid/BossChallenge.h"
 
+#include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Listeners.h"
 #include "framework/Base/PacketBase.h"
@@ -16,7 +17,13 @@ void BossChallenge::cleared(const PacketBase& p) {
     Add(BossChallengeProperty(p.i16(0)));
 }
 
+void BossChallenge::loggedIn(const PacketBase& p) {
+    LoginRecord login(p);
+    for (int i = 0, n = login.defeatedBossCount(); i < n; ++i) Add(BossChallengeProperty(login.defeatedBoss(i)));
+}
+
 const Hears<BossChallenge> BossChallenge::kHears[] = {
+    {GameMessage::ConnectServerRes, &BossChallenge::loggedIn},
     {GameMessage::BossChallengeClearNotify, &BossChallenge::cleared},
 };
 

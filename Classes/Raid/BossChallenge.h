@@ -40,12 +40,13 @@ public:
         return std::find(cleared_.begin(), cleared_.end(), stageId) != cleared_.end();
     }
 
-    // A stage's clear notice.
+    // The login record's defeated bosses; a stage's clear notice.
     static HearsSpan<BossChallenge> Hearing();
 
 private:
     static const Hears<BossChallenge> kHears[];
     void cleared(const PacketBase& p);
+    void loggedIn(const PacketBase& p);
 
     std::vector<int16_t> cleared_;
 };

@@ -2,12 +2,16 @@
 
 #include <cstring>
 
+#include "Classes/App/StoredData.h"
+#include "Classes/App/StoredSettings.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
+#include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/MoneyPotionMessages.h"
 #include "Classes/Player/Listeners.h"
+#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CreatureType.h"
@@ -21,6 +25,8 @@ namespace {
 
 // A balancing never asks for more of one slot than a count can hold.
 constexpr int32_t kPotionSlotMaxCount = 32767;
+// The badges the automatic refill waits for.
+constexpr NotificationType kPotionSlotRefillBadges[] = {NOTIFICATION_ARENA_OPEN, NOTIFICATION_REINCARNATION_PENDING};
 
 bool potionDeckInRange(int deck) { return deck >= 0 && deck < PotionSlot::kDecks; }
 
@@ -256,7 +262,38 @@ void PotionSlot::deckChanged(const PacketBase& p) {
 
 void PotionSlot::deckCleared(const PacketBase&) { ClearCurrentDeck(); }
 
+// The player has taken the record and the battle values, so the limit is
+// the new one.
+void PotionSlot::loggedIn(const PacketBase& p) {
+    LoginRecord login(p);
+    PotionSlotProperty decks[LoginRecord::kPotionDecks];
+    for (int i = 0; i < LoginRecord::kPotionDecks; ++i) decks[i] = login.potionDeck(i);
+    Load(login.base().potionDeck(), decks);
+}
+
+// The player has taken the new battle values.
+void PotionSlot::battleValuesChanged(const PacketBase&) { refillIfNeeded(potionSlotWeightLimit(), weightLimit_); }
+
+void PotionSlot::regionEntered(const PacketBase&) { refillIfNeeded(potionSlotWeightLimit(), currentWeight_); }
+
+void PotionSlot::refillIfNeeded(int32_t compared, int32_t against) {
+    if (!World::Exists()) return;
+    World* world = World::GetInstance();
+    if (!world->IsInLobby()) return;
+    for (NotificationType t : kPotionSlotRefillBadges)
+        if (world->GetNotificationCount(t) != 0) return;
+    if (!world->IsLobbyVisited()) return;
+    const StoredData* stored =
+        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
+    if (!stored || stored->GetSettings().isSetPotionAutoOn != 1) return;
+    if (compared == against) return;
+    UpdateAutoPotionSetting();
+}
+
 const Hears<PotionSlot> PotionSlot::kHears[] = {
+    {GameMessage::ConnectServerRes, &PotionSlot::loggedIn},
+    {GameMessage::BattleParameterSyncNotify, &PotionSlot::battleValuesChanged},
+    {ArenaMessage::EnterRegionBattleNotify, &PotionSlot::regionEntered},
     {GameMessage::BuyPotionRes, &PotionSlot::slotChanged},
     {GameMessage::SellPotionRes, &PotionSlot::slotChanged},
     {GameMessage::ChangePotionDeckRes, &PotionSlot::deckChanged},

@@ -34,8 +34,10 @@ public:
     // A deck outside 0..4 is ignored without a line.
     void ChangeDeck(int8_t deck);
     void ClearCurrentDeck();
-    // The buy and sell answers, the deck change and the clearing of the deck
-    // in use; the deck notice is the player's, which holds the deck in use.
+    // The login record's decks, the buy and sell answers, the deck change and
+    // the clearing of the deck in use; the deck notice is the player's, which
+    // holds the deck in use. The new battle values and the region's battle
+    // refill the deck automatically.
     static HearsSpan<PotionSlot> Hearing();
     void ClearDeck(int8_t deck);
     void ClearAll();
@@ -61,6 +63,12 @@ private:
     void slotChanged(const PacketBase& p);
     void deckChanged(const PacketBase& p);
     void deckCleared(const PacketBase& p);
+    void loggedIn(const PacketBase& p);
+    void battleValuesChanged(const PacketBase& p);
+    void regionEntered(const PacketBase& p);
+    // The automatic refill of the deck, when the player stands in the lobby
+    // with it switched on and the compared loads differ.
+    void refillIfNeeded(int32_t compared, int32_t against);
     void setSlots(int deck, int slot, const PotionSlotInfo* info);
     void fillDeck(const SkillUpgradeManager& upgrades, int64_t room);
     void shedDeck(const SkillUpgradeManager& upgrades, int64_t room);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Events/TodayWork.h"
+#include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 
@@ -83,6 +84,7 @@ void energyChanged() {
 }  // namespace friend_rows
 
 const Hears<FriendManager> FriendManager::kHears[] = {
+    {GameMessage::ConnectServerRes, &FriendManager::loggedIn},
     {GameMessage::RequestFriendRes, &FriendManager::requested},
     {GameMessage::RequestFriendNotify, &FriendManager::requestArrived},
     {GameMessage::ConfirmFriendRes, &FriendManager::confirmed},
@@ -96,6 +98,14 @@ const Hears<FriendManager> FriendManager::kHears[] = {
 };
 
 HearsSpan<FriendManager> FriendManager::Hearing() { return HearsOf(kHears); }
+
+void FriendManager::loggedIn(const PacketBase& p) {
+    LoginRecord login(p);
+    for (int i = 0, n = login.friendCount(); i < n; ++i) AddFriend(login.friendAt(i), false);
+    SortFriendList();
+    for (int i = 0, n = login.friendRequestCount(); i < n; ++i) AddFriendRequest(login.friendRequestAt(i));
+    for (int i = 0, n = login.recommendedCount(); i < n; ++i) AddRecommendedFriend(login.recommendedAt(i));
+}
 
 void FriendManager::requested(const PacketBase& p) { DeleteFriendRecommend(p.i64(0)); }
 

@@ -45,12 +45,14 @@ public:
     // Some friend can still be sent energy, as last computed or set.
     bool IsEnergySendable() const { return energyRemained_; }
 
-    // The friend messages after the login: requests, confirmations, refusals,
-    // deletions and energy, with the friend badges and the to-do state.
+    // The login record's friends, requests and recommended players; the
+    // friend messages after it: requests, confirmations, refusals, deletions
+    // and energy, with the friend badges and the to-do state.
     static HearsSpan<FriendManager> Hearing();
 
 private:
     static const Hears<FriendManager> kHears[];
+    void loggedIn(const PacketBase& packet);
     void requested(const PacketBase& packet);
     void requestArrived(const PacketBase& packet);
     void confirmed(const PacketBase& packet);

@@ -165,10 +165,10 @@ TEST_F(Listeners, EveryIdAPanelOrSceneHearsIsARowOrAClientEvent) {
 }
 
 // Where the written order is not the order the listeners were added in.
-TEST_F(Listeners, TheRegionsBattleIsSetUpBeforeThePlayerHearsIt) {
+TEST_F(Listeners, TheRegionsBattleIsSetUpBeforeThePotionsRefill) {
     std::vector<std::string> got;
     for (const char* n : index().ListenersOf(ArenaMessage::EnterRegionBattleNotify)) got.emplace_back(n);
-    EXPECT_EQ(got, (std::vector<std::string>{"World", "Battle", "User", "World after the models"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"World", "Battle", "PotionSlot", "World after the models"}));
     got.clear();
     for (const char* n : index().ListenersOf(ArenaMessage::EnterRaidBattleNotify)) got.emplace_back(n);
     EXPECT_EQ(got, (std::vector<std::string>{"World", "Raid", "Battle", "World after the models"}));
@@ -186,6 +186,15 @@ TEST_F(Listeners, FeatureModelsHearTheirOwnMessages) {
         uint16_t id;
         Names listeners;
     } cases[] = {
+        // The login record's pieces in its order: the player's own values,
+        // the models, the badges that read them, the player's last steps.
+        {G::ConnectServerRes,
+         {"World", "User", "PotionSlot", "FriendManager", "BossChallenge", "Guild", "Bingo", "ContentsNotification",
+          "User after the models"}},
+        {G::RandomQuestNotify, {"RandomQuest"}},
+        {G::ItemListNotify, {"User", "ContentsNotification"}},
+        {G::BattleParameterSyncNotify, {"User", "PotionSlot", "Battle"}},
+        {G::EquipmentGuideListNotify, {"EquipmentGuideManager"}},
         {G::DrawRandomBingoRes, {"Bingo"}},
         {G::BattleRecordNotify, {"BattleRecord"}},
         {G::BossChallengeClearNotify, {"BossChallenge"}},

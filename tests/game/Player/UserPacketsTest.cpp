@@ -15,6 +15,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/BossChallenge.h"
+#include "Classes/Shops/PotionSlot.h"
 #include "Classes/Social/FriendManager.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Base/PacketBase.h"
@@ -123,6 +124,18 @@ TEST_F(Messages, TheLoginRecordFillsThePlayer) {
     EXPECT_EQ(u->GetChatChannel(), 4);
     // The guide's lists are built from the tables.
     EXPECT_EQ(u->GetEquipmentGuideManager()->GetEquipmentDataInfoSize(EQUIPMENT_TYPE_WEAPON, EQUIPMENT_GRADE_NORMAL), 4);
+}
+
+// The potion decks are loaded after the battle values, so the deck's limit is
+// the login's.
+TEST_F(Messages, TheLoginsPotionDecksWeighAgainstItsBattleValues) {
+    Body b;
+    b.zeros(4607);
+    b.b[111] = 2;    // the deck in use
+    b.b[336] = 40;   // the battle values' potion weight limit
+    send(GameMessage::ConnectServerRes, b);
+    EXPECT_EQ(u->GetPotionSlot()->GetCurrentDeck(), 2);
+    EXPECT_EQ(u->GetPotionSlot()->GetWeightLimit(), 40);
 }
 
 TEST_F(Messages, TheFirstEquipmentListIsNotNewLaterOnesAre) {
