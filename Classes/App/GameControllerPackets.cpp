@@ -6,18 +6,21 @@
 
 #include "Classes/App/GameController.h"
 #include "Classes/App/FanOutRoutes.h"
+#include "Classes/Character/StampManager.h"
+#include "Classes/Costume/CostumeManager.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Scenes/SceneFactory.h"
 #include "Classes/Scenes/TutorialPanel.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Net/NetHandler.h"
 #include "Classes/App/TextManager.h"
-#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/PacketBase.h"
@@ -57,8 +60,9 @@ void GameController::ProcessPacket(const PacketBase* packet) {
         if (n) packet->copy(0, offlineHuntingResult_.data(), n);
         return;
     }
-    const User* user = World::GetInstance()->GetUser();
-    const bool costume = user && user->IsCostumeListReceived(), stamp = user && user->IsStampListReceived();
+    const CostumeManager* costumes = PlayerCostumes();
+    const StampManager* stamps = PlayerStamps();
+    const bool costume = costumes && costumes->IsListReceived(), stamp = stamps && stamps->IsListReceived();
     if (PanelManager::GetInstance()->HandOn(*packet, panel_steps::Road::Controller, costume, stamp) &&
         packetObserver_)
         packetObserver_(PacketReceiver::Panels, *packet);
@@ -135,7 +139,8 @@ std::string GameController::GetTimeInfo2(int64_t seconds) { return GameLogic::Ge
 void GameController::AddTouchInfo(const eng::Vec2& pos) {
     int64_t now = Clock::GetCurrentTimeMS();
     World* world = World::GetInstance();
-    if (world->GetGameType() == GameType::Region && world->GetUser() && world->GetUser()->GetUserLevel() > 5000) {
+    const PlayerBaseRecord* record = PlayerRecord();
+    if (world->GetGameType() == GameType::Region && record && record->userLevel() > 5000) {
         if (now - lastTouchTimeMs_ > 2500) {
             touchCounter_ = 1;
             lastTouchTimeMs_ = now;

@@ -10,7 +10,7 @@
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CostumeTables.h"
@@ -94,8 +94,7 @@ void ReceiveCostumeInfoPanel::onCostumeList(const PacketBase& packet) {
         return;
     }
     const int16_t id = packet.i16(last);
-    const User* user = HudUser();
-    const CostumeManager* costumes = user ? user->GetCostumeManager() : nullptr;
+    const CostumeManager* costumes = PlayerCostumes();
     const Costume* costume = costumes ? costumes->FindCostume(id) : nullptr;
     if (!costume) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,costume data is null, data id: %d", LOG_SRC, int(id));

@@ -8,11 +8,12 @@
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/CraftingMessages.h"
+#include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/ShopCouponMessages.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
@@ -57,9 +58,8 @@ void SellGroceryPanel::UpdateUi(float) {
         ShowCount();
         return;
     }
-    User* user = World::GetInstance()->GetUser();
-    const Item* item = user && user->GetInventory() ? user->GetInventory()->GetItemByDataId(kGroceryItemType, dataId_)
-                                                    : nullptr;
+    const Inventory* inventory = PlayerInventory();
+    const Item* item = inventory ? inventory->GetItemByDataId(kGroceryItemType, dataId_) : nullptr;
     if (!item) return;
     maxCount_ = item->GetCount();
     instanceId_ = item->GetInstanceNo();
@@ -131,14 +131,14 @@ int64_t BuyEnergyPanel::PriceOf(int32_t amount) const {
 // Up only while the energy stays below its limit and the rubies pay for the
 // next steps.
 bool BuyEnergyPanel::CanAdd(int32_t step) const {
-    const User* user = World::GetInstance()->GetUser();
+    const PlayerBaseRecord* record = PlayerRecord();
     const CommonData* data = GameData::GetInstance()->GetCommonData();
     const CommonRuleData* rule = data ? data->GetCommonRuleData() : nullptr;
-    if (!user || !rule || !shop_) return false;
-    const int64_t energy = user->GetRecord().energy();
+    if (!record || !rule || !shop_) return false;
+    const int64_t energy = record->energy();
     const int64_t steps = step / kPricedAmount;
     return int64_t(rule->max_energy) > energy + count_ + step - 1 &&
-           user->GetRuby() >= PriceOf(count_) + steps * shop_->price;
+           record->diamonds() >= PriceOf(count_) + steps * shop_->price;
 }
 
 std::string BuyEnergyPanel::Total() const { return TextFormat::Format(counterText("ACTION_BUY_SHOP_ITEM"), PriceOf(count_)); }

@@ -16,7 +16,7 @@
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/UpgradeTables.h"
@@ -56,9 +56,7 @@ std::string alias(const char* format, int type) {
 }
 
 const ContentQuota* quotaOf(int type) {
-    World* w = World::GetInstance();
-    User* u = w ? w->GetUser() : nullptr;
-    ContentQuotaManager* q = u ? u->GetContentQuotaManager() : nullptr;
+    ContentQuotaManager* q = PlayerQuotas();
     return q ? q->FindContentQuota(CONTENT_QUOTA_MINI_GAME, int8_t(type)) : nullptr;
 }
 

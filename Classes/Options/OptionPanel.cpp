@@ -17,13 +17,14 @@
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/PetCostumeMessages.h"
 #include "Classes/Options/OptionsOpeners.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/Inventory.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/SocialOpeners.h"
 #include "Server/CommonData/MissionTables.h"
@@ -88,15 +89,10 @@ std::string optionText(const char* alias) { return TextManager::GetInstance()->G
 void tellOption(const char* alias) { ShowToast(optionText(alias), 0, kOptionMessageSeconds); }
 std::string optionName(int option) { return "option" + std::to_string(option); }
 
-User* optionUser() {
-    World* w = World::GetInstance();
-    return w ? w->GetUser() : nullptr;
-}
 
 // The player visited a community page (2) or opened the ads-boost dialogs (3).
 void reportOptionQuest(int32_t condition) {
-    if (User* u = optionUser(); u && u->GetRandomQuest())
-        u->GetRandomQuest()->AchieveQuest(RANDOM_QUEST_CHECK_GAME_OPTION, condition, 0);
+    if (RandomQuest* quest = PlayerRandomQuest()) quest->AchieveQuest(RANDOM_QUEST_CHECK_GAME_OPTION, condition, 0);
 }
 
 }  // namespace
@@ -144,8 +140,8 @@ void OptionPanel::Init(eng::Node* host) {
                            .Name("caption"));
     }
     const bool fewGameOptions = [] {
-        User* u = optionUser();
-        return u && u->GetRecord().optionLayoutKind() == 2;
+        const PlayerBaseRecord* record = PlayerRecord();
+        return record && record->optionLayoutKind() == 2;
     }();
     for (int option = 0; option < kOptionCount; ++option) {
         const OptionRow& o = kOptions[option];
@@ -223,22 +219,22 @@ void OptionPanel::UpdateUi(float) {
     CSoundManager* sound = CSoundManager::GetInstance();
     StoredData* stored = CurrentStoredData();
     const StoredSettings* s = stored ? &stored->GetSettings() : nullptr;
-    User* user = optionUser();
+    const PlayerBaseRecord* record = PlayerRecord();
     enableOptionWidget(OPTION_SOUND_BGM, sound && sound->getBgmVolume() > 0);
     enableOptionWidget(OPTION_SOUND_EFFECT, sound && sound->getEffectVolume() > 0);
     enableOptionWidget(OPTION_PUSH, s && s->pushEnable > 0);
-    enableOptionWidget(OPTION_HELMET_SHOW, !user || !user->GetRecord().helmetHidden());
-    enableOptionWidget(OPTION_SHIELD_SHOW, !user || !user->GetRecord().shieldHidden());
+    enableOptionWidget(OPTION_HELMET_SHOW, !record || !record->helmetHidden());
+    enableOptionWidget(OPTION_SHIELD_SHOW, !record || !record->shieldHidden());
     enableOptionWidget(OPTION_LOW_QUALITY, s && s->lowQualityEnable > 0);
     enableOptionWidget(OPTION_PARTY_INVITATION, s && s->receivePartyInvitation > 0);
     enableOptionWidget(OPTION_ADS_BOOST, s && s->isAdsBoostOn > 0);
-    enableOptionWidget(OPTION_AUTO_TRANSLATION, user && user->GetRecord().translationOption() > 0);
+    enableOptionWidget(OPTION_AUTO_TRANSLATION, record && record->translationOption() > 0);
 }
 
 void OptionPanel::press(int option) {
     CSoundManager* sound = CSoundManager::GetInstance();
     StoredData* stored = CurrentStoredData();
-    User* user = optionUser();
+    const PlayerBaseRecord* record = PlayerRecord();
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     switch (option) {
         case OPTION_SAVE_ID: ShowConfirmAction(18, 0, 0, 0, ""); break;
@@ -291,7 +287,7 @@ void OptionPanel::press(int option) {
         case OPTION_SELECT_LANGUAGE: ShowSelectLanguage(false); break;
         case OPTION_AUTO_TRANSLATION:
             SendGameRequest(kChangeTranslationOptionReq,
-                            int8_t(user && user->GetRecord().translationOption() == 0 ? 1 : 0));
+                            int8_t(record && record->translationOption() == 0 ? 1 : 0));
             break;
         case OPTION_PARTY_INVITATION:
             if (stored) {
@@ -307,7 +303,7 @@ void OptionPanel::press(int option) {
                 tellOption("WARNING_SHOP_UNAVAILABLE");
                 break;
             }
-            Inventory* inventory = user ? user->GetInventory() : nullptr;
+            Inventory* inventory = PlayerInventory();
             if (inventory && inventory->GetItemByDataId(kAdsBoostItemType, kAdsBoostItemId))
                 ShowAppliedAdsBoostItemDescPanel();
             else
@@ -350,8 +346,8 @@ void OptionPanel::adsBoostChanged(const PacketBase&) {
 
 void OptionPanel::translationChanged(const PacketBase&) {
     UpdateUi(0);
-    User* user = optionUser();
-    tellOption(user && user->GetRecord().translationOption() > 0 ? "SYSTEM_MSG_AUTO_TRANSLATION_ON"
+    const PlayerBaseRecord* record = PlayerRecord();
+    tellOption(record && record->translationOption() > 0 ? "SYSTEM_MSG_AUTO_TRANSLATION_ON"
                                                             : "SYSTEM_MSG_AUTO_TRANSLATION_OFF");
 }
 

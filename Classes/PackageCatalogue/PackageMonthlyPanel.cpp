@@ -16,7 +16,7 @@
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Classes/ShopCatalogue/MonthlyPreminumDetailPanel.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
@@ -38,9 +38,7 @@ constexpr float kRowStep = 1.1f;
 constexpr int16_t kAdBoostDataId = 3;
 
 const Inventory* inventory() {
-    World* w = World::GetInstance();
-    const User* u = w ? w->GetUser() : nullptr;
-    return u ? u->GetInventory() : nullptr;
+    return PlayerInventory();
 }
 
 }  // namespace package_monthly_tab
@@ -218,7 +216,7 @@ void PackageMonthlyPanel::updateList() {
 void PackageMonthlyPanel::updatePremiumText() {
     if (!premiumLabel_) return;
     TextManager* tm = TextManager::GetInstance();
-    const int level = User::GetPreminumLevel();
+    const int level = PlayerPremiumLevel();
     if (level == 1 || level == 2) {
         if (premiumIcon_) premiumIcon_->setVisible(true);
         premiumLabel_->setText(TextFormat::Format(tm->GetTextData("TEXT_PREMIUM_APPLY"), level));

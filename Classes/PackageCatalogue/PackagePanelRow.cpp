@@ -10,7 +10,7 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
 #include "Server/CommonData/CommonDataEnums.h"
@@ -285,9 +285,7 @@ PackagesOnSale FindPackagesOnSale(const CommonData& data, int32_t displayType, i
 }
 
 PackageBoughtCounts::PackageBoughtCounts() {
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
-    const User* u = w ? w->GetUser() : nullptr;
-    const Inventory* inv = u ? u->GetInventory() : nullptr;
+    const Inventory* inv = PlayerInventory();
     if (!inv) return;
     for (int i = 0; i < inv->GetItemCount(); ++i) {
         const Item* item = inv->GetItemByIndex(i);

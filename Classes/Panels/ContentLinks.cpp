@@ -5,7 +5,7 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Field/FieldOpeners.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Panels/PanelManager.h"
@@ -72,8 +72,7 @@ int bossQuestRegionType(int16_t dataId) {
 // another region never stores a negative or huge index.
 void bossQuestField(PanelManager& pm, const PacketBase& event) {
     int32_t condition = 0;
-    const User* user = World::GetInstance()->GetUser();
-    const RandomQuest* quest = user ? user->GetRandomQuest() : nullptr;
+    const RandomQuest* quest = PlayerRandomQuest();
     if (!quest || !quest->GetHeldCondition(&condition)) return;
     const int regionType = bossQuestRegionType(event.i16(kQuestDataAt));
     if (regionType < 0) return;

@@ -11,7 +11,7 @@
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "platform/engine/Label.h"
@@ -209,8 +209,7 @@ void EquipmentAbility::fillTexts(bool compare) {
         EquipmentAbilityValues base, compared;
         if (target_ == COMPARE_EQUIPPED) {
             if (prop_.equippedFlag() != 0) return;
-            const User* user = World::GetInstance() ? World::GetInstance()->GetUser() : nullptr;
-            const EquipmentManager* pieces = user ? user->GetEquipmentManager() : nullptr;
+            const EquipmentManager* pieces = PlayerEquipment();
             const Equipment* worn = pieces ? pieces->GetEquipped(EquipmentType(type)) : nullptr;
             if (!worn) return;
             const EquipmentProperty& w = worn->GetProp();

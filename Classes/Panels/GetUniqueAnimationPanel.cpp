@@ -8,7 +8,7 @@
 #include "Classes/Panels/PanelTimeline.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/EquipmentTables.h"
@@ -69,8 +69,7 @@ bool GetUniqueAnimationPanel::fill() {
         CloseSlot();
         return false;
     }
-    User* user = World::GetInstance()->GetUser();
-    EquipmentManager* equipment = user ? user->GetEquipmentManager() : nullptr;
+    EquipmentManager* equipment = PlayerEquipment();
     const Equipment* piece = equipment ? equipment->GetEquipment(uint64_t(equipmentId_)) : nullptr;
     if (!piece) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,equipment not found, id:%lld", LOG_SRC, equipmentId_);

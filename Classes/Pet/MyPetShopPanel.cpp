@@ -20,7 +20,7 @@
 #include "Classes/Pet/PetPrice.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
@@ -50,15 +50,13 @@ const eng::Color4B kBlack(0, 0, 0, 255);
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 const ContentQuota* shopQuota() {
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
-    const User* u = w ? w->GetUser() : nullptr;
-    const ContentQuotaManager* q = u ? u->GetContentQuotaManager() : nullptr;
+    const ContentQuotaManager* q = PlayerQuotas();
     return q ? q->FindContentQuota(CONTENT_QUOTA_SHOP_PURCHASE, kQuotaSubType) : nullptr;
 }
 
 // The row's price less the premium pet-store benefit of the player's level.
 int64_t discounted(const CommonData& t, const ShopData& row) {
-    const int level = User::GetPreminumLevel();
+    const int level = PlayerPremiumLevel();
     if (level < 1) return row.price;
     const PremiumBenefitsData* b = GetPremiumBenefitsData(t, PREMIUM_BENEFITS_PET_STORE_DISCOUNT, PremiumLevel(level));
     return b ? DiscountedPrice(row.price, double(b->value)) : row.price;

@@ -14,7 +14,7 @@
 #include "Classes/Pet/MyPetShopPanel.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
@@ -48,9 +48,7 @@ int16_t eventItemId() {
 
 // The held count of a grocery item; 0 without one.
 int64_t held(int16_t dataId) {
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
-    const User* u = w ? w->GetUser() : nullptr;
-    const Inventory* inv = u ? u->GetInventory() : nullptr;
+    const Inventory* inv = PlayerInventory();
     const Item* item = inv ? inv->GetItemByDataId(kGroceryItem, dataId) : nullptr;
     return item ? item->GetCount() : 0;
 }

@@ -2,7 +2,7 @@
 
 #include "Classes/Data/GameData.h"
 #include "Classes/Pet/PetManager.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 
 namespace pet_model {
@@ -10,9 +10,7 @@ namespace pet_model {
 const CommonData* Tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
 
 const PetManager* Pets() {
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
-    const User* u = w ? w->GetUser() : nullptr;
-    return u ? u->GetPetManager() : nullptr;
+    return PlayerPets();
 }
 
 const Pet* OwnedPet(int16_t dataId) {

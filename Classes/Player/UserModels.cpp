@@ -27,6 +27,8 @@
 #include "Classes/Player/EquipmentGuideManager.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/Inventory.h"
+#include "Classes/Player/PlayerReads.h"
+#include "Classes/Player/World.h"
 #include "Classes/Raid/BossChallenge.h"
 #include "Classes/Raid/RaidAuction.h"
 #include "Classes/Shops/PotionSlot.h"
@@ -180,3 +182,39 @@ void User::SetStampListReceived(bool received) {
     if (stampManager) stampManager->SetListReceived(received);
 }
 bool User::IsGuildAccountBookPending() const { return !guildAccountBook || guildAccountBook->IsPending(); }
+
+// --- the player's reads through the world ---
+
+namespace player_reads {
+
+const User* worldPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+
+template <class M, M* (User::*Get)() const>
+M* model() {
+    const User* u = worldPlayer();
+    return u ? (u->*Get)() : nullptr;
+}
+
+}  // namespace player_reads
+
+const PlayerBaseRecord* PlayerRecord() {
+    const User* u = player_reads::worldPlayer();
+    return u ? &u->GetRecord() : nullptr;
+}
+const AppearanceProperty* PlayerAppearance() {
+    const User* u = player_reads::worldPlayer();
+    return u ? &u->GetAppearance() : nullptr;
+}
+Inventory* PlayerInventory() { return player_reads::model<Inventory, &User::GetInventory>(); }
+EquipmentManager* PlayerEquipment() { return player_reads::model<EquipmentManager, &User::GetEquipmentManager>(); }
+ContentQuotaManager* PlayerQuotas() { return player_reads::model<ContentQuotaManager, &User::GetContentQuotaManager>(); }
+CostumeManager* PlayerCostumes() { return player_reads::model<CostumeManager, &User::GetCostumeManager>(); }
+StampManager* PlayerStamps() { return player_reads::model<StampManager, &User::GetStampManager>(); }
+PetManager* PlayerPets() { return player_reads::model<PetManager, &User::GetPetManager>(); }
+RandomQuest* PlayerRandomQuest() { return player_reads::model<RandomQuest, &User::GetRandomQuest>(); }
+int PlayerPremiumLevel() { return User::GetPreminumLevel(); }
+bool PlayerOwnsAdBoost() {
+    const User* u = player_reads::worldPlayer();
+    return u && u->IsBuyAdsBoosting();
+}
+NetHandler* PlayerHandler() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }

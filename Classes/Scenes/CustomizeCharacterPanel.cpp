@@ -13,7 +13,7 @@
 #include "Classes/Net/Messages/PetCostumeMessages.h"
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "framework/Base/ByteWriter.h"
@@ -187,8 +187,9 @@ void CustomizeCharacterPanel::buildRow(int part, eng::ui::ListView* list) {
 
 void CustomizeCharacterPanel::ShowPanel() {
     if (!IsBuilt()) return;
-    const AppearanceProperty& current = World::GetInstance()->GetUser()->GetAppearance();
-    for (int type = 0; type < kLookValues; ++type) look_[type] = current.part(type);
+    const AppearanceProperty* current = PlayerAppearance();
+    if (!current) return;
+    for (int type = 0; type < kLookValues; ++type) look_[type] = current->part(type);
     UpdateUi(0);
     if (!isVisible()) {
         setVisible(true);

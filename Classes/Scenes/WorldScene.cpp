@@ -9,12 +9,13 @@
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/RegionMessages.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/Listeners.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
@@ -67,14 +68,14 @@ bool WorldScene::init() {
     uiWorld_->SetVisible(false);
     touchEffect_ = std::make_unique<UiTouchEffect>();
     touchEffect_->Init(this, kWorldTouchEffectScale);
-    User* user = World::GetInstance()->GetUser();
-    if (!user) {
+    const PlayerBaseRecord* record = PlayerRecord();
+    if (!record) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no player for the world scene", LOG_SRC);
         return false;
     }
-    lastGold_ = user->GetGold();
-    lastRuby_ = user->GetRuby();
-    lastDimensionStone_ = user->GetRecord().energy();
+    lastGold_ = record->gold();
+    lastRuby_ = record->diamonds();
+    lastDimensionStone_ = record->energy();
     NetworkConnector* net = GameManager::GetInstance()->GetNetworkConnector();
     if (GameChannel* game = net ? net->GetGameChannel() : nullptr) game->Send(kEnterRegionReq, kWorldLobbyRegion, false);
     else Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,no game connection to enter the lobby", LOG_SRC);

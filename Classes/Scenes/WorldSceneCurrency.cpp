@@ -8,11 +8,12 @@
 #include "Classes/App/Util.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "Server/CommonData/CommonDataEnums.h"
@@ -118,8 +119,7 @@ const Presets& presets() {
 }
 
 int64_t heldGrocery(int16_t dataId) {
-    User* user = World::GetInstance()->GetUser();
-    Inventory* inv = user ? user->GetInventory() : nullptr;
+    Inventory* inv = PlayerInventory();
     Item* item = inv ? inv->GetItemByDataId(ITEM_TYPE_CONSUMABLE, dataId) : nullptr;
     return item ? item->GetCount() : 0;
 }
@@ -266,14 +266,14 @@ int64_t moneyGain(int64_t now, int64_t before) {
 }  // namespace
 
 void WorldScene::updateMoney(UpdateMoneyReason reason) {
-    User* user = World::GetInstance()->GetUser();
-    if (!user) return;
-    const int64_t goldGain = moneyGain(user->GetGold(), lastGold_);
-    const int64_t rubyGain = moneyGain(user->GetRuby(), lastRuby_);
-    setAmount(CURRENCY_FRAME_GOLD, user->GetGold());
-    setAmount(CURRENCY_FRAME_RUBY, user->GetRuby());
-    lastGold_ = user->GetGold();
-    lastRuby_ = user->GetRuby();
+    const PlayerBaseRecord* record = PlayerRecord();
+    if (!record) return;
+    const int64_t goldGain = moneyGain(record->gold(), lastGold_);
+    const int64_t rubyGain = moneyGain(record->diamonds(), lastRuby_);
+    setAmount(CURRENCY_FRAME_GOLD, record->gold());
+    setAmount(CURRENCY_FRAME_RUBY, record->diamonds());
+    lastGold_ = record->gold();
+    lastRuby_ = record->diamonds();
     const bool inLobby = World::GetInstance()->IsInLobby();
     GameController* gc = GameController::GetInstance();
     if (reason == kMoneyReasonHuntA || reason == kMoneyReasonHuntB) {
@@ -299,9 +299,9 @@ void WorldScene::updateMoney(UpdateMoneyReason reason) {
 }
 
 void WorldScene::updateDimensionStone() {
-    User* user = World::GetInstance()->GetUser();
-    if (!user) return;
-    const int32_t now = user->GetRecord().energy();
+    const PlayerBaseRecord* record = PlayerRecord();
+    if (!record) return;
+    const int32_t now = record->energy();
     const int64_t gain = int64_t(now) - lastDimensionStone_;
     if (gain > 0)
         currencyMessage(TextFormat::Format(currencyText("REWARD_ACQUIRE_GROCERY"), currencyText("DIMENSION_STONE"),

@@ -13,7 +13,7 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Classes/Upgrade/HostedPanelFrame.h"
 #include "Classes/Upgrade/UpgradePieces.h"
@@ -34,11 +34,7 @@ constexpr int kWarehouseColumns = 4;
 constexpr int8_t kToInventory = 0, kToWarehouse = 1;
 constexpr float kWarehouseToastSeconds = 0.85f;
 
-EquipmentManager* playerPieces() {
-    World* world = World::GetInstance();
-    User* user = world ? world->GetUser() : nullptr;
-    return user ? user->GetEquipmentManager() : nullptr;
-}
+EquipmentManager* playerPieces() { return PlayerEquipment(); }
 
 }  // namespace
 
@@ -47,7 +43,7 @@ EquipmentWarehousePanel::EquipmentWarehousePanel() = default;
 EquipmentWarehousePanel::~EquipmentWarehousePanel() = default;
 
 int EquipmentWarehousePanel::Capacity() {
-    const int level = User::GetPreminumLevel();
+    const int level = PlayerPremiumLevel();
     if (level < 1) return 0;
     GameData* data = GameData::GetInstance();
     const CommonData* tables = data ? data->GetCommonData() : nullptr;

@@ -9,12 +9,13 @@
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/EquipmentTransformMessages.h"
+#include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Classes/Upgrade/PieceTableRow.h"
 #include "Classes/Upgrade/UpgradePieces.h"
@@ -137,10 +138,8 @@ void TransformEquipmentPanel::updatePanel() {
                           : tm->GetTextData("EQUIPMENT_TRANSFORMATION_NOT_AVAILABLE");
     if (auto* label = Named<eng::Label>("remaining"))
         label->setTextColor(remaining > 0 ? eng::Color4B::WHITE : transform_panel::kRed);
-    const User* user = World::GetInstance()->GetUser();
-    if (const Item* held = user && user->GetInventory()
-                               ? user->GetInventory()->GetItemByDataId(ITEM_TYPE_CONSUMABLE, kMaterial)
-                               : nullptr)
+    const Inventory* inventory = PlayerInventory();
+    if (const Item* held = inventory ? inventory->GetItemByDataId(ITEM_TYPE_CONSUMABLE, kMaterial) : nullptr)
         heldMaterial_ = held->GetCount();
     view_.materialCount = TextFormat::Format("%d/%d", heldMaterial_, needed);
     if (auto* count = Named<eng::Label>("materialCount"))
@@ -153,12 +152,12 @@ void TransformEquipmentPanel::updatePanel() {
 void TransformEquipmentPanel::transformTapped() {
     if (instanceId_ == 0 || !Held(instanceId_)) return;
     PlayClick(Click::Button);
-    const User* user = World::GetInstance()->GetUser();
+    const PlayerBaseRecord* record = PlayerRecord();
     const CommonRuleData* rules = CurrentCommonRules();
-    if (!user || user->GetGold() < (rules ? rules->equipment_transformation_gold_cost : 0))
+    if (!record || record->gold() < (rules ? rules->equipment_transformation_gold_cost : 0))
         return Toast("ERROR_NOT_ENOUGH_MONEY");
-    const Item* material =
-        user->GetInventory() ? user->GetInventory()->GetItemByDataId(ITEM_TYPE_CONSUMABLE, kMaterial) : nullptr;
+    const Inventory* inventory = PlayerInventory();
+    const Item* material = inventory ? inventory->GetItemByDataId(ITEM_TYPE_CONSUMABLE, kMaterial) : nullptr;
     if (!material || material->GetCount() <= 0) return Toast("ERROR_NOT_ENOUGH_MATERIAL");
     SendGameRequest(kTransformEquipmentReq, int64_t(instanceId_));
 }

@@ -9,7 +9,7 @@
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
@@ -19,8 +19,7 @@
 namespace upgrade_pieces {
 
 Equipment* Held(int64_t instanceId) {
-    User* user = World::GetInstance() ? World::GetInstance()->GetUser() : nullptr;
-    EquipmentManager* equipment = user ? user->GetEquipmentManager() : nullptr;
+    EquipmentManager* equipment = PlayerEquipment();
     return equipment && instanceId != 0 ? equipment->GetEquipment(uint64_t(instanceId)) : nullptr;
 }
 
@@ -87,9 +86,8 @@ std::string StepAndName(const Equipment& piece) {
 }
 
 int32_t HeldItems(int16_t dataId) {
-    User* user = World::GetInstance() ? World::GetInstance()->GetUser() : nullptr;
-    const Item* item = user && user->GetInventory() ? user->GetInventory()->GetItemByDataId(ITEM_TYPE_CONSUMABLE, dataId)
-                                                    : nullptr;
+    const Inventory* inventory = PlayerInventory();
+    const Item* item = inventory ? inventory->GetItemByDataId(ITEM_TYPE_CONSUMABLE, dataId) : nullptr;
     return item ? item->GetCount() : 0;
 }
 

@@ -13,8 +13,7 @@
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "framework/Base/Log.h"
@@ -72,11 +71,7 @@ StoredData* storedData() {
     return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
 }
 
-bool ownsAdBoost() {
-    if (!World::Exists()) return false;
-    const User* user = World::GetInstance()->GetUser();
-    return user && user->IsBuyAdsBoosting();
-}
+bool ownsAdBoost() { return PlayerOwnsAdBoost(); }
 
 int32_t adCooldown(int32_t type) {
     const CommonData* tables = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;

@@ -19,13 +19,14 @@
 #include "Classes/Net/GamePacketHandler.h"
 #include "Classes/Net/GameSessionManager.h"
 #include "Classes/Net/Messages/NameDataMessages.h"
+#include "Classes/Net/NetHandler.h"
 #include "Classes/Options/OptionsOpeners.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TimerManager.h"
 #include "Classes/Player/ContentsNotification.h"
-#include "Classes/Player/User.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Player/ContentsNotification.h"
@@ -395,7 +396,7 @@ void NetworkConnector::ToController(const PacketBase& packet) {
 }
 
 void NetworkConnector::ToUser(const PacketBase& packet) {
-    if (User* user = World::GetInstance()->GetUser()) user->ProcessPacket(&packet);
+    if (NetHandler* player = PlayerHandler()) player->ProcessPacket(&packet);
     if (recordObserver_) recordObserver_(RecordReceiver::User, packet);
 }
 
@@ -623,6 +624,5 @@ void NetworkConnector::RefreshTodayWork(int type, bool pending) { TodayWork::Get
 void NetworkConnector::UpdateTodayWork(int type) { TodayWork::GetInstance()->UpdateState(type); }
 
 void NetworkConnector::AchieveRandomQuest(int type, int32_t parameter) {
-    if (User* user = World::GetInstance()->GetUser())
-        if (RandomQuest* quest = user->GetRandomQuest()) quest->AchieveQuest(type, parameter);
+    if (RandomQuest* quest = PlayerRandomQuest()) quest->AchieveQuest(type, parameter);
 }
