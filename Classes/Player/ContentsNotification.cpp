@@ -9,11 +9,11 @@
 #include "Classes/Events/Mission.h"
 #include "Classes/Events/MissionManager.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/EquipmentGuideManager.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Listeners.h"
 #include "Classes/Player/User.h"
@@ -36,9 +36,9 @@ namespace {
 constexpr int16_t kBadgeVoucherIds[] = {4000, 4010, 4020};
 // The badges the login answer re-evaluates: the new potion level, the
 // friend requests, the three rewarded ads and the friends' energy.
-constexpr NotificationType kBadgesAtLogin[] = {NOTIFICATION_NEW_POTION,     NOTIFICATION_FRIEND_REQUEST,
-                                               NOTIFICATION_GOLD_ADS,       NOTIFICATION_DIAMOND_ADS,
-                                               NOTIFICATION_EQUIPMENT_RANDOMBOX_ADS, NOTIFICATION_FRIEND_ENERGY};
+constexpr NotificationType kBadgesAtLogin[] = {
+    NOTIFICATION_NEW_POTION,   NOTIFICATION_FRIEND_REQUEST,          NOTIFICATION_GOLD_ADS,
+    NOTIFICATION_DIAMOND_ADS, NOTIFICATION_EQUIPMENT_RANDOMBOX_ADS, NOTIFICATION_FRIEND_ENERGY};
 // ItemListNotify entries: the action, the item, what was gained; a voucher
 // arrives as a new item or as an update that gained some.
 constexpr size_t kBadgeItemEntrySize = 24;
