@@ -1,10 +1,6 @@
 // The panel manager's fan-out: each message and client event handed to the
 // manager-held panels that need it, creating some of them first. The model
 // has applied the message already; this only refreshes and opens panels.
-#include <algorithm>
-#include <string>
-#include <unordered_map>
-
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Events/EventImage.h"
@@ -134,15 +130,7 @@ bool heardBy(const Heard& h, Road road, bool costume, bool stamp) {
     return false;
 }
 
-// One hearer of a message: a list of steps, or a class's own row on its slot.
-struct Hearer {
-    const Heard& heard;
-    const Steps* steps;  // null for a class's own row
-    PanelType slot;
-    uint8_t when;
-};
-
-void run(PanelManager& pm, const PacketBase& packet, const Hearer& h) {
+void run(PanelManager& pm, const PacketBase& packet, const PanelCatalogue::Hearer& h) {
     if (h.steps) {
         Run(pm, packet, *h.steps);
         return;
@@ -159,7 +147,7 @@ void run(PanelManager& pm, const PacketBase& packet, const Hearer& h) {
 template <class Visit>
 void eachHearing(const PanelCatalogue& catalogue, uint16_t id, Visit visit) {
     if (const auto* hearers = catalogue.HearersOf(id))
-        for (const PanelCatalogue::Hearer& h : *hearers) visit(Hearer{*h.heard, h.steps, h.slot, h.when});
+        for (const PanelCatalogue::Hearer& h : *hearers) visit(h);
 }
 
 }  // namespace panel_fan_out
@@ -201,14 +189,14 @@ const std::vector<PanelHearingOrder>& FanOutOrders() {
 void PanelManager::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     panel_fan_out::eachHearing(*catalogue_, packet->type(),
-                               [&](const panel_fan_out::Hearer& h) { panel_fan_out::run(*this, *packet, h); });
+                               [&](const PanelCatalogue::Hearer& h) { panel_fan_out::run(*this, *packet, h); });
 }
 
 bool PanelManager::HandOn(const PacketBase& packet, panel_steps::Road road, bool costumeListInLobby,
                           bool stampListInLobby) {
     bool heard = false;
-    panel_fan_out::eachHearing(*catalogue_, packet.type(), [&](const panel_fan_out::Hearer& h) {
-        if (!panel_fan_out::heardBy(h.heard, road, costumeListInLobby, stampListInLobby)) return;
+    panel_fan_out::eachHearing(*catalogue_, packet.type(), [&](const PanelCatalogue::Hearer& h) {
+        if (!panel_fan_out::heardBy(*h.heard, road, costumeListInLobby, stampListInLobby)) return;
         heard = true;
         panel_fan_out::run(*this, packet, h);
     });
@@ -217,8 +205,8 @@ bool PanelManager::HandOn(const PacketBase& packet, panel_steps::Road road, bool
 
 bool PanelManager::Hears(uint16_t id, panel_steps::Road road, bool costumeListInLobby, bool stampListInLobby) const {
     bool heard = false;
-    panel_fan_out::eachHearing(*catalogue_, id, [&](const panel_fan_out::Hearer& h) {
-        heard = heard || panel_fan_out::heardBy(h.heard, road, costumeListInLobby, stampListInLobby);
+    panel_fan_out::eachHearing(*catalogue_, id, [&](const PanelCatalogue::Hearer& h) {
+        heard = heard || panel_fan_out::heardBy(*h.heard, road, costumeListInLobby, stampListInLobby);
     });
     return heard;
 }
