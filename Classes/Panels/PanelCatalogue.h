@@ -27,7 +27,8 @@ const std::vector<PanelHearingOrder>& FanOutOrders();
 
 // The rows by slot. Built from a list of tables: a row whose type is not a
 // slot, or a second row for a slot, is logged as an ERROR and left out (the
-// first row of a slot stays).
+// first row of a slot stays). The tables, the own rows and the orders stay
+// while the catalogue does.
 class PanelCatalogue {
 public:
     explicit PanelCatalogue(const std::vector<PanelRowSpan>& tables,

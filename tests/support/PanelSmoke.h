@@ -29,6 +29,7 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelType.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
