@@ -189,9 +189,8 @@ const PanelHear<MiniGamePanel> MiniGamePanel::kHears[] = {
      [](MiniGamePanel& p, const PacketBase&) { p.updateMinigameInfo(); }},
     // The games hear the start after the hall (its catalogue row).
     {ByController(GameMessage::StartMiniGameRes), &MiniGamePanel::handCard},
-    // The quota list comes from the fan-out's own rows, the finish answer
-    // from the catalogue row's list of the games, in their order.
-    {Asked(GameMessage::ContentQuotaNotify), &MiniGamePanel::handCard},
+    {ByController(GameMessage::ContentQuotaNotify), &MiniGamePanel::handCard},
+    // The finish answer comes from the catalogue row's list of the games, in their order.
     {Asked(GameMessage::FinishMiniGameRes), &MiniGamePanel::handCard},
 };
 

@@ -1,10 +1,6 @@
 // The panel manager's fan-out: each message and client event handed to the
 // manager-held panels that need it, creating some of them first. The model
 // has applied the message already; this only refreshes and opens panels.
-#include <algorithm>
-#include <string>
-#include <unordered_map>
-
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Events/EventImage.h"
@@ -124,38 +120,6 @@ void enterRegionBattle(PanelManager& pm, const PacketBase& packet) {
 void todayWorkGo(PanelManager& pm, const PacketBase& packet) { RunTodayWorkLink(pm, packet); }
 void randomQuestGo(PanelManager& pm, const PacketBase& packet) { RunRandomQuestLink(pm, packet); }
 
-using P = PanelType;
-namespace G = GameMessage;
-namespace A = ArenaMessage;
-namespace C = ClientEvent;
-
-// What the panels not built yet hear. Each message stands in one row.
-const std::vector<PanelHears>& fanOutRows() {
-    static const std::vector<PanelHears> rows = {
-        {{ByController(G::ContentQuotaNotify)}, {Hand(P::MiniGamePanel)}},
-        {{ByHud(A::EnterRegionBattleNotify)}, {Call(enterRegionBattle)}},
-        {{ByHud(C::TodayWorkGoEvent)}, {Call(todayWorkGo)}},
-        {{ByHud(C::RandomQuestGoEvent)}, {Call(randomQuestGo)}},
-    };
-    return rows;
-}
-
-struct HeardStep {
-    const Heard* heard;
-    const Steps* steps;
-};
-
-// Message type to its row.
-const std::unordered_map<uint16_t, HeardStep>& fanOutIndex() {
-    static const std::unordered_map<uint16_t, HeardStep> index = [] {
-        std::unordered_map<uint16_t, HeardStep> m;
-        for (const PanelHears& row : fanOutRows())
-            for (const Heard& h : row.messages) m.emplace(h.id, HeardStep{&h, &row.steps});
-        return m;
-    }();
-    return index;
-}
-
 bool heardBy(const Heard& h, Road road, bool costume, bool stamp) {
     if (h.road != road) return false;
     switch (h.gate) {
@@ -166,15 +130,7 @@ bool heardBy(const Heard& h, Road road, bool costume, bool stamp) {
     return false;
 }
 
-// One hearer of a message: a list of steps, or a class's own row on its slot.
-struct Hearer {
-    const Heard& heard;
-    const Steps* steps;  // null for a class's own row
-    PanelType slot;
-    uint8_t when;
-};
-
-void run(PanelManager& pm, const PacketBase& packet, const Hearer& h) {
+void run(PanelManager& pm, const PacketBase& packet, const PanelCatalogue::Hearer& h) {
     if (h.steps) {
         Run(pm, packet, *h.steps);
         return;
@@ -185,31 +141,62 @@ void run(PanelManager& pm, const PacketBase& packet, const Hearer& h) {
     panel->ProcessPacket(&packet);
 }
 
-// Calls visit(hearer) for each row that hears the message: the panels not
-// built yet first; then slot by slot, the class's own rows, then the steps
-// of its catalogue row. A row heard only when asked is no hearer here.
+// Calls visit(hearer) for each row that hears the message, in the
+// catalogue's order (PanelCatalogue::HearersOf). A row heard only when
+// asked is no hearer here.
 template <class Visit>
 void eachHearing(const PanelCatalogue& catalogue, uint16_t id, Visit visit) {
-    const auto& index = fanOutIndex();
-    if (auto it = index.find(id); it != index.end())
-        visit(Hearer{*it->second.heard, it->second.steps, PanelType::None, kAlways});
     if (const auto* hearers = catalogue.HearersOf(id))
-        for (const PanelCatalogue::Hearer& h : *hearers) visit(Hearer{*h.heard, h.steps, h.slot, h.when});
+        for (const PanelCatalogue::Hearer& h : *hearers) visit(h);
 }
 
 }  // namespace panel_fan_out
 
+// The manager's own steps, heard before any slot's: the event pop-up and
+// the repeated duel, the content links. Each message stands in one row.
+const std::vector<panel_steps::PanelHears>& FanOutRows() {
+    using namespace panel_steps;
+    static const std::vector<PanelHears> rows = {
+        {{ByHud(ArenaMessage::EnterRegionBattleNotify)}, {Call(panel_fan_out::enterRegionBattle)}},
+        {{ByHud(ClientEvent::TodayWorkGoEvent)}, {Call(panel_fan_out::todayWorkGo)}},
+        {{ByHud(ClientEvent::RandomQuestGoEvent)}, {Call(panel_fan_out::randomQuestGo)}},
+    };
+    return rows;
+}
+
+// Where several slots hear one message in another order than theirs.
+const std::vector<PanelHearingOrder>& FanOutOrders() {
+    namespace G = GameMessage;
+    using P = PanelType;
+    static const std::vector<PanelHearingOrder> orders = {
+        {{G::UpdateMoneyNotify, G::ItemListNotify, G::ContentQuotaNotify},
+         {P::RegionPanel, P::ChallengeTowerPanel, P::MiniGamePanel, P::IapShopPanel, P::PackageShopPanel,
+          P::EventShopPanel, P::EventShop3GoodsPanel, P::ForgePanel, P::GroceryShopPanel, P::CostumeShopPanel,
+          P::CastlePanel, P::MailboxPanel, P::MyPetPanel}},
+        {{G::BuyShopItemRes, G::ReceiveAdRewardRes},
+         {P::IapShopPanel, P::PackageShopPanel, P::EventShopPanel, P::EventShop3GoodsPanel, P::CostumeShopPanel,
+          P::MyPetPanel}},
+        {{G::UpdateMissionNotify, G::ReceiveMissionRewardRes, G::KingdomQuestListNotify, G::KingdomTaxNotify,
+          G::MissionCompleteImmediatelyRes, ClientEvent::RankingLoadedEvent},
+         {P::ChallengeTowerPanel, P::CastlePanel}},
+        {{G::EnhancementBonusNotify}, {P::EventTabPanel, P::MiniGamePanel}},
+        {{G::ChangeEquipmentDeckRes},
+         {P::DeckSettingPanel, P::RegionPanel, P::RaidPanel, P::ChallengeTowerPanel, P::GuildOccupationPanel}},
+    };
+    return orders;
+}
+
 void PanelManager::ProcessPacket(const PacketBase* packet) {
     if (!packet) return;
     panel_fan_out::eachHearing(*catalogue_, packet->type(),
-                               [&](const panel_fan_out::Hearer& h) { panel_fan_out::run(*this, *packet, h); });
+                               [&](const PanelCatalogue::Hearer& h) { panel_fan_out::run(*this, *packet, h); });
 }
 
 bool PanelManager::HandOn(const PacketBase& packet, panel_steps::Road road, bool costumeListInLobby,
                           bool stampListInLobby) {
     bool heard = false;
-    panel_fan_out::eachHearing(*catalogue_, packet.type(), [&](const panel_fan_out::Hearer& h) {
-        if (!panel_fan_out::heardBy(h.heard, road, costumeListInLobby, stampListInLobby)) return;
+    panel_fan_out::eachHearing(*catalogue_, packet.type(), [&](const PanelCatalogue::Hearer& h) {
+        if (!panel_fan_out::heardBy(*h.heard, road, costumeListInLobby, stampListInLobby)) return;
         heard = true;
         panel_fan_out::run(*this, packet, h);
     });
@@ -218,23 +205,10 @@ bool PanelManager::HandOn(const PacketBase& packet, panel_steps::Road road, bool
 
 bool PanelManager::Hears(uint16_t id, panel_steps::Road road, bool costumeListInLobby, bool stampListInLobby) const {
     bool heard = false;
-    panel_fan_out::eachHearing(*catalogue_, id, [&](const panel_fan_out::Hearer& h) {
-        heard = heard || panel_fan_out::heardBy(h.heard, road, costumeListInLobby, stampListInLobby);
+    panel_fan_out::eachHearing(*catalogue_, id, [&](const PanelCatalogue::Hearer& h) {
+        heard = heard || panel_fan_out::heardBy(*h.heard, road, costumeListInLobby, stampListInLobby);
     });
     return heard;
 }
 
-std::vector<uint16_t> PanelManager::HeardIds() const {
-    std::vector<uint16_t> ids;
-    for (const auto& entry : panel_fan_out::fanOutIndex()) ids.push_back(entry.first);
-    for (const PanelRow* row : catalogue_->Hearing()) {
-        const PanelHearsSpan own = row->ClassHears();
-        for (size_t i = 0; i < own.count; ++i)
-            if (own[i].heard.road != panel_steps::Road::Asked) ids.push_back(own[i].heard.id);
-        for (uint8_t i = 0; i < row->hearsCount; ++i)
-            for (const panel_steps::Heard& h : row->hears[i].messages) ids.push_back(h.id);
-    }
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    return ids;
-}
+std::vector<uint16_t> PanelManager::HeardIds() const { return catalogue_->HeardIds(); }

@@ -3,7 +3,6 @@
 #include "Classes/App/GameController.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelCatalogue.h"
-#include "Classes/Panels/PanelTables.h"
 #include "framework/Base/Log.h"
 #include "platform/engine/Core.h"
 

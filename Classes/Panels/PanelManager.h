@@ -103,8 +103,9 @@ public:
     // Every panel that hears the message, by either road.
     void ProcessPacket(const PacketBase* packet) override;
     // The panels that hear the message by that road run their steps: the
-    // panels not built yet first, then slot by slot the class's own rows
-    // (a slot's panel handed the message) and the catalogue row's steps. The
+    // manager's own rows first, then slot by slot (or in the message's own
+    // order, Classes/Panels/PanelFanOut.cpp) the class's own rows (a slot's
+    // panel handed the message) and the catalogue row's steps. The
     // marks: the costume and the stamp list came while in the lobby. False
     // when no panel hears it so.
     bool HandOn(const PacketBase& packet, panel_steps::Road road, bool costumeListInLobby, bool stampListInLobby);

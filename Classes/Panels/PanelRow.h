@@ -6,8 +6,8 @@
 //   };
 //   PanelRowSpan ShopsPanelRows() { return RowsOf(kShopsPanels); }
 //
-// declared in Classes/Panels/PanelTables.h, and Classes/Panels/PanelCatalogue.cpp
-// lists each folder's table once. The
+// declared beside it in Classes/<Folder>/<Folder>Panels.h, and
+// Classes/Panels/PanelCatalogue.cpp lists each folder's table once. The
 // class is named once: its slot has its name. A dialog's row
 // (DIALOG(UpdateNoticePanel, 1), Classes/Dialogs/ConfirmPanel.h) adds its
 // buttons (1 one centred button, 2 confirm and close) and its window picture
@@ -41,8 +41,8 @@ struct PanelRow {
     int8_t dialogButtons = 0;  // 0: not a dialog
     const char* dialogWindow = "";
     // What the panel hears beside its class: the messages and the steps they
-    // run (Classes/Panels/PanelSteps.h), heard after the rows of the panels
-    // not built yet (Classes/Panels/PanelFanOut.cpp).
+    // run (Classes/Panels/PanelSteps.h), heard after the manager's own rows
+    // (Classes/Panels/PanelFanOut.cpp).
     const panel_steps::PanelHears* hears = nullptr;
     uint8_t hearsCount = 0;
     // The class's own rows (its kHears), heard before the steps above; null

@@ -28,8 +28,8 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Panels/PanelBase.h"
-#include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelType.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
@@ -38,6 +38,7 @@
 #include "platform/engine/EventDispatcher.h"
 #include "tests/support/Headless.h"
 #include "tests/support/ShownAliases.h"
+#include "tests/support/SlotNames.h"
 #include "tests/support/WorldFixture.h"
 
 namespace eng::test {
@@ -206,8 +207,7 @@ inline void SmokeSlotOnce(Headless& h, eng::Node* scene, const SlotSmokeRow& row
     panel->UpdateUi(0);
     h.step(1);
     if (check) {
-        const PanelRow* r = pm->Catalogue().Row(row.type);
-        h.panelScreenshot(SmokePictureName(r ? r->className : std::to_string(int(row.type)), row.state));
+        h.panelScreenshot(SmokePictureName(SlotClassName(row.type), row.state));
         ExpectReadableTexts(h, rootOf(scene));
     }
     smoke_detail::tapCentre(h);

@@ -19,7 +19,7 @@
 #include "Classes/Arena/RevengePanel.h"
 #include "Classes/Arena/SearchDuelTargetPanel.h"
 #include "Classes/Arena/BattleRecord.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Arena/ArenaPanels.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "tests/game/Arena/DuelBodies.h"

@@ -15,7 +15,7 @@
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Character/StampManager.h"
 #include "Classes/Data/GameData.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Character/CharacterPanels.h"
 #include "Classes/Player/User.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Hud/UiWorld.h"

@@ -12,7 +12,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/ConfirmChangeNickNamePanel.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Character/TemplePanels.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"

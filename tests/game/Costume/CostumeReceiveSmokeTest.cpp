@@ -12,7 +12,7 @@
 #include "Classes/Costume/CostumePackageDetailPanel.h"
 #include "Classes/Costume/ReceiveCostumeInfoPanel.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Costume/CostumeReceivePanels.h"
 #include "tests/support/PanelSmoke.h"
 #include "tests/support/WorldTables.h"
 

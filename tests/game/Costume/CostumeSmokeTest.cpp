@@ -9,7 +9,7 @@
 #include "Classes/Costume/CostumeShopPanel.h"
 #include "Classes/Costume/CostumeWeeklyPanel.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Costume/CostumePanels.h"
 #include "tests/game/Costume/CostumeShopTables.h"
 #include "tests/support/PanelSmoke.h"
 

@@ -9,7 +9,7 @@
 #include "Classes/Dialogs/OwnedDialog.h"
 #include "Classes/Dialogs/SaleAndEnergyPanels.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Dialogs/DialogsPanels.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"

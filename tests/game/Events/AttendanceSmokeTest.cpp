@@ -8,7 +8,7 @@
 #include "Classes/Events/MiniAttendancePanel.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Events/Bingo.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Events/AttendancePanels.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "tests/game/Events/AttendanceTables.h"

@@ -10,7 +10,7 @@
 #include "Classes/Events/EventTabPanel.h"
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Events/EventWindowPanels.h"
 #include "tests/game/Events/EventWindowTables.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/PanelSmoke.h"

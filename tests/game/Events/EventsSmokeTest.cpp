@@ -12,7 +12,7 @@
 #include "Classes/Events/QuestInProgressInfoPanel.h"
 #include "Classes/Events/QuestPanel.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Events/EventsPanels.h"
 #include "Classes/Player/World.h"
 #include "tests/game/Events/CastleTables.h"
 #include "platform/engine/Label.h"

@@ -18,7 +18,7 @@
 #include "Classes/Events/TodayWorkSettingPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Events/QuestWidgetPanels.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"

@@ -8,7 +8,7 @@
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Field/FieldPanels.h"
 #include "tests/game/Field/FieldWorld.h"
 #include "tests/support/PanelSmoke.h"
 

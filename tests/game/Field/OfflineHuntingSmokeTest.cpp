@@ -9,7 +9,7 @@
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Field/OfflineHuntingPanels.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/game/Field/OfflineBoxHost.h"
 #include "tests/game/Field/OfflineHuntingTables.h"

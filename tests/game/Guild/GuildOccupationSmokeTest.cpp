@@ -10,7 +10,7 @@
 #include "Classes/Guild/GuildOccupationPanel.h"
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Guild/GuildOccupationPanels.h"
 #include "tests/game/Guild/OccupationTables.h"
 #include "tests/support/PanelSmoke.h"
 

@@ -18,7 +18,7 @@
 #include "Classes/Guild/GuildPanel.h"
 #include "Classes/Guild/GuildTabMenuPanel.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Guild/GuildPanels.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/game/Guild/GuildHallBodies.h"

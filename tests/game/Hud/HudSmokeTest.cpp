@@ -23,7 +23,7 @@
 #include "Classes/Hud/UiLobbyPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Hud/UserInfoWidget.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Hud/HudPanels.h"
 #include "Classes/Scenes/TutorialScripts.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "framework/Main/GameManager.h"

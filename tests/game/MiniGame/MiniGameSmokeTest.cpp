@@ -17,7 +17,7 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/MiniGame/MiniGamePanels.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "framework/Base/PacketBase.h"

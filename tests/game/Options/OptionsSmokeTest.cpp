@@ -10,7 +10,7 @@
 #include "Classes/Options/OptionsOpeners.h"
 #include "Classes/Options/TesterListPanel.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Options/OptionsPanels.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace options_smoke_test {

@@ -12,7 +12,7 @@
 #include "Classes/PackageCatalogue/PackageEquipmentPanel.h"
 #include "Classes/PackageCatalogue/PackageShopPanel.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/PackageCatalogue/PackageCataloguePanels.h"
 #include "Classes/ShopCatalogue/MonthlyPreminumDetailPanel.h"
 #include "platform/engine/Label.h"
 #include "tests/support/PanelSmoke.h"

@@ -1,9 +1,8 @@
 // The panel manager's fan-out: each message in, then which slots were
 // created or handed the message, in order. Every slot holds a recording
-// panel that keeps its class's rows and its catalogue row's steps; the
-// order table runs each row three times: every slot empty, every slot built
-// and hidden, every slot built and shown. What each class says it hears is
-// checked from the catalogue itself.
+// panel that keeps its class's rows and its catalogue row's steps. Who hears
+// what is read from the catalogue; only the order where several panels hear
+// one message, and what a call decides from the body, are written here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,31 +38,41 @@ using eng::test::logCount;
 using eng::test::RecordingPanels;
 using panel_steps::Road;
 
-// The order of effects where several receivers hear one message, or one
-// message runs several steps: H hand, C create (the init opener), O open
-// (the show opener), V hand while visible, R refresh, X hide when shown. A
-// slot's own rows (kHears) are checked from the catalogue below; a message
-// one slot hears alone stands here while its panel's rows are still its
-// catalogue row's steps.
+// The effects of a message, in letters: H hand, C create (the init
+// opener), O open (the show opener), V hand while visible, R refresh, X hide
+// when shown; each followed by its slot.
 struct FanCase {
     std::vector<int> types;
     std::string steps;
     std::vector<uint8_t> body = {};
 };
 
-const FanCase kFanCases[] = {
-    // The mini-game hall first (the fan-out's own row), then by slot.
-    {{177}, "H77 H8 H15 H55"},
-    {{20}, "H15"},
-    {{141}, "H7 H10 H13 H14 H15 H16 H17 H20 H34"},
-    // The deck setting panel reads only its own deck's answer.
-    {{22, 25, 193}, "H11"},
-    {{190}, "H11 H108"},
-    {{48, 51, 57, 461}, "H7"},
-    {{187}, "H7 H11"},
-    {{267}, "H7 H10"},
-    {{66, 70, 112, 10022}, "H12"},
-    {{72, 2019}, "H12 H44"},
+// The order where several panels hear one message: the slots in the order
+// they are handed it.
+const struct {
+    std::vector<int> types;
+    std::vector<int> slots;
+} kOrders[] = {
+    {{141}, {14, 15, 16, 17, 7, 10, 13, 34, 20}},
+    {{177}, {55, 77, 15, 8}},
+    {{139}, {14, 15, 16, 17, 13, 20}},
+    {{171}, {14, 15, 13}},
+    {{118, 167}, {55, 8}},
+    {{190}, {11, 108}},
+    {{187}, {7, 11}},
+    {{267}, {7, 10}},
+    {{72, 2019}, {12, 44}},
+    {{250, 453}, {35, 13}},
+    {{332, 360}, {64, 9}},
+    {{409}, {33, 78}},
+    {{418}, {97, 77}},
+    {{420}, {77, 76}},
+    {{423}, {75, 74, 77, 76, 102}},
+    {{447}, {108, 33, 51, 55, 57}},
+};
+
+// Where what happens depends on the body or the state, not on who hears.
+const FanCase kCalls[] = {
     {{83}, "C54 H54 H12", {2}},
     {{83}, "C83 H83 H12", {8}},
     {{83}, "C38 H38 H12", {10}},
@@ -71,50 +80,9 @@ const FanCase kFanCases[] = {
     {{83}, "C40 H40 H12", {}},
     {{379}, "C54 H54", {2}},
     {{379}, "C40 H40", {1}},
-    {{86, 105, 369, 2058}, "C24 H24"},
-    {{118, 167}, "H8 H55"},
-    {{463, 467, 514, 10021}, "H8"},
-    {{128}, "H14"},
-    {{139}, "H13 H14 H15 H16 H17 H20"},
-    {{171}, "H13 H14 H15"},
-    {{210}, "H117"},
-    {{218, 219, 222}, "H51"},
-    {{250, 453}, "C35 H35 H13"},
-    {{252}, "H13"},
-    {{269, 10016}, "C39 H39"},
-    {{290, 525, 528, 555, 557}, "H19"},
-    {{305, 534}, "H48"},
-    {{506}, "H48 X109"},  // the ads boost's answer ends its explanation
-    {{311, 314, 317}, "H10"},
-    {{329, 331, 334, 350, 353, 356, 359, 363, 366, 372, 375, 377, 10020}, "H9"},
-    {{332, 360}, "H64 H9"},
-    {{336, 338, 339, 342, 343}, "H64"},
-    {{385}, "C25 H25"},
-    {{388, 390}, "H57"},
-    {{392}, "V57"},
-    {{400, 403, 406, 10025, 10026, 10027}, "H5"},
-    {{409}, "H33 H78"},
-    {{413}, "C72 H72"},
-    {{418}, "H77 H97"},  // both from their own rows, in slot order
-    {{420}, "H77 H76"},  // the hall's row, then its list for the avoid game
-    {{423}, "H75 H74 H77 H76 H102"},  // the hall's list of the games, in its order
-    {{438, 439, 441, 443, 444}, "H45"},
-    {{447}, "H33 H51 H55 H57 H108"},
     {{473}, "H12", {1}},
-    {{473}, "H12 R96", {2}},  // the mode dialog refreshes from its own row
-    {{510}, "H108"},
-    {{2012, 2013, 10045}, "R105"},
-    {{2017}, "H43"},
-    {{10005, 10007, 10008}, "C14 H14"},
-    {{10009}, "O11"},
-    {{10015}, "C54 H54"},
-    {{10017}, "C38 H38"},
-    {{10037}, "C83 H83"},
-    {{10047}, "O113"},
-    {{10056}, "C40 H40"},
-    // Not heard through the manager, or heard by no panel (445 the auction
-    // never read): nothing happens.
-    {{1, 9999, 10000, 10038, 394 + 1, 445}, ""},
+    {{473}, "H12 R96", {2}},
+    {{506}, "H48 X109"},
 };
 
 enum class Start { Empty, Hidden, Shown };
@@ -193,15 +161,38 @@ struct FanOut : ::testing::Test {
     }
 };
 
-TEST_F(FanOut, EachMessageReachesItsSlotsInOrder) {
+// The slots that hear in the order they are handed the message.
+std::vector<int> slotsHanded(const Lines& lines, int type) {
+    std::vector<int> slots;
+    const std::string tail = " " + std::to_string(type);
+    for (const std::string& l : lines) {
+        if (l.rfind("packet ", 0) != 0 || l.size() <= tail.size() ||
+            l.compare(l.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
+        slots.push_back(std::stoi(l.substr(7)));
+    }
+    return slots;
+}
+
+TEST_F(FanOut, MessagesSeveralPanelsHearReachThemInTheirOrder) {
     rec.recordOpeners(false);
-    for (const FanCase& c : kFanCases) {
+    for (const auto& o : kOrders) {
+        for (int type : o.types) {
+            startFrom(Start::Shown);
+            EXPECT_EQ(slotsHanded(feed(type, {}), type), o.slots) << "message " << type;
+        }
+    }
+    EXPECT_EQ(logCount("ERROR,panel left out of the hearing order", eng::test::Match::Part), 0u);
+}
+
+TEST_F(FanOut, WhatACallDecidesFollowsTheBody) {
+    rec.recordOpeners(false);
+    for (const FanCase& c : kCalls) {
         for (int type : c.types) {
             for (Start start : {Start::Empty, Start::Hidden, Start::Shown}) {
                 startFrom(start);
                 EXPECT_EQ(feed(type, c.body), expected(c.steps, type, start))
-                    << "message " << type << " from " << (start == Start::Empty ? "empty" : start == Start::Hidden ? "hidden" : "shown")
-                    << " slots";
+                    << "message " << type << " from start " << int(start);
             }
         }
     }
@@ -450,64 +441,95 @@ TEST_F(FanOut, EveryClassRowOfTheGameReachesItsPanelInItsSlot) {
     EXPECT_GT(onRoads, 0);
 }
 
-// The manager's own steps of every catalogue row: each message such a row
-// hears on a road runs the row's steps in their slots, in order, from empty,
-// hidden and shown slots. A message that several rows or a step of its own
-// (a call, a region) answer stands in the order table above.
-TEST_F(FanOut, EveryStepRowOfTheGameRunsItsStepsInItsSlots) {
+// Every message the panels hear does exactly what its hearers' rows say, in
+// the catalogue's order: a class's row hands its panel the message (built
+// first, or only while shown, where the row says so), a row's steps run in
+// their slots; no other slot is touched. A message with a step of its own
+// (a call, a region) stands in its own tests.
+TEST_F(FanOut, EveryHeardMessageDoesWhatItsHearersSayAndNothingElse) {
     rec.recordOpeners(false);
-    auto code = [](const panel_steps::Steps& steps) {
-        std::string out;
-        for (const panel_steps::Step& st : steps) {
-            char verb = 0;
-            switch (st.verb) {
-                case panel_steps::Verb::Hand: verb = 'H'; break;
-                case panel_steps::Verb::HandWhileVisible: verb = 'V'; break;
-                case panel_steps::Verb::Create: verb = 'C'; break;
-                case panel_steps::Verb::Open: verb = 'O'; break;
-                case panel_steps::Verb::Refresh: verb = 'R'; break;
-                default: return std::string();
-            }
-            out += (out.empty() ? "" : " ") + std::string(1, verb) + std::to_string(int(st.slot));
+    auto code = [](const PanelCatalogue::Hearer& h, std::string& out) {
+        auto add = [&](char verb, PanelType slot) {
+            out += (out.empty() ? "" : " ") + std::string(1, verb) + std::to_string(int(slot));
+        };
+        if (!h.steps) {
+            if (h.when & panel_steps::kCreateFirst) add('C', h.slot);
+            add((h.when & panel_steps::kWhileVisible) ? 'V' : 'H', h.slot);
+            return true;
         }
-        return out;
-    };
-    // A subsequence: other slots' own rows may hear the same message.
-    auto within = [](const Lines& want, const Lines& got) {
-        size_t at = 0;
-        for (const std::string& line : got)
-            if (at < want.size() && line == want[at]) ++at;
-        return at == want.size();
+        for (const panel_steps::Step& st : *h.steps) {
+            switch (st.verb) {
+                case panel_steps::Verb::Hand: add('H', st.slot); break;
+                case panel_steps::Verb::HandWhileVisible: add('V', st.slot); break;
+                case panel_steps::Verb::Create: add('C', st.slot); break;
+                case panel_steps::Verb::Open: add('O', st.slot); break;
+                case panel_steps::Verb::Refresh: add('R', st.slot); break;
+                default: return false;
+            }
+        }
+        return true;
     };
     int checked = 0;
-    for (PanelType t : pm->Catalogue().Filled()) {
-        const PanelRow* row = pm->Catalogue().Row(t);
-        for (uint8_t i = 0; i < row->hearsCount; ++i) {
-            const std::string steps = code(row->hears[i].steps);
-            if (steps.empty()) continue;
-            for (const panel_steps::Heard& h : row->hears[i].messages) {
-                if (h.road == Road::Asked) continue;
-                const std::vector<PanelCatalogue::Hearer>* hearers = pm->Catalogue().HearersOf(h.id);
-                ASSERT_NE(hearers, nullptr) << row->className << " " << h.id;
-                const size_t stepRows = std::count_if(hearers->begin(), hearers->end(),
-                                                      [](const PanelCatalogue::Hearer& r) { return r.steps; });
-                if (stepRows != 1) continue;
-                const bool costume = h.gate == panel_steps::Gate::CostumeListInLobby;
-                const bool stamp = h.gate == panel_steps::Gate::StampListInLobby;
-                ++checked;
-                for (Start start : {Start::Empty, Start::Hidden, Start::Shown}) {
-                    startFrom(start);
-                    PacketBase p(h.id, nullptr, 0);
-                    EXPECT_TRUE(pm->HandOn(p, h.road, costume, stamp)) << row->className << " " << h.id;
-                    const Lines want = expected(steps, h.id, start);
-                    const Lines got = rec.take();
-                    EXPECT_TRUE(within(want, got)) << row->className << " message " << h.id << " steps " << steps
-                                                   << " from start " << int(start);
-                }
-            }
+    for (uint16_t id : pm->HeardIds()) {
+        const std::vector<PanelCatalogue::Hearer>* hearers = pm->Catalogue().HearersOf(id);
+        ASSERT_NE(hearers, nullptr) << id;
+        std::string steps;
+        if (!std::all_of(hearers->begin(), hearers->end(),
+                         [&](const PanelCatalogue::Hearer& h) { return code(h, steps); }))
+            continue;
+        ++checked;
+        for (Start start : {Start::Empty, Start::Hidden, Start::Shown}) {
+            startFrom(start);
+            EXPECT_EQ(feed(id, {}), expected(steps, id, start)) << "message " << id << " steps " << steps
+                                                                << " from start " << int(start);
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// A message no panel hears changes nothing, whatever the slots hold.
+TEST_F(FanOut, AMessageNoPanelHearsChangesNothing) {
+    rec.recordOpeners(false);
+    const std::vector<uint16_t> heard = pm->HeardIds();
+    for (Start start : {Start::Empty, Start::Shown}) {
+        startFrom(start);
+        for (uint32_t id = 0; id < 65536; ++id)
+            if (!std::binary_search(heard.begin(), heard.end(), uint16_t(id))) feed(int(id), {});
+        EXPECT_TRUE(rec.take().empty()) << "from start " << int(start);
+    }
+    for (uint16_t id : {1, 9999, 10000, 10038})
+        EXPECT_FALSE(std::binary_search(heard.begin(), heard.end(), id)) << id;
+}
+
+// The manager's own orders: a slot an order leaves out hears after the
+// slots it names, and the catalogue says so.
+TEST(FanOutOrder, ASlotTheOrderLeavesOutHearsLastAndIsLogged) {
+    using namespace panel_steps;
+    static const PanelHears kFirst[] = {{{ByController(9001), ByController(9002)}, {Hand(PanelType::ForgePanel)}}};
+    static const PanelHears kSecond[] = {{{ByController(9001), ByController(9002)}, {Hand(PanelType::GroceryShopPanel)}}};
+    static const PanelHears kThird[] = {{{ByController(9001)}, {Hand(PanelType::CostumeShopPanel)}}};
+    auto make = [](const PanelRow&) -> PanelBase* { return nullptr; };
+    static const PanelRow rows[] = {
+        PanelHearing(PanelRow{PanelType::ForgePanel, "First", make}, kFirst),
+        PanelHearing(PanelRow{PanelType::GroceryShopPanel, "Second", make}, kSecond),
+        PanelHearing(PanelRow{PanelType::CostumeShopPanel, "Third", make}, kThird),
+    };
+    static const std::vector<PanelHears> own = {{{ByController(9001)}, {Refresh(PanelType::HelpPanel)}}};
+    static const std::vector<PanelHearingOrder> orders = {
+        {{9001, 9002}, {PanelType::CostumeShopPanel, PanelType::ForgePanel}},
+    };
+    const std::string line = "ERROR,panel left out of the hearing order, id:9001, slot:10";
+    const size_t before = logCount(line, eng::test::Match::Part);
+    const PanelCatalogue catalogue({PanelRowSpan{rows, 3}}, own, orders);
+    EXPECT_EQ(logCount(line, eng::test::Match::Part), before + 1);
+    auto slots = [&](uint16_t id) {
+        std::vector<int> out;
+        for (const PanelCatalogue::Hearer& h : *catalogue.HearersOf(id)) out.push_back(int(h.slot));
+        return out;
+    };
+    EXPECT_EQ(slots(9001), (std::vector<int>{-1, 13, 7, 10})) << "the manager's own row first";
+    EXPECT_EQ(slots(9002), (std::vector<int>{7, 10}));
+    EXPECT_EQ(catalogue.HeardIds(), (std::vector<uint16_t>{9001, 9002}));
 }
 
 TEST_F(FanOut, ANullPacketChangesNothing) {

@@ -29,7 +29,7 @@
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Panels/PanelsPanels.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Pet/PetPanels.h"
 #include "Classes/Pet/MyPetPanel.h"
 #include "Classes/Pet/MyPetShopPanel.h"
 #include "Classes/Pet/MyPetTabMenuPanel.h"

@@ -12,7 +12,7 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Raid/RaidPanels.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/RaidOpeners.h"
 #include "Classes/Raid/RaidPanel.h"

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -185,30 +186,34 @@ TEST_F(WorldSceneTest, TheSceneTakesFromTheControllerWhatItsPartsHear) {
     for (const Case& c : cases) EXPECT_EQ(WorldScene::Takes(c.id), c.takes) << c.id;
 }
 
-// Every type of the controller's lists for the world scene (the scene's
-// own, the panels-then-scene ones, the look and stamp answers) is one the
-// scene, its view or its HUD hears; the tutorial's answer and the piece's
+// The types the controller hands the world scene: its own list, the
+// panels-then-scene list, the look answer (character making or world) and
+// the stamp list (once in the lobby).
+const uint16_t kWorldSceneTypes[] = {
+    20, 37, 40, 45, 48, 51, 57, 60, 63, 73, 77, 81, 110, 118, 123, 125, 128, 139, 141, 164, 167, 171, 187,
+    199, 210, 218, 219, 220, 224, 227, 252, 255, 267, 275, 282, 283, 284, 288, 290, 293, 299, 300, 311, 314,
+    317, 319, 322, 325, 329, 331, 334, 350, 353, 356, 359, 363, 366, 372, 375, 377, 396, 398, 416, 433, 445,
+    447, 451, 452, 461, 463, 467, 480, 485, 487, 491, 495, 499, 503, 504, 510, 514, 516, 522, 531, 542, 543,
+    544, 559, 2011, 2012, 2013, 2014, 2015, 2016, 2017, 2030, 2031, 2033, 2034, 2036, 2038, 2039, 2042, 2045,
+    2047, 2048, 2049, 2051, 2053, 2055, 10000, 10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10010,
+    10013, 10014, 10020, 10021, 10023, 10024, 10028, 10029, 10030, 10031, 10035, 10039, 10040, 10044, 10045,
+    10046, 10048, 10052, 10053,
+    72, 161, 237, 286, 332, 360, 382, 390, 400, 418, 438, 444, 471, 525, 561, 2019, 10041,
+    296, 394,
+};
+
+// The scene takes what the scene, its view or its HUD hears, and that is
+// one of those types and no other; the tutorial's answer and the piece's
 // sync (which the HUD's displays do nothing with) reach none of them, so
-// the scene is no longer handed them.
-TEST_F(WorldSceneTest, EveryTypeTheControllerListsForTheSceneReachesAPart) {
-    const uint16_t listed[] = {
-        20, 37, 40, 45, 48, 51, 57, 60, 63, 73, 77, 81, 110, 118, 123, 125, 128, 139, 141, 164, 167, 171, 187,
-        199, 210, 218, 219, 220, 224, 227, 252, 255, 267, 275, 282, 283, 284, 288, 290, 293, 299, 300, 311, 314,
-        317, 319, 322, 325, 329, 331, 334, 350, 353, 356, 359, 363, 366, 372, 375, 377, 396, 398, 416, 433, 445,
-        447, 451, 452, 461, 463, 467, 480, 485, 487, 491, 495, 499, 503, 504, 510, 514, 516, 522, 531, 542, 543,
-        544, 559, 2011, 2012, 2013, 2014, 2015, 2016, 2017, 2030, 2031, 2033, 2034, 2036, 2038, 2039, 2042, 2045,
-        2047, 2048, 2049, 2051, 2053, 2055, 10000, 10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10010,
-        10013, 10014, 10020, 10021, 10023, 10024, 10028, 10029, 10030, 10031, 10035, 10039, 10040, 10044, 10045,
-        10046, 10048, 10052, 10053,
-        // Panels, then the scene.
-        72, 161, 237, 286, 332, 360, 382, 390, 400, 418, 438, 444, 471, 525, 561, 2019, 10041,
-        // The look answer (character making or world), the stamp list (once in the lobby).
-        296, 394,
-    };
-    for (uint16_t id : listed)
-        EXPECT_EQ(SceneOfTypeHears(SceneType::World, id),
-                  id != GameMessage::FinishTutorialRes && id != GameMessage::EquipmentUpdateSyncNotify)
-            << id;
+// the scene is no longer handed them. The random quest's link is posted to
+// the scene by its dialogue, never through the controller.
+TEST_F(WorldSceneTest, TheSceneTakesTheTypesTheControllerHandsItAndNoOthers) {
+    std::set<uint16_t> takes(std::begin(kWorldSceneTypes), std::end(kWorldSceneTypes));
+    takes.erase(GameMessage::FinishTutorialRes);
+    takes.erase(GameMessage::EquipmentUpdateSyncNotify);
+    takes.insert(ClientEvent::RandomQuestGoEvent);
+    for (uint32_t id = 0; id < 65536; ++id)
+        EXPECT_EQ(SceneOfTypeHears(SceneType::World, uint16_t(id)), takes.count(uint16_t(id)) > 0) << id;
 }
 
 TEST_F(WorldSceneTest, TheFirstRegionBattleShowsViewAndHudAndStartsTheUpdates) {

@@ -9,7 +9,7 @@
 
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/ShopCatalogue/ShopCataloguePanels.h"
 #include "Classes/ShopCatalogue/IapPackageDetailPanel.h"
 #include "Classes/ShopCatalogue/IapRandomBoxPanel.h"
 #include "Classes/ShopCatalogue/IapShopPanel.h"

@@ -8,7 +8,7 @@
 
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Shops/ShopsPanels.h"
 #include "Classes/Shops/BuyEquipmentPanel.h"
 #include "Classes/Shops/ForgePanel.h"
 #include "Classes/Shops/GroceryShopPanel.h"

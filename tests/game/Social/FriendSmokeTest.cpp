@@ -10,7 +10,7 @@
 #include "Classes/App/NetServices.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Social/FriendPanels.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/FriendPanel.h"
 #include "Classes/Social/SocialOpeners.h"

@@ -8,7 +8,7 @@
 
 #include "Classes/App/NetServices.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Social/MailboxPanels.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/MailBox.h"
 #include "Classes/Social/MailboxPanel.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelTables.h"
+#include "Classes/Upgrade/UpgradePanels.h"
 #include "Classes/Player/World.h"
 #include "Classes/Upgrade/AccessoryEnchantPanel.h"
 #include "Classes/Upgrade/AutoActionPanel.h"
