@@ -58,9 +58,29 @@ __attribute__((no_sanitize("coverage"))) void uncounted(F&& work) {
     std::memcpy(begin, countersSaved.data(), n);
     __sancov_lowest_stack = lowestStack;
 }
+
+// The same for work that comes before anything of the input ran: the fuzzer
+// clears the counters before it calls the target (what the target's entry
+// marked before the work is the same for every input), so they are cleared
+// again after the work instead of copied twice, a quarter of a megabyte each
+// way.
+template <class F>
+__attribute__((no_sanitize("coverage"))) void uncountedAtStart(F&& work) {
+    uint8_t* begin = nullptr;
+    uint8_t* end = nullptr;
+    counterBounds(begin, end);
+    const uintptr_t lowestStack = __sancov_lowest_stack;
+    std::forward<F>(work)();
+    if (end > begin) std::memset(begin, 0, size_t(end - begin));
+    __sancov_lowest_stack = lowestStack;
+}
 #else
 template <class F>
 void uncounted(F&& work) {
+    std::forward<F>(work)();
+}
+template <class F>
+void uncountedAtStart(F&& work) {
     std::forward<F>(work)();
 }
 #endif

@@ -49,10 +49,12 @@
 #include "Classes/Panels/PanelCatalogue.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/ResponseWaitingPanel.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Scenes/TutorialPanel.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "Classes/ShopCatalogue/IapShopPanel.h"
 #include "Classes/Upgrade/EnchantPanelParts.h"
@@ -69,6 +71,7 @@
 #include "fuzz/Uncounted.h"
 #include "platform/app/Platform.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EventDispatcher.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -97,8 +100,9 @@ struct WorldRun {
     std::unique_ptr<RowPacketHandler> gameHandler, arenaHandler;
     Session* gameSession = nullptr;
     Session* arenaSession = nullptr;
-    // The login and lists as the peer sent them: id and body.
-    std::vector<std::pair<uint16_t, std::string>> login;
+    // The login as the peer sent it, and the lists after it: id and body.
+    std::string loginBody;
+    std::vector<std::pair<uint16_t, std::string>> lists;
     bool touched = false;
     int inputs = 0;
     // The slot whose panel the last input opened and left open, or none.
@@ -187,7 +191,32 @@ struct WorldRun {
         if (auto* detail = dynamic_cast<EquipmentDetailPanel*>(shown)) showing = detail->InstanceId();
         if (auto* tab = dynamic_cast<EnchantTabBase*>(shown)) showing = tab->InstanceId();
         if (shown && shown->isVisible() && showing == first->GetInstanceId()) return;
+        // An answer that closed the inventory left the screen up on the same
+        // tab: the tab shows it again, as its button would.
+        if (!inventory->isVisible()) inventory->ShowPanel();
+        // The lobby's tutorial, up over the HUD, takes every touch (its touch
+        // block and dialogue read on), and so does the overlay of a request
+        // the screen's opening sent: neither hears the cell's touch.
+        GameController* gc = GameController::GetInstance();
+        eng::EventDispatcher* events = eng::EventDispatcher::live();
+        if (gc && events) {
+            if (gc->IsTutorialVisible()) silence(gc->tutorialPanel(), *events);
+            if (eng::Node* waiting = gc->responseWaitingPanel(); waiting && waiting->isVisible()) silence(waiting, *events);
+        }
         if (eng::Node* cell = FindNamed(inventory, "cell0")) w->h().tap(cell);
+        for (const eng::RefPtr<eng::EventListener>& l : silenced) l->setEnabled(true);
+        silenced.clear();
+    }
+
+    // The listeners touchFirstPiece turns off for its touch.
+    std::vector<eng::RefPtr<eng::EventListener>> silenced;
+    void silence(const eng::Node* n, eng::EventDispatcher& events) {
+        for (eng::EventListener* l : events.listenersOf(n)) {
+            if (!l->isEnabled()) continue;
+            l->setEnabled(false);
+            silenced.emplace_back(l);
+        }
+        for (const eng::Node* child : n->children()) silence(child, events);
     }
 
     bool start() {
@@ -202,8 +231,8 @@ struct WorldRun {
         arenaChannel = std::make_unique<ArenaChannel>(net->GetArenaTable(), net, nullptr);
         gameHandler = std::make_unique<RowPacketHandler>(net->GetGameTable(), *net, gameSessions, gameChannel.get());
         arenaHandler = std::make_unique<RowPacketHandler>(net->GetArenaTable(), *net, arenaSessions, arenaChannel.get());
-        login = {{GameMessage::ConnectServerRes, w->loginBody()},
-                 {GameMessage::EquipmentListNotify, w->equipmentListBody()},
+        loginBody = w->loginBody();
+        lists = {{GameMessage::EquipmentListNotify, w->equipmentListBody()},
                  {GameMessage::ItemListNotify, w->itemListBody()},
                  {GameMessage::ContentQuotaNotify, w->quotaListBody()},
                  {GameMessage::EquipmentGuideListNotify, w->guideListBody()},
@@ -305,8 +334,17 @@ struct WorldRun {
         World* world = World::GetInstance();
         world->Release();
         world->Init();
-        for (const auto& [id, body] : login)
-            gameHandler->Handle(id, gameSession, reinterpret_cast<const uint8_t*>(body.data()), body.size());
+        // The login through its row, as it came (its checks and the server
+        // time it sets); the lists it brings straight to the world: the scene
+        // and the HUD stand across inputs anyway, and their share of the
+        // lists (the currencies, the character screen's grid, hidden now)
+        // cost as much as the world's.
+        gameHandler->Handle(GameMessage::ConnectServerRes, gameSession,
+                            reinterpret_cast<const uint8_t*>(loginBody.data()), loginBody.size());
+        for (const auto& [id, body] : lists) {
+            const PacketBase list(id, body.data(), body.size());
+            world->ProcessPacket(&list);
+        }
         world->SetGameType(GameType::Region);
         world->SetRegionId(0);
         world->SetLobbyHudReady();
@@ -358,8 +396,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The panel the byte names is what the frames meet; building it is the
     // same for every input that names it, so it counts as none's coverage
     // (its thousands of edges cost the fuzzer more than the frames). One
-    // uncounted stretch with the set-up: each copies every counter twice.
-    fuzzing::uncounted([&] {
+    // uncounted stretch with the set-up.
+    fuzzing::uncountedAtStart([&] {
         if (!g_world || g_world->inputs >= kInputsPerWorld) worldStart();
         WorldRun& run = *g_world;
         ++run.inputs;
