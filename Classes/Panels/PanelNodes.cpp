@@ -59,15 +59,6 @@ NodeRow GroupRow(const Extent& size, const eng::Vec2& at, int z) {
     return r;
 }
 
-NodeRow ContentRow(const eng::Node* parent, int z) {
-    const eng::Size size = parent ? parent->contentSize() : eng::Size();
-    return GroupRow(Points(size.width, size.height), {0, 0}, z)
-        .Anchor(0.5f, 0.5f)
-        .Offset(size.width / 2, size.height / 2)
-        .Cascade()
-        .Name("content");
-}
-
 NodeRow SpriteRow(const std::string& frame, const eng::Vec2& at, int z) {
     NodeRow r = GroupRow(Extent(), at, z);
     r.kind = NodeKind::Sprite;

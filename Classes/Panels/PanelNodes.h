@@ -255,9 +255,6 @@ struct NodeRow {
 };
 
 NodeRow GroupRow(const Extent& size, const eng::Vec2& at, int z);
-// A panel's content over a parent it spans from the parent's origin: the
-// parent's own size, centred on it, cascading its opacity, named "content".
-NodeRow ContentRow(const eng::Node* parent, int z);
 NodeRow SpriteRow(const std::string& frame, const eng::Vec2& at, int z);
 NodeRow NineSliceRow(const std::string& frame, const Extent& size, const eng::Vec2& at, int z);
 NodeRow LabelRow(const std::string& text, float fontSize, const eng::Vec2& at, int z);
