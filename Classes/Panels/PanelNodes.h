@@ -315,6 +315,12 @@ T* FindNamed(const eng::Node* root, const std::string& name) {
 
 // --- the list and tab patterns ---
 
+// The rows built under a holder they leave at once, so they resolve against
+// it: the first row (a layout) comes back retained, for the caller to
+// release; null when it cannot be built. nodes gets every node by row and
+// name.
+eng::ui::Widget* BuildKeptRow(const std::vector<NodeRow>& rows, PanelBase* owner, BuiltNodes& nodes);
+
 // Empties the list (items the panel retains live on) and appends makeRow(i)
 // for i from 0 to count - 1, skipping nulls; then the list is at its top.
 void RefillList(eng::ui::ListView* list, size_t count, const std::function<eng::ui::Widget*(size_t)>& makeRow);

@@ -23,7 +23,6 @@
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "Classes/Shops/ShopsOpeners.h"
-#include "Classes/Shops/StorePanelParts.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CreatureType.h"
 #include "Server/CommonData/PotionTables.h"
