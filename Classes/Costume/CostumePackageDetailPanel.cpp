@@ -15,7 +15,6 @@
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/ShopTables.h"
 #include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 
