@@ -82,9 +82,9 @@ bool CostumeAbilityInfoPanel::buildRows() {
             return false;
         }
         const int16_t id = costume->dataId;
-        eng::RefPtr<eng::Node> holder(eng::create<eng::Node>());
-        if (!holder) return false;
-        BuiltNodes r = BuildNodes(holder.get(), {
+        BuiltNodes r;
+        CostumeAbilityRow row;
+        row.layout = BuildKeptRow({
             LayoutRow("mail_window.png", Points(900, 55), {0, 0}, 0).Name("abilityRow" + std::to_string(id)),
             LabelRow(costume->nameAlias, 20, {0.015f, 0.5f}, kWidgetZ).Under(0).Alias().Anchor(0, 0.5f)
                 .Color(247, 178, 57).Outline().Name("name"),
@@ -97,9 +97,7 @@ bool CostumeAbilityInfoPanel::buildRows() {
                 if (const CostumeData* c = tables ? GetCostumeData(*tables, id) : nullptr) TryOn(*c);
             }).Under(0).Size(Points(100, 50)).Tag(id).Sound(Click::Popup).Name("tryOn"),
             LabelRow("COMMON_TEXT_SEE", 20, {0.5f, 0.5f}, kWidgetZ).Under(4).Alias().Anchor(0.5f, 0.5f).Outline(),
-        }, this);
-        CostumeAbilityRow row;
-        row.layout = dynamic_cast<eng::ui::Widget*>(r[0]);
+        }, this, r);
         if (!row.layout) return false;
         row.dataId = id;
         row.nameLabel = dynamic_cast<eng::Label*>(r[1]);
@@ -112,8 +110,6 @@ bool CostumeAbilityInfoPanel::buildRows() {
             row.abilityLabels[k]->setText(CostumeStatLine(ability->stat, given[k], " "));
             row.abilityLabels[k]->setVisible(true);
         }
-        row.layout->retain();
-        row.layout->removeFromParent();
         list_->pushBack(row.layout);
         rows_.push_back(row);
     }

@@ -7,27 +7,27 @@
 // (with "icon", "name", "count"), "sign", "price", "cancel", "randomBoxNote".
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
 
+struct IAPData;
 struct PackageData;
+
+// What a package detail's item row shows.
+struct PackageRowShown {
+    bool icon = false;
+    std::string name, count;
+};
 
 class CostumePackageDetailPanel : public PanelBase {
 public:
     static constexpr int kItemRows = 3;
-
-    struct PackageItemRow {
-        eng::Node* layout = nullptr;
-        eng::Sprite* frame = nullptr;
-        eng::Sprite* icon = nullptr;
-        eng::Label* nameLabel = nullptr;
-        eng::Label* countLabel = nullptr;
-    };
-
-    CostumePackageDetailPanel() = default;
 
     void Init(eng::Node* parent) override;
     void SetData(int32_t iapType, int32_t market, int16_t dataId) {
@@ -43,19 +43,25 @@ public:
     static std::vector<int> ListedRewards(const PackageData& package, int rowsTaken);
     // A random box among the listed rewards repeats the one before it.
     static bool RandomBoxRepeats(const PackageData& package, const std::vector<int>& listed);
+    // The package a paid product holds; null (logged) when the product's or
+    // the package's row is missing. product gets the product's row.
+    static const PackageData* PackageOf(int32_t iapType, int32_t market, int16_t dataId, const IAPData*& product);
+    // The equipment set's pieces (weapon, helmet, body, shield) with their
+    // name alias and icon, while piece returns true and up to the first
+    // without an icon; false when a piece's row is missing (logged).
+    using Piece = std::function<bool(const std::string& nameAlias, const std::string& icon)>;
+    static bool ForEachPiece(const PackageData& package, const Piece& piece);
 
 private:
-    void clearRows();
-    // False when a row of the set is missing (logged): the fill ends there.
-    bool fillEquipment(const PackageData& package, int& rows);
+    // What the popup shows of the package; the rows end at a piece whose row
+    // is missing.
+    void fill(const IAPData& product, const PackageData& package);
+    // The row shows the item from now on; false when its icon has no picture.
+    bool fillRow(int k, const std::string& name, const std::string& count, const std::string& icon, float scale);
 
-    eng::Node* window_ = nullptr;
-    eng::Label* titleLabel_ = nullptr;
-    eng::Sprite* boxIcon_ = nullptr;
-    eng::Sprite* currencySign_ = nullptr;
-    eng::Label* priceLabel_ = nullptr;
-    eng::Node* randomBoxNote_ = nullptr;
-    PackageItemRow rows_[kItemRows];
+    std::string title_, price_;
+    std::array<PackageRowShown, kItemRows> shown_{};
+    bool randomBoxNote_ = false;
     int32_t productType_ = 0;
     int32_t market_ = 0;
     int16_t productDataId_ = 0;

@@ -7,6 +7,7 @@
 #include "Classes/Costume/CostumeManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"

@@ -8,6 +8,7 @@
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/GameLoginMessages.h"
@@ -41,14 +42,6 @@ const ErrorGeometry& errorGeometry() {
     }
 }
 
-// A frame button at its new size, its caption centred on it again.
-void resizeButton(eng::ui::Button* button, eng::Label* caption, float w, float h) {
-    if (!button) return;
-    button->setNineSlice(true);
-    button->setContentSize(eng::Size(w, h));
-    if (caption) caption->setPosition(eng::Vec2(w / 2, h / 2));
-}
-
 void accountCloses(SmallDialog& d) { d.Close(); }
 
 const SmallDialogRow kCloudInvitation{
@@ -74,14 +67,10 @@ const SmallDialogRow kCloudInvitation{
 const SmallDialogRow kWithdrawal{
     [] {
         return DialogRow().Title("TEXT_USER_WITHDROWAL").TitleAt(0.5f, 0.83f).Message("TEXT_USER_WITHDROWAL_DESC")
-            .MessageSize(18).MessageAt(0.5f, 0.51f).ConfirmText("YES").CloseText("NO")
-            .ConfirmAt(0.35f, 0.141f).CloseAt(0.65f, 0.141f);
+            .MessageSize(18).MessageAt(0.5f, 0.51f).MessageBox(OfParent(0.9f, 0.43f)).ConfirmText("YES")
+            .CloseText("NO").ConfirmAt(0.35f, 0.141f).CloseAt(0.65f, 0.141f);
     },
     [](SmallDialog& d) {
-        if (eng::Label* m = d.Named<eng::Label>("message")) {
-            m->setBox(SizeFraction(d.Named("window"), 0.9f, 0.43f));
-            m->setHAlign(eng::TextHAlignment::CENTER);
-        }
         if (eng::Label* c = d.Named<eng::Label>("confirmLabel")) c->setFontSize(22);
     },
     // The answer decides what follows: the game ends, or its failure is told.
@@ -105,17 +94,14 @@ DialogRow UesrInfoErrorMessagePanel::Frame() {
     return DialogRow().Edge(g.edgeW, g.edgeH).Window(g.windowW, g.windowH)
         .Inner(g.innerW, g.innerH, 0.5f, kErrorInnerY).MessageAt(0.5f, g.messageY)
         .ConfirmAt(g.confirmX, kErrorButtonY).CloseAt(g.closeX, kErrorButtonY)
-        .ConfirmText("TEXT_ENQUIRE").CloseText("CREATE_USER");
+        .ConfirmText("TEXT_ENQUIRE").CloseText("CREATE_USER").MessageBox(Points(g.boxW, g.boxH))
+        .MessageText([this] { return errorText_; });
 }
 
 void UesrInfoErrorMessagePanel::initSubUi() {
     const ErrorGeometry& g = errorGeometry();
-    if (eng::Label* m = Named<eng::Label>("message")) {
-        m->setText(errorText_);
-        m->setBox(eng::Size(g.boxW, g.boxH));
-    }
-    resizeButton(confirm_, Named<eng::Label>("confirmLabel"), g.buttonW, g.buttonH);
-    resizeButton(close_, Named<eng::Label>("closeLabel"), g.buttonW, g.buttonH);
+    ResizeDialogButton(confirm_, Named<eng::Label>("confirmLabel"), g.buttonW, g.buttonH);
+    ResizeDialogButton(close_, Named<eng::Label>("closeLabel"), g.buttonW, g.buttonH);
     // The dialog stays open beside the mail composer.
     OnTapped(confirm_, [] {
         SendMail(accountText("TEXT_OPTION_BUG_REPORT_TITLE"), accountText("TEXT_OPTION_BUG_REPORT_DESC"),

@@ -32,8 +32,15 @@ void ConfirmPanel::Init(eng::Node* parent) {
     const std::string innerFrame = f.innerPicture.empty() ? std::string("popup_window2.png") : f.innerPicture;
     const int inner = AddRow(
         rows, NineSliceRow(innerFrame, f.inner, f.innerAt, 0).Under(window).Cascade().Name("inner"));
-    AddRow(rows, label(f.title, 34, f.titleAt, 100).Alias().Under(window).Name("title"));
-    AddRow(rows, label(f.message, f.messageSize, f.messageAt, 100).Alias().Under(window).Name("message"));
+    NodeRow title = label(f.title, 34, f.titleAt, 100).Alias().Under(window).Looks(f.titleLook).Name("title");
+    if (f.titleText) title.Text(f.titleText);
+    if (!f.titleShown) title.Hidden();
+    AddRow(rows, std::move(title));
+    NodeRow message =
+        label(f.message, f.messageSize, f.messageAt, 100).Alias().Under(window).Looks(f.messageLook).Name("message");
+    if (f.messageText) message.Text(f.messageText);
+    if (!f.messageBox.empty()) message.Box(f.messageBox);
+    AddRow(rows, std::move(message));
     if (!one) {
         const int close = AddRow(rows, ButtonRow("public_button7.png", f.closeAt, 100)
                                            .Under(window).Size(Points(kButtonW, kButtonH)).Cascade().Name("close").Keep(close_));
@@ -64,6 +71,7 @@ void ConfirmPanel::ShowPanel() {
     if (!mask_ || isVisible()) return;
     setLocalZOrder(TakeZOrder() + 10);
     UpdateUi(0);
+    Refresh();
     setVisible(true);
     touchEnable(true);
 }

@@ -3,8 +3,9 @@
 // A dialog says how its frame differs as a row (Frame(): the message, its
 // size and place, the button texts and places, the window's and inner
 // window's sizes, its own widgets as node rows under the window, and all of
-// it per language), gives its buttons their actions in initSubUi and writes
-// changing texts in UpdateUi (run on every show):
+// it per language), gives its buttons their actions in initSubUi; a title or
+// message that changes is the row's TitleText/MessageText over the dialog's
+// state, filled on every show (after UpdateUi) and by Refresh():
 //
 //   DialogRow UpdateNoticePanel::Frame() {
 //       return DialogRow().Message("GAME_UPDATE_TEXT").ConfirmAt(0.5f, 0.135f)
@@ -49,6 +50,13 @@ struct DialogRow {
     Extent window = Points(469, 279), edge = Points(483, 293), inner = Points(450, 194);
     eng::Vec2 innerAt{0.5f, 0.615f};
     std::string innerPicture;  // "" the frame's own
+    // What fills the title and the message from the dialog's state, over
+    // their aliases, on every show and refresh; empty: the alias stays.
+    std::function<std::string()> titleText, messageText;
+    // Looks laid over the frame's own on the title and the message.
+    TextLook titleLook, messageLook;
+    bool titleShown = true;
+    Extent messageBox;  // empty: the frame's own; a fraction: of the window
     // The dialog's own widgets, built under the window (or the inner
     // window) after the frame; Under() counts among these rows.
     std::vector<NodeRow> rows;
@@ -74,6 +82,12 @@ struct DialogRow {
         inner = Points(w, h); innerAt = eng::Vec2(fx, fy); return *this;
     }
     DialogRow& InnerPicture(const std::string& frame) { innerPicture = frame; return *this; }
+    DialogRow& TitleText(std::function<std::string()> fill) { titleText = std::move(fill); return *this; }
+    DialogRow& MessageText(std::function<std::string()> fill) { messageText = std::move(fill); return *this; }
+    DialogRow& TitleLooks(const TextLook& look) { titleLook = look; return *this; }
+    DialogRow& MessageLooks(const TextLook& look) { messageLook = look; return *this; }
+    DialogRow& NoTitle() { titleShown = false; return *this; }
+    DialogRow& MessageBox(const Extent& box) { messageBox = box; return *this; }
     // The inner window as fractions of the window.
     DialogRow& InnerOf(float fw, float fh, float fx, float fy) {
         inner = OfParent(fw, fh); innerAt = eng::Vec2(fx, fy); return *this;
@@ -106,7 +120,7 @@ public:
 
     void Init(eng::Node* parent) override;
     // Nothing before Init or while shown; else raised above every panel,
-    // UpdateUi(0), shown and swallowing.
+    // UpdateUi(0), Refresh(), shown and swallowing.
     void ShowPanel() override;
     // Any hide of a shown dialog (its own, the back key's, the manager's
     // close) gives back the z-order step its show took.

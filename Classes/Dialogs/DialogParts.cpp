@@ -26,19 +26,6 @@ void ResizeDialogButton(eng::ui::Button* button, eng::Label* label, float w, flo
     if (label) PlaceInParent(label, 0.5f, 0.5f);
 }
 
-void ColourDialogLabel(eng::Label* label, const eng::Color3B& colour, bool outline) {
-    if (!label) return;
-    label->setTextColor(eng::Color4B(colour.r, colour.g, colour.b, 255));
-    if (!outline) label->setOutline(eng::Color4B(0, 0, 0, 0), 0);
-}
-
-void StyleNoticeTitle(eng::Label* title) {
-    if (!title) return;
-    title->setFontSize(27);
-    ColourDialogLabel(title, eng::Color3B(255, 187, 0));
-    title->setOutline(eng::Color4B(74, 37, 3, 255), 1);
-}
-
 eng::ui::TextField* BuildNameLine(TextEntry& entry, eng::Node* box, eng::Node* lifted, const TextEntry::Spec& spec) {
     if (auto* layout = dynamic_cast<eng::ui::Layout*>(box)) layout->setBackgroundNineSlice(true);
     eng::ui::TextField* field = entry.Build(box, lifted, spec);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/TextEntry.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
@@ -19,10 +20,8 @@ void ShowDialogMessage(const std::string& alias);
 
 // A frame button at a new size (stretched), its label centred on it again.
 void ResizeDialogButton(eng::ui::Button* button, eng::Label* label, float w, float h);
-// The label's text colour; its outline off when outline is false.
-void ColourDialogLabel(eng::Label* label, const eng::Color3B& colour, bool outline = true);
 // The notices' title: size 27, gold on a brown outline.
-void StyleNoticeTitle(eng::Label* title);
+inline TextLook NoticeTitle() { return TextLook().Size(27).Color(255, 187, 0).Outline(eng::Color4B(74, 37, 3, 255), 1); }
 // A name line: the field on its box's stretched picture, at the box's size
 // and kept there; the dialog rises with the keyboard. Null without a box.
 eng::ui::TextField* BuildNameLine(TextEntry& entry, eng::Node* box, eng::Node* lifted, const TextEntry::Spec& spec);

@@ -13,7 +13,6 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 
 namespace feature_confirm {
@@ -28,12 +27,11 @@ void answerAutoStat(int8_t answer) {
 }  // namespace feature_confirm
 
 DialogRow SendingConfirmPanel::SendingFrame(const std::string& message, const char* confirmText) {
-    return DialogRow().Message(message).MessageAt(0.5f, 0.58f).ConfirmText(confirmText).CloseText("COMMON_TEXT_CANCLE");
+    return DialogRow().NoTitle().Message(message).MessageAt(0.5f, 0.58f).ConfirmText(confirmText)
+        .CloseText("COMMON_TEXT_CANCLE");
 }
 
 void SendingConfirmPanel::BindSend(PanelType slot, std::function<void(GameChannel&)> send) {
-    auto* title = Named<eng::Label>("title");
-    if (title) title->setVisible(false);
     OnTapped(confirm_, [send = std::move(send)] {
         if (GameChannel* channel = CurrentGameChannel()) send(*channel);
     });
@@ -56,23 +54,22 @@ void ConfirmPetLevelUpPanel::initSubUi() {
     BindSend(PanelType::ConfirmPetLevelUpPanel, [id = petDataId_](GameChannel& c) { c.Send(kUpgradePetReq, id); });
 }
 
-DialogRow ConfirmTempleDonationPanel::Frame() { return SendingFrame("", "COMMON_TEXT_ACCEPT"); }
+DialogRow ConfirmTempleDonationPanel::Frame() {
+    return SendingFrame("", "COMMON_TEXT_ACCEPT").MessageText([this] {
+        return TextFormat::Format(TextManager::GetInstance()->GetTextData("TEXT_DONATION_CONFIRM"), amount_);
+    });
+}
 
 void ConfirmTempleDonationPanel::initSubUi() {
-    auto* message = Named<eng::Label>("message");
-    if (message)
-        message->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("TEXT_DONATION_CONFIRM"), amount_));
     BindSend(PanelType::ConfirmTempleDonationPanel, [amount = amount_](GameChannel& c) { c.Send(kDonateMoneyReq, amount); });
 }
 
 DialogRow ShowMacroWarningPanel::Frame() {
     return DialogRow().Title("MACRO_WARNING_TITLE").TitleAt(0.5f, 0.77f).Message("MACRO_WARNING_DESC")
-        .MessageSize(23).MessageAt(0.5f, 0.55f).ConfirmAt(0.5f, 0.155f);
+        .MessageSize(23).MessageAt(0.5f, 0.55f).ConfirmAt(0.5f, 0.155f).TitleLooks(NoticeTitle());
 }
 
 void ShowMacroWarningPanel::initSubUi() {
-    auto* title = Named<eng::Label>("title");
-    StyleNoticeTitle(title);
     OnTapped(confirm_, [] {
         World::GetInstance()->AddMacroCheckingCount();
         PanelManager::GetInstance()->HidePanel(PanelType::ShowMacroWarningPanel);
@@ -95,12 +92,10 @@ void ConfirmSaveAutoStatPercentPanel::initSubUi() {
 
 DialogRow DeleteCharacterPanel::Frame() {
     return DialogRow().Title("TEXT_DELETE_CHARACTER").Message("TEXT_CONFIRM_DELETE_CHARACTER")
-        .ConfirmText("COMMON_CHECK").CloseText("COMMON_TEXT_CANCLE");
+        .ConfirmText("COMMON_CHECK").CloseText("COMMON_TEXT_CANCLE").MessageBox(Points(390, 80));
 }
 
 void DeleteCharacterPanel::initSubUi() {
-    auto* message = Named<eng::Label>("message");
-    if (message) message->setBox(eng::Size(390, 80));
     // What a confirmed deletion sends is not settled: the button only clicks.
     OnTapped(confirm_, [] {});
     OnTapped(close_, [] { PanelManager::GetInstance()->HidePanel(PanelType::DeleteCharacterPanel); });

@@ -70,7 +70,7 @@ DialogRow ChangeGuildMemberGradePanel::Frame() {
                                         }));
     AddRow(rows, gradeLabel("GUILD_BANISH", 26, {0.5f, 0.5f}).Under(banish).Color(255, 255, 255));
     return DialogRow().Window(489, 455).Edge(501, 467).Inner(473, 358, 0.5f, 0.57f)
-        .Title("GUILD_CHANGE_MEMBER_GRADE").TitleAt(0.5f, 0.892f)
+        .Title("GUILD_CHANGE_MEMBER_GRADE").TitleAt(0.5f, 0.892f).TitleLooks(TextLook().Color(248, 232, 189))
         .ConfirmAt(0.35f, 0.088f).CloseAt(0.65f, 0.088f).ConfirmText("CONFIRMATION").CloseText("COMMON_TEXT_CANCLE")
         .Rows(std::move(rows))
         .Lang(kWideGradeButtons, [](DialogRow& f) { f.ConfirmAt(0.3f, 0.088f).CloseAt(0.7f, 0.088f); });
@@ -80,13 +80,11 @@ void ChangeGuildMemberGradePanel::initSubUi() {
     using namespace guild_dialogs;
     auto* window = Named<eng::NineSliceSprite>("window");
     eng::Node* edge = Named("edge");
-    auto* title = Named<eng::Label>("title");
     eng::Node* inner = Named("inner");
     auto* confirmLabel = Named<eng::Label>("confirmLabel");
     auto* closeLabel = Named<eng::Label>("closeLabel");
     if (window) PlaceInParent(window, 0.5f, 0.56f);
     if (edge) PlaceInParent(edge, 0.5f, 0.56f);
-    ColourDialogLabel(title, eng::Color3B(248, 232, 189));
     BuildNodes(inner, {NineSliceRow("guild_line.png", Points(444, 6), {0.5f, 0.8f}, 0).Opacity(50)});
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     for (int32_t wide : kWideGradeButtons)
@@ -140,15 +138,13 @@ void ChangeGuildMemberGradePanel::UpdateUi(float) {
 // --- the notice dialog ---
 
 DialogRow ShowGuildNoticePanel::Frame() {
-    return DialogRow().Title("GUILD_NOTICE_TITLE").ConfirmAt(0.5f, 0.149f)
+    return DialogRow().Title("GUILD_NOTICE_TITLE").TitleLooks(NoticeTitle()).ConfirmAt(0.5f, 0.149f)
         .Rows({LabelRow("", 23, {0.5f, 0.6f}, 100).GlobalFont().Color(255, 255, 255).Outline()
                    .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Anchor(0.5f, 0.5f)
                    .Box(OfParent(0.9f, 0.4f)).Name("notice")});
 }
 
 void ShowGuildNoticePanel::initSubUi() {
-    auto* title = Named<eng::Label>("title");
-    StyleNoticeTitle(title);
     OnTapped(confirm_, [] { PanelManager::GetInstance()->HidePanel(PanelType::ShowGuildNoticePanel); });
 }
 

@@ -12,7 +12,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 
 namespace minigame_result {
 
@@ -42,12 +41,8 @@ const std::vector<int32_t> kNotKorean = {TEXT_LANGUAGE_ENGLISH,     TEXT_LANGUAG
                                          TEXT_LANGUAGE_INDONESIAN,  TEXT_LANGUAGE_MALAY,
                                          TEXT_LANGUAGE_THAI};
 
-// A label's size and, when given, its box as fractions of the window.
-void sizeLabel(eng::Label* label, float size, const eng::NineSliceSprite* window = nullptr, float boxW = 0,
-               float boxH = 0) {
-    if (!label) return;
-    label->setFontSize(size);
-    if (window && boxW > 0) label->setBox(SizeFraction(window, boxW, boxH));
+void sizeLabel(eng::Label* label, float size) {
+    if (label) label->setFontSize(size);
 }
 
 // The dice dialogs' frame a tenth larger, the inner window placed anew.
@@ -74,7 +69,8 @@ void closeBoardSaying(const char* alias) {
 
 DialogRow RankMiniGameOverPanel::Frame() {
     using namespace minigame_result;
-    return DialogRow().Title("MINIGAME_SCORE").TitleAt(0.5f, 0.83f).MessageSize(50).MessageAt(0.5f, 0.58f)
+    return DialogRow().Title("MINIGAME_SCORE").TitleAt(0.5f, 0.83f).TitleLooks(TextLook().Size(35))
+        .MessageSize(50).MessageAt(0.5f, 0.58f).MessageText([this] { return TextFormat::Format("%d", score_); })
         .ConfirmAt(0.5f, 0.1365f).ConfirmText("COMMON_TEXT_GO_BACK")
         .Rows({
             NineSliceRow("chat_mainwindow.png", Points(189, 68.8f), {0.5f, 0.59f}, 0),
@@ -96,12 +92,9 @@ DialogRow RankMiniGameOverPanel::Frame() {
 
 void RankMiniGameOverPanel::initSubUi() {
     using namespace minigame_result;
-    auto* title = Named<eng::Label>("title");
-    auto* message = Named<eng::Label>("message");
     auto* confirmLabel = Named<eng::Label>("confirmLabel");
     score_ = 0;
-    sizeLabel(title, 35);
-    if (message) message->setText("0");
+    Refresh();
     sizeLabel(confirmLabel, 22);
     if (group() == Group::Latin || group() == Group::Japanese) {
         if (confirmLabel && confirm_) confirmLabel->setPosition(FractionOf(confirm_, 0.5f, 0.515f));
@@ -114,45 +107,40 @@ void RankMiniGameOverPanel::initSubUi() {
 }
 
 void RankMiniGameOverPanel::UpdateScore(int score) {
-    auto* message = Named<eng::Label>("message");
     score_ = score;
-    if (message) message->setText(TextFormat::Format("%d", score));
+    Refresh();
 }
 
 // --- the dice board's notices ---
 
 DialogRow DiceGameOverPanel::Frame() {
-    return DialogRow().Title("MINIGAME_DICE_GAME_OVER_TEXT").TitleAt(0.5f, 0.83f)
+    using namespace minigame_result;
+    const bool wide = group() == Group::Latin || group() == Group::Japanese;
+    return DialogRow().Title("MINIGAME_DICE_GAME_OVER_TEXT").TitleAt(0.5f, 0.83f).TitleLooks(TextLook().Size(38))
         .Message("MINIGAME_DICE_GAME_OVER_CONTENT_TEXT").MessageSize(24).MessageAt(0.5f, 0.458f)
+        .MessageBox(OfParent(wide ? 0.925f : 0.85f, 0.39f))
         .ConfirmAt(0.5f, 0.141f).ConfirmText("COMMON_CHECK")
         .Lang(ChineseLanguages(), [](DialogRow& f) { f.MessageSize(20); })
         .Lang(minigame_result::kNotKoreanOrChinese, [](DialogRow& f) { f.MessageSize(20).MessageAt(0.509f, 0.468f); });
 }
 
-void DiceNoticePanel::buildNotice(float boxW, float boxH, const char* said) {
+void DiceNoticePanel::buildNotice(const char* said) {
     using namespace minigame_result;
-    auto* title = Named<eng::Label>("title");
-    auto* message = Named<eng::Label>("message");
-    auto* window = Named<eng::NineSliceSprite>("window");
-    auto* confirmLabel = Named<eng::Label>("confirmLabel");
-    sizeLabel(title, 38);
-    sizeLabel(message, message ? message->fontSize() : 24, window, boxW, boxH);
-    sizeLabel(confirmLabel, 22);
+    sizeLabel(Named<eng::Label>("confirmLabel"), 22);
     OnTapped(confirm_, [this, said] {
         HidePanel();
         closeBoardSaying(said);
     });
 }
 
-void DiceGameOverPanel::initSubUi() {
-    using namespace minigame_result;
-    const bool wide = group() == Group::Latin || group() == Group::Japanese;
-    buildNotice(wide ? 0.925f : 0.85f, 0.39f, "MINIGAME_DICE_SYSTEM_MSG_TRAP");
-}
+void DiceGameOverPanel::initSubUi() { buildNotice("MINIGAME_DICE_SYSTEM_MSG_TRAP"); }
 
 DialogRow DiceCongratulationPanel::Frame() {
-    return minigame_result::enlargedFrame(0.625f).Title("MINIGAME_DICE_CONGRATULATION_TEXT").TitleAt(0.5f, 0.83f)
-        .Message("MINIGAME_DICE_CONGRATULATION_CONTENT_TEXT").MessageSize(30).MessageAt(0.5f, 0.4f)
+    using namespace minigame_result;
+    const float boxW = group() == Group::Chinese ? 0.86f : group() == Group::Korean ? 0.9f : 0.85f;
+    return enlargedFrame(0.625f).Title("MINIGAME_DICE_CONGRATULATION_TEXT").TitleAt(0.5f, 0.83f)
+        .TitleLooks(TextLook().Size(38)).Message("MINIGAME_DICE_CONGRATULATION_CONTENT_TEXT").MessageSize(30)
+        .MessageAt(0.5f, 0.4f).MessageBox(OfParent(boxW, 0.4f))
         .ConfirmAt(0.5f, 0.1415f).ConfirmText("COMMON_CHECK")
         .Lang(minigame_result::kNotKorean, [](DialogRow& f) { f.MessageSize(20).MessageAt(0.5f, 0.475f); });
 }
@@ -160,32 +148,29 @@ DialogRow DiceCongratulationPanel::Frame() {
 void DiceCongratulationPanel::initSubUi() {
     using namespace minigame_result;
     enlargeMask(mask_);
-    const float boxW = group() == Group::Chinese ? 0.86f : group() == Group::Korean ? 0.9f : 0.85f;
-    buildNotice(boxW, 0.4f, "MINIGAME_DICE_SYSTEM_MSG_REWARD");
+    buildNotice("MINIGAME_DICE_SYSTEM_MSG_REWARD");
 }
 
 // --- the stop confirmation: confirm on the left, cancel on the right ---
 
 DialogRow DiceCheckPanel::Frame() {
-    return minigame_result::enlargedFrame(0.6235f).Title("MINIGAME_DICE_STOP_GAME_TEXT").TitleAt(0.5f, 0.83f)
+    using namespace minigame_result;
+    const Group g = group();
+    return enlargedFrame(0.6235f).Title("MINIGAME_DICE_STOP_GAME_TEXT").TitleAt(0.5f, 0.83f)
+        .TitleLooks(TextLook().Size(g == Group::Japanese ? 35 : g == Group::Latin ? 25 : 38))
         .Message("MINIGAME_DICE_STOP_GAME_CONTENT_TEXT").MessageSize(30).MessageAt(0.5f, 0.47f)
+        .MessageBox(OfParent(0.845f, 0.4f))
         .ConfirmAt(0.35f, 0.142f).CloseAt(0.65f, 0.142f).ConfirmText("COMMON_CHECK").CloseText("COMMON_TEXT_CANCLE")
         .Lang(minigame_result::kNotKorean, [](DialogRow& f) { f.MessageSize(20).MessageAt(0.5f, 0.488f); });
 }
 
 void DiceCheckPanel::initSubUi() {
     using namespace minigame_result;
-    auto* title = Named<eng::Label>("title");
-    auto* message = Named<eng::Label>("message");
-    auto* window = Named<eng::NineSliceSprite>("window");
     auto* confirmLabel = Named<eng::Label>("confirmLabel");
     auto* closeLabel = Named<eng::Label>("closeLabel");
     enlargeMask(mask_);
     const Group g = group();
-    const float titleSize = g == Group::Japanese ? 35 : g == Group::Latin ? 25 : 38;
     const float labelSize = g == Group::Korean ? 22 : g == Group::Chinese ? 18 : 17;
-    sizeLabel(title, titleSize);
-    sizeLabel(message, message ? message->fontSize() : 30, window, 0.845f, 0.4f);
     sizeLabel(confirmLabel, labelSize);
     sizeLabel(closeLabel, labelSize);
     if ((g == Group::Japanese || g == Group::Latin) && closeLabel && close_)

@@ -35,8 +35,8 @@ public:
     DiceNoticePanel() { oneButton_ = 1; }
 
 protected:
-    // The message's box as fractions of the window; said, the alias shown.
-    void buildNotice(float boxW, float boxH, const char* said);
+    // said: the alias the message shows once the board is closed.
+    void buildNotice(const char* said);
 };
 
 class DiceGameOverPanel : public DiceNoticePanel {

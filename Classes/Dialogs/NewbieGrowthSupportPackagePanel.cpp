@@ -38,6 +38,7 @@ DialogRow NewbieGrowthSupportPackagePanel::Frame() {
                       .Edge(676, 433)
                       .Inner(637, 335, 0.5f, 0.575f)
                       .Title("NEWBIE_GROWTH_SUPPORT_PACKAGE_TEXT")
+                      .TitleLooks(TextLook().Size(wideLayout() ? 30 : 42).Color(255, 127, 0))
                       .ConfirmAt(0.65f, 0.105f)
                       .CloseAt(0.35f, 0.105f)
                       .InnerRows({
@@ -58,8 +59,6 @@ void NewbieGrowthSupportPackagePanel::initSubUi() {
     auto* title = Named<eng::Label>("title");
     if (eng::Node* inner = Named("inner"); title && inner) {
         const eng::Size in = inner->contentSize();
-        title->setFontSize(wide ? 30 : 42);
-        title->setTextColor(eng::Color4B(255, 127, 0, 255));
         title->setPosition(eng::Vec2((wide ? 0.533f : 0.5f) * in.width, 1.137f * in.height));
     }
     buildRewards(wide);

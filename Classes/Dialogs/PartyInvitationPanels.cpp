@@ -63,19 +63,16 @@ DialogRow InvitePartyMemberPanel::Frame() {
             LabelRow("TEXT_PARTY_INVITATION_SUB_DESC", 19, {0.5f, 0.135f}, 0).Alias().Color(kInviteTextColour)
                 .Anchor(0.5f, 0.5f),
         })
+        .MessageLooks(TextLook().Color(kInviteTextColour).Outline(eng::Color4B(0, 0, 0, 0), 0))
+        .MessageBox(Points(360, 75))
         .Lang(kSmallInviteTexts, [](DialogRow& f) { f.MessageSize(18); });
 }
 
 void InvitePartyMemberPanel::initSubUi() {
     using namespace party_dialogs;
-    auto* message = Named<eng::Label>("message");
     auto* confirmLabel = Named<eng::Label>("confirmLabel");
     eng::Node* edge = Named("edge");
     TextManager* tm = TextManager::GetInstance();
-    if (message) {
-        ColourDialogLabel(message, kInviteTextColour, false);
-        message->setBox(eng::Size(360, 75));
-    }
     eng::Node* box = Named("nameBox");
     if (eng::ui::TextField* field = BuildNameLine(
             name_, box, this, TextEntry::Spec{"CREATE_NAME_HINT", tm->GetGlobalFont(), smallInviteTexts() ? 18.0f : 21.0f}
@@ -128,7 +125,7 @@ DialogRow ReceivePartyInvitationPanel::Frame() {
     inviterLine_ = TextFormat::Format(alarm, "User Name");
     autoRefuseLine_ = TextFormat::Format(autoDeny, kAnswerSeconds);
     // The inviter's line: the window's (0.5, 0.32) in points, on the inner window.
-    return DialogRow().Title("TEXT_PARTY_INVITATION_TITLE").ConfirmAt(0.68f, 0.135f).CloseAt(0.32f, 0.135f)
+    return DialogRow().Title("TEXT_PARTY_INVITATION_TITLE").TitleLooks(TextLook().Color(255, 192, 0)).ConfirmAt(0.68f, 0.135f).CloseAt(0.32f, 0.135f)
         .ConfirmText("COMMON_TEXT_ACCEPT").CloseText("COMMON_TEXT_REFUSE")
         .InnerRows({
             LabelRow(inviterLine_, 25, {0, 0}, 0).GlobalFont().Outline()
@@ -139,11 +136,9 @@ DialogRow ReceivePartyInvitationPanel::Frame() {
 }
 
 void ReceivePartyInvitationPanel::initSubUi() {
-    auto* title = Named<eng::Label>("title");
     auto* confirmLabel = Named<eng::Label>("confirmLabel");
     auto* closeLabel = Named<eng::Label>("closeLabel");
     left_.Set(kAnswerSeconds);
-    ColourDialogLabel(title, eng::Color3B(255, 192, 0));
     ResizeDialogButton(confirm_, confirmLabel, 108, 50);
     ResizeDialogButton(close_, closeLabel, 108, 50);
     if (close_) close_->setImages("public_button14.png", "", "", eng::ui::TextureType::FILE);

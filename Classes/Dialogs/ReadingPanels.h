@@ -16,9 +16,9 @@ public:
         titleAlias_ = titleAlias;
         descriptionAlias_ = descriptionAlias;
     }
-    void UpdateUi(float) override;
 
 protected:
+    DialogRow Frame() override;
     void initSubUi() override;
 
 private:
@@ -38,4 +38,5 @@ protected:
 
 private:
     int32_t index_ = 0;
+    std::string title_, body_;
 };

@@ -85,15 +85,10 @@ void SellGroceryPanel::OnConfirm() { ShowSellGroceryCheck(instanceId_, count_); 
 DialogRow SellGroceryCheckPanel::Frame() {
     return DialogRow().Title("SHOP_SELL").TitleAt(0.5f, 0.83f).Message("SELL_GROCERY_CHECK_POPUP").MessageAt(0.5f, 0.458f)
         .ConfirmText("COMMON_SELL_BUTTON").CloseText("COMMON_TEXT_CANCLE").ConfirmAt(0.35f, 0.141f)
-        .CloseAt(0.65f, 0.141f);
+        .CloseAt(0.65f, 0.141f).MessageBox(OfParent(0.85f, 0.39f));
 }
 
 void SellGroceryCheckPanel::initSubUi() {
-    auto* message = Named<eng::Label>("message");
-    if (eng::Node* window = Named("window"); message && window) {
-        const eng::Size w = window->contentSize();
-        message->setBox(eng::Size(0.85f * w.width, 0.39f * w.height));
-    }
     if (auto* confirmLabel = Named<eng::Label>("confirmLabel")) confirmLabel->setFontSize(22);
     // The sale's answer closes the check.
     OnTapped(confirm_, [this] { SendGameRequest(kSellGroceryReq, instanceId_, count_); });

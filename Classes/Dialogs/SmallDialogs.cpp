@@ -1,11 +1,13 @@
 #include "Classes/Dialogs/SmallDialogs.h"
 
+#include <functional>
 #include <string>
 
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
@@ -14,7 +16,6 @@
 #include "Server/CommonData/CommonRuleData.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 
 namespace small_dialogs {
 
@@ -40,10 +41,9 @@ const SmallDialogRow kDeleteFriend{
     [] {
         return DialogRow().Title("DELETE_FRIEND").TitleAt(0.5f, 0.83f).Message("CONFIRM_FRIEND_REMOVE_TEXT")
             .MessageAt(0.5f, 0.458f).ConfirmText("COMMON_TEXT_REMOVE").CloseText("COMMON_TEXT_CANCLE")
-            .ConfirmAt(0.35f, 0.141f).CloseAt(0.65f, 0.141f);
+            .ConfirmAt(0.35f, 0.141f).CloseAt(0.65f, 0.141f).MessageBox(OfParent(0.85f, 0.39f));
     },
     [](SmallDialog& d) {
-        if (eng::Label* m = d.Named<eng::Label>("message")) m->setBox(SizeFraction(d.Named("window"), 0.85f, 0.39f));
         if (eng::Label* c = d.Named<eng::Label>("confirmLabel")) c->setFontSize(22);
     },
     [](SmallDialog& d) {
@@ -55,26 +55,20 @@ const SmallDialogRow kDeleteFriend{
 };
 
 // --- the duel explanations: a gold title, the rule values in the message ---
-void duelStyle(SmallDialog& d, const std::string& message) {
-    if (eng::Label* t = d.Named<eng::Label>("title")) {
-        t->setFontSize(27);
-        t->setTextColor(eng::Color4B(255, 187, 0, 255));
-        t->setOutline(eng::Color4B(74, 37, 3, 255), 1);
-    }
-    if (eng::Label* m = d.Named<eng::Label>("message")) {
-        m->setFontSize(23);
-        m->setOutline(eng::Color4B::BLACK, 1);
-        m->setText(message);
-    }
+DialogRow duelFrame(const std::string& title, std::function<std::string()> message) {
+    return DialogRow().Title(title).TitleLooks(NoticeTitle()).MessageSize(23).MessageText(std::move(message))
+        .MessageAt(0.5f, 0.55f);
 }
 
 const SmallDialogRow kDuelTimeSaving{
-    [] { return DialogRow().Title("TIME_SAVING_MODE_TITLE").MessageAt(0.5f, 0.55f).ConfirmAt(0.5f, 0.15f); },
-    [](SmallDialog& d) {
-        const CommonRuleData* r = ruleValues();
-        duelStyle(d, TextFormat::Format(smallText("TIME_SAVING_MODE_DESC"), r ? r->energy_cost_by_training_boost : 0,
-                                        double(r ? r->training_boost_reward_scale : 0)));
+    [] {
+        return duelFrame("TIME_SAVING_MODE_TITLE", [] {
+            const CommonRuleData* r = ruleValues();
+            return TextFormat::Format(smallText("TIME_SAVING_MODE_DESC"), r ? r->energy_cost_by_training_boost : 0,
+                                      double(r ? r->training_boost_reward_scale : 0));
+        }).ConfirmAt(0.5f, 0.15f);
     },
+    nullptr,
     [](SmallDialog& d) {
         SendGameRequest(kChangeUserSettingsReq, kTimeSavingSetting, int8_t(1));
         d.Close();
@@ -84,13 +78,12 @@ const SmallDialogRow kDuelTimeSaving{
 
 const SmallDialogRow kDuelAutoEntrance{
     [] {
-        return DialogRow().Title("DUEL_AUTO_ENTRANCE_TITLE").TitleAt(0.5f, 0.77f).MessageAt(0.5f, 0.55f)
-            .ConfirmAt(0.5f, 0.18f);
+        return duelFrame("DUEL_AUTO_ENTRANCE_TITLE", [] {
+            const CommonRuleData* r = ruleValues();
+            return TextFormat::Format(smallText("DUEL_AUTO_ENTRANCE_DESC"), r ? r->duel_auto_entrance_cost : 0);
+        }).TitleAt(0.5f, 0.77f).ConfirmAt(0.5f, 0.18f);
     },
-    [](SmallDialog& d) {
-        const CommonRuleData* r = ruleValues();
-        duelStyle(d, TextFormat::Format(smallText("DUEL_AUTO_ENTRANCE_DESC"), r ? r->duel_auto_entrance_cost : 0));
-    },
+    nullptr,
     closes,
     nullptr,
 };
@@ -98,15 +91,11 @@ const SmallDialogRow kDuelAutoEntrance{
 // --- the private store's buy-all ---
 const SmallDialogRow kBuyAllPriceCheck{
     [] {
-        return DialogRow().TitleAt(0.5f, 0.8f).Message("TEXT_BUY_ALL_CHECK_PRICE").MessageAt(0.5f, 0.5f)
-            .ConfirmText("CONFIRMATION");
+        return DialogRow().TitleAt(0.5f, 0.8f).TitleLooks(TextLook().Size(28))
+            .TitleText([] { return "* " + smallText("ACTION_ENHANCE_EQUIPMEN_WARNING") + " *"; })
+            .Message("TEXT_BUY_ALL_CHECK_PRICE").MessageAt(0.5f, 0.5f).ConfirmText("CONFIRMATION");
     },
-    [](SmallDialog& d) {
-        if (eng::Label* t = d.Named<eng::Label>("title")) {
-            t->setFontSize(28);
-            t->setText("* " + smallText("ACTION_ENHANCE_EQUIPMEN_WARNING") + " *");
-        }
-    },
+    nullptr,
     // Closed before the request leaves, so it cannot be confirmed twice.
     [](SmallDialog& d) {
         d.Close();
@@ -116,10 +105,11 @@ const SmallDialogRow kBuyAllPriceCheck{
 };
 
 const SmallDialogRow kBuyAllConfirm{
-    [] { return DialogRow().TitleAt(0.5f, 0.8f).MessageAt(0.5f, 0.5f).ConfirmText("CONFIRMATION"); },
-    [](SmallDialog& d) {
-        if (eng::Label* t = d.Named<eng::Label>("title")) t->setFontSize(25);
+    [] {
+        return DialogRow().TitleAt(0.5f, 0.8f).TitleLooks(TextLook().Size(25)).MessageAt(0.5f, 0.5f)
+            .ConfirmText("CONFIRMATION");
     },
+    nullptr,
     closes,
     closes,
 };
@@ -130,22 +120,20 @@ const SmallDialogRow kAdsBoost{
         const bool off = storedAdsBoost() == 0;
         return DialogRow().Title(off ? "SYSTEM_MSG_ADS_BOOST_ON" : "SYSTEM_MSG_ADS_BOOST_OFF")
             .Message(off ? "TEXT_ADS_BOOST_ON_DESC" : "TEXT_ADS_BOOST_OFF_DESC")
-            .ConfirmText("COMMON_CHECK").CloseText("COMMON_TEXT_CANCLE");
+            .ConfirmText("COMMON_CHECK").CloseText("COMMON_TEXT_CANCLE").MessageBox(Points(390, 80));
     },
-    [](SmallDialog& d) {
-        if (eng::Label* m = d.Named<eng::Label>("message")) m->setBox(eng::Size(390, 80));
-    },
+    nullptr,
     // The answer closes the dialog.
     [](SmallDialog&) { SendGameRequest(kChangeAdsBoostingSettingReq, int8_t(storedAdsBoost() == 0 ? 1 : 0)); },
     closes,
 };
 
 const SmallDialogRow kAdsBoostItem{
-    [] { return DialogRow().Message("TEXT_ADS_BOOST_APPLY_DESC").ConfirmText("COMMON_CHECK"); },
-    [](SmallDialog& d) {
-        if (eng::Label* t = d.Named<eng::Label>("title")) t->setVisible(false);
-        if (eng::Label* m = d.Named<eng::Label>("message")) m->setBox(eng::Size(390, 80));
+    [] {
+        return DialogRow().NoTitle().Message("TEXT_ADS_BOOST_APPLY_DESC").ConfirmText("COMMON_CHECK")
+            .MessageBox(Points(390, 80));
     },
+    nullptr,
     closes,
     nullptr,
 };

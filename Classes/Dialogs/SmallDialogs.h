@@ -1,7 +1,7 @@
 // The small dialogs that differ only in data: what they say, how their
 // frame is laid and what their buttons do, each a row of one dialog kept
-// under its own class name. Their texts are written once, when the dialog
-// is built; every way out closes (and so destroys) them, so the next opening
+// under its own class name. Their texts are read from the data when they
+// show; every way out closes (and so destroys) them, so the next opening
 // reads the values again.
 //
 //   friend removal (confirm sends the removal and closes),

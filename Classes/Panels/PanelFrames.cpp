@@ -64,6 +64,15 @@ std::vector<NodeRow> HostedFrameRows(const CharacterFrames& frame, int baseZ, in
     return {HostedBaseRow(frame, baseZ), HostedLeftRow(frame, leftZ).Under(kBaseFrameRow)};
 }
 
+NodeRow ContentRow(const eng::Node* parent, int z) {
+    const eng::Size size = parent ? parent->contentSize() : eng::Size();
+    return GroupRow(Points(size.width, size.height), {0, 0}, z)
+        .Anchor(0.5f, 0.5f)
+        .Offset(size.width / 2, size.height / 2)
+        .Cascade()
+        .Name("content");
+}
+
 void KeepScrollBarShown(eng::Node* list, float width, const eng::Color3B& colour, const eng::Vec2& fromCorner) {
     auto* view = dynamic_cast<eng::ui::ScrollView*>(list);
     if (!view) return;

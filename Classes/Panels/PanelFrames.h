@@ -10,7 +10,8 @@
 // - the shop window: the wide window of the shops, its title bar, edges, the
 //   tab pane on the left and the goods pane on the right, and its close;
 // - the hosted page: the base frame and the left (and right) frame of the
-//   character screen a page lays itself out on;
+//   character screen a page lays itself out on, and a tab page's content
+//   over the host's page area;
 // - the self-closing pop-up: a panel built on the UI root at the manager's
 //   next z-order, hidden until shown, closed through its slot.
 #pragma once
@@ -83,6 +84,10 @@ NodeRow HostedRightRow(const CharacterFrames& frame, int z);
 constexpr int kBaseFrameRow = 0;
 constexpr int kLeftFrameRow = 1;
 std::vector<NodeRow> HostedFrameRows(const CharacterFrames& frame, int baseZ = 110, int leftZ = 100);
+// A tab page's content over the parent it spans from the parent's origin:
+// the parent's own size, centred on it, cascading its opacity, named
+// "content".
+NodeRow ContentRow(const eng::Node* parent, int z);
 
 // --- the self-closing pop-up ---
 

@@ -24,6 +24,7 @@ struct TextLook {
 
     TextLook& Size(float s) { fontSize = s; return *this; }
     TextLook& Color(uint8_t r, uint8_t g, uint8_t b) { hasColor = true; color = eng::Color3B(r, g, b); return *this; }
+    TextLook& Color(const eng::Color3B& c) { hasColor = true; color = c; return *this; }
     TextLook& Outline(const eng::Color4B& c = eng::Color4B::BLACK, int width = 1) {
         outline = true; outlineColor = c; outlineWidth = width; return *this;
     }

@@ -59,15 +59,6 @@ NodeRow GroupRow(const Extent& size, const eng::Vec2& at, int z) {
     return r;
 }
 
-NodeRow ContentRow(const eng::Node* parent, int z) {
-    const eng::Size size = parent ? parent->contentSize() : eng::Size();
-    return GroupRow(Points(size.width, size.height), {0, 0}, z)
-        .Anchor(0.5f, 0.5f)
-        .Offset(size.width / 2, size.height / 2)
-        .Cascade()
-        .Name("content");
-}
-
 NodeRow SpriteRow(const std::string& frame, const eng::Vec2& at, int z) {
     NodeRow r = GroupRow(Extent(), at, z);
     r.kind = NodeKind::Sprite;
@@ -376,6 +367,17 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
     return BuiltNodes(std::move(nodes), std::move(names), std::move(bindings));
 }
 
+eng::ui::Widget* BuildKeptRow(const std::vector<NodeRow>& rows, PanelBase* owner, BuiltNodes& nodes) {
+    eng::RefPtr<eng::Node> holder(eng::create<eng::Node>());
+    if (!holder || rows.empty()) return nullptr;
+    nodes = BuildNodes(holder.get(), rows, owner);
+    auto* row = dynamic_cast<eng::ui::Widget*>(nodes[0]);
+    if (!row) return nullptr;
+    row->retain();
+    row->removeFromParent();
+    return row;
+}
+
 void RefillList(eng::ui::ListView* list, size_t count, const std::function<eng::ui::Widget*(size_t)>& makeRow) {
     if (!list) return;
     list->removeAll();
@@ -405,14 +407,9 @@ void RowPool::Build(size_t count, const std::vector<NodeRow>& rows) {
 void RowPool::makeUpTo(size_t n) const {
     while (rows_.size() < n && tried_ < planned_) {
         ++tried_;
-        // Built under a holder it leaves at once, so its rows resolve against it.
-        eng::RefPtr<eng::Node> holder(eng::create<eng::Node>());
-        if (!holder) continue;
-        BuiltNodes built = BuildNodes(holder.get(), layout_);
-        eng::ui::Widget* row = dynamic_cast<eng::ui::Widget*>(built[0]);
+        BuiltNodes built;
+        eng::ui::Widget* row = BuildKeptRow(layout_, nullptr, built);
         if (!row) continue;
-        row->retain();
-        row->removeFromParent();
         bound_.push_back(built.Bound());
         // Made after a refill that did not reach it: hidden, as that refill
         // would have left it.

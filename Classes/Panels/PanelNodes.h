@@ -255,9 +255,6 @@ struct NodeRow {
 };
 
 NodeRow GroupRow(const Extent& size, const eng::Vec2& at, int z);
-// A panel's content over a parent it spans from the parent's origin: the
-// parent's own size, centred on it, cascading its opacity, named "content".
-NodeRow ContentRow(const eng::Node* parent, int z);
 NodeRow SpriteRow(const std::string& frame, const eng::Vec2& at, int z);
 NodeRow NineSliceRow(const std::string& frame, const Extent& size, const eng::Vec2& at, int z);
 NodeRow LabelRow(const std::string& text, float fontSize, const eng::Vec2& at, int z);
@@ -317,6 +314,12 @@ T* FindNamed(const eng::Node* root, const std::string& name) {
 }
 
 // --- the list and tab patterns ---
+
+// The rows built under a holder they leave at once, so they resolve against
+// it: the first row (a layout) comes back retained, for the caller to
+// release; null when it cannot be built. nodes gets every node by row and
+// name.
+eng::ui::Widget* BuildKeptRow(const std::vector<NodeRow>& rows, PanelBase* owner, BuiltNodes& nodes);
 
 // Empties the list (items the panel retains live on) and appends makeRow(i)
 // for i from 0 to count - 1, skipping nulls; then the list is at its top.

@@ -5,6 +5,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Server/CommonData/ShopTables.h"
 #include "framework/Base/Log.h"

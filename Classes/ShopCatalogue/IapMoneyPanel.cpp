@@ -9,6 +9,7 @@
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/ShopCouponMessages.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/EquipmentManager.h"
@@ -81,7 +82,7 @@ namespace iapc = iap_cells;
 
 void IapMoneyPanel::Init(eng::Node* parent) {
     AttachAt(parent, 110);
-    rootNode = iapc::TabRoot(this, parent);
+    rootNode = BuildNodes(this, {ContentRow(parent, 110)}, this)[0];
     if (!rootNode) return;
     const CommonData* t = iapc::Tables();
     const MarketType market = MarketType(CurrentMarketType());

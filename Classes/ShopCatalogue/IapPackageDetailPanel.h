@@ -12,22 +12,13 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/Costume/CostumePackageDetailPanel.h"
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
-
-struct PackageData;
 
 class IapPackageDetailPanel : public PanelBase {
 public:
     static constexpr int kSlots = 6;
-
-    struct Slot {
-        eng::Node* frame = nullptr;
-        eng::Node* iconFrame = nullptr;
-        eng::Sprite* icon = nullptr;
-        eng::Label* nameLabel = nullptr;
-        eng::Label* amountLabel = nullptr;
-    };
 
     void Init(eng::Node* parent) override;
     void SetData(int32_t iapType, int32_t market, int16_t dataId) {
@@ -38,21 +29,17 @@ public:
     void ShowPanel() override { ShowAsModal(); }
     void UpdateUi(float dt) override;
 
-    const Slot& SlotAt(int k) const { return slots_[size_t(k)]; }
-
 private:
-    void clearSlots();
-    // False when a piece's row is missing (logged): the filling ends there.
-    bool fillEquipment(const PackageData& package, int& k);
-    void fillSlot(int k, const std::string& name, const std::string& amount);
+    // What the popup shows of the package; the slots end at a piece whose
+    // row is missing.
+    void fill(const IAPData& product, const PackageData& package);
+    // The slot shows the item from now on; false when its icon has no picture.
+    bool fillSlot(int k, const std::string& name, const std::string& amount, const std::string& icon, float scale);
 
     int32_t iapType_ = 0;
     int32_t market_ = 0;
     int16_t dataId_ = 0;
-    eng::Node* window_ = nullptr;
-    eng::Label* title_ = nullptr;
-    eng::Sprite* sign_ = nullptr;
-    eng::Label* price_ = nullptr;
-    eng::Node* randomBoxNote_ = nullptr;
-    std::array<Slot, kSlots> slots_{};
+    std::string title_, price_;
+    std::array<PackageRowShown, kSlots> shown_{};
+    bool randomBoxNote_ = false;
 };

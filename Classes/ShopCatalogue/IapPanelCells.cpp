@@ -6,7 +6,6 @@
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
-#include "Classes/Panels/PanelBase.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/User.h"
@@ -189,15 +188,6 @@ void IapPanelCells::Hold(size_t i, const IapCellGoods& goods) {
 }
 
 namespace iap_cells {
-
-eng::Node* TabRoot(PanelBase* tab, eng::Node* parent) {
-    const eng::Size size = parent ? parent->contentSize() : eng::Size();
-    const BuiltNodes n = BuildNodes(tab, {GroupRow(Points(size.width, size.height), {0, 0}, 110).Anchor(0.5f, 0.5f)
-                                              .Offset(size.width / 2, size.height / 2).Name("content")},
-                                    tab);
-    if (!n[0]) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,paid shop tab not built", LOG_SRC);
-    return n[0];
-}
 
 std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType type, ShopType other) {
     std::vector<const ShopData*> rows;

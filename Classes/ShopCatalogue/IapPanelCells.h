@@ -20,7 +20,6 @@
 
 class CommonData;
 class ContentQuota;
-class PanelBase;
 class User;
 struct CommonRuleData;
 struct ShopData;
@@ -93,9 +92,6 @@ private:
 
 // What both tabs read of the game, each null (or 0) while it is missing.
 namespace iap_cells {
-// A tab's root node under the tab: the parent's size, centred on it; null
-// (logged) when it cannot be built.
-eng::Node* TabRoot(PanelBase* tab, eng::Node* parent);
 // The goods on sale of one or two shop types, in table order.
 std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType type,
                                             ShopType other = ShopType(0));

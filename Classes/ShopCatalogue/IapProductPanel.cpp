@@ -9,6 +9,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Pet/PetPrice.h"
 #include "Classes/Player/ContentQuota.h"
@@ -118,7 +119,7 @@ namespace iapc = iap_cells;
 
 void IapProductPanel::Init(eng::Node* parent) {
     AttachAt(parent, 110);
-    rootNode = iapc::TabRoot(this, parent);
+    rootNode = BuildNodes(this, {ContentRow(parent, 110)}, this)[0];
     if (!rootNode) return;
     const CommonData* t = iapc::Tables();
     const MarketType market = MarketType(CurrentMarketType());

@@ -23,7 +23,6 @@
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "Classes/Shops/ShopsOpeners.h"
-#include "Classes/Shops/StorePanelParts.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CreatureType.h"
 #include "Server/CommonData/PotionTables.h"
@@ -32,12 +31,9 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Actions.h"
-#include "platform/engine/Core.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 namespace potion_setting {
 
@@ -51,6 +47,10 @@ const eng::Color3B kRowText(255, 211, 161);
 
 const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
 User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+PotionSlot* decks() {
+    User* user = player();
+    return user ? user->GetPotionSlot() : nullptr;
+}
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 int32_t textLanguage() { return TextManager::GetInstance()->GetLanguageType(); }
 
@@ -138,11 +138,11 @@ void PotionSettingPanel::Init(eng::Node* parent) {
     const int plate = AddRow(rows, NineSliceRow("user_windowstat.png", Points(japanese ? 250 : 148, 56),
                                                 {japanese ? 0.23f : 0.15f, 0.83f}, 0).Under(deck));
     AddRow(rows, LabelRow("Potion Deck 1", 28, {0.5f, 0.5f}, 100).Under(plate).Color(ps::kRowText)
-                     .Keep(deckLabel_).Name("deckLabel"));
+                     .Text([this] { return deckText_; }).Name("deckLabel"));
     const int weightPlate = AddRow(rows, NineSliceRow("user_windowstat.png", Points(197, 52), {0.19f, 0.13f}, 0)
                                              .Under(deck));
     AddRow(rows, LabelRow("1000/1000", 25, {0.5f, 0.5f}, 100).Under(weightPlate).Color(ps::kRowText)
-                     .Keep(weightLabel_).Name("weightLabel"));
+                     .Text([this] { return weightText_; }).Name("weightLabel"));
     const int autoSwitch = AddRow(rows, ButtonRow("public_button6.png", {japanese ? 0.53f : 0.38f, 0.83f}, 0,
                                                   [this](eng::ui::Button*) { TouchAutoSwitch(); })
                                             .Under(deck).Sound(Click::None).Name("autoSwitch"));
@@ -203,7 +203,6 @@ void PotionSettingPanel::Init(eng::Node* parent) {
                      .Outline().Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
     const BuiltNodes n = BuildNodes(this, rows, this);
     eng::Node* rootNode_ = n[size_t(root)];
-    tray_ = n[size_t(tray)];
     for (int s = 0; s < kSlots; ++s) slots_[s].button = dynamic_cast<eng::ui::Button*>(n[size_t(slotRow[s])]);
     if ((arrow_ = n.Get("arrow"))) {
         arrow_->setPosition(arrow_->position() + eng::Vec2(0, 0.6f * 105.7f));
@@ -232,6 +231,7 @@ void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<in
         const PotionData* potion = GameData::GetInstance()->GetPotionData(id);
         if (!potion) continue;
         const std::string tag = std::to_string(id);
+        const size_t i = rows_.size();
         std::vector<NodeRow> r;
         AddRow(r, LayoutRow("user_windowstat.png", Points(570, 130), {0, 0}, 0).Tweak([](eng::Node* node) {
             if (auto* l = dynamic_cast<eng::ui::Layout*>(node)) l->setBackgroundNineSlice(true);
@@ -239,15 +239,16 @@ void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<in
         const int frame = AddRow(r, NineSliceRow("public_equipbox1.png", Points(106, 105), {0.117f, 0.5f}, 0).Under(0));
         AddRow(r, SpriteRow(potion->iconImg, {0.4915f, 0.5f}, 1).Under(frame).Scale(0.95f));
         AddRow(r, LabelRow("Lv. 1", 20, {0.5f, 0.2f}, 2).Under(frame).Color(ps::kRowText).Outline(eng::Color4B::BLACK, 2)
-                      .Name("level"));
+                      .Text([this, i] { return rows_[i].level; }).Name("level"));
         AddRow(r, LabelRow(potion->nameAlias, japanese ? 18 : 22, {japanese ? 0.232f : 0.227f, japanese ? 0.82f : 0.81f},
                            0)
                       .Under(0).Alias().Anchor(0, 0.5f).Color(ps::kRowText).Name("name"));
         AddRow(r, LabelRow("", japanese ? 17 : small, {0.227f, 0.68f}, 0).Under(0).Anchor(0, 1).Box(Points(435, 60))
-                      .Color(ps::kRowText).Name("description"));
-        AddRow(r, LabelRow(TextFormat::Format("%s: %d", weightText, potion->weight), japanese ? 18 : small,
-                           {japanese ? 0.232f : 0.227f, japanese ? 0.2f : 0.27f}, 0)
-                      .Under(0).Anchor(0, 0.5f).Color(ps::kRowText).Name("weight"));
+                      .Color(ps::kRowText).Text([this, i] { return rows_[i].description; }).Name("description"));
+        const std::string weight = TextFormat::Format("%s: %d", weightText, potion->weight);
+        AddRow(r, LabelRow(weight, japanese ? 18 : small, {japanese ? 0.232f : 0.227f, japanese ? 0.2f : 0.27f}, 0)
+                      .Under(0).Anchor(0, 0.5f).Color(ps::kRowText).Text([this, i] { return rows_[i].weight; })
+                      .Name("weight"));
         const float buttonFont = japanese ? 15 : small;
         const int one = AddRow(r, ButtonRow("public_button6.png", {0.695f, 0.27f}, 0,
                                             [this, id](eng::ui::Button*) { TouchBuy(id, false); })
@@ -259,7 +260,8 @@ void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<in
         AddRow(r, LabelRow(TextFormat::Format(put, kBuyFiveCount), buttonFont, {0.5f, 0.5f}, 1).Under(five).Color(white)
                       .Outline());
         const int cover = AddRow(r, NineSliceRow("user_windowstat.png", Points(570, 130), {0.5f, 0.5f}, 10).Under(0)
-                                        .Opacity(200).Hidden().Name("cover" + tag));
+                                        .Opacity(200).Hidden().Shown([this, i] { return rows_[i].locked; })
+                                        .Name("cover" + tag));
         AddRow(r, LabelRow(TextFormat::Format(levelLimit, int(potion->equipmentUserLevelMin)), 30, {0.5f, 0.5f}, 1)
                       .Under(cover).Color(white).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
         BuiltNodes n;
@@ -267,15 +269,11 @@ void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<in
         if (!row) continue;
         Row rec;
         rec.row = row;
-        rec.level = n.Get<eng::Label>("level");
-        rec.description = n.Get<eng::Label>("description");
-        rec.weight = n.Get<eng::Label>("weight");
         rec.buyOne = n.Get<eng::ui::Button>("buyOne" + tag);
         rec.buyFive = n.Get<eng::ui::Button>("buyFive" + tag);
-        rec.cover = n.Get("cover" + tag);
         rec.potionId = id;
+        rec.weight = weight;
         rows_.push_back(rec);
-        rowPotions_.push_back(id);
         if (list) list->pushBack(row);
     }
 }
@@ -285,6 +283,7 @@ void PotionSettingPanel::ShowPanel() {
     updatePotionLevelLimit();
     updatePotionStatList();
     UpdateUi(0);
+    Refresh();
     setVisible(true);
     touchEnable(false);
 }
@@ -298,10 +297,9 @@ void PotionSettingPanel::updatePotionLevelLimit() {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion data, index:%d", LOG_SRC, int(&r - rows_.data()));
             break;
         }
-        const bool locked = level < potion->equipmentUserLevelMin;
-        if (r.cover) r.cover->setVisible(locked);
-        if (r.buyOne) r.buyOne->setEnabled(!locked);
-        if (r.buyFive) r.buyFive->setEnabled(!locked);
+        r.locked = level < potion->equipmentUserLevelMin;
+        if (r.buyOne) r.buyOne->setEnabled(!r.locked);
+        if (r.buyFive) r.buyFive->setEnabled(!r.locked);
     }
     if (ContentsNotification::Exists()) ContentsNotification::GetInstance()->UpdateNotification(ps::kNewPotionBadge);
 }
@@ -316,25 +314,21 @@ void PotionSettingPanel::updatePotionStatList() {
         const PotionData* potion = GameData::GetInstance()->GetPotionData(r.potionId);
         SkillBonus bonus;
         if (!potion || !GetSkillBonus(*potion, bonus)) continue;
-        if (r.level) r.level->setText(TextFormat::Format("lv.%d", bonus.step));
+        r.level = TextFormat::Format("lv.%d", bonus.step);
         if (potion->hasTwoEffects) continue;
-        if (r.weight)
-            r.weight->setText(
-                TextFormat::Format("%s: %d", weightText, ps::truncated(float(potion->weight) + bonus.weight)));
+        r.weight = TextFormat::Format("%s: %d", weightText, ps::truncated(float(potion->weight) + bonus.weight));
         const PotionEffectData& effect = potion->effects[0];
         const float value = float(getPotionValueExpress(effect)) * (1.0f + bonus.power * 0.01f);
         const float duration = effect.durationTime * (1.0f + bonus.duration * 0.01f);
         const std::string desc = ps::text(potion->descAlias.c_str());
-        std::string shown;
         if (effect.type == EFFECT_INSTANT_HEAL)
-            shown = TextFormat::Format(desc, ps::truncated(value));
+            r.description = TextFormat::Format(desc, ps::truncated(value));
         else if (effect.type == EFFECT_CANCEL_TARGET_BUFF)
-            shown = desc;
+            r.description = desc;
         else if (valueFirst)
-            shown = TextFormat::Format(desc, double(value), double(duration));
+            r.description = TextFormat::Format(desc, double(value), double(duration));
         else
-            shown = TextFormat::Format(desc, double(duration), double(value));
-        if (r.description) r.description->setText(shown);
+            r.description = TextFormat::Format(desc, double(duration), double(value));
     }
 }
 
@@ -370,24 +364,10 @@ void PotionSettingPanel::UpdateUi(float) {
         v.count = TextFormat::Format("%d", int(info.count()));
         v.filled = true;
     }
-    updatePotionDeckIndex();
+    deckText_ = TextFormat::Format("%s %d", ps::text("POTION_DECK"), int(decks->GetCurrentDeck()) + 1);
+    weightText_ = TextFormat::Format("%s : %d/%d", ps::text("POTION_WEIGHT"), decks->GetCurrentWeight(),
+                                     user->GetBattleParameter().potionWeightLimit());
     updateSelectedPotionSlot();
-    updatePotionDeckWeight();
-}
-
-void PotionSettingPanel::updatePotionDeckIndex() {
-    const User* user = ps::player();
-    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
-    if (!deckLabel_ || !decks) return;
-    deckLabel_->setText(TextFormat::Format("%s %d", ps::text("POTION_DECK"), int(decks->GetCurrentDeck()) + 1));
-}
-
-void PotionSettingPanel::updatePotionDeckWeight() {
-    const User* user = ps::player();
-    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
-    if (!weightLabel_ || !decks) return;
-    weightLabel_->setText(TextFormat::Format("%s : %d/%d", ps::text("POTION_WEIGHT"), decks->GetCurrentWeight(),
-                                             user->GetBattleParameter().potionWeightLimit()));
 }
 
 void PotionSettingPanel::updateSelectedPotionSlot() {
@@ -413,8 +393,7 @@ int PotionSettingPanel::getAvailablePotionCount(int potionId) const {
 }
 
 bool PotionSettingPanel::selectAvailableSlotIndex(int16_t potionId) {
-    const User* user = ps::player();
-    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
+    const PotionSlot* decks = ps::decks();
     if (!decks) return false;
     const PotionSlotProperty deck = decks->GetDeck(decks->GetCurrentDeck());
     int found = -1;
@@ -433,8 +412,7 @@ void PotionSettingPanel::TouchBuy(int16_t potionId, bool five) {
     if (row == rows_.end()) return;
     const eng::ui::Button* button = five ? row->buyFive : row->buyOne;
     if (!button || !button->isEnabled()) return;
-    const User* user = ps::player();
-    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
+    const PotionSlot* decks = ps::decks();
     if (!decks) return;
     if (decks->GetDeck(decks->GetCurrentDeck()).slot(selectedSlot_).potionId() > 0 &&
         !selectAvailableSlotIndex(potionId))
@@ -457,8 +435,7 @@ void PotionSettingPanel::TouchSlot(int slot) {
 }
 
 void PotionSettingPanel::TouchSell() {
-    const User* user = ps::player();
-    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
+    const PotionSlot* decks = ps::decks();
     if (!decks) return;
     const PotionSlotInfo info = decks->GetDeck(decks->GetCurrentDeck()).slot(selectedSlot_);
     if (info.potionId() == 0 || info.count() == 0) return;
@@ -472,16 +449,14 @@ void PotionSettingPanel::TouchEmpty() {
 }
 
 void PotionSettingPanel::TouchPreviousDeck() {
-    const User* user = ps::player();
-    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
+    const PotionSlot* decks = ps::decks();
     if (!decks || decks->GetCurrentDeck() <= 0) return;
     PlayClick(Click::Button);
     SendGameRequest(kChangePotionDeckReq, int8_t(decks->GetCurrentDeck() - 1));
 }
 
 void PotionSettingPanel::TouchNextDeck() {
-    const User* user = ps::player();
-    const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
+    const PotionSlot* decks = ps::decks();
     if (!decks || decks->GetCurrentDeck() > 3) return;
     PlayClick(Click::Button);
     SendGameRequest(kChangePotionDeckReq, int8_t(decks->GetCurrentDeck() + 1));
@@ -498,8 +473,7 @@ void PotionSettingPanel::TouchAutoSwitch() {
     }
     stored->SaveIsSetPotionAutoOn(1);
     showAutoSwitch(true);
-    const User* user = ps::player();
-    if (PotionSlot* decks = user ? user->GetPotionSlot() : nullptr) decks->UpdateAutoPotionSetting();
+    if (PotionSlot* decks = ps::decks()) decks->UpdateAutoPotionSetting();
 }
 
 void PotionSettingPanel::showAutoSwitch(bool on) {

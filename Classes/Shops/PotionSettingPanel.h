@@ -31,7 +31,6 @@ public:
     // upgrade's row is missing.
     static bool GetSkillBonus(const PotionData& potion, SkillBonus& out);
 
-    PotionSettingPanel() = default;
     ~PotionSettingPanel() override;
 
     // A potion row that cannot be read leaves the panel unbuilt (logged),
@@ -45,20 +44,8 @@ public:
     // 22, 25, 190, 193 redraw; the recommended-deck quest link opens them.
     PANEL_HEARS(PotionSettingPanel)
 
-    void updatePotionLevelLimit();
-    void updatePotionStatList();
-    void updatePotionDeckIndex();
-    void updatePotionDeckWeight();
-    void updateSelectedPotionSlot();
     // The number an effect is described with; -1 for one described by none.
     static int getPotionValueExpress(const PotionEffectData& effect);
-    // How many more of the potion fit the weight limit: 0 without room or
-    // without the potion, its skill or the player's upgrade row; a potion
-    // that weighs nothing is never held back by the weight.
-    int getAvailablePotionCount(int potionId) const;
-    // Moves the selection to the slot a purchase of the potion goes to;
-    // false, keeping it, when every slot holds another potion.
-    bool selectAvailableSlotIndex(int16_t potionId);
 
     // What the buttons do, for hosts and tests that press them.
     void TouchBuy(int16_t potionId, bool five);
@@ -70,13 +57,22 @@ public:
     void TouchAutoSwitch();
 
     int32_t GetSelectedSlot() const { return selectedSlot_; }
-    // The potion of each list row, in list order.
-    const std::vector<int16_t>& RowPotions() const { return rowPotions_; }
 
 private:
     // Each message's handler.
     void onDecks(const PacketBase& packet);
     void onRandomQuestGo(const PacketBase& packet);
+    void updatePotionLevelLimit();
+    void updatePotionStatList();
+    void updateSelectedPotionSlot();
+    // How many more of the potion fit the weight limit: 0 without room or
+    // without the potion, its skill or the player's upgrade row; a potion
+    // that weighs nothing is never held back by the weight.
+    int getAvailablePotionCount(int potionId) const;
+    // Moves the selection to the slot a purchase of the potion goes to;
+    // false, keeping it, when every slot holds another potion.
+    bool selectAvailableSlotIndex(int16_t potionId);
+
     // A deck slot's button and what it shows, filled by UpdateUi.
     struct SlotView {
         eng::ui::Button* button = nullptr;
@@ -84,27 +80,23 @@ private:
         std::string icon = "potion_hps.png";
         std::string count;
     };
+    // A potion's list row and what its texts and level cover show.
     struct Row {
         eng::ui::Widget* row = nullptr;  // retained
-        eng::Label* level = nullptr;
-        eng::Label* description = nullptr;
-        eng::Label* weight = nullptr;
         eng::ui::Button* buyOne = nullptr;
         eng::ui::Button* buyFive = nullptr;
-        eng::Node* cover = nullptr;
         int16_t potionId = 0;
+        std::string level = "Lv. 1", description, weight;
+        bool locked = false;
     };
 
     void buildRows(eng::ui::ListView* list, const std::vector<int16_t>& potions);
     void showAutoSwitch(bool on);
 
     std::vector<Row> rows_;
-    std::vector<int16_t> rowPotions_;
     SlotView slots_[kSlots];
-    eng::Node* tray_ = nullptr;
     eng::Node* arrow_ = nullptr;
-    eng::Label* deckLabel_ = nullptr;
-    eng::Label* weightLabel_ = nullptr;
+    std::string deckText_ = "Potion Deck 1", weightText_ = "1000/1000";
     bool autoOn_ = false;
     int32_t selectedSlot_ = 0;
 };

@@ -16,7 +16,6 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSettingPanel.h"
-#include "Classes/Shops/StorePanelParts.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CreatureType.h"
 #include "Server/CommonData/PotionTables.h"

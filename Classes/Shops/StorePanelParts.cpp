@@ -5,9 +5,6 @@
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBase.h"
-#include "platform/engine/Core.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Widget.h"
 
 namespace store_parts {
 
@@ -19,17 +16,6 @@ constexpr size_t kItemEntryTypeAt = 9;
 constexpr int8_t kPremiumItem = 1;
 
 }  // namespace store_parts
-
-eng::ui::Widget* BuildKeptRow(const std::vector<NodeRow>& rows, PanelBase* owner, BuiltNodes& nodes) {
-    eng::RefPtr<eng::Node> holder(eng::create<eng::Node>());
-    if (!holder || rows.empty()) return nullptr;
-    nodes = BuildNodes(holder.get(), rows, owner);
-    auto* row = dynamic_cast<eng::ui::Widget*>(nodes[0]);
-    if (!row) return nullptr;
-    row->retain();
-    row->removeFromParent();
-    return row;
-}
 
 bool PremiumItemsChanged(const PacketBase& itemList) {
     const PacketList list = itemList.list(store_parts::kItemListCountAt, store_parts::kItemEntrySize);

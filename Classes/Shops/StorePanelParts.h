@@ -1,25 +1,14 @@
-// What the store panels share: a row built apart and kept for a list, the
-// check of an item list for premium items (which set the discounts), and
-// the countdown to a store's reset redrawn once a second.
+// What the store panels share: the check of an item list for premium items
+// (which set the discounts), and the countdown to a store's reset redrawn
+// once a second.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/Countdown.h"
 
 class PacketBase;
-class PanelBase;
-namespace eng::ui {
-class Widget;
-}
-
-// The rows built under a holder they leave at once: the first row (a
-// layout) comes back retained, for the caller to release; null when it
-// cannot be built. nodes gets every node by row and name.
-eng::ui::Widget* BuildKeptRow(const std::vector<NodeRow>& rows, PanelBase* owner, BuiltNodes& nodes);
 
 // An ItemListNotify that adds, changes or removes a premium item (ItemType
 // 1); a list whose count runs past its body has no entries.

@@ -41,6 +41,27 @@ protected:
     void initSubUi() override { OnTapped(confirm_, [this] { ++confirms; }); }
 };
 
+// A dialog whose title and message are its state, in a look and a box of
+// their own, or without a title.
+class BoundDialog : public ConfirmPanel {
+public:
+    std::string title = "first title", message = "first message";
+    int updates = 0;
+    bool titled = true;
+    // The state a show starts from: UpdateUi runs before the texts are filled.
+    void UpdateUi(float) override {
+        if (++updates == 2) title = "set on the second show";
+    }
+
+protected:
+    DialogRow Frame() override {
+        DialogRow f = DialogRow().TitleText([this] { return title; }).MessageText([this] { return message; })
+                          .TitleLooks(TextLook().Size(40).Color(10, 20, 30)).MessageBox(OfParent(0.5f, 0.25f));
+        if (!titled) f.NoTitle();
+        return f;
+    }
+};
+
 struct DialogFrame : ::testing::Test {
     GameInScene game{SceneType::World};
     void SetUp() override { ASSERT_TRUE(game.ready()); }
@@ -123,6 +144,40 @@ TEST_F(DialogFrame, EachShowTakesOneStepAndEachHideOfAShownDialogGivesItBack) {
     EXPECT_EQ(pm->GetZOrder(), z);
     first->removeFromParent();
     second->removeFromParent();
+}
+
+TEST_F(DialogFrame, ABoundTitleAndMessageShowTheDialogsStateOnEveryShowAndRefresh) {
+    BoundDialog* d = make<BoundDialog>(true);
+    auto* title = FindNode<eng::Label>(d, "title");
+    auto* message = FindNode<eng::Label>(d, "message");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(title->fontSize(), 40);
+    EXPECT_EQ(title->textColor(), eng::Color4B(10, 20, 30, 255));
+    EXPECT_EQ(message->box(), eng::Size(469 * 0.5f, 279 * 0.25f)) << "a fraction is of the window";
+    d->ShowPanel();
+    EXPECT_EQ(title->text(), "first title");
+    EXPECT_EQ(message->text(), "first message");
+    d->message = "changed while shown";
+    d->Refresh();
+    EXPECT_EQ(message->text(), "changed while shown");
+    d->HidePanel();
+    d->message = "changed while hidden";
+    d->ShowPanel();
+    EXPECT_EQ(title->text(), "set on the second show") << "filled after UpdateUi";
+    EXPECT_EQ(message->text(), "changed while hidden");
+    d->HidePanel();
+    d->removeFromParent();
+
+    BoundDialog* untitled = eng::create<BoundDialog>();
+    untitled->titled = false;
+    untitled->SetOneButton(true);
+    untitled->Init(game.scene());
+    untitled->ShowPanel();
+    ASSERT_NE(FindNode<eng::Label>(untitled, "title"), nullptr);
+    EXPECT_FALSE(FindNode<eng::Label>(untitled, "title")->isVisible());
+    untitled->HidePanel();
+    untitled->removeFromParent();
 }
 
 TEST_F(DialogFrame, WhileShownTouchesStopAtItAndAButtonWithoutActionDoesNothing) {

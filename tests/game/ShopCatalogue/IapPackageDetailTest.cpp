@@ -46,13 +46,19 @@ struct Detail : ::testing::Test {
         detail->SetData(type, MARKET_ANDROID, product);
         detail->ShowPanel();
     }
+    // The part of slot k so named.
+    template <class T = eng::Node>
+    T* part(int k, const char* name) const {
+        return FindNamed<T>(FindNamed(detail, "slot" + std::to_string(k)), name);
+    }
     // "name amount" of each slot, "" for an empty one.
     Lines slots() const {
         Lines out;
         for (int k = 0; k < IapPackageDetailPanel::kSlots; ++k) {
-            const IapPackageDetailPanel::Slot& s = detail->SlotAt(k);
-            const std::string name = s.nameLabel ? s.nameLabel->text() : "<none>";
-            const std::string amount = s.amountLabel ? s.amountLabel->text() : "<none>";
+            const auto* nameLabel = part<eng::Label>(k, "name");
+            const auto* amountLabel = part<eng::Label>(k, "amount");
+            const std::string name = nameLabel ? nameLabel->text() : "<none>";
+            const std::string amount = amountLabel ? amountLabel->text() : "<none>";
             out.push_back(name.empty() && amount.empty() ? "" : name + " " + amount);
         }
         return out;
@@ -98,12 +104,12 @@ TEST_F(Detail, SlotsTakeTheEquipmentSetThenTheRewardsAndTheNoteShowsOnARepeatedB
         EXPECT_EQ(FindNamed<eng::Label>(detail, "title")->text(), "Package " + std::to_string(c.product));
         EXPECT_EQ(slots(), c.slots);
         for (int k = 0; k < IapPackageDetailPanel::kSlots; ++k) {
-            const IapPackageDetailPanel::Slot& s = detail->SlotAt(k);
-            ASSERT_NE(s.icon, nullptr);
+            const auto* icon = part<eng::Sprite>(k, "icon");
+            ASSERT_NE(icon, nullptr);
             const bool filled = size_t(k) < c.icons.size();
-            EXPECT_EQ(s.icon->isVisible(), filled) << k;
+            EXPECT_EQ(icon->isVisible(), filled) << k;
             if (filled) {
-                EXPECT_EQ(s.icon->frameName(), c.icons[size_t(k)]) << k;
+                EXPECT_EQ(icon->frameName(), c.icons[size_t(k)]) << k;
             }
         }
         EXPECT_EQ(note(), c.note);
@@ -111,8 +117,8 @@ TEST_F(Detail, SlotsTakeTheEquipmentSetThenTheRewardsAndTheNoteShowsOnARepeatedB
     // A piece's icon is drawn at 0.8 of its frame's scale, a reward's at
     // its own display scale.
     show(820);
-    EXPECT_FLOAT_EQ(detail->SlotAt(0).icon->scaleX(), 0.8f / 0.7f);
-    EXPECT_FLOAT_EQ(detail->SlotAt(2).icon->scaleX(), 0.95f / 0.7f);
+    EXPECT_FLOAT_EQ(part<eng::Sprite>(0, "icon")->scaleX(), 0.8f / 0.7f);
+    EXPECT_FLOAT_EQ(part<eng::Sprite>(2, "icon")->scaleX(), 0.95f / 0.7f);
 }
 
 TEST_F(Detail, AMissingRowIsLoggedAndLeavesWhatItCannotFill) {
@@ -129,9 +135,9 @@ TEST_F(Detail, AMissingRowIsLoggedAndLeavesWhatItCannotFill) {
     show(823);
     const std::string noName = TextManager::GetInstance()->GetTextData("");
     EXPECT_EQ(slots(), (Lines{"Rubies x50", noName + " x1", "Gold x9", "", "", ""}));
-    EXPECT_TRUE(detail->SlotAt(1).icon->isVisible());
-    EXPECT_EQ(detail->SlotAt(2).icon->frameName(), "ingame_gold.png");
-    EXPECT_FALSE(detail->SlotAt(3).icon->isVisible());
+    EXPECT_TRUE(part<eng::Sprite>(1, "icon")->isVisible());
+    EXPECT_EQ(part<eng::Sprite>(2, "icon")->frameName(), "ingame_gold.png");
+    EXPECT_FALSE(part<eng::Sprite>(3, "icon")->isVisible());
     EXPECT_EQ(logCount("ERROR,invalid reward data, rewardType:7, dataId:31000"), grocery + 1);
     EXPECT_FALSE(note());
 
