@@ -13,7 +13,6 @@
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/CustomizeCharacterPanel.h"
@@ -23,10 +22,8 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Scheduler.h"
-#include "platform/engine/Sprite.h"
 
 namespace ticket_page {
 

@@ -22,7 +22,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace pet_setting {
 

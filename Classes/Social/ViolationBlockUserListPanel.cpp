@@ -6,7 +6,6 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
 namespace {
