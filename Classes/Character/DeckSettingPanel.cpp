@@ -322,12 +322,8 @@ void DeckSettingPanel::updateActionSkillList() {
             frame->setContentSize(eng::Size(kSkillIconSide, kSkillIconSide));
         }
         view.frame = true;
-        view.mismatch = !isSkillRangeMatch(skill->weaponRange, skill->weaponType);
+        view.mismatch = !GameLogic::IsSkillRangeMatch(WeaponRangeType(skill->weaponRange), WeaponType(skill->weaponType));
     }
-}
-
-bool DeckSettingPanel::isSkillRangeMatch(int32_t weaponRange, int32_t weaponType) {
-    return GameLogic::IsSkillRangeMatch(WeaponRangeType(weaponRange), WeaponType(weaponType));
 }
 
 void DeckSettingPanel::onDeckButton(int deckType, int deck) {
