@@ -164,8 +164,6 @@ void DeckSettingPanel::buildRow(int t) {
     rows.push_back(std::move(r));
 }
 
-void DeckSettingPanel::ShowPanel() { ShowAsModal(); }
-
 // Each row once: the equipment row's own refresh of the skill row would
 // draw (and log) it twice.
 void DeckSettingPanel::UpdateUi(float) {

@@ -47,7 +47,7 @@ public:
     ~DeckSettingPanel() override;
 
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowAsModal(); }
     // Every row from the player's models (the argument is not read).
     void UpdateUi(float dt) override;
     PANEL_HEARS(DeckSettingPanel)

@@ -193,8 +193,6 @@ void PaladinPanel::buildSlots(eng::Node* inner) {
     Refresh();
 }
 
-void PaladinPanel::ShowPanel() { ShowEmbedded(); }
-
 void PaladinPanel::UpdateUi(float) {
     hideAllPaladinSkillPopup();
     checkUpgradeCost();

@@ -130,8 +130,6 @@ void TicketPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void TicketPanel::ShowPanel() { ShowEmbedded(); }
-
 void TicketPanel::UpdateUi(float) {
     using namespace ticket_page;
     if (!rootNode) return;

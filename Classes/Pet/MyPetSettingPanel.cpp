@@ -144,8 +144,6 @@ void MyPetSettingPanel::Init(eng::Node* parent) {
     resetPanel();
 }
 
-void MyPetSettingPanel::ShowPanel() { ShowEmbedded(); }
-
 void MyPetSettingPanel::UpdateUi(float) {
     if (selected_ < 1) resetPanel();
     else UpdatePanelByDataId(selected_);

@@ -90,8 +90,6 @@ void ChattingChannelListPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void ChattingChannelListPanel::ShowPanel() { ShowAsModal(); }
-
 void ChattingChannelListPanel::UpdateUi(float) { channelRows_.Refill(size_t(kChannelCount), {}); }
 
 void ChattingChannelListPanel::choose(int channel) {

@@ -90,8 +90,6 @@ void NoticePanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void NoticePanel::ShowPanel() { ShowEmbedded(); }
-
 void NoticePanel::UpdateUi(float) {
     if (!rootNode) return;
     const Notice* notices = notice_tab::heldNotices();

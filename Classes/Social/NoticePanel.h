@@ -1,9 +1,7 @@
 // The mailbox's notices tab: the titles of the notices the player can read,
-// front first, each with a button that opens the notice in full in the
-// notice detail dialog. The dialog lives on the UI root; the tab hides it and
-// takes it off there when the tab goes, so none outlives the mailbox.
-// Nodes: "content", "noticeList" with rows of "title", "detail" (tagged
-// with the row's index) and "detailLabel".
+// front first, each with a button that opens the notice in full in the notice
+// detail dialog. The dialog lives on the UI root; the tab hides it and takes
+// it off there when the tab goes, so none outlives the mailbox.
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"
@@ -25,7 +23,7 @@ public:
 
     void Init(eng::Node* parent) override;
     // Refreshes the rows, then shows the tab; the window keeps the touches.
-    void ShowPanel() override;
+    void ShowPanel() override { ShowEmbedded(); }
     // The rows from the notices held now.
     void UpdateUi(float dt) override;
     // Opens the notice of that row in the detail dialog.

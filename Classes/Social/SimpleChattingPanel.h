@@ -14,8 +14,6 @@ class ChatMessagePanel;
 
 class SimpleChattingPanel : public PanelBase {
 public:
-    SimpleChattingPanel() = default;
-
     void Init(eng::Node* parent) override;
     // Shown without swallowing (the world screen keeps the touches around
     // it), the game type and the fold flag applied at every call.

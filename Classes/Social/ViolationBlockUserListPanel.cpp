@@ -64,8 +64,6 @@ void ViolationBlockUserListPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void ViolationBlockUserListPanel::ShowPanel() { ShowAsModal(); }
-
 void ViolationBlockUserListPanel::UpdateUi(float) {
     const int32_t count = blockCount();
     cells_.Refill(size_t(count < 0 ? 0 : count), {});
