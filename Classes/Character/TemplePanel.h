@@ -10,10 +10,8 @@
 #include <memory>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng::ui {
-class Button;
-}
 class NpcDialoguePanel;
 class PaladinPanel;
 class UiCreature;

@@ -13,12 +13,9 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 
-namespace eng::ui {
-class Button;
-class ListView;
-}  // namespace eng::ui
 class ConfirmChangeNickNamePanel;
 class CustomizeCharacterPanel;
 

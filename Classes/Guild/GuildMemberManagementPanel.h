@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "Classes/Guild/GuildShapes.h"
-
-namespace eng::ui {
-class ListView;
-}
+#include "platform/engine/Fwd.h"
 
 class GuildMemberManagementPanel : public GuildPage {
 public:

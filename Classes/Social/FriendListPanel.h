@@ -11,10 +11,7 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Social/FriendPanelParts.h"
-
-namespace eng::ui {
-class Button;
-}
+#include "platform/engine/Fwd.h"
 
 class FriendListPanel : public PanelBase {
 public:

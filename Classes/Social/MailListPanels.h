@@ -15,10 +15,8 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/NotificationType.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng::ui {
-class ListView;
-}  // namespace eng::ui
 class Mail;
 class MailBox;
 

@@ -6,11 +6,9 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 
-namespace eng::ui {
-class ListView;
-}  // namespace eng::ui
 class ShowNoticeDetailPanel;
 
 class NoticePanel : public PanelBase {

@@ -6,10 +6,8 @@
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng::ui {
-class Button;
-}
 class ChatMessagePanel;
 
 class SimpleChattingPanel : public PanelBase {
