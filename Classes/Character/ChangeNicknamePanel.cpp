@@ -16,7 +16,6 @@
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Layout.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The first window of character making: the nickname of the new character,
 // sent to the game server by the confirm button, and the login with the new
 // account once the server has made it. The character-making scene owns it.
-// Its nodes: "window", the name field "name", "confirm" and "cancel".
 #pragma once
 
 #include <string>

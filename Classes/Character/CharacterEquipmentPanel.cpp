@@ -24,7 +24,6 @@
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 
 namespace {

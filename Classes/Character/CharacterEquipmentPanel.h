@@ -1,10 +1,8 @@
 // The equipment doll of the character screen: over the screen's left frame
 // the player's figure dressed in the current deck and costume, the eight
-// slots of that deck around and below it, the eight deck buttons and the
-// ten battle values. Touching a worn slot takes the piece off; touching
-// another deck wears that deck. Its nodes: "slot1" to "slot8" with their
-// "slotDefault<t>" and "slotIcon<t>", "deck0" to "deck7", "deckMarker",
-// "value1" to "value10".
+// slots of that deck around and below it, the eight deck buttons and the ten
+// battle values. Touching a worn slot takes the piece off; touching another
+// deck wears that deck.
 #pragma once
 
 #include <cstdint>

@@ -38,7 +38,6 @@
 #include "platform/engine/CheckBox.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 
@@ -83,30 +82,24 @@ Inventory* inventoryItems() {
     return u ? u->GetInventory() : nullptr;
 }
 
+// The picture of kind button i (1 to 8) of an equipment tab; "" past its kinds.
+std::string filterIcon(int tab, int i) {
+    static const char* const kIcons[3][8] = {
+        {"enhance_bonus_1_on.png", "enhance_bonus_2_on.png", "enhance_bonus_3_on.png", "enhance_bonus_4_on.png",
+         "enhance_bonus_5_on.png", "enhance_bonus_8_on.png", "enhance_bonus_9_on.png", "enhance_bonus_10_on.png"},
+        {"icon_helmet.png", "icon_armor.png", "icon_shield.png"},
+        {"icon_ring.png", "icon_necklace.png", "icon_earring.png", "icon_belt.png"},
+    };
+    const char* icon = tab >= 0 && tab < 3 && i >= 1 && i <= 8 ? kIcons[tab][i - 1] : nullptr;
+    return icon ? icon : "";
+}
+
 bool longTexts() { return TextManager::GetInstance()->GetDisplayLanguageType() == TEXT_LANGUAGE_ENGLISH; }
 
 }  // namespace
 
-CharacterInventoryPanel::CharacterInventoryPanel() {
-    static const char* const kWeapons[] = {"enhance_bonus_1_on.png", "enhance_bonus_2_on.png",
-                                           "enhance_bonus_3_on.png", "enhance_bonus_4_on.png",
-                                           "enhance_bonus_5_on.png", "enhance_bonus_8_on.png",
-                                           "enhance_bonus_9_on.png", "enhance_bonus_10_on.png"};
-    static const char* const kArmor[] = {"icon_helmet.png", "icon_armor.png", "icon_shield.png"};
-    static const char* const kAccessories[] = {"icon_ring.png", "icon_necklace.png", "icon_earring.png",
-                                               "icon_belt.png"};
-    for (int i = 0; i < 8; ++i) filterIconNames_[0][i] = kWeapons[i];
-    for (int i = 0; i < 3; ++i) filterIconNames_[1][i] = kArmor[i];
-    for (int i = 0; i < 4; ++i) filterIconNames_[2][i] = kAccessories[i];
-}
-
-CharacterInventoryPanel::~CharacterInventoryPanel() {
-    for (InventoryCell* cell : cells_) delete cell;
-    cells_.clear();
-}
-
 const CharacterInventoryPanel::InventoryCell* CharacterInventoryPanel::GetCell(int index) const {
-    return index >= 0 && size_t(index) < cells_.size() ? cells_[size_t(index)] : nullptr;
+    return index >= 0 && size_t(index) < cells_.size() ? cells_[size_t(index)].get() : nullptr;
 }
 
 PanelBase* CharacterInventoryPanel::GetHostedPanel(CharacterChild kind) const {
@@ -133,17 +126,14 @@ void CharacterInventoryPanel::Init(eng::Node* parent) {
     rootNode = baseFrame_;
 
     if (eng::Node* bar = n[kTabBar]) {
-        const int32_t language = TextManager::GetInstance()->GetLanguageType();
-        const float size = language == TEXT_LANGUAGE_KOREAN ? 30
-                           : (language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL) ? 24
-                                                                                                                 : 20;
         std::vector<NodeRow> rows;
         for (int i = 0; i < kTabCount; ++i) {
             const int b = AddRow(rows, ButtonRow("transparent_10x10.png", {0.25f * float(i) + 0.125f, 0.5f}, kInvPartZ,
                                                  [this, i](eng::ui::Button*) { changeTab(i); })
                                            .Size(Points(145.55f, 59)).Tag(i).Name("invTab" + std::to_string(i)));
-            AddRow(rows, LabelRow(kTabAliases[i], size, {0.5f, 0.5f}, kInvPartZ).Under(b).Alias().Anchor(0.5f, 0.5f)
-                             .Outline(kTabOutline, 1));
+            AddRow(rows, LabelRow(kTabAliases[i], 20, {0.5f, 0.5f}, kInvPartZ).Under(b).Alias().Anchor(0.5f, 0.5f)
+                             .Outline(kTabOutline, 1).Lang({TEXT_LANGUAGE_KOREAN}, Look().FontSize(30))
+                             .Lang(ChineseLanguages(), Look().FontSize(24)));
             AddRow(rows, SpriteRow("icon_exclamation.png", {0.8f, 0.86f}, kInvPartZ).Under(b)
                              .Shown([this, i] { return tabMarked_[i]; }).Name("invTabMark" + std::to_string(i)));
         }
@@ -194,7 +184,7 @@ void CharacterInventoryPanel::buildCells() {
     cells_.reserve(kCellCount);
     for (int i = 0; i < kCellCount; ++i) {
         const float c = float(i % 5), r = float(i / 5);
-        auto* cell = new InventoryCell;
+        auto cell = std::make_unique<InventoryCell>();
         const CellView& v = cell->view;
         // Built without the panel as owner: a cell's rows are applied when
         // that cell is filled, not on the panel's refreshes.
@@ -202,33 +192,31 @@ void CharacterInventoryPanel::buildCells() {
             ButtonRow("public_equipbox1.png", {0.1f + 0.19f * c, 0.985f - 0.0277f * r}, kInvPartZ,
                       [this, i](eng::ui::Button*) { onCell(i); }).Sound(Click::None).Tag(i)
                 .Keep(cell->button).Name("cell" + std::to_string(i)),
-            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Keep(cell->emptyFrame)
-                .Shown([&v] { return !v.filled; }).Name("empty"),
-            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Scale(0.9f).Keep(cell->picture)
+            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Shown([&v] { return !v.filled; })
+                .Name("empty"),
+            SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Scale(0.9f)
                 .Shown([&v] { return v.pictureShown; }).Image([&v] { return v.picture; }).Name("picture"),
-            LabelRow("", 18, {0.82f, 0.12f}, kInvPartZ).Under(0).Looks(Plain()).Anchor(1, 0).Keep(cell->stepLabel)
+            LabelRow("", 18, {0.82f, 0.12f}, kInvPartZ).Under(0).Looks(Plain()).Anchor(1, 0)
                 .Shown([&v] { return v.stepShown; }).Text([&v] { return v.step; }).Name("step"),
             LabelRow("COMMON_EQUIP_BUTTON", 29, {0.5f, 0.5f}, kInvPartZ).Under(0).Alias().Anchor(0.5f, 0.5f)
-                .Outline(eng::Color4B::BLACK, 2).Opacity(95).Keep(cell->equippedLabel)
-                .Shown([&v] { return v.equipped; }).Name("equipped"),
-            SpriteRow("publicicon_onehand.png", {0.78f, 0.78f}, kInvPartZ).Under(0).Keep(cell->oneHandMark)
-                .Shown([&v] { return v.oneHand; }).Name("oneHand"),
-            SpriteRow("publicicon_twohand.png", {0.78f, 0.78f}, kInvPartZ).Under(0).Keep(cell->twoHandMark)
-                .Shown([&v] { return v.twoHand; }).Name("twoHand"),
+                .Outline(eng::Color4B::BLACK, 2).Opacity(95).Shown([&v] { return v.equipped; }).Name("equipped"),
+            SpriteRow("publicicon_onehand.png", {0.78f, 0.78f}, kInvPartZ).Under(0).Shown([&v] { return v.oneHand; })
+                .Name("oneHand"),
+            SpriteRow("publicicon_twohand.png", {0.78f, 0.78f}, kInvPartZ).Under(0).Shown([&v] { return v.twoHand; })
+                .Name("twoHand"),
             LabelRow("x10000", 15, {0.825f, 0.23f}, kInvPartZ).Under(0).Anchor(1, 0.5f).Color(255, 255, 255).Hidden()
-                .Keep(cell->countLabel).Shown([&v] { return v.countShown; }).Text([&v] { return v.count; })
-                .Name("itemCount"),
-            SpriteRow("icon_breakLimit.png", {0.12f, 0.88f}, kInvPartZ).Under(0).Hidden().Keep(cell->breakLimitMark)
+                .Shown([&v] { return v.countShown; }).Text([&v] { return v.count; }).Name("itemCount"),
+            SpriteRow("icon_breakLimit.png", {0.12f, 0.88f}, kInvPartZ).Under(0).Hidden()
                 .Shown([&v] { return v.breakLimit; }).Name("breakLimit"),
-            LabelRow("", 18, {0.5f, 0.5f}, kInvPartZ).Under(8).Looks(Caption()).Keep(cell->breakLimitLabel)
-                .Text([&v] { return v.breakLevel; }).Name("breakLimitLevel"),
-            SpriteRow("icon_check.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Scale(1.5f).Keep(cell->checkMark)
-                .Shown([&v] { return v.checked; }).Name("check"),
-            SpriteRow("public_itemnew.png", {0.21f, 0.87f}, kInvPartZ).Under(0).Keep(cell->newMark)
-                .Shown([&v] { return v.isNew; }).Name("new"),
+            LabelRow("", 18, {0.5f, 0.5f}, kInvPartZ).Under(8).Looks(Caption()).Text([&v] { return v.breakLevel; })
+                .Name("breakLimitLevel"),
+            SpriteRow("icon_check.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Scale(1.5f).Shown([&v] { return v.checked; })
+                .Name("check"),
+            SpriteRow("public_itemnew.png", {0.21f, 0.87f}, kInvPartZ).Under(0).Shown([&v] { return v.isNew; })
+                .Name("new"),
         });
         cell->bound = n.Bound();
-        cells_.push_back(cell);
+        cells_.push_back(std::move(cell));
     }
 }
 
@@ -315,14 +303,14 @@ void CharacterInventoryPanel::initEquipmentFilterIcon(int tab) {
     calcMaxFilterTypeCount(tab);
     std::vector<NodeRow> rows;
     for (int i = 0; i < kFilterCount; ++i) {
-        NodeRow button = ButtonRow(i == 0 ? std::string("transparent_10x10.png") : filterIconNames_[tab][i - 1],
+        NodeRow button = ButtonRow(i == 0 ? std::string("transparent_10x10.png") : filterIcon(tab, i),
                                    {0.1f * float(i + 1), 0.5f}, kInvPartZ,
                                    [this, i](eng::ui::Button*) { selectEquipmentFilter(i); })
                              .Sound(Click::None).Name("filter" + std::to_string(i));
         if (i == 0) {
             button.Size(Points(60, 50));
         } else {
-            filterPictures_[i] = filterIconNames_[tab][i - 1];
+            filterPictures_[i] = filterIcon(tab, i);
             // The kinds of the shown equipment tab; on the items tab the bar hides.
             button.Scale(0.4f)
                 .Shown([this, i] { return i < filterButtonCount_ && inventoryTab_ < INVENTORY_TAB_ITEM; })
@@ -347,7 +335,7 @@ void CharacterInventoryPanel::updateEquipmentFilter() {
     calcMaxFilterTypeCount(inventoryTab_);
     for (int i = 1; i < kFilterCount; ++i)
         if (i < filterButtonCount_ && inventoryTab_ < INVENTORY_TAB_ITEM)
-            filterPictures_[i] = filterIconNames_[inventoryTab_][i - 1];
+            filterPictures_[i] = filterIcon(inventoryTab_, i);
     Refresh();
     if (!grid_) return;
     if (barShown) {
@@ -428,9 +416,16 @@ void CharacterInventoryPanel::showCell(InventoryCell& cell) {
     cell.bound.Apply();
 }
 
-void CharacterInventoryPanel::setChecked(InventoryCell& cell, bool checked) {
+void CharacterInventoryPanel::setChecked(InventoryCell& cell, int64_t pieceId, bool checked) {
     cell.view.checked = checked;
     showCell(cell);
+    // A checked piece takes the first free slot; an unchecked one frees its own.
+    const int64_t from = checked ? 0 : pieceId;
+    for (int64_t& slot : actionTargets_)
+        if (slot == from) {
+            slot = checked ? pieceId : 0;
+            return;
+        }
 }
 
 void CharacterInventoryPanel::updateInventory() {
@@ -438,12 +433,12 @@ void CharacterInventoryPanel::updateInventory() {
     if (inventoryAction_ != ACTION_WAREHOUSE) setInventoryAction(ACTION_NORMAL);
     if (inventoryTab_ == INVENTORY_TAB_ITEM) fillItems();
     else fillEquipment();
-    for (InventoryCell* cell : cells_) showCell(*cell);
+    for (const auto& cell : cells_) showCell(*cell);
     updateNotificationList();
 }
 
 void CharacterInventoryPanel::fillItems() {
-    for (InventoryCell* cell : cells_) resetCell(*cell);
+    for (const auto& cell : cells_) resetCell(*cell);
     const Inventory* items = inventoryItems();
     const GameData* gd = GameData::Exists() ? GameData::GetInstance() : nullptr;
     const int count = items ? items->GetShownItemCount() : 0;
@@ -537,7 +532,7 @@ void CharacterInventoryPanel::setInventoryAction(int action) {
     for (eng::ui::CheckBox* box : gradeBoxes_)
         if (box) box->setSelected(false);
     if (action == ACTION_NORMAL) {
-        clearAllInventoryActionTarget();
+        actionTargets_.fill(0);
         hideSelectdItem();
         hideHosted(CharacterChild::EquipmentWarehouse);
         updateNotification();
@@ -559,27 +554,9 @@ void CharacterInventoryPanel::setInventoryAction(int action) {
     updateEquipmentFilter();
 }
 
-void CharacterInventoryPanel::addInventoryActionTarget(int64_t id) {
-    for (int64_t& slot : actionTargets_)
-        if (slot == 0) {
-            slot = id;
-            return;
-        }
-}
-
-void CharacterInventoryPanel::removeInventoryActionTarget(int64_t id) {
-    for (int64_t& slot : actionTargets_)
-        if (slot == id) {
-            slot = 0;
-            return;
-        }
-}
-
-void CharacterInventoryPanel::clearAllInventoryActionTarget() { actionTargets_.fill(0); }
-
 void CharacterInventoryPanel::hideSelectdItem() {
-    for (InventoryCell* cell : cells_)
-        if (cell->view.checked) setChecked(*cell, false);
+    for (const auto& cell : cells_)
+        if (cell->view.checked) setChecked(*cell, 0, false);
 }
 
 Equipment* CharacterInventoryPanel::pieceAt(int index, bool wholeTab) {
@@ -604,9 +581,7 @@ void CharacterInventoryPanel::selectEquipmentByGrade(int grade, bool select) {
             continue;
         InventoryCell& cell = *cells_[size_t(n)];
         if (select == cell.view.checked) continue;
-        setChecked(cell, select);
-        if (select) addInventoryActionTarget(piece->GetInstanceId());
-        else removeInventoryActionTarget(piece->GetInstanceId());
+        setChecked(cell, piece->GetInstanceId(), select);
     }
 }
 
@@ -708,10 +683,7 @@ void CharacterInventoryPanel::onCell(int index) {
             return systemMessage("ERROR_UPPER_ENHANCEMENT_EQUIPMENT");
         if (GameLogic::GetEquipmentEnhancementInfo(piece->GetProp()).grade >= EQUIPMENT_GRADE_UNIQUE)
             return systemMessage("ERROR_UNIQUE_EQUIPMENT");
-        const bool check = !cell.view.checked;
-        setChecked(cell, check);
-        if (check) addInventoryActionTarget(piece->GetInstanceId());
-        else removeInventoryActionTarget(piece->GetInstanceId());
+        setChecked(cell, piece->GetInstanceId(), !cell.view.checked);
         return;
     }
     if (inventoryAction_ == ACTION_WAREHOUSE) {

@@ -5,14 +5,12 @@
 // a piece's detail or a consumable's sale, and the buttons under the grid
 // start the disassembly selection (mode 1), the warehouse (mode 2) and the
 // equipment guide; on the other two tabs a touch loads the piece into the
-// upgrading panel beside the inventory. Its nodes: "invTab0" to "invTab3",
-// "filterBar", "filter0" to "filter8", "grid", "cell<i>" with the cell's
-// parts, "count", "disassembleAll", "gradeBox0", "gradeBox1", "confirm",
-// "cancel", "warehouse", "guide", "guideMark", "mask".
+// upgrading panel beside the inventory.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,29 +49,16 @@ public:
         std::string breakLevel;
         bool checked = false, isNew = false;
     };
-    // One grid cell's widgets, what it shows, and the item the cell shows on
-    // the items tab (-1 none): a consumable without its table row takes no
-    // cell, so cells and items do not line up.
+    // One grid cell's button (its parts under it by their rows' names), what
+    // it shows, and the item the cell shows on the items tab (-1 none): a
+    // consumable without its table row takes no cell, so cells and items do
+    // not line up.
     struct InventoryCell {
         eng::ui::Button* button = nullptr;
-        eng::Sprite* emptyFrame = nullptr;
-        eng::Sprite* picture = nullptr;
-        eng::Label* stepLabel = nullptr;
-        eng::Label* equippedLabel = nullptr;
-        eng::Sprite* oneHandMark = nullptr;
-        eng::Sprite* twoHandMark = nullptr;
-        eng::Label* countLabel = nullptr;
-        eng::Sprite* breakLimitMark = nullptr;
-        eng::Label* breakLimitLabel = nullptr;
-        eng::Sprite* checkMark = nullptr;
-        eng::Sprite* newMark = nullptr;
         int itemIndex = -1;
         CellView view;
         Bindings bound;  // the cell's rows, applied on their own
     };
-
-    CharacterInventoryPanel();
-    ~CharacterInventoryPanel() override;
 
     void SetTabMenuPanel(CharacterTabMenuPanel* menu) { tabMenu_ = menu; }
     void Init(eng::Node* parent) override;
@@ -83,23 +68,13 @@ public:
 
     void changeTab(int tab);
     void selectEquipmentFilter(int index);
-    void calcMaxFilterTypeCount(int tab);
-    void updateEquipmentFilter();
     void updateInventory();
-    void updateNotificationList();
-
     void setInventoryAction(int action);
-    void addInventoryActionTarget(int64_t id);
-    void removeInventoryActionTarget(int64_t id);
-    void clearAllInventoryActionTarget();
-    void selectEquipmentByGrade(int grade, bool select);
-    void hideSelectdItem();
     void updateNotification();
 
     int GetInventoryTab() const { return inventoryTab_; }
     int GetInventoryAction() const { return inventoryAction_; }
     int GetFilterIndex() const { return filterIndex_; }
-    int GetFilterButtonCount() const { return filterButtonCount_; }
     EquipmentFilter CurrentFilter() const;
     const std::array<int64_t, kCellCount>& GetActionTargets() const { return actionTargets_; }
     const InventoryCell* GetCell(int index) const;
@@ -109,11 +84,18 @@ public:
 
 private:
     void initEquipmentFilterIcon(int tab);
+    void calcMaxFilterTypeCount(int tab);
+    void updateEquipmentFilter();
+    void updateNotificationList();
+    void selectEquipmentByGrade(int grade, bool select);
+    void hideSelectdItem();
     void buildCells();
     void buildActionWidgets();
     static void resetCell(InventoryCell& cell);
     static void showCell(InventoryCell& cell);
-    void setChecked(InventoryCell& cell, bool checked);
+    // Checks or unchecks the cell and takes its piece into the disassembly's
+    // targets or out of them.
+    void setChecked(InventoryCell& cell, int64_t pieceId, bool checked);
     bool toolsShown() const;
     bool selecting() const { return inventoryAction_ == ACTION_DISASSEMBLE; }
     void fillItems();
@@ -149,12 +131,11 @@ private:
     void onWarehouseDone(const PacketBase& packet);
     static void systemMessage(const char* alias);
 
-    std::string filterIconNames_[8][kFilterCount];
     CharacterTabMenuPanel* tabMenu_ = nullptr;
     eng::Node* baseFrame_ = nullptr;
     eng::Node* rightFrame_ = nullptr;
     eng::ui::ScrollView* grid_ = nullptr;
-    std::vector<InventoryCell*> cells_;
+    std::vector<std::unique_ptr<InventoryCell>> cells_;
     int inventoryTab_ = INVENTORY_TAB_WEAPON;
     eng::ui::Button* tabButtons_[kTabCount] = {};
     bool tabMarked_[kTabCount] = {};  // a new piece in the tab

@@ -20,17 +20,13 @@
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
-#include "Classes/Player/Equipment.h"
-#include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/CreatureType.h"
-#include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/SkillTables.h"
 #include "framework/Base/Log.h"
@@ -405,11 +401,10 @@ void CharacterSkillPanel::buildDeckBoard(eng::Node* left) {
     };
     for (int i = 0; i < kSlotCount; ++i) {
         const std::string s = std::to_string(i);
-        DeckSlot& slot = slots_[size_t(i)];
         const SlotView& view = slotViews_[size_t(i)];
         const int button = AddRow(rows, ButtonRow("skill_off.png", {0.133f + 0.245f * float(i), 0.5f}, kWidgetZ,
                                                   [this, i](eng::ui::Button*) { onSlot(i); })
-                                            .Under(kSlotBox).Tag(0).Keep(slot.button).Name("deckSlot" + s));
+                                            .Under(kSlotBox).Tag(0).Keep(slotButtons_[size_t(i)]).Name("deckSlot" + s));
         AddRow(rows, NineSliceRow("boxselect_green.png", Points(116, 116), {0.495f, 0.5f}, kWidgetZ).Under(button)
                          .Anchor(0.5f, 0.5f).Scale(0.8f).Hidden().Shown([&view] { return view.next; }).Name("slotNext" + s));
         AddRow(rows, LabelRow("", language() == TEXT_LANGUAGE_KOREAN ? 20 : 14, {0.485f, 0.49f}, kWidgetZ)
@@ -439,8 +434,8 @@ void CharacterSkillPanel::updateActionSkillDeckTitle() {
 
 void CharacterSkillPanel::updateActionSkillSlot() {
     using namespace skill_tab;
-    for (DeckSlot& s : slots_)
-        if (s.button) s.button->setTag(0);
+    for (eng::ui::Button* b : slotButtons_)
+        if (b) b->setTag(0);
     for (SlotView& v : slotViews_) v.next = v.icon = v.weapon = v.lock = false;
     const User* u = player();
     const ActionSkillSlot* decks = u ? u->GetActionSkillSlot() : nullptr;
@@ -467,14 +462,13 @@ void CharacterSkillPanel::updateActionSkillSlot() {
         noFreeSlot_ = false;
     }
     for (int i = 0; i < kSlotCount; ++i) {
-        DeckSlot& s = slots_[size_t(i)];
         SlotView& v = slotViews_[size_t(i)];
         const int16_t id = decks->GetSkill(i);
         if (id < 1) {
             v.weapon = v.mismatch = false;
             continue;
         }
-        if (s.button) s.button->setTag(id);
+        if (eng::ui::Button* b = slotButtons_[size_t(i)]) b->setTag(id);
         const SkillData* row = GetSkillData(*data, id);
         if (!row) return Refresh();
         v.iconImage = row->iconImg;
@@ -486,7 +480,7 @@ void CharacterSkillPanel::updateActionSkillSlot() {
         else if (row->weaponType == WEAPON_TYPE_WAND) weapon = text("WEAPON_WAND");
         v.weaponText = weapon;
         v.weapon = true;
-        v.mismatch = !isSkillRangeMatch(row->weaponRange, row->weaponType);
+        v.mismatch = !GameLogic::IsSkillRangeMatch(WeaponRangeType(row->weaponRange), WeaponType(row->weaponType));
     }
     Refresh();
     updateActionSkillEquipedWidget();
@@ -512,23 +506,6 @@ bool CharacterSkillPanel::isActionSkillEquip(int16_t skillId) const {
     return false;
 }
 
-bool CharacterSkillPanel::isSkillRangeMatch(int32_t weaponRange, int32_t weaponType) {
-    const User* u = skill_tab::player();
-    const EquipmentManager* gear = u ? u->GetEquipmentManager() : nullptr;
-    const Equipment* worn = gear ? gear->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
-    if (!worn) return false;
-    const CommonData* data = skill_tab::skillTables();
-    const WeaponData* weapon = data ? GetWeaponData(*data, worn->GetDataId()) : nullptr;
-    if (!weapon) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon data, dataId:%d", LOG_SRC, int(worn->GetDataId()));
-        return false;
-    }
-    if (weaponRange == WEAPON_RANGE_MELEE && !weapon->melee) return false;
-    if (weaponType == WEAPON_TYPE_BOW || weaponType == WEAPON_TYPE_GUN || weaponType == WEAPON_TYPE_WAND)
-        return weapon->weaponType == weaponType;
-    return true;
-}
-
 void CharacterSkillPanel::onDeckStep(int by) {
     const User* u = skill_tab::player();
     if (!u) return;
@@ -538,7 +515,7 @@ void CharacterSkillPanel::onDeckStep(int by) {
 }
 
 void CharacterSkillPanel::onSlot(int slot) {
-    eng::ui::Button* b = slots_[size_t(slot)].button;
+    eng::ui::Button* b = slotButtons_[size_t(slot)];
     if (!b || b->tag() < 1) return;
     selectedSkillId_ = int16_t(b->tag());
     updateDetailUi();

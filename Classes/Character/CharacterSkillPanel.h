@@ -4,13 +4,6 @@
 // the board of the deck in use with its four slots. It shows what the skill
 // models hold; it sends only from its buttons, and refreshes on the skill
 // messages the screen hands it.
-// Nodes: "skillTab0".."skillTab3", "skillList0".."skillList3" (rows with "select", "level",
-// "lock", "lockLine1", "lockLine2", "highlight", "equipped"), "deckBoard",
-// "deckTitle", "deckPrev", "deckNext", "deckSlot0".."deckSlot3" (with "slotIcon",
-// "slotLock", "slotNext", "slotWeapon", "slotMismatch"), "detailLevel",
-// "detailName", "detailDesc", "detailIcon", "ability1", "ability2", "spBox",
-// "spLabel", "costBox", "costIcon", "costLabel", "maxLabel", "remainingSp",
-// "upgrade", "equip", "equipLabel", "info", "help".
 #pragma once
 
 #include <array>
@@ -54,7 +47,6 @@ public:
     // Whether the selected skill (not the argument) is an action skill.
     bool isActionSkill(int16_t skillId) const;
     bool isActionSkillEquip(int16_t skillId) const;
-    static bool isSkillRangeMatch(int32_t weaponRange, int32_t weaponType);
 
     // The list tab of a skill table kind, -1 for a kind no tab lists.
     static int TabOfSkillType(int32_t skillType);
@@ -96,9 +88,6 @@ private:
         bool highlighted = false;
         // Placed by the lines it shows, which a binding cannot say.
         eng::Label* lockLine1Label = nullptr;
-    };
-    struct DeckSlot {
-        eng::ui::Button* button = nullptr;
     };
     // What a deck slot shows, filled by updateActionSkillSlot.
     struct SlotView {
@@ -142,7 +131,7 @@ private:
     std::array<eng::ui::ListView*, kTabCount> listViews_{};
     std::array<std::vector<std::unique_ptr<SkillCell>>, kTabCount> cells_;
     std::array<RowPool, kTabCount> rowPools_;
-    std::array<DeckSlot, kSlotCount> slots_{};
+    std::array<eng::ui::Button*, kSlotCount> slotButtons_{};
     std::array<SlotView, kSlotCount> slotViews_{};
     DetailView detail_;
     std::string deckTitle_;

@@ -1,11 +1,8 @@
 // Tab 6 of the character screen: the total of every bonus the owned stamps
 // give, one line per bonus kind, and a grid of 80 cells with the icon and
-// count of each owned kind in the order they first came, the number of
-// kinds collected and the help. A touch on an owned stamp opens its detail.
-// It reads the stamp collection and never changes it.
-// Nodes: "root", "stampScroll", "stampCell0".."stampCell79" (with
-// "cellIcon<j>", "cellCount<j>"), "abilityName0".."abilityName20",
-// "abilityValue0".., "acquisition", "help".
+// count of each owned kind in the order they first came, the number of kinds
+// collected and the help. A touch on an owned stamp opens its detail. It
+// reads the stamp collection and never changes it.
 #pragma once
 
 #include <array>

@@ -19,8 +19,6 @@ class CharacterStatusPanel : public PanelBase {
 public:
     static constexpr int kParameterRows = 11;
 
-    CharacterStatusPanel() = default;
-
     // The screen's frames the tab lays itself over; set before Init.
     void SetFrames(const CharacterFrames& frames) { frames_ = frames; }
     void Init(eng::Node* parent) override;

@@ -21,7 +21,6 @@
 #include "Classes/Player/EquipmentGuideManager.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/LeagueTables.h"
@@ -31,8 +30,6 @@
 #include "platform/engine/Core.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scheduler.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace status_upgrade {
 

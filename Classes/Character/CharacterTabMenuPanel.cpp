@@ -29,7 +29,6 @@
 #include "platform/engine/Actions.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 
 eng::Size CharacterTabMenuPanel::BaseFrameSize;

@@ -1,12 +1,10 @@
-// The character screen: status, equipment, enhancement, enchant, skill,
-// skin and stamp tabs down its left edge, each showing its panel inside the
-// frame. The three equipment tabs share the inventory panel, and the
-// equipment tab shows the equipment doll beside it. It hangs on the world
-// scene; the HUD root makes it on first need, updates it every frame in the
-// lobby (its badges follow the player even while it is hidden) and hands it
-// the player's messages, which it passes on to the tab panels that exist.
-// Its nodes: "close", the tab buttons "tab0" to "tab6" with their icons
-// "tabIcon<i>", names "tabCaption<i>" and badges "mark<i>", "rightInnerBg".
+// The character screen: status, equipment, enhancement, enchant, skill, skin
+// and stamp tabs down its left edge, each showing its panel inside the frame.
+// The three equipment tabs share the inventory panel, and the equipment tab
+// shows the equipment doll beside it. It hangs on the world scene; the HUD
+// root makes it on first need, updates it every frame in the lobby (its
+// badges follow the player even while it is hidden) and hands it the player's
+// messages, which it passes on to the tab panels that exist.
 #pragma once
 
 #include <cstdint>

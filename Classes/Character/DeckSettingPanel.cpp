@@ -4,6 +4,7 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/ActionSkillSlot.h"
+#include "Classes/Character/EquipmentLook.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
@@ -19,18 +20,15 @@
 #include "Classes/Shops/PotionSlot.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
-#include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/SkillTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/NineSliceSprite.h"
-#include "platform/engine/Sprite.h"
 
 namespace deck_setting {
 
@@ -166,8 +164,6 @@ void DeckSettingPanel::buildRow(int t) {
     rows.push_back(std::move(r));
 }
 
-void DeckSettingPanel::ShowPanel() { ShowAsModal(); }
-
 // Each row once: the equipment row's own refresh of the skill row would
 // draw (and log) it twice.
 void DeckSettingPanel::UpdateUi(float) {
@@ -244,21 +240,10 @@ void DeckSettingPanel::updateEquipmentList() {
     for (int t = EQUIPMENT_TYPE_WEAPON; t <= EQUIPMENT_TYPE_BELT; ++t) {
         const Equipment* worn = gear->GetEquipped(EquipmentType(t));
         if (!worn) continue;
-        const int16_t id = worn->GetDataId();
-        const std::string* icon = nullptr;
-        if (t == EQUIPMENT_TYPE_WEAPON) {
-            if (const WeaponData* w = GetWeaponData(*data, id)) icon = &w->iconImg;
-            else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, dataId:%d", LOG_SRC, int(id));
-        } else if (t <= EQUIPMENT_TYPE_SHIELD) {
-            if (const ArmorData* a = GetArmorData(*data, id)) icon = &a->iconImg;
-            else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, dataId:%d", LOG_SRC, int(id));
-        } else {
-            if (const AccessoryData* a = GetAccessoryData(*data, id)) icon = &a->iconImg;
-            else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,accessory data is null, dataId:%d", LOG_SRC, int(id));
-        }
-        if (!icon) continue;
+        const EquipmentLook look = LookOfEquipment(int8_t(t), worn->GetDataId());
+        if (!look.found()) continue;
         SlotView& slot = r->slots[size_t(t - EQUIPMENT_TYPE_WEAPON)];
-        slot.picture = *icon;
+        slot.picture = look.icon;
         slot.icon = slot.frame = true;
     }
 }
@@ -324,12 +309,8 @@ void DeckSettingPanel::updateActionSkillList() {
             frame->setContentSize(eng::Size(kSkillIconSide, kSkillIconSide));
         }
         view.frame = true;
-        view.mismatch = !isSkillRangeMatch(skill->weaponRange, skill->weaponType);
+        view.mismatch = !GameLogic::IsSkillRangeMatch(WeaponRangeType(skill->weaponRange), WeaponType(skill->weaponType));
     }
-}
-
-bool DeckSettingPanel::isSkillRangeMatch(int32_t weaponRange, int32_t weaponType) {
-    return GameLogic::IsSkillRangeMatch(WeaponRangeType(weaponRange), WeaponType(weaponType));
 }
 
 void DeckSettingPanel::onDeckButton(int deckType, int deck) {

@@ -47,7 +47,7 @@ public:
     ~DeckSettingPanel() override;
 
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowAsModal(); }
     // Every row from the player's models (the argument is not read).
     void UpdateUi(float dt) override;
     PANEL_HEARS(DeckSettingPanel)
@@ -55,10 +55,6 @@ public:
     // The equipment row redraws the skill row too: its mismatch marks
     // follow the worn weapon.
     void updateItemList(int deckType);
-    // The worn weapon of the current equipment deck suits a skill of that
-    // range and weapon kind.
-    static bool isSkillRangeMatch(int32_t weaponRange, int32_t weaponType);
-
     // Deck buttons and slots each row uses.
     static int DeckButtonsOf(int deckType);
     static int SlotsOf(int deckType);

@@ -22,7 +22,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 
 namespace paladin_view {
@@ -193,8 +192,6 @@ void PaladinPanel::buildSlots(eng::Node* inner) {
     BuildNodes(inner, rows, this);
     Refresh();
 }
-
-void PaladinPanel::ShowPanel() { ShowEmbedded(); }
 
 void PaladinPanel::UpdateUi(float) {
     hideAllPaladinSkillPopup();

@@ -4,10 +4,6 @@
 // answer (290) names the skill that rose; the view congratulates and plays
 // the level-up on that skill's icon. It reads the levels from the player's
 // SkillUpgradeManager and the costs from the paladin cost table.
-// Nodes: "window", "totalLevel", "costIcon", "costAmount", "upgrade", "help",
-// per slot i "icon<i>" (with "iconLevel<i>" and, after a level-up,
-// "levelUp<i>") and "popup<i>" (with "popupName<i>", "popupIcon<i>",
-// "popupLevel<i>", "currentEffect<i>", "nextEffect<i>").
 #pragma once
 
 #include <array>
@@ -38,7 +34,7 @@ public:
 
     void Init(eng::Node* parent) override;
     // Refreshes and shows; does not swallow touches (the temple under it does).
-    void ShowPanel() override;
+    void ShowPanel() override { ShowEmbedded(); }
     // Closes the pop-ups, rewrites the cost and the twelve slots; not per frame.
     void UpdateUi(float dt) override;
     PANEL_HEARS(PaladinPanel)

@@ -6,7 +6,6 @@
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/EquipmentGrowthMessages.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/TextFormat.h"

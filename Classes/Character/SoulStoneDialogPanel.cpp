@@ -6,7 +6,6 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Server/CommonData/PotionTables.h"
 #include "framework/Base/Log.h"
-#include "platform/engine/Label.h"
 
 namespace soul_stone_dialog {
 constexpr int kZ = 110;

@@ -17,7 +17,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
-#include "platform/engine/Sprite.h"
 
 namespace stamp_detail {
 

@@ -1,10 +1,8 @@
 // The detail of one stamp kind the player owns: its icon, name and
 // description, the bonus it gives at the count owned and the count. Opened
 // from the stamp tab and by the manager when a stamp list arrives in the
-// lobby, when it also plays the reward fly-in for a newly won stamp. Slot
-// 100 of the panel manager.
-// Nodes: "popup", "stampIcon", "stampName", "stampDesc", "abilityName",
-// "abilityValue", "stampCount", "close".
+// lobby, when it also plays the reward fly-in for a newly won stamp. Slot 100
+// of the panel manager.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +13,6 @@
 
 class StampDetailPanel : public PanelBase {
 public:
-    StampDetailPanel() = default;
-
     void Init(eng::Node* parent) override;
     // Takes the stamp and shows; while shown only the id changes.
     void SetData(int16_t stampDataId);

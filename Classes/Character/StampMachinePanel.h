@@ -1,8 +1,7 @@
-// The stamp machine: one random stamp for rubies. It shows a hint, the
-// draws left in the quota period and the (discounted) price; the draw is a
-// shop purchase confirmed through the action confirmation, whose answer
-// brings the won stamp (and its detail). Slot 6 of the panel manager.
-// Nodes: "window", "advice", "quota", "price", "draw", "close".
+// The stamp machine: one random stamp for rubies. It shows a hint, the draws
+// left in the quota period and the (discounted) price; the draw is a shop
+// purchase confirmed through the action confirmation, whose answer brings the
+// won stamp (and its detail). Slot 6 of the panel manager.
 #pragma once
 
 #include <cstdint>

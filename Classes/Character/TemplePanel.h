@@ -2,21 +2,16 @@
 // NPC and the player's figure, a back button and a menu of two entries, the
 // paladin view and the guild's donation view. It switches between the menu
 // and the views, picks the world scene's currency frames for each and hands
-// both views their server messages whatever is shown. Only its back button
-// in the menu closes it, so every opening starts on the menu.
-// Nodes: "background", "back", "backLabel", "menu0" and "menu1" (with
-// "menuLabel0", "menuLabel1"); the NPC's talk box and the figure under the
-// background.
+// both views their server messages whatever is shown. Only its back button in
+// the menu closes it, so every opening starts on the menu.
 #pragma once
 
 #include <array>
 #include <memory>
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng::ui {
-class Button;
-}
 class NpcDialoguePanel;
 class PaladinPanel;
 class UiCreature;

@@ -1,7 +1,6 @@
 // The temple's slot; what it hears stands with the temple.
 #include "Classes/Character/TemplePanel.h"
 #include "Classes/Panels/PanelRow.h"
-#include "Classes/Panels/PanelSteps.h"
 
 namespace temple_panels {
 

@@ -13,7 +13,6 @@
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/CustomizeCharacterPanel.h"
@@ -23,10 +22,8 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Scheduler.h"
-#include "platform/engine/Sprite.h"
 
 namespace ticket_page {
 
@@ -132,8 +129,6 @@ void TicketPanel::Init(eng::Node* parent) {
     ticketCells_.Into(ticketList_);
     HidePanel(false);
 }
-
-void TicketPanel::ShowPanel() { ShowEmbedded(); }
 
 void TicketPanel::UpdateUi(float) {
     using namespace ticket_page;

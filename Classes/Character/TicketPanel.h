@@ -5,8 +5,6 @@
 // appearance panel. The page has no slot: its host builds it, shows it and
 // hands it ItemListNotify (141) and ChangeAppearanceRes (296). The dialogs it
 // opens live on the UI root and go when the page goes.
-// Nodes: "content", "ticketList" with rows of "iconFrame", "icon", "name",
-// "count", "use" (tagged with the ticket id) and "useLabel".
 #pragma once
 
 #include <cstdint>
@@ -15,12 +13,9 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 
-namespace eng::ui {
-class Button;
-class ListView;
-}  // namespace eng::ui
 class ConfirmChangeNickNamePanel;
 class CustomizeCharacterPanel;
 
@@ -38,7 +33,7 @@ public:
     ~TicketPanel() override;
 
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowEmbedded(); }
     // Rebuilds the list from the player's items.
     void UpdateUi(float dt) override;
     PANEL_HEARS(TicketPanel)

@@ -4,22 +4,16 @@
 
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Guild/GuildShapes.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
-#include "Server/CommonData/StampPetGuildTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Layout.h"
-#include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 
 namespace donation_popups {

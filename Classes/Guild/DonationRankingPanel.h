@@ -1,7 +1,5 @@
-// The donations of the members of the player's guild, a popup of the
-// temple's donation view. Nodes: "window", "emblem", "guildName", "members"
-// with rows "member<n>" ("rankIcon", "rankNumber", "memberName",
-// "memberAmount"), "myRank", "myName", "myAmount", "close".
+// The donations of the members of the player's guild, a popup of the temple's
+// donation view.
 #pragma once
 
 #include <array>

@@ -2,7 +2,6 @@
 
 #include "framework/Base/Log.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
 
 namespace donation_reward {

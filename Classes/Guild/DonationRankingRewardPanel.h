@@ -1,5 +1,4 @@
-// The reward window of the temple's donation ranking (opened by nothing
-// yet). Nodes: "window", "title", "close", "rewards" with rows "reward".
+// The reward window of the temple's donation ranking (opened by nothing yet).
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"

@@ -9,7 +9,6 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/Listeners.h"
-#include "Classes/Player/NotificationType.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "framework/Base/Log.h"

@@ -3,7 +3,6 @@
 #include <ctime>
 #include <vector>
 
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Guild/GuildAccountBook.h"
 #include "Classes/Guild/GuildShapes.h"
@@ -11,7 +10,6 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Clock.h"
-#include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"

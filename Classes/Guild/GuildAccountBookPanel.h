@@ -1,8 +1,6 @@
 // Slot 92: the guild funds' ledger, its 50 rows newest first, each with the
 // date, the member, the amount spent and the balance; an empty row shows
-// nothing. Refreshed when shown and by every ledger notice (471) while
-// open. Nodes: "mask", "window", "close", "list"; rows with "date",
-// "member", "expenditure", "balance".
+// nothing. Refreshed when shown and by every ledger notice (471) while open.
 #pragma once
 
 #include <string>

@@ -13,6 +13,7 @@
 #include "Classes/Net/Messages/GuildManagementMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Server/CommonData/CommonRuleData.h"
+#include "Server/CommonData/StampPetGuildTables.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"

@@ -1,12 +1,8 @@
-// The guild hall's finding page: up to 30 guilds the server recommends
-// (371 with the cursor of its last answer, 372), a search by name (374,
-// 375; names outside 2..36 bytes refused), the selected guild's details
-// and the application through the confirmation of kind 24; 334 tells how
-// it went. The rows are the page's own table, never the guild model.
-// Nodes: "searchBox"/"search", "searchButton", "refresh", "list" with rows
-// holding "emblem", "name", "contribution", "joinType", "members"; the
-// details "detailName", "detailEmblem", "intro", "leader", "memberCount",
-// "detailJoinType"; "apply".
+// The guild hall's finding page: up to 30 guilds the server recommends (371
+// with the cursor of its last answer, 372), a search by name (374, 375; names
+// outside 2..36 bytes refused), the selected guild's details and the
+// application through the confirmation of kind 24; 334 tells how it went. The
+// rows are the page's own table, never the guild model.
 #pragma once
 
 #include <array>

@@ -1,7 +1,6 @@
 // The guild window's approve tab: the players who applied to the guild, in
 // arrival order, each with accept (337), refuse (341) and details (368)
 // buttons sent at once. Opening it lowers the applicants badge (29) by one.
-// Nodes: "list"; rows with "name", "level", "accept", "refuse", "details".
 #pragma once
 
 #include <array>

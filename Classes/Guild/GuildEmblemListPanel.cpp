@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/SpriteCache.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Net/Messages/ClientEvents.h"

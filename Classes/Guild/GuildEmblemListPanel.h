@@ -1,9 +1,7 @@
-// The guild form's emblem picker: every row of the emblem table as a cell
-// of a five-column grid in a scroll view. A touched cell is highlighted,
-// apply makes it the chosen emblem and posts GuildEmblemSelectedEvent
-// (10020), cancel only closes. Over the form while shown, taking its
-// touches. Nodes: "frame", "scroll", "cell0".. (tagged with their emblem's
-// data id) each with its "emblem" and "marker", "apply", "cancel".
+// The guild form's emblem picker: every row of the emblem table as a cell of
+// a five-column grid in a scroll view. A touched cell is highlighted, apply
+// makes it the chosen emblem and posts GuildEmblemSelectedEvent (10020),
+// cancel only closes. Over the form while shown, taking its touches.
 #pragma once
 
 #include <cstddef>

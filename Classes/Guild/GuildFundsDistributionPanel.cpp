@@ -100,8 +100,6 @@ void GuildFundsDistributionPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void GuildFundsDistributionPanel::ShowPanel() { ShowAsModal(); }
-
 void GuildFundsDistributionPanel::UpdateUi(float) {
     const Guild* g = guild_hall::PlayerGuild();
     if (!g) return;

@@ -1,10 +1,9 @@
 // Slot 93: a payment from the guild funds to one member. Three fixed steps
 // build the amount, never past the guild funds; reset sets it back to 0;
-// confirm sends 468 (the target and the amount) and the answer 469 closes
-// the panel with its message. The funds and the member's name come from the
-// guild model; a member who left shows an empty name and may still be paid
-// (the server decides). Nodes: "window", "target", "funds", "amount",
-// "step0".."step2", "reset", "confirm", "cancel".
+// confirm sends 468 (the target and the amount) and the answer 469 closes the
+// panel with its message. The funds and the member's name come from the guild
+// model; a member who left shows an empty name and may still be paid (the
+// server decides).
 #pragma once
 
 #include <cstdint>
@@ -16,9 +15,8 @@ class GuildFundsDistributionPanel : public PanelBase {
 public:
     static constexpr int kStepCount = 3;
 
-
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowAsModal(); }
     // The target's name and the guild funds; the amount stays.
     void UpdateUi(float dt) override;
     // 469: the payment is made; the panel closes.

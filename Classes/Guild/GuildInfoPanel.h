@@ -1,9 +1,7 @@
 // The guild hall's view of the player's own guild: name and emblem, leader,
-// members against the most a guild may have, the join type, the
-// contribution gauge towards the next gift step and the guild funds with
-// the account book's button. It reads the guild model and sends nothing.
-// Nodes: "guildName", "emblem", "leader", "memberCount", "joinType",
-// "funds", "gift" (the gifts' help), "accountBook" (slot 92).
+// members against the most a guild may have, the join type, the contribution
+// gauge towards the next gift step and the guild funds with the account
+// book's button. It reads the guild model and sends nothing.
 #pragma once
 
 #include <memory>

@@ -1,10 +1,9 @@
 // The guild hall's list of the invitations the player received: up to ten
 // rows with the inviting guild's emblem and name, accept (through the
 // confirmation of kind 23, which sends 333 with the invitation flag) and
-// refuse (349 at once). It draws the guild model's invitations in the
-// order they arrived and refreshes on 334 and 350. Showing it lowers the
-// invitations badge (28) by one. Nodes: "window", "title", "list"; rows
-// with "emblem", "guildName", "caption", "accept", "refuse".
+// refuse (349 at once). It draws the guild model's invitations in the order
+// they arrived and refreshes on 334 and 350. Showing it lowers the
+// invitations badge (28) by one.
 #pragma once
 
 #include <array>

@@ -1,8 +1,7 @@
-// The guild window's invite tab: a player's name typed in its box and sent
-// as a guild invitation (346) by the confirm button. Refused, with a toast
-// and nothing sent: a name with a forbidden word (the box emptied) and a
-// name longer than 24 bytes (kept). The window rises while the keyboard is
-// open. Nodes: "desc", "nameBox", "name" (the field), "confirm".
+// The guild window's invite tab: a player's name typed in its box and sent as
+// a guild invitation (346) by the confirm button. Refused, with a toast and
+// nothing sent: a name with a forbidden word (the box emptied) and a name
+// longer than 24 bytes (kept). The window rises while the keyboard is open.
 #pragma once
 
 #include <string>

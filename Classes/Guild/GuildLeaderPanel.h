@@ -1,9 +1,8 @@
-// The guild hall's leader room: two tabs over the hall, the guild's
-// settings (the guild form in modify mode) and the member management. The
-// tab is kept while the room exists, so the leader action reopens the last
-// one. It hands its tabs their messages and hides itself after a disband
-// (356) or a settings update (363). Nodes: "tab0", "tab1" with their
-// "tabOn0", "tabOn1" overlays; pages "settings", "members".
+// The guild hall's leader room: two tabs over the hall, the guild's settings
+// (the guild form in modify mode) and the member management. The tab is kept
+// while the room exists, so the leader action reopens the last one. It hands
+// its tabs their messages and hides itself after a disband (356) or a
+// settings update (363).
 #pragma once
 
 #include "Classes/Guild/GuildHallPage.h"

@@ -6,9 +6,6 @@
 // settings send 362 (the name shown, not editable) and offer the disband
 // confirmation (kind 22). Each showing takes the guild's record, or blank
 // fields without a guild. The panel rises while a field has the keyboard.
-// Nodes: "nameBox"/"name", "noticeBox"/"notice", "public", "private",
-// "free", "permission", "emblem", "changeEmblem", "create" (with "price"),
-// "disband", "save"; the picker "emblemList".
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,8 @@
-// The guild window's member list: one row per member of the player's guild
-// in the model's order (grade, then contribution), with grade, name,
+// The guild window's member list: one row per member of the player's guild in
+// the model's order (grade, then contribution), with grade, name,
 // contributions, level, online state or time since the last logout, and a
-// button asking for the member's details (368). Rows are built once, one
-// per place the rule allows, and refilled up to min(members, rows). Nodes:
-// "list"; rows with "grade", "gradeIcon", "name", "contribution",
-// "lastWeek", "level", "online", "logout", "details".
+// button asking for the member's details (368). Rows are built once, one per
+// place the rule allows, and refilled up to min(members, rows).
 #pragma once
 
 #include <vector>

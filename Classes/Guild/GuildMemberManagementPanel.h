@@ -1,21 +1,16 @@
-// The leader room's member table: one row per member of the player's guild
-// in the model's order (grade, then contribution) with grade, name,
+// The leader room's member table: one row per member of the player's guild in
+// the model's order (grade, then contribution) with grade, name,
 // contribution, level and time since the last logout, and two buttons: the
-// funds support for the member (slot 93) and his grade dialog (slot 63,
-// grade 365, banishment 358). Rows are built once, one per place the rule
-// allows, and refilled up to min(members, rows). It sends nothing itself.
-// Nodes: "list"; rows with "grade", "name", "contribution", "level",
-// "lastLogin", "support", "gradeButton".
+// funds support for the member (slot 93) and his grade dialog (slot 63, grade
+// 365, banishment 358). Rows are built once, one per place the rule allows,
+// and refilled up to min(members, rows). It sends nothing itself.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "Classes/Guild/GuildShapes.h"
-
-namespace eng::ui {
-class ListView;
-}
+#include "platform/engine/Fwd.h"
 
 class GuildMemberManagementPanel : public GuildPage {
 public:

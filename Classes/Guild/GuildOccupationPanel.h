@@ -3,10 +3,6 @@
 // entries left, its ranking, drops, deck setting, help and the enter button.
 // It asks the server for the chosen region (387) and its ranking (391) and
 // follows 388, 390, 392 and 447.
-// Nodes: "window", "title", "stageName", "stageList", "weaponBox", "wave",
-// "scoreTitle", "score", "users", "quota", "drops", "deck", "enter",
-// "enterLabel", "help", "close"; each row "stage<n>" with "stageButton<n>",
-// "stageLabel<n>", "stageIcon<n>" and "stageRanking<n>".
 #pragma once
 
 #include <cstdint>

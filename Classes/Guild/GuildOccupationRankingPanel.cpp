@@ -19,9 +19,6 @@
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Layout.h"
-#include "platform/engine/ListView.h"
 
 namespace occupation_ranking {
 

@@ -1,8 +1,6 @@
 // The ranking of one guild territory region (slot 58): up to ten guilds with
-// their place and score under the region's name and stage range, and the
-// top guild's reward line. It reads the region's record; it sends nothing.
-// Nodes: "mask", "window", "title", "help", "close", "list", "reward"; rows
-// "rank<n>" with "rankIcon", "rankNumber", "guildName" and "guildScore".
+// their place and score under the region's name and stage range, and the top
+// guild's reward line. It reads the region's record; it sends nothing.
 #pragma once
 
 #include <array>
@@ -16,7 +14,6 @@
 class GuildOccupationRankingPanel : public PanelBase {
 public:
     static constexpr int kRows = 10;
-
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;

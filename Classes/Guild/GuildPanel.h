@@ -1,17 +1,13 @@
-// The guild hall (slot 9, fixed z-order 110, refreshed every frame): the
-// room with the guild NPC's talk box and three action buttons by the
-// player's standing (no guild: create, apply, invitations; leader: leader
-// room, notice, members; other members: notice, apply, members), the leave
-// button for members who are not the leader (kind 21) and the back button.
-// Each action shows one of the hall's pages (form, finding page,
-// invitations, leader room) or opens a window (notice 65, guild window 64)
-// and returns to the list; the guild's information lies beside the list
-// while the player has a guild. Leaving (353), a banishment (360) and a
-// leadership handed over (366 with grade 1) close the hall.
-// Nodes: "background", "back", "action0".."action5" with "actionLabel0"..
-// and "mark0"..; "leave"; pages "GuildManagementPanel",
-// "GuildInvitationListPanel", "GuildAdmissionPanel", "GuildLeaderPanel",
-// "GuildInfoPanel".
+// The guild hall (slot 9, fixed z-order 110, refreshed every frame): the room
+// with the guild NPC's talk box and three action buttons by the player's
+// standing (no guild: create, apply, invitations; leader: leader room,
+// notice, members; other members: notice, apply, members), the leave button
+// for members who are not the leader (kind 21) and the back button. Each
+// action shows one of the hall's pages (form, finding page, invitations,
+// leader room) or opens a window (notice 65, guild window 64) and returns to
+// the list; the guild's information lies beside the list while the player has
+// a guild. Leaving (353), a banishment (360) and a leadership handed over
+// (366 with grade 1) close the hall.
 #pragma once
 
 #include <array>

@@ -5,14 +5,12 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Guild/Guild.h"
-#include "Classes/Panels/PanelBase.h"
 #include "Classes/Player/GameLogic.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
-#include "platform/engine/Widget.h"
 
 void GuildPage::Init(eng::Node* parent) {
     if (rootNode || !parent) return;

@@ -1,10 +1,8 @@
-// The guild window (slot 64): three tabs over one frame, the member list,
-// the invite tab and the applicants, all built with the window and handed
-// the guild's messages shown or not. Every opening starts on the member
-// list; the applicants tab's mark follows badge 29. Closed by its button
-// and by the player's banishment (360). Nodes: the frame's ("window",
-// "close"...), "tab0".."tab2" with "mark0".."mark2", pages "members",
-// "invite", "approve".
+// The guild window (slot 64): three tabs over one frame, the member list, the
+// invite tab and the applicants, all built with the window and handed the
+// guild's messages shown or not. Every opening starts on the member list; the
+// applicants tab's mark follows badge 29. Closed by its button and by the
+// player's banishment (360).
 #pragma once
 
 #include "Classes/Guild/GuildShapes.h"

@@ -1,7 +1,6 @@
-// The coupon entry (slot 46): one line for a code, sent to the game server
-// by the confirm button; the answer is the connection's to tell, and the
-// panel stays open with an empty line for another code. The keyboard lifts
-// it. Nodes: "code" (the field), "confirm", "cancel".
+// The coupon entry (slot 46): one line for a code, sent to the game server by
+// the confirm button; the answer is the connection's to tell, and the panel
+// stays open with an empty line for another code. The keyboard lifts it.
 #pragma once
 
 #include <cstddef>

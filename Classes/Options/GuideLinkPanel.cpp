@@ -4,7 +4,6 @@
 
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/TextManager.h"
-#include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"

@@ -2,7 +2,6 @@
 // detail button that opens the guide's page in the in-app web view. Titles
 // and addresses are texts of each language ("GUIDE_LINK_TITLE_n",
 // "GUIDE_LINK_URL_n"); Japanese has 13 guides, the other languages 9.
-// Nodes: "list", "entry1".."entryN" with "detail" buttons tagged n, "close".
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"

@@ -12,7 +12,6 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-// The anti-macro check (slot 66), opened when the server refuses a duel
-// start or a region entry with code 10: two digits to type on a pad of the
-// ten digits in a shuffled order. A right entry reports a pass; the fifth
-// wrong one reports a failure; either closes the panel, which has no close
-// button of its own. Nodes: "digit0", "digit1", "mark0", "mark1", "tries",
-// "pad0".."pad9" with their labels.
+// The anti-macro check (slot 66), opened when the server refuses a duel start
+// or a region entry with code 10: two digits to type on a pad of the ten
+// digits in a shuffled order. A right entry reports a pass; the fifth wrong
+// one reports a failure; either closes the panel, which has no close button
+// of its own.
 #pragma once
 
 #include <array>

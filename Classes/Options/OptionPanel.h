@@ -1,9 +1,8 @@
-// The options window (slot 48): three tabs (function, community, game) of
-// 23 option buttons. A switch flips its setting and shows it on or off; the
+// The options window (slot 48): three tabs (function, community, game) of 23
+// option buttons. A switch flips its setting and shows it on or off; the
 // others open a confirmation, another panel or a page of the platform. The
 // looks are read from their owners at each refresh; the window itself keeps
-// only the tab shown. Nodes: "tab0".."tab2", "option0".."option22" (each
-// with "off", "offMark", "onIcon", "offIcon", "name"), "version", "close".
+// only the tab shown.
 #pragma once
 
 #include <array>

@@ -7,7 +7,6 @@
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"

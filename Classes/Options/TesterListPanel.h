@@ -1,8 +1,8 @@
 // A developer's switch between two test accounts, in no slot: a row per
 // account; choosing one stores its id as the phone's account, counts every
 // tutorial done and restarts the client, which logs in with it. The ids are
-// settings of the run ("test_account_1", "test_account_2"), never part of
-// the code. Nodes: "close", rows "tester1", "tester2" with "switch" buttons.
+// settings of the run ("test_account_1", "test_account_2"), never part of the
+// code.
 #pragma once
 
 #include <cstdint>

@@ -22,7 +22,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace pet_setting {
 
@@ -144,8 +143,6 @@ void MyPetSettingPanel::Init(eng::Node* parent) {
     }
     resetPanel();
 }
-
-void MyPetSettingPanel::ShowPanel() { ShowEmbedded(); }
 
 void MyPetSettingPanel::UpdateUi(float) {
     if (selected_ < 1) resetPanel();

@@ -21,7 +21,7 @@ public:
     ~MyPetSettingPanel() override;
 
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowEmbedded(); }
     // Redraws the chosen pet from the model, or the empty state.
     void UpdateUi(float) override;
     // 237 and 240.

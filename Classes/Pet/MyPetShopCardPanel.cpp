@@ -16,7 +16,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonNode.h"
 

@@ -1,9 +1,7 @@
 // The pet hall's shop tab: the switched-on pet shop rows as cards in a
-// horizontal strip, each bought for rubies, gold within the daily quota or
-// an item through the action confirmation; the purchase answer opens the
-// card draw or the tab's acquired-result popup, whose close posts 10043.
-// Card nodes: "title", "desc", "icon", "mark", "info", "buy", "currency",
-// "price".
+// horizontal strip, each bought for rubies, gold within the daily quota or an
+// item through the action confirmation; the purchase answer opens the card
+// draw or the tab's acquired-result popup, whose close posts 10043.
 #pragma once
 
 #include <cstdint>

@@ -8,7 +8,6 @@
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
-#include "Classes/App/Util.h"
 #include "Classes/Battle/Creature.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/Messages/ClientEvents.h"

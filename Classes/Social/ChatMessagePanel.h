@@ -21,7 +21,6 @@ public:
     static constexpr int kLineCount = 51;
     enum ScreenType : int32_t { SCREEN_MINI = 0, SCREEN_WHOLE = 1 };
 
-    ChatMessagePanel() = default;
     ~ChatMessagePanel() override;
 
     // Before Init, which builds the layout from it.

@@ -12,7 +12,6 @@
 #include "Classes/Player/World.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
 namespace {
@@ -90,8 +89,6 @@ void ChattingChannelListPanel::Init(eng::Node* parent) {
     channelRows_.Into(list);
     HidePanel(false);
 }
-
-void ChattingChannelListPanel::ShowPanel() { ShowAsModal(); }
 
 void ChattingChannelListPanel::UpdateUi(float) { channelRows_.Refill(size_t(kChannelCount), {}); }
 

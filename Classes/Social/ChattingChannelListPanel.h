@@ -10,10 +10,8 @@ class ChattingChannelListPanel : public PanelBase {
 public:
     static constexpr int kChannelCount = 20;
 
-    ChattingChannelListPanel() = default;
-
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowAsModal(); }
     void UpdateUi(float dt) override;
 
 private:

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/App/TextManager.h"
 #include "Classes/App/WorldFrames.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -19,7 +18,6 @@
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace {
 

@@ -12,8 +12,6 @@ public:
     static constexpr int kTalkCells = 6;
     enum Kind : int8_t { kPicture = 0, kTalk = 1 };
 
-    EmoticonPanel() = default;
-
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
     void ProcessPacket(const PacketBase*) override {}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/App/NetServices.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"

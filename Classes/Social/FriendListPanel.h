@@ -2,9 +2,7 @@
 // the league icon, name and points, "ON" or the time since logout, a
 // send-energy button enabled while that friend can be sent energy and a
 // detail button; under the list a send-all button enabled while any friend
-// can. Nodes: "friendList", "friendRow", "friendName", "friendPoints",
-// "friendOnline", "friendLogout", "friendEnergy", "friendEnergyOn",
-// "friendEnergyOff", "friendDetail", "friendSendAll".
+// can.
 #pragma once
 
 #include <string>
@@ -13,10 +11,7 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Social/FriendPanelParts.h"
-
-namespace eng::ui {
-class Button;
-}
+#include "platform/engine/Fwd.h"
 
 class FriendListPanel : public PanelBase {
 public:

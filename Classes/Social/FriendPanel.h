@@ -1,8 +1,7 @@
 // The friends window (slot 59): four tabs (friend list, requests,
 // recommended, register by name) on the tab window, the requests badge and
 // the friend count refreshed every frame, and the friend answers routed to
-// the tabs. Nodes: "friendFrame", "tab0".."tab3", "friendBadge0".."3",
-// "friendCountBox", "friendCount", "friendClose".
+// the tabs.
 #pragma once
 
 #include <array>

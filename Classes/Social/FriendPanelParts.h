@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "Classes/Panels/PanelNodes.h"
-
-namespace eng::ui {
-class ListView;
-}
+#include "platform/engine/Fwd.h"
 
 // Always shown, 5 wide, placed from the list's corner.
 void ShowFriendListScrollBar(eng::ui::ListView* list, const eng::Vec2& fromCorner);

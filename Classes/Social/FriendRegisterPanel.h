@@ -1,7 +1,6 @@
 // The friends window's register tab: a name typed (or handed on from the
-// chat's action menu) is sent a friend request by name (88). The name is
-// kept until it is sent, refused for a forbidden word or replaced. Nodes:
-// "friendRegisterBox", "friendRegisterName" (the field), "friendRegisterSend".
+// chat's action menu) is sent a friend request by name (88). The name is kept
+// until it is sent, refused for a forbidden word or replaced.
 #pragma once
 
 #include <string>

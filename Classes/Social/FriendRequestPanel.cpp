@@ -11,7 +11,6 @@
 #include "Classes/Player/World.h"
 #include "Classes/Social/FriendManager.h"
 #include "Classes/Social/FriendPanelParts.h"
-#include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/ListView.h"
 

@@ -1,10 +1,8 @@
-// The friends window's request and recommended tabs, built the same way:
-// a row per record of their list in the friend model (at most 30 requests,
-// 10 recommendations) with the league icon, name and points and the row's
+// The friends window's request and recommended tabs, built the same way: a
+// row per record of their list in the friend model (at most 30 requests, 10
+// recommendations) with the league icon, name and points and the row's
 // buttons. Requests are refused (96) or accepted (92); a recommended player
-// is sent a friend request (88). Nodes: "friendAskList", "friendRow",
-// "friendName", "friendPoints", "friendRefuse", "friendAccept",
-// "friendRequest".
+// is sent a friend request (88).
 #pragma once
 
 #include <cstdint>

@@ -1,15 +1,11 @@
-// The mailbox's two mail tabs, one base: the gift mails (every attachment
-// but dimension stones) and the dimension-stone mails, each row with its
-// title, message, icon, count, time left and a receive button. A tab lists
-// its kind among the mailbox's first 50 mails, counts the times down once a
-// second while the window exists, shown or not, and drops one expired mail a
-// pass from its list and from the mailbox. The gift tab shows what a receive
+// The mailbox's two mail tabs, one base: the gift mails (every attachment but
+// dimension stones) and the dimension-stone mails, each row with its title,
+// message, icon, count, time left and a receive button. A tab lists its kind
+// among the mailbox's first 50 mails, counts the times down once a second
+// while the window exists, shown or not, and drops one expired mail a pass
+// from its list and from the mailbox. The gift tab shows what a receive
 // brought; the dimension-stone tab can receive all its mails, one request
 // after each answer.
-// Nodes: "content", "mailList" with rows of "iconFrame", "icon", "title",
-// "message", "count", "receive" (tagged with the row's pool index),
-// "receiveLabel", "leftTime"; "expiryNote"; the dimension-stone tab's
-// "receiveAll" and "receiveAllLabel".
 #pragma once
 
 #include <cstdint>
@@ -19,10 +15,8 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/NotificationType.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng::ui {
-class ListView;
-}  // namespace eng::ui
 class Mail;
 class MailBox;
 

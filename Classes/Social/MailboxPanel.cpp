@@ -17,8 +17,6 @@
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Sprite.h"
 
 namespace mailbox_window {
 

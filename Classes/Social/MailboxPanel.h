@@ -1,10 +1,10 @@
 // The mailbox window (slot 34): four tabs, notices, gifts, dimension stones
-// and tickets, each a page built with the window; a badge on each tab but
-// the notices'; a close button. The tickets tab stays shut, with a notice,
-// while the name change is not released. Once built, the window hands the
-// mail answers to both mail tabs and the item list and appearance answers to
-// the tickets tab, whether shown or not, and drives the mail tabs' once-a-second pass
-// every frame. Nodes: "window", "close", "tab0".."tab3", "badge0".."badge3".
+// and tickets, each a page built with the window; a badge on each tab but the
+// notices'; a close button. The tickets tab stays shut, with a notice, while
+// the name change is not released. Once built, the window hands the mail
+// answers to both mail tabs and the item list and appearance answers to the
+// tickets tab, whether shown or not, and drives the mail tabs' once-a-second
+// pass every frame.
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"

@@ -13,7 +13,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Scheduler.h"
 
@@ -90,8 +89,6 @@ void NoticePanel::Init(eng::Node* parent) {
     }
     HidePanel(false);
 }
-
-void NoticePanel::ShowPanel() { ShowEmbedded(); }
 
 void NoticePanel::UpdateUi(float) {
     if (!rootNode) return;

@@ -1,18 +1,14 @@
 // The mailbox's notices tab: the titles of the notices the player can read,
-// front first, each with a button that opens the notice in full in the
-// notice detail dialog. The dialog lives on the UI root; the tab hides it and
-// takes it off there when the tab goes, so none outlives the mailbox.
-// Nodes: "content", "noticeList" with rows of "title", "detail" (tagged
-// with the row's index) and "detailLabel".
+// front first, each with a button that opens the notice in full in the notice
+// detail dialog. The dialog lives on the UI root; the tab hides it and takes
+// it off there when the tab goes, so none outlives the mailbox.
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 
-namespace eng::ui {
-class ListView;
-}  // namespace eng::ui
 class ShowNoticeDetailPanel;
 
 class NoticePanel : public PanelBase {
@@ -25,7 +21,7 @@ public:
 
     void Init(eng::Node* parent) override;
     // Refreshes the rows, then shows the tab; the window keeps the touches.
-    void ShowPanel() override;
+    void ShowPanel() override { ShowEmbedded(); }
     // The rows from the notices held now.
     void UpdateUi(float dt) override;
     // Opens the notice of that row in the detail dialog.

@@ -21,8 +21,6 @@ public:
     // The touched cell's action.
     enum GetOutType : int8_t { kNoGetOut = -1, kBanish = 0, kDisband = 1, kLeave = 2 };
 
-    PartyPanel() = default;
-
     // The languages the party panel and the community box lay out wider:
     // every one but Korean and the two Chinese.
     static const std::vector<int32_t>& WideLanguages();

@@ -1,9 +1,7 @@
 // The recommender panel (slot 47): the player names, once, who recommended
-// the game to them (142), and claims the rewards of the recommendations
-// they collected (145) until their count reaches the rule
-// "max_recommender". The back key leaves it open; only its exit button
-// closes it. Nodes: "recommendWindow", "recommendName" (the field),
-// "recommendInput", "recommendCount", "recommendReward", "recommendExit".
+// the game to them (142), and claims the rewards of the recommendations they
+// collected (145) until their count reaches the rule "max_recommender". The
+// back key leaves it open; only its exit button closes it.
 #pragma once
 
 #include <string>

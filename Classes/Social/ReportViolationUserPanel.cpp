@@ -89,8 +89,6 @@ void ReportViolationUserPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void ReportViolationUserPanel::ShowPanel() { ShowAsModal(); }
-
 void ReportViolationUserPanel::setName(const std::string& name) {
     name_ = name;
     entry_.SetText(name);

@@ -12,10 +12,8 @@ class ViolationBlockUserListPanel;
 
 class ReportViolationUserPanel : public PanelBase {
 public:
-    ReportViolationUserPanel() = default;
-
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowAsModal(); }
     PANEL_HEARS(ReportViolationUserPanel)
 
     const std::string& Name() const { return name_; }

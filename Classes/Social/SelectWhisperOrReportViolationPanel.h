@@ -20,8 +20,6 @@ public:
     // The event's body: the action, the name length, the 25-byte name.
     static constexpr size_t kEventBodySize = 2 + kNameField;
 
-    SelectWhisperOrReportViolationPanel() = default;
-
     // The length is held to 0..24 and to the name's own bytes; the field
     // behind the name stays zero.
     void SetData(int64_t leagueScore, int8_t nameLength, const std::string& name);

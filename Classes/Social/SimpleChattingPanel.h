@@ -6,16 +6,12 @@
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"
+#include "platform/engine/Fwd.h"
 
-namespace eng::ui {
-class Button;
-}
 class ChatMessagePanel;
 
 class SimpleChattingPanel : public PanelBase {
 public:
-    SimpleChattingPanel() = default;
-
     void Init(eng::Node* parent) override;
     // Shown without swallowing (the world screen keeps the touches around
     // it), the game type and the fold flag applied at every call.

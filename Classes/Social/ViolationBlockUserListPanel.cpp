@@ -6,7 +6,6 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
 namespace {
@@ -64,8 +63,6 @@ void ViolationBlockUserListPanel::Init(eng::Node* parent) {
     cells_.Into(list);
     HidePanel(false);
 }
-
-void ViolationBlockUserListPanel::ShowPanel() { ShowAsModal(); }
 
 void ViolationBlockUserListPanel::UpdateUi(float) {
     const int32_t count = blockCount();

@@ -11,10 +11,8 @@ class ViolationBlockUserListPanel : public PanelBase {
 public:
     static constexpr int kCellCount = 50;
 
-    ViolationBlockUserListPanel() = default;
-
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowAsModal(); }
     void UpdateUi(float dt) override;
 
 private:

@@ -247,8 +247,6 @@ void WholeChattingPanel::buildTicker(eng::Node* area) {
     noticeTicker_->setInnerSize(eng::Size(tickerContentWidth_, size.height));
 }
 
-void WholeChattingPanel::ShowPanel() { ShowAsModal(); }
-
 void WholeChattingPanel::HidePanel(bool fromManager) {
     if (!isVisible()) return;
     PanelBase::HidePanel(fromManager);

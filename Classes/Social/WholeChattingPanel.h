@@ -27,10 +27,8 @@ public:
     static constexpr int kTabCount = 5;
     static constexpr float kKeyboardRise = 210.0f;
 
-    WholeChattingPanel() = default;
-
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowAsModal(); }
     // While shown: hidden with the lists and the child panels, and the HUD
     // told (ChattingPanelHiddenEvent).
     void HidePanel(bool fromManager) override;

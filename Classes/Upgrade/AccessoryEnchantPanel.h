@@ -1,13 +1,10 @@
-// The enchant tab for accessories: the chosen accessory's icon, step and
-// name and its option lines, and the accessory option scrolls held against
-// those one change needs, 2 to the power of the changes the piece has had
+// The enchant tab for accessories: the chosen accessory's icon, step and name
+// and its option lines, and the accessory option scrolls held against those
+// one change needs, 2 to the power of the changes the piece has had
 // (saturated in 32 bits). The enchant button, open while enough scrolls are
 // held, asks for the change through the action confirmation of kind 2; the
-// answer (275) shows the new options and the new price, also while the
-// panel is hidden. The guide button opens the accessory guide page.
-// Nodes: "base", "left", "window", "header", "title", "guide", "name",
-// "select", "scrollBox", "scrollIcon", "scrollCaption", "count",
-// "optionHeading", "enchant".
+// answer (275) shows the new options and the new price, also while the panel
+// is hidden. The guide button opens the accessory guide page.
 #pragma once
 
 #include <cstdint>

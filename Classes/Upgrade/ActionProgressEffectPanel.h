@@ -1,9 +1,8 @@
-// The two-second gauge between a confirmed costly action and its request:
-// it fills while it blocks the screen (the back key does nothing to it), then
+// The two-second gauge between a confirmed costly action and its request: it
+// fills while it blocks the screen (the back key does nothing to it), then
 // sends the kind's request and closes itself. Five kinds: 0 an enhancement
-// step, 1 transcend with a piece, 2 transcend with items, 3 compose, 4
-// craft. A second action while one runs replaces it: the first is never sent.
-// Nodes: "mask", "circle", "captionBox", "icon0".."icon4", "caption0".."caption4".
+// step, 1 transcend with a piece, 2 transcend with items, 3 compose, 4 craft.
+// A second action while one runs replaces it: the first is never sent.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,9 @@
-// The popup that counts three seconds down before the game repeats an
-// action by itself, with a turning loading mark and a cancel button: kind 1
-// re-enters the region chosen last in the region window, kind 2 posts
-// client event 10022 for the duel search that asked for it. Its state is
-// settled before it acts, since acting may close (and free) it. The panel manager updates it
-// every frame; a hidden popup does not count.
-// Nodes: "message", "number", "loading", "cancel".
+// The popup that counts three seconds down before the game repeats an action
+// by itself, with a turning loading mark and a cancel button: kind 1
+// re-enters the region chosen last in the region window, kind 2 posts client
+// event 10022 for the duel search that asked for it. Its state is settled
+// before it acts, since acting may close (and free) it. The panel manager
+// updates it every frame; a hidden popup does not count.
 #pragma once
 
 #include <cstdint>

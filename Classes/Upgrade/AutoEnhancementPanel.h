@@ -1,9 +1,7 @@
 // Automatic enhancement of one piece: the player picks a target step between
-// the piece's next step and its maximum and asks the server for one run up
-// to it. The answer is handed on by the enhancement panel; a run that
-// reached the target closes this panel.
-// Nodes: "icon" (the piece's frame), "name", "target", "minus", "plus",
-// "close", "start".
+// the piece's next step and its maximum and asks the server for one run up to
+// it. The answer is handed on by the enhancement panel; a run that reached
+// the target closes this panel.
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,8 @@
 // The compose tab: a target piece kept and upgraded and a source piece used
 // up, both weapons or both armor of one grade and transcend level. It shows
-// the gold and equipment-coin cost and what the target becomes, and opens
-// the confirmation of kind 11, whose gauge sends the request; the answer
-// opens the composed piece's information and empties both slots.
-// Nodes: "window", "targetName", "sourceName", "targetFrame", "sourceFrame",
-// "select", "maxStep", "gold", "coins", "result" with "resultText", "reset",
-// "compose", "help".
+// the gold and equipment-coin cost and what the target becomes, and opens the
+// confirmation of kind 11, whose gauge sends the request; the answer opens
+// the composed piece's information and empties both slots.
 #pragma once
 
 #include <cstdint>

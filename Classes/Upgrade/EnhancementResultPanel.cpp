@@ -10,7 +10,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 constexpr int kResultSheet = 5;

@@ -2,8 +2,6 @@
 // of its failures and a row of its success, and below the list the gold and
 // the scrolls the run spent. Its 50 rows are built once and refilled from
 // each answer; the answer is read while it is handed over and never kept.
-// Nodes: "list" with rows holding "text"; the cost box's "gold", "scroll1"
-// and "scroll1Count", "scroll2" and "scroll2Count"; "exit".
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"

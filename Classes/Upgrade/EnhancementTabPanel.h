@@ -1,9 +1,8 @@
 // The enhancement tabs the character screen shows beside its inventory:
-// enhance, transcend and compose, one shown at a time. It lets a picked
-// piece into the open tab by that tab's rules, remembers one piece per tab,
-// keeps the compose tab closed below the duel league of the compose limit
-// and hands its tabs their messages. Its tab buttons lie on its parent.
-// Nodes: "tab0".."tab2" with "tabCaption0".."tabCaption2" (on the parent).
+// enhance, transcend and compose, one shown at a time. It lets a picked piece
+// into the open tab by that tab's rules, remembers one piece per tab, keeps
+// the compose tab closed below the duel league of the compose limit and hands
+// its tabs their messages. Its tab buttons lie on its parent.
 #pragma once
 
 #include <array>

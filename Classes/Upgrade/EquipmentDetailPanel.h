@@ -1,15 +1,12 @@
 // The detail pop-up of one of the player's pieces on the character screen's
-// equipment tab, over the left frame beside the inventory: its icon, step
-// and name, type and category, the range and speed of a weapon or the speed
+// equipment tab, over the left frame beside the inventory: its icon, step and
+// name, type and category, the range and speed of a weapon or the speed
 // penalty of a shield, the ability table against the piece worn in the same
 // slot and the option list; and the actions on that piece alone: the lock
 // box, putting it on or taking it off under the hand rules (a two-handed
 // weapon and a shield do not go together; an occupied slot is freed first,
 // the equip going on with each answer), the transform pop-up and the
 // disassembly dialog, each behind its refusals.
-// Nodes: "root", "catcher", "window", "inner", "exit", "name", "category",
-// "info", "lockRow", "lockLabel", "lock", "disassemble", "transform",
-// "equip" (its label "equipLabel", its take-off overlay "equipOverlay").
 #pragma once
 
 #include <cstdint>

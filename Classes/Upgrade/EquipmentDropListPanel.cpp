@@ -3,10 +3,8 @@
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Upgrade/UpgradePieces.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Upgrade/EnchantPanelParts.h"
-#include "Classes/Upgrade/HostedPanelFrame.h"
 #include "Classes/Upgrade/PieceTableRow.h"
 #include "Classes/Upgrade/UpgradePieces.h"
 #include "Server/CommonData/CommonDataEnums.h"

@@ -1,12 +1,9 @@
 // The enchant tab for weapons and armor: the chosen piece's icon, step and
-// name, its option lines and the ruby price of one change; the enchant
-// button (open from the step of the first option) asks for the change
-// through the action confirmation of kind 1, and the answer (275) shows the
-// new options, also while the panel is hidden. The guide button opens the
-// guide page of the piece's kind.
-// Nodes: "base", "left", "window", "header", "title", "guide", "name",
-// "select", "optionHeading", "costRow", "costCaption", "ruby", "cost",
-// "enchant".
+// name, its option lines and the ruby price of one change; the enchant button
+// (open from the step of the first option) asks for the change through the
+// action confirmation of kind 1, and the answer (275) shows the new options,
+// also while the panel is hidden. The guide button opens the guide page of
+// the piece's kind.
 #pragma once
 
 #include <cstdint>

@@ -3,11 +3,8 @@
 // with the enhance bonus), an enhance button that asks for one step through
 // the action confirmation and the gauge, and an auto button that opens the
 // automatic enhancement. It shows the server's answers: a toast and the
-// effect for one step; for an automatic run the results list, filled at
-// once and shown once the effect over the steps won has been tapped through.
-// Nodes: "window", "name", "scrollRequired", "scrollIcon", "scrollName",
-// "scrollCount", "cost", "probCaption", "prob", "feverOn", "select",
-// "maxStep", "auto", "enhance".
+// effect for one step; for an automatic run the results list, filled at once
+// and shown once the effect over the steps won has been tapped through.
 #pragma once
 
 #include <array>

@@ -1,11 +1,9 @@
-// The equipment guide's pop-up of one listed piece at step 0: its icon,
-// name, ability table and options, the ruby reward of its grade, and one
-// action: claim the reward of a collected piece, wear or take off the look
-// of a weapon or shield whose reward was taken, or the statement that the
-// look cannot be worn. It sends the reward and look requests itself and
-// redraws its action from the player's guide model when their answers come.
-// Nodes: "window", "title", "ruby", "reward", "rewardButton", "look" with
-// "lookLabel", "unavailable", "close".
+// The equipment guide's pop-up of one listed piece at step 0: its icon, name,
+// ability table and options, the ruby reward of its grade, and one action:
+// claim the reward of a collected piece, wear or take off the look of a
+// weapon or shield whose reward was taken, or the statement that the look
+// cannot be worn. It sends the reward and look requests itself and redraws
+// its action from the player's guide model when their answers come.
 #pragma once
 
 #include <cstdint>

@@ -1,13 +1,10 @@
-// The equipment guide (slot 5): a collection book listing every base piece
-// of the tables by tab (weapons, armor, accessories), kind and grade in 42
+// The equipment guide (slot 5): a collection book listing every base piece of
+// the tables by tab (weapons, armor, accessories), kind and grade in 42
 // cells, marking the pieces not collected, those whose reward is still to
 // claim and those worn as their slot's look; the tab and grade marks of the
-// claimable rewards. It owns the kind and grade drop lists and the detail
-// of a touched piece, and hears the detail's answers (400, 403, 406) and the
+// claimable rewards. It owns the kind and grade drop lists and the detail of
+// a touched piece, and hears the detail's answers (400, 403, 406) and the
 // lists' events (10025 to 10027).
-// Nodes: "window", "close", "tab0".."tab2" with "tabLabel0".., "tabMark0"..;
-// "list" with "slot0".."slot41", each with "icon", "equippedTag", "cover",
-// "rewardMark" under it.
 #pragma once
 
 #include <array>

@@ -3,7 +3,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Player/World.h"
-#include "Classes/Upgrade/UpgradePieces.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "framework/Base/Log.h"
 

@@ -1,12 +1,9 @@
-// The equipment warehouse beside the character inventory: a grid of 40
-// cells of the pieces the player stores, the stored count against the
-// capacity of the premium level, and a touch on a stored piece asks the
-// server to move it back to the inventory. Cells at or past the capacity are
-// locked. The close button posts WarehouseEquipmentEvent (10048), which the
-// inventory answers by leaving its warehouse mode.
-// Nodes: "cell0".."cell39", each with "empty", "picture", "step", "oneHand",
-// "twoHand", "breakLimit", "breakLimitLevel" and "lock" under it; "count",
-// "capacityBox", "close".
+// The equipment warehouse beside the character inventory: a grid of 40 cells
+// of the pieces the player stores, the stored count against the capacity of
+// the premium level, and a touch on a stored piece asks the server to move it
+// back to the inventory. Cells at or past the capacity are locked. The close
+// button posts WarehouseEquipmentEvent (10048), which the inventory answers
+// by leaving its warehouse mode.
 #pragma once
 
 #include <cstdint>

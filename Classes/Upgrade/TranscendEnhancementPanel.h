@@ -4,9 +4,6 @@
 // pieces, shows the cost and the level reached and opens the confirmation
 // (kinds 9 and 10), whose gauge sends the request; the answer plays the
 // transcendence animation and empties both slots.
-// Nodes: "window", "mainFrame", "mainName", "materialFrame", "materialName",
-// "itemSlot" with "itemName" and "itemCount", "cost", "preview", "select",
-// "maxStep", "reset", "transcend", "change", "help".
 #pragma once
 
 #include <cstdint>

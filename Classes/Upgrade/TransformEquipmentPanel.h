@@ -4,9 +4,6 @@
 // material is held and asks the server at once; the server picks the new
 // piece, which the answer (396, handed on by the equipment detail) opens in
 // the equipment information before the pop-up closes.
-// Nodes: "mask", "edge", "window", "inner", "title", "name", "remaining",
-// "materialBox", "materialIcon", "materialName", "materialCount",
-// "priceCaption", "gold", "price", "notice", "close", "transform".
 #pragma once
 
 #include <cstdint>

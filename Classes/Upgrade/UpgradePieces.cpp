@@ -14,7 +14,6 @@
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
-#include "platform/engine/Node.h"
 
 namespace upgrade_pieces {
 

@@ -445,13 +445,20 @@ WorldPlayer gridPlayer() {
     return p;
 }
 
+// A part of a grid cell, by its row's name ("step", "picture", "new", ...).
+template <class T = eng::Node>
+T* cellPart(const CharacterInventoryPanel* inv, int cell, const char* name) {
+    return eng::test::FindNode<T>(inv->GetCell(cell)->button, name);
+}
+
 // The step labels of the enabled cells from the first, "" for step 0.
 Lines gridSteps(const CharacterInventoryPanel* inv) {
     Lines out;
     for (int i = 0; i < CharacterInventoryPanel::kCellCount; ++i) {
         const auto* cell = inv->GetCell(i);
         if (!cell || !cell->button || !cell->button->isEnabled()) break;
-        out.push_back(cell->stepLabel && cell->stepLabel->isVisible() ? cell->stepLabel->text() : "?");
+        const auto* step = cellPart<eng::Label>(inv, i, "step");
+        out.push_back(step && step->isVisible() ? step->text() : "?");
     }
     return out;
 }
@@ -560,16 +567,15 @@ TEST(CharacterInventoryGrid, CellsShowHandsTranscendAndWornMarks) {
     };
     for (const Marks& m : marks) {
         SCOPED_TRACE(m.cell);
-        const auto* cell = inv->GetCell(m.cell);
-        EXPECT_EQ(cell->equippedLabel->isVisible(), m.equipped);
-        EXPECT_EQ(cell->oneHandMark->isVisible(), m.oneHand);
-        EXPECT_EQ(cell->twoHandMark->isVisible(), m.twoHand);
-        EXPECT_EQ(cell->breakLimitMark->isVisible(), m.breakLimit);
-        EXPECT_FALSE(cell->emptyFrame->isVisible());
+        EXPECT_EQ(cellPart(inv, m.cell, "equipped")->isVisible(), m.equipped);
+        EXPECT_EQ(cellPart(inv, m.cell, "oneHand")->isVisible(), m.oneHand);
+        EXPECT_EQ(cellPart(inv, m.cell, "twoHand")->isVisible(), m.twoHand);
+        EXPECT_EQ(cellPart(inv, m.cell, "breakLimit")->isVisible(), m.breakLimit);
+        EXPECT_FALSE(cellPart(inv, m.cell, "empty")->isVisible());
     }
-    EXPECT_EQ(inv->GetCell(3)->breakLimitLabel->text(), "1");
-    EXPECT_EQ(inv->GetCell(1)->picture->frameName(), "public_equipbox3.png");
-    EXPECT_TRUE(inv->GetCell(7)->emptyFrame->isVisible());
+    EXPECT_EQ(cellPart<eng::Label>(inv, 3, "breakLimitLevel")->text(), "1");
+    EXPECT_EQ(cellPart<eng::Sprite>(inv, 1, "picture")->frameName(), "public_equipbox3.png");
+    EXPECT_TRUE(cellPart(inv, 7, "empty")->isVisible());
 }
 
 TEST(CharacterInventoryGrid, TheItemsTabSkipsAConsumableWithoutItsRowAndTouchesTheShownOne) {
@@ -581,10 +587,10 @@ TEST(CharacterInventoryGrid, TheItemsTabSkipsAConsumableWithoutItsRowAndTouchesT
     EXPECT_TRUE(eng::test::logged("ERROR,grocery data is null, dataId:2000", eng::test::Match::Part));
     EXPECT_TRUE(eng::test::logged("ERROR,grocery data is null, dataId:2080", eng::test::Match::Part));
     EXPECT_EQ(enabledCells(inv), 2);
-    EXPECT_EQ(inv->GetCell(0)->countLabel->text(), "x7");
-    EXPECT_EQ(inv->GetCell(1)->countLabel->text(), "x3");
-    EXPECT_EQ(inv->GetCell(1)->picture->frameName(), "grocery_" + std::to_string(rows::kGuildCoin) + ".png");
-    EXPECT_FALSE(inv->GetCell(2)->countLabel->isVisible()) << "the cell the skip freed is empty";
+    EXPECT_EQ(cellPart<eng::Label>(inv, 0, "itemCount")->text(), "x7");
+    EXPECT_EQ(cellPart<eng::Label>(inv, 1, "itemCount")->text(), "x3");
+    EXPECT_EQ(cellPart<eng::Sprite>(inv, 1, "picture")->frameName(), "grocery_" + std::to_string(rows::kGuildCoin) + ".png");
+    EXPECT_FALSE(cellPart<eng::Label>(inv, 2, "itemCount")->isVisible()) << "the cell the skip freed is empty";
     EXPECT_EQ(s.shown("filterBar", inv), nullptr);
     EXPECT_EQ(s.shown("amountBox", inv), nullptr);
     ASSERT_TRUE(s.tap("cell1", inv));
@@ -746,7 +752,7 @@ WorldPlayer disassemblyPlayer(bool premium = false) {
     return p;
 }
 
-bool checked(const CharacterInventoryPanel* inv, int cell) { return inv->GetCell(cell)->checkMark->isVisible(); }
+bool checked(const CharacterInventoryPanel* inv, int cell) { return cellPart(inv, cell, "check")->isVisible(); }
 
 std::vector<int64_t> targets(const CharacterInventoryPanel* inv, size_t n) {
     const auto& all = inv->GetActionTargets();
@@ -1151,9 +1157,9 @@ TEST(CharacterInventoryGrid, NewPiecesMarkTheirCellAndTheirTabWhicheverTabIsShow
     EXPECT_EQ(s.shown("invTabMark0", inv), nullptr);
     EXPECT_EQ(s.shown("invTabMark3", inv), nullptr);
     inv->changeTab(INVENTORY_TAB_ARMOR);
-    EXPECT_EQ(inv->GetCell(0)->stepLabel->text(), "+14") << "the shield sorts first";
-    EXPECT_TRUE(inv->GetCell(0)->newMark->isVisible());
-    EXPECT_FALSE(inv->GetCell(1)->newMark->isVisible());
+    EXPECT_EQ(cellPart<eng::Label>(inv, 0, "step")->text(), "+14") << "the shield sorts first";
+    EXPECT_TRUE(cellPart(inv, 0, "new")->isVisible());
+    EXPECT_FALSE(cellPart(inv, 1, "new")->isVisible());
 }
 
 // A list that arrives while the grid is hidden is shown when the grid comes
@@ -1177,7 +1183,7 @@ TEST(CharacterInventoryGrid, AListWhileHiddenShowsWhenTheGridComesBack) {
     s.open(Tab::TAB_EQUIPMENT);
     ASSERT_TRUE(inv->isVisible());
     EXPECT_EQ(gridSteps(inv), (Lines{"+14", "+8", "+9", "+7"}));
-    EXPECT_TRUE(inv->GetCell(0)->newMark->isVisible());
+    EXPECT_TRUE(cellPart(inv, 0, "new")->isVisible());
 
     s.w->user()->GetEquipmentManager()->Add(WorldPlayer::Piece(91, 2, rows::kHelmet, 15), false);
     inv->ProcessPacket(&list);

@@ -71,11 +71,11 @@ WorldPlayer deckPlayer() {
 }
 
 struct Decks : eng::test::PanelTest<DeckSettingPanel> {
-    Decks()
+    explicit Decks(const WorldPlayer& player = deckPlayer())
         : PanelTest(PanelType::DeckSettingPanel, [](PanelManager&) {
               loadDeckSkills();
               ShowDeckSettingPanel();
-          }, deckPlayer()) {}
+          }, player) {}
 
     // A server message as the game receiver hands it on: the world first,
     // then the controller's fan-out.
@@ -210,6 +210,26 @@ TEST(DeckSetting, AnEquipmentDeckAnswerRedrawsThePiecesAndTheSkillsMismatchMarks
     t.answer(G::ChangeEquipmentDeckRes, 2);
     EXPECT_EQ(t.slots("equipment", 8), "........");
     EXPECT_EQ(t.slots("skill", 4), "xxxx") << "no weapon worn: every skill carries the mark";
+}
+
+// Deck 2 wears a weapon, a helmet and a necklace whose table rows are
+// missing, and the ring of deck 0 that has its row.
+TEST(DeckSetting, AWornPieceWithoutItsRowIsLoggedByItsKindAndLeavesItsSlotEmpty) {
+    WorldPlayer p = deckPlayer();
+    p.equipment.push_back(WorldPlayer::Piece(70101, 1, 5551));
+    p.equipment.push_back(WorldPlayer::Piece(70102, 2, 5552));
+    p.equipment.push_back(WorldPlayer::Piece(70103, 6, 5553));
+    p.decks.setPiece(2, 1, 70101);
+    p.decks.setPiece(2, 2, 70102);
+    p.decks.setPiece(2, 5, 70003);
+    p.decks.setPiece(2, 6, 70103);
+    Decks t(p);
+    ASSERT_TRUE(t.ready()) << t.error();
+    t.answer(G::ChangeEquipmentDeckRes, 2);
+    for (const char* line : {"ERROR,weapon data is null, dataId:5551", "ERROR,armor data is null, dataId:5552",
+                             "ERROR,accessory data is null, dataId:5553"})
+        EXPECT_GE(logCount(line), 1u) << line;
+    EXPECT_EQ(t.slots("equipment", 8), "....1...") << "only the ring with its row shows";
 }
 
 TEST(DeckSetting, TheSkillAndPotionAnswersRedrawTheirRows) {
