@@ -25,8 +25,6 @@ class RaidAuctionPanel : public PanelBase {
 public:
     static constexpr int kItems = 3;
 
-    RaidAuctionPanel() = default;
-    ~RaidAuctionPanel() override = default;
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
