@@ -59,8 +59,10 @@ std::vector<NodeRow> itemRows(const std::string& mainCaption, const NodeRow::Act
     return rows;
 }
 
-int veilRows(std::vector<NodeRow>& rows, const std::string& name, bool tinted) {
-    NodeRow veil = NineSliceRow("guild_namebox2.png", Points(835, 92), {0.5f, 0.5f}, 100).Under(0).Hidden().Name(name);
+int veilRows(std::vector<NodeRow>& rows, const std::string& name, bool tinted, const ItemsTexts& texts,
+             bool ItemTexts::*shown) {
+    NodeRow veil = NineSliceRow("guild_namebox2.png", Points(835, 92), {0.5f, 0.5f}, 100).Under(0).Hidden().Name(name)
+                       .Shown([&texts, shown](size_t i) { return i < texts.size() && texts[i].*shown; });
     if (tinted) veil.Color(0, 0, 0).Opacity(180);
     return AddRow(rows, veil);
 }
@@ -73,16 +75,16 @@ std::vector<NodeRow> CardRows(const NodeRow::Act& accept, const ItemsTexts& text
                      .Name("count").Text(TextOfRow(texts, &ItemTexts::count)));
     AddRow(rows, LabelRow("", 20, {0.62f, 0.28f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
                      .Name("deadline").Text(TextOfRow(texts, &ItemTexts::deadline)));
-    const int accepted = veilRows(rows, "accepted", true);
+    const int accepted = veilRows(rows, "accepted", true, texts, &ItemTexts::accepted);
     AddRow(rows, LabelRow("TEXT_KINGDOM_QUEST_ACCEPTED_NOTICE", 25, {0.5f, 0.5f}, 100).Under(accepted).Alias()
                      .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline());
-    const int expired = veilRows(rows, "expired", true);
+    const int expired = veilRows(rows, "expired", true, texts, &ItemTexts::expired);
     AddRow(rows, LabelRow("TEXT_KINGDOM_QUEST_EXPIRED_NOTICE", 25, {0.5f, 0.5f}, 100).Under(expired).Alias()
                      .Anchor(0.5f, 0.5f).Color(248, 232, 189).Outline());
-    const int lock = veilRows(rows, "lock", true);
+    const int lock = veilRows(rows, "lock", true, texts, &ItemTexts::locked);
     AddRow(rows, LabelRow("", 25, {0.5f, 0.5f}, 100).Under(lock).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
                      .Name("lockLabel").Text(TextOfRow(texts, &ItemTexts::lockLabel)));
-    const int waiting = veilRows(rows, "waiting", false);
+    const int waiting = veilRows(rows, "waiting", false, texts, &ItemTexts::waiting);
     AddRow(rows, LabelRow("TEXT_KINGDOM_QUEST_EXPIRED_NOTICE", 20, {0.5f, 0.7f}, 100).Under(waiting).Alias()
                      .Anchor(0.5f, 0.5f).Color(255, 0, 0).Name("waitingNotice"));
     AddRow(rows, LabelRow("", 25, {0.5f, 0.35f}, 100).Under(waiting).Anchor(0.5f, 0.5f).Color(255, 255, 255)
