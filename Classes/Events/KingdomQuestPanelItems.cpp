@@ -3,7 +3,6 @@
 #include "Classes/Events/CastleReads.h"
 #include "Classes/Events/KingdomQuestPanel.h"
 #include "Classes/Player/GameLogic.h"
-#include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"

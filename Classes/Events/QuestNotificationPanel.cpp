@@ -1,6 +1,5 @@
 #include "Classes/Events/QuestNotificationPanel.h"
 
-#include <string>
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/ScreenServices.h"

@@ -21,7 +21,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 

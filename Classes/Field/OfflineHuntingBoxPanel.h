@@ -10,7 +10,6 @@
 // "rewardIcon" and "rewardCount".
 #pragma once
 
-#include <cstdint>
 
 #include "platform/engine/Fwd.h"
 
