@@ -171,14 +171,6 @@ void AvoidPooMapPanel::runActionReadyStartText() {
 
 void AvoidPooMapPanel::playStartEffectSound() { playAvoidEffect(kAvoidStartSound); }
 
-void AvoidPooMapPanel::setReadyLabelString(const std::string& text) {
-    if (ready_) ready_->setText(text);
-}
-
-void AvoidPooMapPanel::setVisibleReadyLabel(bool visible) {
-    if (ready_) ready_->setVisible(visible);
-}
-
 using panel_steps::Asked;
 
 // From the hall's catalogue row, after the hall.

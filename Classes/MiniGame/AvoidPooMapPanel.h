@@ -52,8 +52,6 @@ public:
 
     void runActionReadyStartText();
     void playStartEffectSound();
-    void setReadyLabelString(const std::string& text);
-    void setVisibleReadyLabel(bool visible);
     void setIsGameStart(bool started) { started_ = started; }
     void runFallingAction();
     void recycleFallingObejctsList();

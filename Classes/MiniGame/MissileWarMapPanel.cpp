@@ -191,14 +191,6 @@ void MissileWarMapPanel::runActionReadyStartText() {
                   });
 }
 
-void MissileWarMapPanel::setReadyLabelString(const std::string& text) {
-    if (ready_) ready_->setText(text);
-}
-
-void MissileWarMapPanel::setVisibleReadyLabel(bool visible) {
-    if (ready_) ready_->setVisible(visible);
-}
-
 void MissileWarMapPanel::playStartEffectSound() { playEffect(kStartSound); }
 
 eng::Vec2 MissileWarMapPanel::shipPosition() const {
@@ -352,13 +344,9 @@ void MissileWarMapPanel::runGetScoreLabelAction(const eng::Vec2& position, int p
         l->runAction(eng::Sequence::make(
             eng::Spawn::make(eng::FadeOut::create(kPopupSeconds),
                              eng::MoveBy::create(kPopupSeconds, eng::Vec2(0, rise))),
-            eng::Call::create([this, i] { setVisibleGetScoreLabelList(i, false); })));
+            eng::Hide::create()));
         return;
     }
-}
-
-void MissileWarMapPanel::setVisibleGetScoreLabelList(int index, bool visible) {
-    if (index >= 0 && index < kPopupCount && popups_[size_t(index)]) popups_[size_t(index)]->setVisible(visible);
 }
 
 void MissileWarMapPanel::writeScore() {
