@@ -88,7 +88,6 @@ private:
     void endGame();
     void raiseObstacles(int count, float fallTime);
     void walk();
-    void writeTime();
     void buildRail(eng::Node* railPicture);
 
     int timeLeft_ = kTimeLimit;
@@ -108,7 +107,6 @@ private:
     eng::Size characterSize_;
     std::vector<FallingObject*> obstacles_;
     std::vector<FallingObject*> fallingRewards_;
-    eng::Label* time_ = nullptr;
     eng::Label* ready_ = nullptr;
     eng::ui::ScrollView* rail_ = nullptr;
     AvoidPooGetRewardListPanel* rewardList_ = nullptr;

@@ -80,7 +80,6 @@ private:
     void endGame();
     void launch(MissileWarObject* o, int type);
     void secondPassed();
-    void writeScore();
     MissileWarObject* makeObject();
     eng::Vec2 shipPosition() const;
 
