@@ -1,6 +1,5 @@
 #include "Classes/Events/QuestNotificationPanel.h"
 
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/StoredData.h"

@@ -1,6 +1,5 @@
 #include "Classes/Events/TodayWorkSettingPanel.h"
 
-#include <string>
 #include <vector>
 
 #include "Classes/App/StoreServices.h"

@@ -10,7 +10,6 @@
 // "rewardIcon" and "rewardCount".
 #pragma once
 
-
 #include "platform/engine/Fwd.h"
 
 struct ClearRewardItem {

@@ -12,7 +12,6 @@
 #include "Classes/Field/FieldReads.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Field/RegionPanel.h"
-#include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
@@ -133,8 +132,8 @@ void RegionPanel::updateFieldDetail() {
 }
 
 void RegionPanel::updateRecommendPower() {
-    if (!powerLabel_) return;
     const int64_t power = truncatedPower(GameLogic::CalcRecommendRegionPower(getSelectedRegionId()));
-    powerLabel_->setText(TextFormat::Format("%s : %s", field_reads::Text("TEXT_RECOMMEND_REGION_POWER"),
-                                            Util::numberToCurrency(power)));
+    view_.power = TextFormat::Format("%s : %s", field_reads::Text("TEXT_RECOMMEND_REGION_POWER"),
+                                     Util::numberToCurrency(power));
+    Refresh();
 }

@@ -1,7 +1,6 @@
 #include "Classes/MiniGame/AvoidPooMapPanel.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/NetServices.h"

@@ -25,7 +25,6 @@ class RaidAuctionPanel : public PanelBase {
 public:
     static constexpr int kItems = 3;
 
-
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     // The bid window's countdown, every frame while the panel exists.

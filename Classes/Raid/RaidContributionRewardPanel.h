@@ -14,7 +14,6 @@ class RaidContributionRewardPanel : public PanelBase {
 public:
     static constexpr int kRows = 100;  // the header and 99 steps
 
-
     // Stored only; the next show from hidden refills the table.
     void SetData(int16_t raidId, int8_t raidType);
     void Init(eng::Node* parent) override;
