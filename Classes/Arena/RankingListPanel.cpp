@@ -150,7 +150,7 @@ void RankingListPanel::Init(eng::Node* host) {
         ButtonRow("public_button2.png", {0.885f, 0.5f}, 100, [this](eng::ui::Button* b) { TapRow(b->tag()); })
             .Under(0).Sound(Click::None).Name("detail"),
         LabelRow("RANKING_USER_DETAIL", 24, {0.5f, 0.5f}, 100).Under(6).Alias().Anchor(0.5f, 0.5f)
-            .Color(255, 255, 255).Outline().Name("detailLabel"),
+            .Looks(Plain()).Name("detailLabel"),
     });
     // A two-line list shows its second lines, empty, until an answer fills them.
     for (RowView& v : views_) v.value2Shown = twoLineType(type_);

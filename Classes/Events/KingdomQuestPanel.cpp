@@ -86,7 +86,7 @@ void KingdomQuestPanel::Init(eng::Node* parent) {
         AddRow(rows, LabelRow(titles[t], 40, {0.03f, 0.92f}, 100).Under(page[t]).Alias().Anchor(0, 0.5f)
                          .Color(247, 178, 57).Outline());
         AddRow(rows, LabelRow(notices[t], 23, {0.5f, -0.04f}, 100).Under(page[t]).Alias().Anchor(0.5f, 0.5f)
-                         .Color(255, 255, 255).Outline());
+                         .Looks(Plain()));
         AddRow(rows, ListRow(Points(847, 390), {0.5f, 0.43f}, 100).Under(page[t]).Anchor(0.5f, 0.5f).Margin(7)
                          .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list" + s));
     }

@@ -97,7 +97,7 @@ void RegionPanel::buildFrame() {
     BuiltNodes f = BuildNodes(window_, {
         NineSliceRow("popup_window2.png", Points(356, 530), {0.82f, 0.57f}, 0).Anchor(0.5f, 0.5f).Name("detail")
             .Keep(detailPanel_),
-        LabelRow("", 36, {0.5f, 0.94f}, 100).Under(kDetail).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE).Outline()
+        LabelRow("", 36, {0.5f, 0.94f}, 100).Under(kDetail).Anchor(0.5f, 0.5f).Looks(Plain())
             .Name("fieldName").Text([this] { return view_.fieldName; }),
         ButtonRow("icon_decksetting.png", {0.72f, 0.1f}, 100,
                   [](eng::ui::Button*) { ShowDeckSettingPanel(); })
@@ -106,13 +106,13 @@ void RegionPanel::buildFrame() {
             .Anchor(0.5f, 0.5f).Scale(1.2f).Sound(Click::Popup).Name("enter")
             .Shown([this] { return view_.bossDefeated; }),
         LabelRow("ENTER_FIELD", 27, {0.5f, 0.5f}, 100).Under(kEnter).Alias().Anchor(0.5f, 0.5f)
-            .Color(eng::Color3B::WHITE).Outline().Lang(ChineseLanguages(), Look().At(0.5f, 0.518f))
+            .Looks(Plain()).Lang(ChineseLanguages(), Look().At(0.5f, 0.518f))
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.5f, 0.52f)).Name("enterLabel"),
         ButtonRow("public_button14.png", {0.865f, 0.1f}, 100, [this](eng::ui::Button*) { enter(); })
             .Size(Points(204, 74)).Anchor(0.5f, 0.5f).Cascade().Sound(Click::Popup).Name("bossChallenge")
             .Shown([this] { return !view_.bossDefeated; }),
         LabelRow("TEXT_BOSS_CHALLENGE", 32, {0.5f, 0.5f}, 100).Under(kBoss).Alias().Anchor(0.5f, 0.5f)
-            .Color(eng::Color3B::WHITE).Outline().Lang(displayEnglish, Look().FontSize(23)).Name("bossLabel"),
+            .Looks(Plain()).Lang(displayEnglish, Look().FontSize(23)).Name("bossLabel"),
     }, this);
     buildFieldDetail();
 }

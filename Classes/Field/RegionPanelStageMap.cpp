@@ -106,7 +106,7 @@ void RegionPanel::initStageMap() {
                   [this](eng::ui::Button*) { ShowRecommendRegionPowerPanel(getSelectedRegionId()); })
             .Pressed("mail_box.png").Disabled("mail_box.png").Size(Points(330, 46)).Anchor(0.5f, 0.5f).Cascade()
             .Sound(Click::Popup).Name("recommendPower"),
-        LabelRow("", 24, {0.5f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE).Outline()
+        LabelRow("", 24, {0.5f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Looks(Plain())
             .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Name("power")
             .Text([this] { return view_.power; }),
         SpriteRow("magnifier.png", {0.08f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f),

@@ -203,7 +203,7 @@ void WorldMapPanel::buildEntries() {
         ButtonRow("talk_back.png", {0.995f, 0.0085f}, 100, [this](eng::ui::Button*) { backTouched(); })
             .Anchor(1, 0).Name("back"),
         LabelRow("COMMON_TEXT_GO_BACK", 30, {0.55f, 0.5f}, 100).Under(back).Alias().Anchor(0.5f, 0.5f)
-            .Color(eng::Color3B::WHITE).Outline(),
+            .Looks(Plain()),
     }, this);
 }
 
@@ -221,7 +221,7 @@ bool WorldMapPanel::buildAroundMap() {
                 .Anchor(0.5f, 0.5f).Name("occupation").Keep(occupationButton_)
                 .Lang(english, Look().Scale(1.1f).At(0.118f, 0.107f)),
             LabelRow("GUILD_OCCUPATION", 28, {0.6f, 0.345f}, 100).Under(0).Alias().Anchor(0.5f, 0.5f)
-                .Color(eng::Color3B::WHITE).Outline().Lang(english, Look().FontSize(18).At(0.55f, 0.29f)),
+                .Looks(Plain()).Lang(english, Look().FontSize(18).At(0.55f, 0.29f)),
             LabelRow("", 21, {0.6f, 0.16f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(255, 206, 34).Outline()
                 .Lang(english, Look().FontSize(20).At(0.6f, 0.5f)).Name("occupationTime").Keep(occupationTimeLabel_),
         }, this);
@@ -236,7 +236,7 @@ bool WorldMapPanel::buildAroundMap() {
             .Anchor(0.5f, 0.5f).Name("bossRanking").Lang(compactLanguages(), Look().At(0.265f, 0.07f)),
         NineSliceRow("skill_namebox.png", Points(505, 65), {0.54f, 0.063f}, 100).Anchor(0.5f, 0.5f)
             .Lang(compactLanguages(), Look().Size(Points(600, 65))).Name("offlineBox"),
-        LabelRow("", 22, {0.495f, 0.5f}, 100).Under(1).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE).Outline()
+        LabelRow("", 22, {0.495f, 0.5f}, 100).Under(1).Anchor(0.5f, 0.5f).Looks(Plain())
             .Name("offlineField").Keep(offlineFieldLabel_),
     }, this);
     return true;
