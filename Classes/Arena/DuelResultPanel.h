@@ -16,8 +16,6 @@ class DuelResultPanel : public PanelBase {
 public:
     static constexpr float kShowDelay = 1.2f;
 
-    DuelResultPanel() = default;
-
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     PANEL_HEARS(DuelResultPanel);

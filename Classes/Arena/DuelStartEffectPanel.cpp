@@ -52,7 +52,7 @@ void DuelStartEffectPanel::Init(eng::Node* parent) {
                                                     {ds::kPlateStart[i].x, ds::kPlateStart[i].y}, 100)
                                            .Under(mask).Name(ds::kPlate[i]));
         AddRow(rows, LabelRow("", 31, {x, 0.7f}, 100).Under(plate).Anchor(ax, 0.5f).Font(nameFont)
-                         .Color(255, 255, 255).Outline().Name(ds::kName[i]));
+                         .Looks(Plain()).Name(ds::kName[i]));
         AddRow(rows, LabelRow("", 28, {x, 0.3f}, 100).Under(plate).Anchor(ax, 0.5f).Color(255, 168, 0).Outline()
                          .Name(ds::kPoints[i]));
     }

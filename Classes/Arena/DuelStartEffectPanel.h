@@ -18,8 +18,6 @@ public:
     static constexpr float kEmblemDrop = 1.0f;
     static constexpr float kReadyAt = 2.8f;
 
-    DuelStartEffectPanel() = default;
-
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     PANEL_HEARS(DuelStartEffectPanel);

@@ -45,7 +45,7 @@ void LeagueUpgradeAnimPanel::Init(eng::Node* parent) {
                      .Hidden().Name("mark"));
     AddRow(rows, LabelRow("", 38, {0.5f, 0.36f}, 120).Under(content).Color(255, 195, 51).Anchor(0.5f, 0)
                      .Hidden().Name("league"));
-    AddRow(rows, LabelRow("", 26, {0.5f, 0.225f}, 120).Under(content).Color(255, 255, 255).Outline()
+    AddRow(rows, LabelRow("", 26, {0.5f, 0.225f}, 120).Under(content).Looks(Plain())
                      .Align(eng::TextHAlignment::CENTER).Anchor(0.5f, 0).Hidden().Name("message"));
     const BuiltNodes nodes = BuildNodes(this, rows, this);
     rootNode = nodes[size_t(content)];

@@ -12,8 +12,6 @@ public:
     static constexpr float kTextAfter = 1.5f;
     static constexpr float kCloseAfter = 2.2f;
 
-    LeagueUpgradeAnimPanel() = default;
-
     void Init(eng::Node* parent) override;
     // Runs the sequence each time; shown only when it did not close.
     void ShowPanel() override;

@@ -54,7 +54,7 @@ bool RankerCutStepRewardPanel::Build() {
         LabelRow("TEXT_RANKER_CUT_STEP_REWARD_TITLE", 50, {0.5f, 0.85f}, 110).Under(kWindow).Alias()
             .Color(255, 215, 0).Outline(),
         LabelRow("TEXT_RANKER_CUT_STEP_REWARD_DESC", 26, {0.5f, 0.1f}, 110).Under(kWindow).Alias()
-            .Color(255, 255, 255).Outline(),
+            .Looks(Plain()),
     }, this);
     rootNode = n[kContent];
     eng::Node* window = n[kWindow];
@@ -101,9 +101,9 @@ bool RankerCutStepRewardPanel::Build() {
             SpriteRow("icon_giftbox.png", {0, 0}, 2).Under(0).Anchor(1, 1).Offset(width + 6, 2.6f * kBarHeight)
                 .Name("icon"),
             LabelRow(TextFormat::Format("x%lld", (long long)row->reward.value), 15, {0, 0}, 2).Under(0)
-                .Offset(width + 5, 1.85f * kBarHeight).Color(255, 255, 255).Outline().Name("amount"),
+                .Offset(width + 5, 1.85f * kBarHeight).Looks(Plain()).Name("amount"),
             LabelRow(TextFormat::Format("%d", row->score), 22, {0, 0}, 2).Under(0)
-                .Offset(0.96f * width, -0.25f * kBarHeight).Color(255, 255, 255).Outline().Name("score"),
+                .Offset(0.96f * width, -0.25f * kBarHeight).Looks(Plain()).Name("score"),
         }, this);
         s.bar = b[0];
         s.fill = b[1];

@@ -1,7 +1,6 @@
 #include "Classes/Arena/RankingListPanel.h"
 
 #include <string>
-#include <vector>
 
 #include "Classes/App/NetServices.h"
 #include "Classes/App/TextManager.h"
@@ -27,7 +26,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 
@@ -36,7 +34,7 @@ namespace {
 using namespace ranking_bodies;
 
 const eng::Color3B kRankGold(254, 215, 0);
-const eng::Color3B kHeaderColour(255, 211, 161);
+const eng::Color4B kHeaderColour(255, 211, 161, 255);
 const eng::Color4B kGold4(254, 215, 0, 255);
 const char* const kTopIcons[] = {"ranking_icon1.png", "ranking_icon2.png", "ranking_icon3.png"};
 
@@ -59,18 +57,9 @@ bool twoLineType(RankingType t) {
            t == RANKING_TYPE_PVP;
 }
 
-template <class T>
-T* cell(eng::Node* row, const char* name) {
-    return FindNamed<T>(row, name);
-}
-
-void placeAt(eng::Node* n, float fx, float fy) {
-    if (n) PlaceInParent(n, fx, fy);
-}
-
 // The row's rank icon with frame at (fx, fy), made when the row has none.
 eng::Sprite* rankIcon(eng::Node* row, const std::string& frame, float scale, float fx, float fy) {
-    auto* icon = cell<eng::Sprite>(row, "rankIcon");
+    auto* icon = FindNamed<eng::Sprite>(row, "rankIcon");
     if (!icon) {
         icon = eng::Sprite::fromFrame(frame);
         if (!icon) return nullptr;
@@ -81,17 +70,13 @@ eng::Sprite* rankIcon(eng::Node* row, const std::string& frame, float scale, flo
     }
     icon->setScale(scale);
     icon->setVisible(true);
-    placeAt(icon, fx, fy);
+    PlaceInParent(icon, fx, fy);
     return icon;
-}
-
-void removeRankIcon(eng::Node* row) {
-    if (eng::Node* icon = cell<eng::Node>(row, "rankIcon")) icon->removeFromParent();
 }
 
 // The row's rank label, made (main font 36, gold, outlined) when it has none.
 eng::Label* rankLabel(eng::Node* row, const char* name = "rankLabel", float size = 36) {
-    auto* label = cell<eng::Label>(row, name);
+    auto* label = FindNamed<eng::Label>(row, name);
     if (label) return label;
     label = eng::Label::create("", TextManager::GetInstance()->GetFont(), size);
     if (!label) return nullptr;
@@ -103,7 +88,7 @@ eng::Label* rankLabel(eng::Node* row, const char* name = "rankLabel", float size
 }
 
 void hideDetail(eng::Node* row) {
-    if (auto* b = cell<eng::ui::Button>(row, "detail")) {
+    if (auto* b = FindNamed<eng::ui::Button>(row, "detail")) {
         b->setEnabled(false);
         b->setVisible(false);
     }
@@ -119,8 +104,7 @@ void RankingListPanel::SetRankingType(RankingType type, int16_t subKey) {
 void RankingListPanel::Init(eng::Node* host) {
     backKeyBlocked = true;
     AttachAt(host, 120);
-    TextManager* tm = TextManager::GetInstance();
-    const std::string nameFont = tm->GetCharacterNameFont();
+    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     const eng::Size hostSize = host ? host->contentSize() : eng::Size();
     enum { kRoot, kList, kBar };
     BuiltNodes n = BuildNodes(this, {
@@ -142,10 +126,10 @@ void RankingListPanel::Init(eng::Node* host) {
     if (eng::Label* own = n.Get<eng::Label>("ownValue")) {
         if (type_ == RANKING_TYPE_GUILD) {
             own->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            placeAt(own, 0.67f, 0.5f);
+            PlaceInParent(own, 0.67f, 0.5f);
         } else if (type_ == RANKING_TYPE_BOSS_CHALLENGE) {
             own->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            placeAt(own, 0.5f, 0.5f);
+            PlaceInParent(own, 0.5f, 0.5f);
         } else if (type_ == RANKING_TYPE_EVENT) {
             own->setFontSize(22);
         } else if (type_ == RANKING_TYPE_RAID) {
@@ -166,7 +150,7 @@ void RankingListPanel::Init(eng::Node* host) {
         ButtonRow("public_button2.png", {0.885f, 0.5f}, 100, [this](eng::ui::Button* b) { TapRow(b->tag()); })
             .Under(0).Sound(Click::None).Name("detail"),
         LabelRow("RANKING_USER_DETAIL", 24, {0.5f, 0.5f}, 100).Under(6).Alias().Anchor(0.5f, 0.5f)
-            .Color(255, 255, 255).Outline().Name("detailLabel"),
+            .Looks(Plain()).Name("detailLabel"),
     });
     // A two-line list shows its second lines, empty, until an answer fills them.
     for (RowView& v : views_) v.value2Shown = twoLineType(type_);
@@ -176,8 +160,8 @@ void RankingListPanel::Init(eng::Node* host) {
         eng::ui::Widget* row = rows_.At(i);
         // Either the icon or the number, never both.
         const int shown = league ? int(i) : int(i) + 1;
-        auto* icon = cell<eng::Sprite>(row, "rankIcon");
-        auto* label = cell<eng::Label>(row, "rankLabel");
+        auto* icon = FindNamed<eng::Sprite>(row, "rankIcon");
+        auto* label = FindNamed<eng::Label>(row, "rankLabel");
         const bool usesIcon = league ? i <= 3 : i <= 2;
         if (usesIcon) {
             if (label) label->removeFromParent();
@@ -186,8 +170,8 @@ void RankingListPanel::Init(eng::Node* host) {
             if (icon) icon->removeFromParent();
             if (label) label->setText(TextFormat::Format("%d", shown));
         }
-        if (twoLineType(type_)) placeAt(cell<eng::Node>(row, "value"), 0.745f, 0.7f);
-        if (auto* b = cell<eng::ui::Button>(row, "detail")) {
+        if (twoLineType(type_)) PlaceInParent(FindNamed(row, "value"), 0.745f, 0.7f);
+        if (auto* b = FindNamed<eng::ui::Button>(row, "detail")) {
             b->setTag(league ? int(i) - 1 : int(i));
             if ((league && i == 0) || noDetail) hideDetail(row);
         }
@@ -360,22 +344,22 @@ void RankingListPanel::onRankingList(const PacketBase& p) {
         if (i < first) {
             // The league's header: its icon and its name centred in the header colour.
             rankIcon(row, league->iconName, 0.7f, 0.25f, 0.5f);
-            if (auto* name = cell<eng::Label>(row, "name")) {
-                name->setTextColor(eng::Color4B(kHeaderColour.r, kHeaderColour.g, kHeaderColour.b, 255));
+            if (auto* name = FindNamed<eng::Label>(row, "name")) {
+                name->setTextColor(kHeaderColour);
                 name->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-                placeAt(name, 0.55f, 0.5f);
+                PlaceInParent(name, 0.55f, 0.5f);
                 name->setFontSize(smallHeader ? 23 : 32);
             }
             return;
         }
-        eng::Node* value = cell<eng::Node>(row, "value");
-        eng::Node* value2 = cell<eng::Node>(row, "value2");
+        eng::Node* value = FindNamed(row, "value");
+        eng::Node* value2 = FindNamed(row, "value2");
         if (eventList) {
-            placeAt(value, 0.77f, 0.7f);
-            placeAt(value2, 0.77f, 0.3f);
+            PlaceInParent(value, 0.77f, 0.7f);
+            PlaceInParent(value2, 0.77f, 0.3f);
         } else {
-            placeAt(value, 0.75f, views_[i].value2Shown ? 0.7f : 0.5f);
-            placeAt(value2, 0.745f, 0.3f);
+            PlaceInParent(value, 0.75f, views_[i].value2Shown ? 0.7f : 0.5f);
+            PlaceInParent(value2, 0.745f, 0.3f);
         }
     });
 }
@@ -404,15 +388,15 @@ void RankingListPanel::onRaidList(const PacketBase& p) {
 
     showRows(n, [&](eng::ui::Widget* row, size_t i) {
         hideDetail(row);
-        removeRankIcon(row);
-        auto* value = cell<eng::Label>(row, "value");
+        if (eng::Node* icon = FindNamed(row, "rankIcon")) icon->removeFromParent();
+        auto* value = FindNamed<eng::Label>(row, "value");
         if (i == 0) {
             eng::Label* groupName = rankLabel(row, "groupName", 32);
             if (groupName) {
-                groupName->setTextColor(eng::Color4B(kHeaderColour.r, kHeaderColour.g, kHeaderColour.b, 255));
+                groupName->setTextColor(kHeaderColour);
                 groupName->setOutline(eng::Color4B::BLACK, 0);
                 groupName->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-                placeAt(groupName, 0.55f, 0.5f);
+                PlaceInParent(groupName, 0.55f, 0.5f);
             }
             if (group >= 1 && group <= 7) {
                 rankIcon(row, kRaidGroups[group - 1].icon, 0.5f, 0.25f, 0.5f);
@@ -426,7 +410,7 @@ void RankingListPanel::onRaidList(const PacketBase& p) {
         } else if (i == 1) {
             if (eng::Label* rank = rankLabel(row)) {
                 rank->setAnchorPoint(eng::Vec2(0, 0.5f));
-                placeAt(rank, 0.03f, 0.5f);
+                PlaceInParent(rank, 0.03f, 0.5f);
                 rank->setText(tm->GetTextData("RAID_LAST_ATTACK"));
                 rank->setTextColor(eng::Color4B::WHITE);
                 rank->setVisible(true);
@@ -436,17 +420,17 @@ void RankingListPanel::onRaidList(const PacketBase& p) {
                     rank->setFontSize(29);
                     nameX = 0.435f;
                 }
-                placeAt(cell<eng::Node>(row, "name"), nameX, 0.5f);
+                PlaceInParent(FindNamed(row, "name"), nameX, 0.5f);
             }
         } else if (i <= 4) {
-            if (auto* rank = cell<eng::Node>(row, "rankLabel")) rank->setVisible(false);
+            if (auto* rank = FindNamed(row, "rankLabel")) rank->setVisible(false);
             rankIcon(row, kTopIcons[i - 2], 1.0f, 0.08f, 0.5f);
         } else if (eng::Label* rank = rankLabel(row)) {
             rank->setText(TextFormat::Format("%d", int(i - 1)));
             rank->setVisible(true);
         }
         if (i >= 1 && value) value->setTextColor(eng::Color4B::WHITE);
-        placeAt(value, 0.95f, 0.5f);
+        PlaceInParent(value, 0.95f, 0.5f);
     });
 }
 
@@ -465,7 +449,7 @@ void RankingListPanel::onGuildList(const PacketBase& p) {
     const bool inGuild = user && user->GetGuildNo() > 0 && user->GetGuild();
     own_.value = inGuild ? std::string(user->GetGuild()->GetProp().name())
                          : TextManager::GetInstance()->GetTextData("GUILD_NOT_JOINED");
-    showRows(k, [](eng::ui::Widget* row, size_t) { placeAt(cell<eng::Node>(row, "value"), 0.73f, 0.5f); });
+    showRows(k, [](eng::ui::Widget* row, size_t) { PlaceInParent(FindNamed(row, "value"), 0.73f, 0.5f); });
 }
 
 void RankingListPanel::onMiniGameList(const PacketBase& p) {
@@ -482,7 +466,7 @@ void RankingListPanel::onMiniGameList(const PacketBase& p) {
     own_.value = TextFormat::Format("%s", grouped(p.i32(kMiniPlayerScoreAt)));
     showRows(k, [](eng::ui::Widget* row, size_t) {
         hideDetail(row);
-        placeAt(cell<eng::Node>(row, "value"), 0.95f, 0.5f);
+        PlaceInParent(FindNamed(row, "value"), 0.95f, 0.5f);
     });
 }
 

@@ -25,9 +25,6 @@ public:
     };
     static Ago TimeAgo(int64_t seconds);
 
-    RevengePanel() = default;
-    ~RevengePanel() override = default;
-
     void Init(eng::Node* parent) override;
     // Fills the rows, then shown without swallowing.
     void ShowPanel() override;

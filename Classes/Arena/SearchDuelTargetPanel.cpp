@@ -149,7 +149,7 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
         FighterBoxRows(rows, *boxes_[i], frames[i], box + "Slot", "potion_hps.png", 0.5f);
         AddRow(rows, NineSliceRow("pvp_titlesub.png", Points(148, 47), {0.22f, 0.89f}, 2).Under(frames[i]));
         AddRow(rows, LabelRow(TextFormat::Format("DUEL_USER_INFO_%d", i + 1), 32, {0.22f, 0.89f}, 3)
-                         .Under(frames[i]).Alias().Color(255, 255, 255).Outline()
+                         .Under(frames[i]).Alias().Looks(Plain())
                          .Lang(dsr::kJapanese, Look().FontSize(25)).Name(box + "Title"));
         AddRow(rows, LabelRow("", 27, {0.5f, 0.75f}, 3).Under(frames[i]).Font(nameFont).Looks(Plain())
                          .Name(box + "Name").Text([this, i] { return view_.names[i]; }));
@@ -163,7 +163,7 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
     const int reward = AddRow(rows, NineSliceRow("popup_subbox.png", Points(238, 45), {0.5f, 0.045f}, 12)
                                         .Under(frames[0]).Name("winReward").Shown([&normal] { return normal; }));
     AddRow(rows, LabelRow(TextFormat::Format("%s:", dsr::text("DUEL_WIN_REWARD")), 25, {0.05f, 0.5f}, 1)
-                     .Under(reward).Anchor(0, 0.5f).Color(255, 255, 255).Outline());
+                     .Under(reward).Anchor(0, 0.5f).Looks(Plain()));
     AddRow(rows, SpriteRow("enhancement_scroll.png", {0.72f, 0.5f}, 1).Under(reward).Scale(0.5f));
     AddRow(rows, LabelRow("99", 25, {0.95f, 0.5f}, 1).Under(reward).Anchor(1, 0.5f)
                      .Align(eng::TextHAlignment::RIGHT).Looks(Plain()).Name("rewardCount")
@@ -205,12 +205,12 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
                                          .Under(frames[0]).Name("fatigueBox"));
     AddRow(rows, NineSliceRow("popup_window1.png", Points(405, 125), {0.5f, 0.5f}, 0).Under(fatigue));
     AddRow(rows, LabelRow("TEXT_DUEL_FATIGUE_TITLE", 23, {0.06f, 0.78f}, 1).Under(fatigue).Anchor(0, 0.5f).Alias()
-                     .Color(255, 255, 255).Outline());
+                     .Looks(Plain()));
     AddRow(rows, LabelRow(view_.fatigue, 21, {0.94f, 0.78f}, 1)
                      .Under(fatigue).Anchor(1, 0.5f).Align(eng::TextHAlignment::RIGHT).Color(0, 255, 0).Outline()
                      .Keep(fatigueDesc_).Name("fatigueDesc").Text([this] { return view_.fatigue; }));
     AddRow(rows, LabelRow("TEXT_DUEL_FATIGUE_RESET_DESC", 19, {0.5f, 0.16f}, 1).Under(fatigue).Alias()
-                     .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Outline());
+                     .Align(eng::TextHAlignment::CENTER).Looks(Plain()));
     const BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[size_t(mask)];
     for (int i = 0; i < kBoxes; ++i) {

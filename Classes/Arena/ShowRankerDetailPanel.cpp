@@ -20,7 +20,6 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/Button.h"
 
 namespace {

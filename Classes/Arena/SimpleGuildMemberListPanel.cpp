@@ -11,7 +11,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 bool SimpleGuildMemberListPanel::ListMember::Compare(const ListMember& a, const ListMember& b) {
     if (a.filled != b.filled) return a.filled;

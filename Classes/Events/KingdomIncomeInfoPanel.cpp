@@ -31,7 +31,7 @@ void KingdomIncomeInfoPanel::Init(eng::Node* parent) {
         ButtonRow("button_help.png", {0.9f, 0.835f}, 0, [](eng::ui::Button*) { ShowHelp("kingdom_tax", 0.87f, 0, 0); })
             .Under(kFrame).Scale(0.9f).Sound(Click::Popup).Name("help"),
         LabelRow("TEXT_KINGDOM_INCOME", 35, {0.5f, 0.82f}, 0).Under(kFrame).Alias().Anchor(0.5f, 0.5f)
-            .Color(255, 255, 255).Outline(),
+            .Looks(Plain()),
         NineSliceRow("guild_line.png", Points(350, 6), {0.5f, 0.69f}, 0).Under(kFrame),
         NineSliceRow("guild_window2.png", Points(372, 56), {0.5f, 0.5f}, 0).Under(kFrame),
         SpriteRow("gold_02.png", {0.1f, 0.55f}, 0).Under(kAmountBox).Scale(0.6f),
@@ -41,7 +41,7 @@ void KingdomIncomeInfoPanel::Init(eng::Node* parent) {
                 return Util::numberToCurrency(u ? u->GetKingdomTax() : 0);
             }),
         NineSliceRow("guild_checkbox.png", Points(302, 35), {0.5f, 0.2f}, 0).Under(kFrame),
-        LabelRow("", 20, {0.5f, 0.5f}, 0).Under(kResetBox).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
+        LabelRow("", 20, {0.5f, 0.5f}, 0).Under(kResetBox).Anchor(0.5f, 0.5f).Looks(Plain())
             .Name("reset").Text([this] { return resetText_; }),
     }, this);
     rootNode = n[kRoot];

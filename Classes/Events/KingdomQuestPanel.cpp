@@ -21,7 +21,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
 
 namespace kq = kingdom_quest_items;
@@ -87,7 +86,7 @@ void KingdomQuestPanel::Init(eng::Node* parent) {
         AddRow(rows, LabelRow(titles[t], 40, {0.03f, 0.92f}, 100).Under(page[t]).Alias().Anchor(0, 0.5f)
                          .Color(247, 178, 57).Outline());
         AddRow(rows, LabelRow(notices[t], 23, {0.5f, -0.04f}, 100).Under(page[t]).Alias().Anchor(0.5f, 0.5f)
-                         .Color(255, 255, 255).Outline());
+                         .Looks(Plain()));
         AddRow(rows, ListRow(Points(847, 390), {0.5f, 0.43f}, 100).Under(page[t]).Anchor(0.5f, 0.5f).Margin(7)
                          .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list" + s));
     }
@@ -217,12 +216,8 @@ void KingdomQuestPanel::updateQuestList() {
         const kq::ShowsTextsOnExit shows(cards_, size_t(card));
         item->setVisible(true);
         cardSlot_[size_t(card)] = i;
-        eng::Node* waiting = FindNamed(item, "waiting");
-        if (slot->GetProp().dataId() == 0) {
-            if (waiting) waiting->setVisible(true);
-            continue;
-        }
-        if (waiting) waiting->setVisible(false);
+        texts.waiting = slot->GetProp().dataId() == 0;
+        if (texts.waiting) continue;
         const KingdomQuestData* quest = slot->GetQuestData();
         if (!quest) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,kingdom quest data is null, index:%d", LOG_SRC, i);
@@ -246,7 +241,7 @@ void KingdomQuestPanel::updateQuestList() {
             taken = m && m->GetDataId() == quest->missionId;
         }
         if (auto* accept = FindNamed<eng::ui::Button>(item, "main")) accept->setEnabled(!taken);
-        if (eng::Node* veil = FindNamed(item, "accepted")) veil->setVisible(taken);
+        texts.accepted = taken;
     }
 }
 
@@ -258,12 +253,11 @@ void KingdomQuestPanel::updateQuestLevelLimit() {
         const KingdomQuest* slot = CardSlot(c) >= 0 ? quests->GetKingdomQuestByIndex(CardSlot(c)) : nullptr;
         const KingdomQuestData* quest = slot ? slot->GetQuestData() : nullptr;
         if (!quest) continue;
-        eng::ui::Widget* item = cards_.At(size_t(c));
-        const bool locked = group < quest->league;
-        if (eng::Node* veil = FindNamed(item, "lock")) veil->setVisible(locked);
-        if (!locked) continue;
-        cardTexts_[size_t(c)].lockLabel =
-            TextFormat::Format(castle_reads::text("TEXT_KINGDOM_QUEST_GRADE_LIMIT"), kq::LeagueName(quest->league));
+        kq::ItemTexts& texts = cardTexts_[size_t(c)];
+        texts.locked = group < quest->league;
+        if (texts.locked)
+            texts.lockLabel = TextFormat::Format(castle_reads::text("TEXT_KINGDOM_QUEST_GRADE_LIMIT"),
+                                                 kq::LeagueName(quest->league));
         cards_.Reapply(size_t(c));
     }
 }
@@ -287,22 +281,18 @@ void KingdomQuestPanel::refreshCards() {
         kq::ItemTexts& texts = cardTexts_[size_t(c)];
         const kq::ShowsTextsOnExit shows(cards_, size_t(c));
         const int64_t left = std::max<int64_t>(0, int64_t(slot->GetProp().slotTime()) - now);
-        eng::Node* waiting = FindNamed(item, "waiting");
-        if (waiting && waiting->isVisible()) {
+        if (texts.waiting) {
             kq::ShowWaiting(item, texts, left);
             continue;
         }
         texts.deadline = TextFormat::Format("%s %s", castle_reads::text("TEXT_QUEST_DEADLINE"), GameLogic::GetTimeInfo(left));
-        eng::Node* acceptedVeil = FindNamed(item, "accepted");
-        const bool accepted = acceptedVeil && acceptedVeil->isVisible();
         auto* accept = FindNamed<eng::ui::Button>(item, "main");
-        eng::Node* expired = FindNamed(item, "expired");
         if (left == 0) {
             if (accept) accept->setEnabled(false);
-            if (!accepted && expired) expired->setVisible(true);
+            if (!texts.accepted) texts.expired = true;
         } else {
-            if (expired) expired->setVisible(false);
-            if (accept) accept->setEnabled(!accepted);
+            texts.expired = false;
+            if (accept) accept->setEnabled(!texts.accepted);
         }
     }
 }

@@ -3,7 +3,6 @@
 #include "Classes/Events/CastleReads.h"
 #include "Classes/Events/KingdomQuestPanel.h"
 #include "Classes/Player/GameLogic.h"
-#include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
@@ -35,7 +34,7 @@ std::vector<NodeRow> itemRows(const std::string& mainCaption, const NodeRow::Act
         const std::string s = std::to_string(r + 1);
         const int box = AddRow(rows, SpriteRow("public_equipbox1.png", {kRewardX[r], 0.5f}, 100).Under(0).Scale(0.7f));
         AddRow(rows, SpriteRow("icon_guildpoint.png", {0.5f, 0.5f}, 100).Under(box).Name("icon" + s));
-        AddRow(rows, LabelRow("", 20, {0.95f, 0.15f}, 100).Under(box).Anchor(1, 0.5f).Color(255, 255, 255).Outline()
+        AddRow(rows, LabelRow("", 20, {0.95f, 0.15f}, 100).Under(box).Anchor(1, 0.5f).Looks(Plain())
                          .Align(eng::TextHAlignment::RIGHT, kCentre).Name("amount" + s)
                          .Text(TextOfRow(texts, kAmounts[r])));
     }
@@ -45,22 +44,23 @@ std::vector<NodeRow> itemRows(const std::string& mainCaption, const NodeRow::Act
                      .Anchor(anchor.x, anchor.y).Color(255, 211, 161).Outline().Name("name")
                      .Text(TextOfRow(texts, &ItemTexts::name)));
     AddRow(rows, LabelRow("", 20, {ongoing ? 0.615f : 0.39f, ongoing ? 0.55f : 0.28f}, 100).Under(0)
-                     .Anchor(anchor.x, anchor.y).Color(255, 255, 255).Outline().Name("time")
-                     .Text(TextOfRow(texts, &ItemTexts::time)));
+                     .Anchor(anchor.x, anchor.y).Looks(Plain()).Name("time").Text(TextOfRow(texts, &ItemTexts::time)));
     const bool english = englishLook();
     const int button = AddRow(rows, ButtonRow("public_button12.png", {english ? 0.927f : 0.925f, 0.5f}, 100, main)
                                         .Under(0).Disabled("public_button13.png")
                                         .Size(Points(english ? 120 : 110, 70)).Name("main"));
     NodeRow caption = LabelRow(mainCaption, 23, {0.5f, 0.5f}, 100).Under(button).Alias().Anchor(0.5f, 0.5f)
-                          .Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER, kCentre).Name("mainLabel");
+                          .Looks(Plain()).Align(eng::TextHAlignment::CENTER, kCentre).Name("mainLabel");
     // A card's caption is its alias; an ongoing row's follows its state.
     if (ongoing) caption.Text(TextOfRow(texts, &ItemTexts::mainLabel));
     AddRow(rows, caption);
     return rows;
 }
 
-int veilRows(std::vector<NodeRow>& rows, const std::string& name, bool tinted) {
-    NodeRow veil = NineSliceRow("guild_namebox2.png", Points(835, 92), {0.5f, 0.5f}, 100).Under(0).Hidden().Name(name);
+int veilRows(std::vector<NodeRow>& rows, const std::string& name, bool tinted, const ItemsTexts& texts,
+             bool ItemTexts::*shown) {
+    NodeRow veil = NineSliceRow("guild_namebox2.png", Points(835, 92), {0.5f, 0.5f}, 100).Under(0).Hidden().Name(name)
+                       .Shown([&texts, shown](size_t i) { return i < texts.size() && texts[i].*shown; });
     if (tinted) veil.Color(0, 0, 0).Opacity(180);
     return AddRow(rows, veil);
 }
@@ -69,20 +69,20 @@ int veilRows(std::vector<NodeRow>& rows, const std::string& name, bool tinted) {
 
 std::vector<NodeRow> CardRows(const NodeRow::Act& accept, const ItemsTexts& texts) {
     std::vector<NodeRow> rows = itemRows("COMMON_TEXT_ACCEPT", accept, false, texts);
-    AddRow(rows, LabelRow("", 20, {0.62f, 0.7f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
+    AddRow(rows, LabelRow("", 20, {0.62f, 0.7f}, 100).Under(0).Anchor(0, 0.5f).Looks(Plain())
                      .Name("count").Text(TextOfRow(texts, &ItemTexts::count)));
-    AddRow(rows, LabelRow("", 20, {0.62f, 0.28f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
+    AddRow(rows, LabelRow("", 20, {0.62f, 0.28f}, 100).Under(0).Anchor(0, 0.5f).Looks(Plain())
                      .Name("deadline").Text(TextOfRow(texts, &ItemTexts::deadline)));
-    const int accepted = veilRows(rows, "accepted", true);
+    const int accepted = veilRows(rows, "accepted", true, texts, &ItemTexts::accepted);
     AddRow(rows, LabelRow("TEXT_KINGDOM_QUEST_ACCEPTED_NOTICE", 25, {0.5f, 0.5f}, 100).Under(accepted).Alias()
-                     .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline());
-    const int expired = veilRows(rows, "expired", true);
+                     .Anchor(0.5f, 0.5f).Looks(Plain()));
+    const int expired = veilRows(rows, "expired", true, texts, &ItemTexts::expired);
     AddRow(rows, LabelRow("TEXT_KINGDOM_QUEST_EXPIRED_NOTICE", 25, {0.5f, 0.5f}, 100).Under(expired).Alias()
                      .Anchor(0.5f, 0.5f).Color(248, 232, 189).Outline());
-    const int lock = veilRows(rows, "lock", true);
-    AddRow(rows, LabelRow("", 25, {0.5f, 0.5f}, 100).Under(lock).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
+    const int lock = veilRows(rows, "lock", true, texts, &ItemTexts::locked);
+    AddRow(rows, LabelRow("", 25, {0.5f, 0.5f}, 100).Under(lock).Anchor(0.5f, 0.5f).Looks(Plain())
                      .Name("lockLabel").Text(TextOfRow(texts, &ItemTexts::lockLabel)));
-    const int waiting = veilRows(rows, "waiting", false);
+    const int waiting = veilRows(rows, "waiting", false, texts, &ItemTexts::waiting);
     AddRow(rows, LabelRow("TEXT_KINGDOM_QUEST_EXPIRED_NOTICE", 20, {0.5f, 0.7f}, 100).Under(waiting).Alias()
                      .Anchor(0.5f, 0.5f).Color(255, 0, 0).Name("waitingNotice"));
     AddRow(rows, LabelRow("", 25, {0.5f, 0.35f}, 100).Under(waiting).Anchor(0.5f, 0.5f).Color(255, 255, 255)
@@ -97,9 +97,9 @@ std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& 
                                         .Under(0).Disabled("public_button13.png")
                                         .Size(Points(english ? 120 : 110, 70)).Hidden().Name("complete"));
     AddRow(rows, LabelRow("TEXT_COMPLETE_IMMEDIATELY", english ? 18 : 20, {0.5f, 0.7f}, 100).Under(button).Alias()
-                     .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER, kCentre));
+                     .Anchor(0.5f, 0.5f).Looks(Plain()).Align(eng::TextHAlignment::CENTER, kCentre));
     AddRow(rows, SpriteRow("ingame_ruby.png", {0.22f, 0.28f}, 100).Under(button).Scale(0.45f));
-    AddRow(rows, LabelRow("", 19, {0.38f, 0.28f}, 100).Under(button).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
+    AddRow(rows, LabelRow("", 19, {0.38f, 0.28f}, 100).Under(button).Anchor(0, 0.5f).Looks(Plain())
                      .Name("price").Text(TextOfRow(texts, &ItemTexts::price)));
     return rows;
 }

@@ -2,7 +2,6 @@
 // with its state, its time left, the reward claim and the complete-now
 // purchase.
 #include <algorithm>
-#include <string>
 
 #include "Classes/App/NetServices.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
@@ -18,7 +17,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Layout.h"
 
 namespace kingdom_ongoing {
 

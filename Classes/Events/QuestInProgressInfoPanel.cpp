@@ -53,7 +53,7 @@ void QuestInProgressInfoPanel::Init(eng::Node* parent) {
         ButtonRow("button_exit.png", {0.97f, 0.98f}, 100, [this](eng::ui::Button*) { HidePanel(false); })
             .Under(kBox).Scale(0.8f).Name("close"),
         SpriteRow("icon_sword2.png", {0.1f, 0.83f}, 100).Under(kBox).Scale(0.8f),
-        LabelRow("CASTLE_KINGDOM_QUEST", 28, {0.5f, 0.85f}, 100).Under(kBox).Alias().Color(255, 255, 255).Outline()
+        LabelRow("CASTLE_KINGDOM_QUEST", 28, {0.5f, 0.85f}, 100).Under(kBox).Alias().Looks(Plain())
             .Anchor(0.5f, 0.5f).Name("title"),
         boxText(24, 0.52f, 0.72f).Under(kBox).Color(214, 219, 223).Name("notice").Keep(notice_)
             .Text([this] { return noticeText_; }),
@@ -61,8 +61,7 @@ void QuestInProgressInfoPanel::Init(eng::Node* parent) {
             .Text([this] { return questText_; }),
         ButtonRow("public_button11.png", {0.5f, 0.19f}, 100, [this](eng::ui::Button*) { checkTouched(); })
             .Under(kBox).Size(Points(155, 55)).Name("check"),
-        LabelRow("TEXT_CHECK_MISSION_NOW", 22, {0.5f, 0.5f}, 100).Under(8).Alias().Color(255, 255, 255).Outline()
-            .Anchor(0.5f, 0.5f),
+        LabelRow("TEXT_CHECK_MISSION_NOW", 22, {0.5f, 0.5f}, 100).Under(8).Alias().Looks(Plain()).Anchor(0.5f, 0.5f),
     }, this);
     rootNode = n[kBox];
     questText_ = text("MISSION_KINGDOM_NAME_5104");

@@ -1,7 +1,5 @@
 #include "Classes/Events/QuestNotificationPanel.h"
 
-#include <string>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/StoredData.h"
@@ -57,7 +55,7 @@ void QuestNotificationPanel::Init(eng::Node* parent) {
         LabelRow("", 23, {0.97f, 0.65f}, 0).Under(kRow).Anchor(1, 0.5f).Box(OfParent(0.76f, 0.5f))
             .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER).Color(239, 200, 46).Outline()
             .Name("title").Text([this] { return row_.titleText; }),
-        LabelRow("", 22, {0.88f, 0.3f}, 0).Under(kRow).Anchor(1, 0.5f).Color(255, 255, 255).Outline()
+        LabelRow("", 22, {0.88f, 0.3f}, 0).Under(kRow).Anchor(1, 0.5f).Looks(Plain())
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19)).Name("status").Text([this] { return row_.statusText; }),
         SpriteRow("icon_exclamation.png", {0.05f, 0.85f}, 0).Under(kRow).Hidden().Name("exclamation"),
         ButtonRow("transparent_10x10.png", {0.18f, 0.5f}, 0, [this](eng::ui::Button*) { foldTapped(); })

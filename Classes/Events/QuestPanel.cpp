@@ -21,7 +21,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 
@@ -118,7 +117,7 @@ void QuestListPage::BuildRows(int tab, int32_t repeatType, const std::function<v
         LayoutRow("pvp_title.png", Points(597, 92), {0, 0}, 0),
         NineSliceRow("public_equipbox1.png", Points(69, 69), {0.075f, 0.5f}, 100).Under(0),
         SpriteRow("icon_guildpoint.png", {0.075f, 0.5f}, 100).Under(0).Name("icon"),
-        LabelRow("", 16, {0.119f, 0.264f}, 100).Under(0).Anchor(1, 0.5f).Color(255, 255, 255).Outline()
+        LabelRow("", 16, {0.119f, 0.264f}, 100).Under(0).Anchor(1, 0.5f).Looks(Plain())
             .Align(eng::TextHAlignment::RIGHT, centre).Name("amount").Text(TextOfRow(texts_, &RowTexts::amount)),
         NineSliceRow("pvp_line2.png", Points(7, 73), {0.152f, 0.5f}, 100).Under(0),
         LabelRow("", 24, {0.177f, 0.7f}, 100).Under(0).Anchor(0, 0.5f).Color(40, 40, 40).Name("name")
@@ -267,10 +266,10 @@ void QuestPanel::Init(eng::Node* parent) {
             .Name("tabs"),
         NineSliceRow("public_window01sub.png", Points(607, 423), {0.622f, 0.44f}, 100).Under(kFrame).Name("pages"),
         LabelRow("CASTLE_QUEST", 34, {0.085f, 0.5f}, 100).Under(kTitleBar).Alias().Anchor(0.5f, 0.5f)
-            .Color(255, 255, 255).Outline(),
+            .Looks(Plain()),
         NineSliceRow("pvp_titlesub.png", Points(174, 32), {0.873f, 0.4f}, 100).Under(kTitleBar)
             .Lang(japanese, Look().Size(Points(210, 40)).At(0.85f, 0.45f)).Keep(countdownBox_).Name("countdownBox"),
-        LabelRow("", 18, {0.5f, 0.5f}, 100).Under(kCountdownBox).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
+        LabelRow("", 18, {0.5f, 0.5f}, 100).Under(kCountdownBox).Anchor(0.5f, 0.5f).Looks(Plain())
             .Lang(japanese, Look().FontSize(19).At(0.5f, 0.495f)).Name("countdown")
             .Text([this] { return countdownText_; }),
     }, this);

@@ -61,7 +61,7 @@ void TodayWorkPanel::Init(eng::Node* parent) {
         // kTitle
         NineSliceRow("public_window03sub.png", OfParent(1, 0.125f), {0.5f, 0.92f}, 0).Under(kFrame),
         LabelRow("TEXT_TODAY_WORK", 40, {0.5f, 0.5f}, 0).Under(kTitle).Alias().Anchor(0.5f, 0.5f)
-            .Color(255, 255, 255).Outline().Name("title"),
+            .Looks(Plain()).Name("title"),
         SpriteRow("window_edge1.png", {0.5f, 0}, 0).Under(kTitle).Tweak([](eng::Node* n) {
             n->setContentSize(eng::Size(0.98f * 780, n->contentSize().height));
         }),
@@ -87,7 +87,7 @@ void TodayWorkPanel::Init(eng::Node* parent) {
             .Under(kFrame).Size(Points(200, 60)).Anchor(1, 0.5f).Sound(Click::None).Name("settings")
             .Keep(settingButton_),
         LabelRow("TEXT_NOTIFICATION_OPTION", 28, {0.5f, 0.5f}, 0).Under(kSetting).Alias().Anchor(0.5f, 0.5f)
-            .Color(255, 255, 255).Outline(),
+            .Looks(Plain()),
         SpriteRow("icon_arrow.png", {0.88f, 0.75f}, 0).Under(kSetting).Scale(1.5f).Anchor(0, 0.5f)
             .Tweak([](eng::Node* a) { a->setRotation(90); }),
         ListRow(OfParent(0.94f, 0.82f), {0.5f, 0.43f}, 0).Under(kInner).Anchor(0.5f, 0.5f).Margin(1)

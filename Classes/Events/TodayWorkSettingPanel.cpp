@@ -1,6 +1,5 @@
 #include "Classes/Events/TodayWorkSettingPanel.h"
 
-#include <string>
 #include <vector>
 
 #include "Classes/App/StoreServices.h"
@@ -49,7 +48,7 @@ void TodayWorkSettingPanel::Init(eng::Node* parent) {
         ButtonRow("public_button7.png", {0.5f, 0.08f}, 110, [this](eng::ui::Button*) { close(); }).Under(kRoot)
             .Size(Points(200, 70)).Sound(Click::Popup).Name("settingClose"),
         LabelRow("TEXT_SETTING_CLOSE", 28, {0.5f, 0.5f}, 0).Under(kClose).Alias().Anchor(0.5f, 0.5f)
-            .Color(255, 255, 255).Outline(),
+            .Looks(Plain()),
         ListRow(OfParent(0.94f, 0.8f), {0.5f, 0.475f}, 0).Under(kInner).Anchor(0.5f, 0.5f).Margin(1)
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("settingList"),
     }, this);

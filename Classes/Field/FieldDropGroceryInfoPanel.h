@@ -7,7 +7,6 @@
 // and "close".
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"

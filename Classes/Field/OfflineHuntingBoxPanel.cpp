@@ -57,9 +57,9 @@ void OfflineHuntingBox::Build(eng::Node* detail) {
                                         .Anchor(0.5f, 0.5f).Keep(button_).Name("offlineButton"));
     AddRow(rows, NineSliceRow("public_button13.png", Points(190, 50), {0.5f, 0.5f}, 100).Under(button)
                      .Anchor(0.5f, 0.5f).Hidden().Keep(overlay_).Name("offlineOverlay"));
-    AddRow(rows, LabelRow("", 20, {0.49f, 0.5f}, 100).Under(button).Color(255, 255, 255).Outline()
+    AddRow(rows, LabelRow("", 20, {0.49f, 0.5f}, 100).Under(button).Looks(Plain())
                      .Keep(buttonLabel_).Name("offlineLabel"));
-    AddRow(rows, LabelRow("", 22, {0.5f, 0.3f}, 100).Under(box).Color(255, 255, 255).Outline()
+    AddRow(rows, LabelRow("", 22, {0.5f, 0.3f}, 100).Under(box).Looks(Plain())
                      .Box(Points(260, 160)).Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)
                      .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(17).Box(Points(260, 200)).At(0.5f, 0.34f))
                      .Lang(ChineseLanguages(), Look().FontSize(18))

@@ -10,8 +10,6 @@
 // "rewardIcon" and "rewardCount".
 #pragma once
 
-#include <cstdint>
-
 #include "platform/engine/Fwd.h"
 
 struct ClearRewardItem {

@@ -1,6 +1,5 @@
 #include "Classes/Field/RecommendRegionPowerPanel.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 

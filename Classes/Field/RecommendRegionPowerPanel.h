@@ -6,7 +6,6 @@
 // "bonusDifference", "potion0" and "potion1" (the icons), "close".
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "Classes/Panels/PanelBase.h"

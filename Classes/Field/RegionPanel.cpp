@@ -1,7 +1,6 @@
 #include "Classes/Field/RegionPanel.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "Classes/App/ScreenServices.h"
@@ -86,7 +85,7 @@ void RegionPanel::buildFrame() {
             .Under(kEdge).Anchor(0.5f, 0.5f).Sound(Click::Popup).Name("close"),
         SpriteRow("title_contents.png", {0.35f, 0.9f}, 110).Anchor(0.5f, 0.5f),
         LabelRow("", 40, {0.5f, 0.51f}, 100).Under(kTitlePlate).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE)
-            .Outline().Name("title").Keep(titleLabel_),
+            .Outline().Name("title").Text([this] { return view_.title; }),
     }, this);
     window_ = n[kWindow];
     rootNode = window_;
@@ -98,21 +97,22 @@ void RegionPanel::buildFrame() {
     BuiltNodes f = BuildNodes(window_, {
         NineSliceRow("popup_window2.png", Points(356, 530), {0.82f, 0.57f}, 0).Anchor(0.5f, 0.5f).Name("detail")
             .Keep(detailPanel_),
-        LabelRow("", 36, {0.5f, 0.94f}, 100).Under(kDetail).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE).Outline()
-            .Name("fieldName").Keep(fieldNameLabel_),
+        LabelRow("", 36, {0.5f, 0.94f}, 100).Under(kDetail).Anchor(0.5f, 0.5f).Looks(Plain())
+            .Name("fieldName").Text([this] { return view_.fieldName; }),
         ButtonRow("icon_decksetting.png", {0.72f, 0.1f}, 100,
                   [](eng::ui::Button*) { ShowDeckSettingPanel(); })
             .Anchor(0.5f, 0.5f).Sound(Click::Popup).Name("deck"),
         ButtonRow("public_button5.png", {0.865f, 0.1f}, 100, [this](eng::ui::Button*) { enter(); })
-            .Anchor(0.5f, 0.5f).Scale(1.2f).Sound(Click::Popup).Name("enter").Keep(enterButton_),
+            .Anchor(0.5f, 0.5f).Scale(1.2f).Sound(Click::Popup).Name("enter")
+            .Shown([this] { return view_.bossDefeated; }),
         LabelRow("ENTER_FIELD", 27, {0.5f, 0.5f}, 100).Under(kEnter).Alias().Anchor(0.5f, 0.5f)
-            .Color(eng::Color3B::WHITE).Outline().Lang(ChineseLanguages(), Look().At(0.5f, 0.518f))
+            .Looks(Plain()).Lang(ChineseLanguages(), Look().At(0.5f, 0.518f))
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.5f, 0.52f)).Name("enterLabel"),
         ButtonRow("public_button14.png", {0.865f, 0.1f}, 100, [this](eng::ui::Button*) { enter(); })
             .Size(Points(204, 74)).Anchor(0.5f, 0.5f).Cascade().Sound(Click::Popup).Name("bossChallenge")
-            .Keep(bossButton_),
+            .Shown([this] { return !view_.bossDefeated; }),
         LabelRow("TEXT_BOSS_CHALLENGE", 32, {0.5f, 0.5f}, 100).Under(kBoss).Alias().Anchor(0.5f, 0.5f)
-            .Color(eng::Color3B::WHITE).Outline().Lang(displayEnglish, Look().FontSize(23)).Name("bossLabel"),
+            .Looks(Plain()).Lang(displayEnglish, Look().FontSize(23)).Name("bossLabel"),
     }, this);
     buildFieldDetail();
 }
@@ -166,8 +166,8 @@ const RegionMapData* RegionPanel::selectedRegionRow() const {
 void RegionPanel::UpdateUi(float) {
     const RegionMapData* region = selectedRegionRow();
     if (!region) return;
-    if (titleLabel_) titleLabel_->setText(field_reads::Text(region->regionAlias));
-    if (fieldNameLabel_) fieldNameLabel_->setText(field_reads::Text(region->nameAlias));
+    view_.title = field_reads::Text(region->regionAlias);
+    view_.fieldName = field_reads::Text(region->nameAlias);
     updateFieldDetail();
     updateEnterButton();
     updatePreClearInfo();
@@ -193,9 +193,8 @@ void RegionPanel::selectStage(int index) {
 }
 
 void RegionPanel::updateEnterButton() {
-    const bool defeated = field_reads::BossDefeated(getSelectedRegionId());
-    if (enterButton_) enterButton_->setVisible(defeated);
-    if (bossButton_) bossButton_->setVisible(!defeated);
+    view_.bossDefeated = field_reads::BossDefeated(getSelectedRegionId());
+    Refresh();
 }
 
 // The server decides whether the field may be entered; the lobby display

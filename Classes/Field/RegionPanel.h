@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "Classes/Field/OfflineHuntingBoxPanel.h"
 #include "Classes/Panels/PanelBase.h"
@@ -81,25 +82,27 @@ private:
 
     // frame
     eng::Node* window_ = nullptr;
-    eng::Label* titleLabel_ = nullptr;
     eng::Node* detailPanel_ = nullptr;
-    eng::Label* fieldNameLabel_ = nullptr;
-    eng::ui::Button* enterButton_ = nullptr;
-    eng::ui::Button* bossButton_ = nullptr;
 
     // stage map
     eng::ui::ScrollView* stageScroll_ = nullptr;
     eng::Sprite* mapImage_ = nullptr;
     std::array<eng::ui::Button*, kStageCount> stageButtons_{};
     std::array<eng::Label*, kStageCount> stageLabels_{};
-    std::array<eng::Label*, kStageCount> preLabels_{};
-    std::array<eng::Sprite*, kStageCount> lockIcons_{};
     std::array<uint8_t, kStageCount> unlocked_{};
     std::array<skel::SkeletonNode*, kBossCount> bossFigures_{};
 
     // field detail
     std::array<eng::Label*, kWeaponKinds> bonusLabels_{};
-    eng::Label* powerLabel_ = nullptr;
+    // What the window shows for the selected stage: its names, the entry or
+    // the boss challenge, the recommended power and each locked stage's
+    // prerequisite ("" while open).
+    struct View {
+        std::string title, fieldName, power;
+        bool bossDefeated = false;
+        std::array<std::string, kStageCount> prerequisites;
+    };
+    View view_;
 
     OfflineHuntingBox offlineBox_;
 };

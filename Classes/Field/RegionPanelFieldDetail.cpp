@@ -12,7 +12,6 @@
 #include "Classes/Field/FieldReads.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Field/RegionPanel.h"
-#include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
@@ -79,7 +78,7 @@ void RegionPanel::buildFieldDetail() {
                                   }).Size(Points(240, 48)).Anchor(0.5f, 0.5f).Name("dropInfo"));
     AddRow(rows, SpriteRow("icon_material.png", {0.135f, 0.5f}, 100).Under(drop).Anchor(0.5f, 0.5f).Scale(0.75f));
     AddRow(rows, LabelRow("TEXT_ACQUIRE_EQUIPMENT_INFO", 26, {0.6f, 0.5f}, 100).Under(drop).Alias().Anchor(0.5f, 0.5f)
-                     .Color(eng::Color3B::WHITE).Outline());
+                     .Looks(Plain()));
     const int box = AddRow(rows, NineSliceRow("ui_2.png", Points(330, 180), {0.5f, 0.58f}, 0).Anchor(0.5f, 0.5f)
                                      .Name("bonusBox"));
     AddRow(rows, NineSliceRow("equipment_windowline.png", Points(155, 6), {0.5f, 0.5f}, 101).Under(box)
@@ -133,8 +132,8 @@ void RegionPanel::updateFieldDetail() {
 }
 
 void RegionPanel::updateRecommendPower() {
-    if (!powerLabel_) return;
     const int64_t power = truncatedPower(GameLogic::CalcRecommendRegionPower(getSelectedRegionId()));
-    powerLabel_->setText(TextFormat::Format("%s : %s", field_reads::Text("TEXT_RECOMMEND_REGION_POWER"),
-                                            Util::numberToCurrency(power)));
+    view_.power = TextFormat::Format("%s : %s", field_reads::Text("TEXT_RECOMMEND_REGION_POWER"),
+                                     Util::numberToCurrency(power));
+    Refresh();
 }

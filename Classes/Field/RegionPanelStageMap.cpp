@@ -11,9 +11,7 @@
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Field/RegionPanel.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Classes/Raid/BossChallenge.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/FieldTables.h"
 #include "framework/Base/Log.h"
@@ -94,9 +92,11 @@ void RegionPanel::initStageMap() {
                                            .Keep(stageLabels_[size_t(i)]));
         AddRow(rows, LabelRow("", preSize, {0.5f, 0}, 100).Under(label).Anchor(0.5f, preAnchorY).Color(247, 178, 57)
                          .Outline().Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
-                         .Hidden().Name("prerequisite" + id).Keep(preLabels_[size_t(i)]));
+                         .Hidden().Name("prerequisite" + id)
+                         .Text([this, i] { return view_.prerequisites[size_t(i)]; })
+                         .Shown([this, i] { return !view_.prerequisites[size_t(i)].empty(); }));
         AddRow(rows, SpriteRow("worldmap_lock.png", {0.5f, 1.9f}, 100).Under(label).Anchor(0.5f, 0.5f).Scale(0.4f)
-                         .Name("stageLock" + id).Keep(lockIcons_[size_t(i)]));
+                         .Name("stageLock" + id).Shown([this, i] { return unlocked_[size_t(i)] == 0; }));
     }
     BuildNodes(content, rows, this);
 
@@ -106,8 +106,9 @@ void RegionPanel::initStageMap() {
                   [this](eng::ui::Button*) { ShowRecommendRegionPowerPanel(getSelectedRegionId()); })
             .Pressed("mail_box.png").Disabled("mail_box.png").Size(Points(330, 46)).Anchor(0.5f, 0.5f).Cascade()
             .Sound(Click::Popup).Name("recommendPower"),
-        LabelRow("", 24, {0.5f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE).Outline()
-            .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Name("power").Keep(powerLabel_),
+        LabelRow("", 24, {0.5f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Looks(Plain())
+            .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Name("power")
+            .Text([this] { return view_.power; }),
         SpriteRow("magnifier.png", {0.08f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f),
     }, this);
     updateRecommendPower();
@@ -156,16 +157,14 @@ void RegionPanel::updatePreClearInfo() {
     unlockedCount_ = 0;
     for (int i = 0; i < kStageCount; ++i) {
         field_reads::Paint(stageLabels_[size_t(i)], eng::Color3B::GRAY);
-        if (preLabels_[size_t(i)]) preLabels_[size_t(i)]->setVisible(false);
+        view_.prerequisites[size_t(i)].clear();
         unlocked_[size_t(i)] = 0;
-        if (lockIcons_[size_t(i)]) lockIcons_[size_t(i)]->setVisible(true);
     }
     const CommonData* t = field_reads::Tables();
     if (!t) return;
     auto open = [this](int i) {
         field_reads::Paint(stageLabels_[size_t(i)], eng::Color3B::WHITE);
         unlocked_[size_t(i)] = 1;
-        if (lockIcons_[size_t(i)]) lockIcons_[size_t(i)]->setVisible(false);
     };
     for (int i = 0; i < kStageCount; ++i) {
         const int16_t fieldId = stageRegionId(i);
@@ -186,11 +185,8 @@ void RegionPanel::updatePreClearInfo() {
         }
         const RegionMapData* region = GetRegionMapData(*t, before);
         if (!region) return;
-        if (eng::Label* pre = preLabels_[size_t(i)]) {
-            pre->setText(TextFormat::Format(field_reads::Text("TEXT_FIELD_PRE_REQUIRE_CONDITION_2"),
-                                            field_reads::Text(region->nameAlias)));
-            pre->setVisible(true);
-        }
+        view_.prerequisites[size_t(i)] = TextFormat::Format(field_reads::Text("TEXT_FIELD_PRE_REQUIRE_CONDITION_2"),
+                                                            field_reads::Text(region->nameAlias));
     }
 }
 

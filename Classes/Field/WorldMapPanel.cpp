@@ -162,7 +162,7 @@ void WorldMapPanel::buildMap(bool lowQuality) {
     for (int i = 0; i < 4; ++i)
         AddRow(rows, SpriteRow(low + kRegions[i].off, {kRegions[i].picX, kRegions[i].picY}, 100).Anchor(0.5f, 0.5f)
                          .Scale(s).Hidden().Name("regionOff" + std::to_string(i))
-                         .Keep(lockedPictures_[size_t(i)]));
+                         .Shown([this, i] { return locked_[size_t(i)]; }));
     BuildNodes(mapRoot_, rows, this);
     if (castleSkeleton_)
         castleSkeleton_->runAction(eng::RepeatForever::create(eng::Sequence::make(
@@ -184,9 +184,12 @@ void WorldMapPanel::buildEntries() {
                          .Color(eng::Color3B::WHITE).Outline(eng::Color4B::BLACK, 2)
                          .Lang(compactLanguages(), Look().FontSize(24)).Name("regionName" + n).Keep(e.nameLabel));
         AddRow(rows, SpriteRow("worldmap_lock.png", {0.5f, 1.9f}, 100).Under(frame).Anchor(0.5f, 0.5f).Scale(0.4f)
-                         .Hidden().Name("lock" + n).Keep(e.lockIcon));
-        AddRow(rows, LabelRow("", 24, {0.5f, 1.1f}, 100).Under(frame).Anchor(0.5f, 0).Color(214, 219, 223)
-                         .Outline().Name("condition" + n).Keep(e.conditionLabel));
+                         .Hidden().Name("lock" + n).Keep(e.lockIcon).Shown([this, i] { return locked_[size_t(i)]; }));
+        NodeRow condition = LabelRow("", 24, {0.5f, 1.1f}, 100).Under(frame).Anchor(0.5f, 0).Color(214, 219, 223)
+                                .Outline().Name("condition" + n).Keep(e.conditionLabel)
+                                .Text([this, i] { return conditions_[size_t(i)]; });
+        if (i >= 1 && i <= 3) condition.Shown([this, i] { return locked_[size_t(i)]; });
+        AddRow(rows, condition);
         if (i == kTowerRegion)
             AddRow(rows, SpriteRow("icon_exclamation.png", {0.06f, 0.83f}, 100).Under(frame).Anchor(0.5f, 0.5f)
                              .Name("towerNotice").Keep(towerNoticeIcon_));
@@ -200,7 +203,7 @@ void WorldMapPanel::buildEntries() {
         ButtonRow("talk_back.png", {0.995f, 0.0085f}, 100, [this](eng::ui::Button*) { backTouched(); })
             .Anchor(1, 0).Name("back"),
         LabelRow("COMMON_TEXT_GO_BACK", 30, {0.55f, 0.5f}, 100).Under(back).Alias().Anchor(0.5f, 0.5f)
-            .Color(eng::Color3B::WHITE).Outline(),
+            .Looks(Plain()),
     }, this);
 }
 
@@ -218,7 +221,7 @@ bool WorldMapPanel::buildAroundMap() {
                 .Anchor(0.5f, 0.5f).Name("occupation").Keep(occupationButton_)
                 .Lang(english, Look().Scale(1.1f).At(0.118f, 0.107f)),
             LabelRow("GUILD_OCCUPATION", 28, {0.6f, 0.345f}, 100).Under(0).Alias().Anchor(0.5f, 0.5f)
-                .Color(eng::Color3B::WHITE).Outline().Lang(english, Look().FontSize(18).At(0.55f, 0.29f)),
+                .Looks(Plain()).Lang(english, Look().FontSize(18).At(0.55f, 0.29f)),
             LabelRow("", 21, {0.6f, 0.16f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(255, 206, 34).Outline()
                 .Lang(english, Look().FontSize(20).At(0.6f, 0.5f)).Name("occupationTime").Keep(occupationTimeLabel_),
         }, this);
@@ -233,16 +236,14 @@ bool WorldMapPanel::buildAroundMap() {
             .Anchor(0.5f, 0.5f).Name("bossRanking").Lang(compactLanguages(), Look().At(0.265f, 0.07f)),
         NineSliceRow("skill_namebox.png", Points(505, 65), {0.54f, 0.063f}, 100).Anchor(0.5f, 0.5f)
             .Lang(compactLanguages(), Look().Size(Points(600, 65))).Name("offlineBox"),
-        LabelRow("", 22, {0.495f, 0.5f}, 100).Under(1).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE).Outline()
+        LabelRow("", 22, {0.495f, 0.5f}, 100).Under(1).Anchor(0.5f, 0.5f).Looks(Plain())
             .Name("offlineField").Keep(offlineFieldLabel_),
     }, this);
     return true;
 }
 
 bool WorldMapPanel::IsRegionLocked(int index) const {
-    if (index < 0 || index >= kRegionCount) return false;
-    const eng::Sprite* off = lockedPictures_[size_t(index)];
-    return off && off->isVisible();
+    return index >= 0 && index < kRegionCount && locked_[size_t(index)];
 }
 
 void WorldMapPanel::regionTouched(int tag) {
@@ -320,28 +321,23 @@ void WorldMapPanel::updateUi(float) {
         const FieldData* field = t ? GetFieldData(*t, fieldId) : nullptr;
         if (!field) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid field data, fieldId:%d", LOG_SRC, int(fieldId));
+            Refresh();
             return;
         }
-        WorldMapRegionEntry& e = regionEntries_[size_t(i)];
-        eng::Sprite* off = lockedPictures_[size_t(i)];
+        eng::Label* name = regionEntries_[size_t(i)].nameLabel;
         if (field_reads::BossDefeated(field->precedingFieldId)) {
-            if (e.lockIcon) e.lockIcon->setVisible(false);
-            if (e.conditionLabel) e.conditionLabel->setVisible(false);
-            field_reads::Paint(e.nameLabel, eng::Color3B::WHITE);
-            if (off) off->setVisible(false);
+            locked_[size_t(i)] = false;
+            field_reads::Paint(name, eng::Color3B::WHITE);
             continue;
         }
         const RegionMapData* before = GetRegionMapData(*t, field->precedingFieldId);
         if (!before) break;
-        if (e.conditionLabel) {
-            e.conditionLabel->setText(
-                TextFormat::Format(field_reads::Text("TEXT_FIELD_PRE_REQUIRE_CONDITION"), field_reads::Text(before->nameAlias)));
-            e.conditionLabel->setVisible(true);
-        }
-        if (e.lockIcon) e.lockIcon->setVisible(true);
-        field_reads::Paint(e.nameLabel, eng::Color3B::GRAY);
-        if (off) off->setVisible(true);
+        conditions_[size_t(i)] = TextFormat::Format(field_reads::Text("TEXT_FIELD_PRE_REQUIRE_CONDITION"),
+                                                    field_reads::Text(before->nameAlias));
+        locked_[size_t(i)] = true;
+        field_reads::Paint(name, eng::Color3B::GRAY);
     }
+    Refresh();
     updateOfflineFieldInfo();
     updateNotification();
 }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
@@ -29,7 +29,6 @@ public:
     static constexpr int kTowerRegion = 4;
     static constexpr int kRaidRegion = 5;
 
-    WorldMapPanel() = default;
     ~WorldMapPanel() override;
 
     // Built hidden, whatever is missing.
@@ -65,7 +64,10 @@ private:
     skel::SkeletonNode* castleSkeleton_ = nullptr;
     skel::SkeletonNode* effectSkeleton_ = nullptr;
     skel::SkeletonNode* eyeSkeleton_ = nullptr;
-    std::array<eng::Sprite*, kRegionCount> lockedPictures_{};
+    // Whether a region is locked and what its condition reads, filled for
+    // regions 1 to 3 by updateUi.
+    std::array<bool, kRegionCount> locked_{};
+    std::array<std::string, kRegionCount> conditions_{};
     int selectedRegion_ = 0;
     eng::Label* offlineFieldLabel_ = nullptr;
     eng::Sprite* raidNoticeIcon_ = nullptr;

@@ -11,7 +11,6 @@
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Net/GameRequest.h"
-#include "Classes/Net/Messages/CraftingMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Options/OptionsOpeners.h"
 #include "Classes/Panels/PanelNodes.h"

@@ -7,8 +7,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "Classes/Panels/PanelBase.h"

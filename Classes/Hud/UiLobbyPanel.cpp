@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/SpriteCache.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
@@ -22,9 +21,7 @@
 #include "Classes/Hud/DropDownMenuListPanel.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/MiniGame/MiniGameOpeners.h"
-#include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/CraftingMessages.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
 #include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -42,7 +39,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ParallaxNode.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
@@ -166,44 +162,44 @@ void guildTouched() {
     levelGate(&CommonRuleData::guild_admission_level_limit, "GUILD_ADMISSION_LIMIT_CONDITOIN", ShowGuildPanel);
 }
 
-// The bottom row's icon: the sprite, the touch area on it, the caption.
-// A menu icon: its picture, place and caption, its button's act, and
-// where the display keeps the icon and its button.
+// A menu icon of the bottom row: its picture (also its name), place and
+// caption, and its touch area's act.
 struct Icon {
     const char* picture;
     float x, y;
     const char* caption;
     void (*act)();
-    eng::Sprite** icon;
-    eng::ui::Button** button;
     bool scaled = true;
     bool hidden = false;
     float captionX = 0.5f;
 };
 
-// The badge of a type: its parent, z-order and place.
-enum class BadgeOn : uint8_t { Character, Mail, Castle, PotionShop, OfflineReward, Friend, Shop, Forge, Grocery,
-                                Guild, Knights, Arena, MiniGame, Event, Pet, Skin, PackageShop, Dungeon };
+// The badge of a type: the name of the node it hangs on, its z-order and place.
 struct BadgeRow {
     NotificationType type;
-    BadgeOn on;
+    const char* on;
     int z;
     float fx, fy;
 };
+const char* const kCharacter = "icon_character.png";
+const char* const kMail = "icon_mail.png";
+const char* const kFriend = "icon_friend.png";
+const char* const kShop = "icon_shop.png";
+const char* const kCastle = "castleArea";
 const BadgeRow kBadges[] = {
-    {12, BadgeOn::Character, 70, 0.8f, 0.8f},   {13, BadgeOn::Character, 70, 0.8f, 0.8f},
-    {14, BadgeOn::Character, 70, 0.8f, 0.8f},   {15, BadgeOn::Mail, 70, 0.8f, 0.8f},
-    {16, BadgeOn::Mail, 70, 0.8f, 0.8f},        {17, BadgeOn::Mail, 70, 0.8f, 0.8f},
-    {18, BadgeOn::Castle, 100, 0.75f, 0.92f},   {19, BadgeOn::PotionShop, 100, 0.86f, 0.92f},
-    {20, BadgeOn::OfflineReward, 70, 0.8f, 0.8f}, {21, BadgeOn::Friend, 70, 0.8f, 0.8f},
-    {22, BadgeOn::Shop, 70, 0.8f, 0.8f},        {23, BadgeOn::Shop, 70, 0.8f, 0.8f},
-    {25, BadgeOn::Shop, 70, 0.8f, 0.8f},        {26, BadgeOn::Forge, 100, 0.74f, 1.09f},
-    {27, BadgeOn::Grocery, 100, 0.9f, 1.08f},   {28, BadgeOn::Guild, 100, 0.68f, 1.03f},
-    {29, BadgeOn::Knights, 70, 0.8f, 0.7f},     {32, BadgeOn::Friend, 70, 0.8f, 0.8f},
-    {33, BadgeOn::Arena, 100, 0.74f, 1.04f},    {34, BadgeOn::MiniGame, 100, 0.89f, 1.0f},
-    {36, BadgeOn::Castle, 100, 0.75f, 0.92f},   {37, BadgeOn::Event, 70, 0.8f, 0.8f},
-    {38, BadgeOn::Pet, 100, 0.8f, 1.2f},        {41, BadgeOn::Skin, 100, 0.8f, 0.8f},
-    {42, BadgeOn::PackageShop, 70, 0.8f, 0.8f}, {43, BadgeOn::Dungeon, 70, 0.84f, 1.0f},
+    {12, kCharacter, 70, 0.8f, 0.8f},          {13, kCharacter, 70, 0.8f, 0.8f},
+    {14, kCharacter, 70, 0.8f, 0.8f},          {15, kMail, 70, 0.8f, 0.8f},
+    {16, kMail, 70, 0.8f, 0.8f},               {17, kMail, 70, 0.8f, 0.8f},
+    {18, kCastle, 100, 0.75f, 0.92f},          {19, "potionShopArea", 100, 0.86f, 0.92f},
+    {20, "offlineRewardButton", 70, 0.8f, 0.8f}, {21, kFriend, 70, 0.8f, 0.8f},
+    {22, kShop, 70, 0.8f, 0.8f},               {23, kShop, 70, 0.8f, 0.8f},
+    {25, kShop, 70, 0.8f, 0.8f},               {26, "forgeArea", 100, 0.74f, 1.09f},
+    {27, "groceryShopArea", 100, 0.9f, 1.08f}, {28, "guildArea", 100, 0.68f, 1.03f},
+    {29, "icon_knights.png", 70, 0.8f, 0.7f},  {32, kFriend, 70, 0.8f, 0.8f},
+    {33, "arenaArea", 100, 0.74f, 1.04f},      {34, "miniGameArea", 100, 0.89f, 1.0f},
+    {36, kCastle, 100, 0.75f, 0.92f},          {37, "icon_event.png", 70, 0.8f, 0.8f},
+    {38, "petArea", 100, 0.8f, 1.2f},          {41, "CHARACTER_TAB_SKIN_button", 100, 0.8f, 0.8f},
+    {42, "packageShop", 70, 0.8f, 0.8f},       {43, "dungeonArea", 70, 0.84f, 1.0f},
 };
 
 const int kOfflineRewardFrames[] = {1, 1, 1, 1, 1, 2, 3, 4, 5, 6, 7, 7, 7, 7, 7, 7, 7, 7, 8, 9, 10, 11, 12};
@@ -228,8 +224,7 @@ void UiLobbyPanel::Init(eng::Node* parent) {
     buildBuildingAreas(map->mapWidth, map->mapHeight);
     menuMark_ = BuildNodes(this, {
         ButtonRow("hide_button.png", {0, 0}, 100, [this](eng::ui::Button*) { showDropDownMenuListPanel(); })
-            .Offset(visible(0.954f, 0.934f).x, visible(0.954f, 0.934f).y).Scale(0.9f).OnBegan().Name("menu")
-            .Keep(menuButton_),
+            .Offset(visible(0.954f, 0.934f).x, visible(0.954f, 0.934f).y).Scale(0.9f).OnBegan().Name("menu"),
         SpriteRow("hide_arrow.png", {0.5f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f),
         SpriteRow("icon_exclamation.png", {0.84f, 0.84f}, 100).Under(0).Hidden().Name("menuBadge").Keep(menuBadge_)
             .Shown([this] { return menuMarked_; }),
@@ -243,23 +238,19 @@ void UiLobbyPanel::Init(eng::Node* parent) {
 }
 
 void UiLobbyPanel::buildButtons() {
-    eng::Sprite* noIcon = nullptr;
     const Icon icons[] = {
-        {"icon_event.png", 0.18f, 0.002f, "RANKING_TAB_EVENT", eventTouched, &eventIcon_, &eventButton_},
-        {"icon_skin.png", 0.53f, 0.002f, "CHARACTER_TAB_SKIN", ShowCostumeShopPanel, &noIcon, &skinButton_},
+        {"icon_event.png", 0.18f, 0.002f, "RANKING_TAB_EVENT", eventTouched},
+        {"icon_skin.png", 0.53f, 0.002f, "CHARACTER_TAB_SKIN", ShowCostumeShopPanel},
     };
     const Icon laterIcons[] = {
-        {"icon_friend.png", 0.25f, 0.008f, "LOBBY_FRIEND_TEXT", friendTouched, &friendIcon_, &friendButton_, false,
-         true, 0.492f},
-        {"icon_ranking.png", 0.3f, 0.002f, "LOBBY_RANKING_TEXT", ShowRanking, &noIcon, &rankingButton_},
-        {"icon_mail.png", 0.415f, 0.002f, "LOBBY_MAIL_TEXT", ShowMailbox, &mailIcon_, &mailButton_},
-        {"icon_shop.png", 0.645f, 0.002f, "LOBBY_IAP_SHOP_TEXT", ShowIapShopPanel, &shopIcon_, &shopButton_},
+        {kFriend, 0.25f, 0.008f, "LOBBY_FRIEND_TEXT", friendTouched, false, true, 0.492f},
+        {"icon_ranking.png", 0.3f, 0.002f, "LOBBY_RANKING_TEXT", ShowRanking},
+        {kMail, 0.415f, 0.002f, "LOBBY_MAIL_TEXT", ShowMailbox},
+        {kShop, 0.645f, 0.002f, "LOBBY_IAP_SHOP_TEXT", ShowIapShopPanel},
     };
     const Icon lastIcons[] = {
-        {"icon_knights.png", 0.725f, 0.008f, "LOBBY_KNIGHTS_TEXT", knightsTouched, &knightsIcon_, &knightsButton_,
-         false, true},
-        {"icon_character.png", 0.76f, 0.002f, "LOBBY_CHARACTER_TEXT", characterTouched, &characterIcon_,
-         &characterButton_},
+        {"icon_knights.png", 0.725f, 0.008f, "LOBBY_KNIGHTS_TEXT", knightsTouched, false, true},
+        {kCharacter, 0.76f, 0.002f, "LOBBY_CHARACTER_TEXT", characterTouched},
     };
     const CommonRuleData* rule = lobbyRules();
     const bool bingo = rule && rule->ui_lobby_event_btn_bingo_open;
@@ -268,13 +259,12 @@ void UiLobbyPanel::buildButtons() {
     auto addIcon = [&rows](const Icon& c) {
         const eng::Vec2 p = visible(c.x, c.y);
         NodeRow icon = SpriteRow(c.picture, {0, 0}, 100).Anchor(0.5f, 0).Offset(p.x, p.y)
-                           .Scale(c.scaled ? 0.9f : 1.0f).Name(c.picture).Keep(*c.icon);
+                           .Scale(c.scaled ? 0.9f : 1.0f).Name(c.picture);
         if (c.hidden) icon.Hidden();
         const int s = AddRow(rows, std::move(icon));
         void (*act)() = c.act;
         AddRow(rows, ButtonRow(kTransparent, {0.5f, 0.5f}, 100, [act](eng::ui::Button*) { act(); }).Under(s)
-                         .Size(Points(100, 100)).Anchor(0.5f, 0.5f).OnBegan().Name(std::string(c.caption) + "_button")
-                         .Keep(*c.button));
+                         .Size(Points(100, 100)).Anchor(0.5f, 0.5f).OnBegan().Name(std::string(c.caption) + "_button"));
         AddRow(rows, LabelRow(c.caption, 23, {c.captionX, 0.194f}, 100).Under(s).Alias().Looks(Caption()));
     };
     auto at = [](float fx, float fy, NodeRow row) {
@@ -285,7 +275,7 @@ void UiLobbyPanel::buildButtons() {
     // 3 hunting ground
     int r = AddRow(rows, at(0.935f, 0.096f, ButtonRow("icon_hunting.png", {0, 0}, 100,
                                                      [](eng::ui::Button*) { huntingTouched(); }))
-                             .Anchor(0.5f, 0.5f).OnBegan().Name("hunting").Keep(huntingButton_));
+                             .Anchor(0.5f, 0.5f).OnBegan().Name("hunting"));
     AddRow(rows, LabelRow("LOBBY_HUNTING_GROUND_TEXT", 28, {0.485f, 0.43f}, 100).Under(r).Alias().Looks(Caption())
                      .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
     // 4 offline reward
@@ -298,20 +288,20 @@ void UiLobbyPanel::buildButtons() {
     // 9 package shop
     r = AddRow(rows, at(0.06f, 0.225f, ButtonRow("icon_packagestore.png", {0, 0}, 100,
                                                 [](eng::ui::Button*) { ShowPackageShopPanel(0); }))
-                         .Anchor(0.5f, 0).Scale(0.93f).OnBegan().Hidden().Name("packageShop").Keep(packageShopButton_));
+                         .Anchor(0.5f, 0).Scale(0.93f).OnBegan().Hidden().Name("packageShop"));
     AddRow(rows, LabelRow("LOBBY_PACKAGE_SHOP_TEXT", 23, {0.5f, 0.194f}, 100).Under(r).Alias().Looks(Caption())
                      .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18)));
     // 10 package banner
     r = AddRow(rows, at(0.391f, 0.934f, ButtonRow(kTransparent, {0, 0}, 100, [this](eng::ui::Button*) {
                                              ShowPackageShopPanel(bannerIndex_ == 2 ? 3 : 0);
                                          }))
-                         .Size(Points(220, 90)).Anchor(0.5f, 0.5f).OnBegan().Name("banner").Keep(bannerButton_));
+                         .Size(Points(220, 90)).Anchor(0.5f, 0.5f).OnBegan().Name("banner"));
     AddRow(rows, SpriteRow("package_banner01.png", {0.5f, 0.5f}, 100).Under(r).Anchor(0.5f, 0.5f)
                      .Name("bannerPicture").Keep(bannerSprite_));
     // 11 special event (the bingo's while it is open), 12 limited event shop
     r = AddRow(rows, at(0.07f, 0.002f, ButtonRow("icon_special.png", {0, 0}, 100,
                                                 [](eng::ui::Button*) { specialTouched(); }))
-                         .Anchor(0.5f, 0).OnBegan().Name("special").Keep(specialButton_));
+                         .Anchor(0.5f, 0).OnBegan().Name("special"));
     NodeRow special = LabelRow(bingo ? "LOBBY_EVENT_BINGO_TEXT" : "1+1", 23, {0.5f, 0.15f}, 100).Under(r)
                           .Looks(Caption()).Name("specialText").Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18));
     if (bingo) special.Alias().Color(255, 146, 173);
@@ -331,20 +321,19 @@ void UiLobbyPanel::buildButtons() {
 
 void UiLobbyPanel::buildBuildingAreas(float width, float height) {
     buildingLayer_ = eng::create<eng::Node>();
-    buildingParallax_ = eng::ParallaxNode::create();
-    if (!buildingLayer_ || !buildingParallax_) return;
+    eng::ParallaxNode* parallax = eng::ParallaxNode::create();
+    if (!buildingLayer_ || !parallax) return;
     const eng::Size size(width, height);
     buildingLayer_->setContentSize(size);
     buildingLayer_->setAnchorPoint(eng::Vec2(0, 0));
     buildingLayer_->setPosition(eng::Vec2(kLeftBound, 0));
     addChild(buildingLayer_, 0);
-    buildingParallax_->setContentSize(size);
-    buildingParallax_->setAnchorPoint(eng::Vec2(0, 0));
-    buildingParallax_->setPosition(eng::Vec2(0, 0));
-    buildingLayer_->addChild(buildingParallax_, 100);
+    parallax->setContentSize(size);
+    parallax->setAnchorPoint(eng::Vec2(0, 0));
+    parallax->setPosition(eng::Vec2(0, 0));
+    buildingLayer_->addChild(parallax, 100);
 
     struct Area {
-        eng::ui::Button** keep;
         const char* name;
         float w, h;
         float ratio;
@@ -354,22 +343,18 @@ void UiLobbyPanel::buildBuildingAreas(float width, float height) {
         bool bottomAnchor;
         void (*act)();
     };
-    const float W = width, H = height;
-    (void)W;
-    (void)H;
     const Area areas[] = {
-        {&castleArea_, "castle", 242, 170, 0.91f, 0.25f, 0.67f + 0.06f, 0, false, false, ShowCastlePanel},
-        {&arenaArea_, "arena", 220, 220, 0.91f, 0.409f, 0.67f, 0, false, false, arenaTouched},
-        {&templeArea_, "temple", 215, 200, 0.91f, 0.566f, 0.67f + 0.052f, 0, false, false, templeTouched},
-        {&petArea_, "pet", 200, 170, 0.91f, 0.705f, 0.675f + 0.05f, 0, false, false, petTouched},
-        {&dungeonArea_, "dungeon", 120, 165, 1.0f, 0.588f, 0.28f, 65, true, true, ShowDungeonEntrancePanel},
-        {&stampMachineArea_, "stampMachine", 135, 187, 1.0f, 0.836f, 0.29f, 0, false, false, ShowStampMachine},
-        {&potionShopArea_, "potionShop", 170, 150, 0.94f, 0.308f, 0.494f, 0, false, false, ShowPotionShopPanel},
-        {&groceryShopArea_, "groceryShop", 165, 190, 0.97f, 0.218f + 0.006f, 0.43f - 0.01f, 0, false, false,
-         ShowGroceryShopPanel},
-        {&guildArea_, "guild", 360, 125, 0.97f, 0.855f, 0.48f, 0, false, false, guildTouched},
-        {&forgeArea_, "forge", 265, 160, 1.0f, 0.123f - 0.005f, 0.264f, 0, false, false, ShowForgePanel},
-        {&miniGameArea_, "miniGame", 120, 160, 1.0f, 0.928f - 0.015f, 0.264f, 0, false, false, ShowMiniGame},
+        {"castle", 242, 170, 0.91f, 0.25f, 0.67f + 0.06f, 0, false, false, ShowCastlePanel},
+        {"arena", 220, 220, 0.91f, 0.409f, 0.67f, 0, false, false, arenaTouched},
+        {"temple", 215, 200, 0.91f, 0.566f, 0.67f + 0.052f, 0, false, false, templeTouched},
+        {"pet", 200, 170, 0.91f, 0.705f, 0.675f + 0.05f, 0, false, false, petTouched},
+        {"dungeon", 120, 165, 1.0f, 0.588f, 0.28f, 65, true, true, ShowDungeonEntrancePanel},
+        {"stampMachine", 135, 187, 1.0f, 0.836f, 0.29f, 0, false, false, ShowStampMachine},
+        {"potionShop", 170, 150, 0.94f, 0.308f, 0.494f, 0, false, false, ShowPotionShopPanel},
+        {"groceryShop", 165, 190, 0.97f, 0.218f + 0.006f, 0.43f - 0.01f, 0, false, false, ShowGroceryShopPanel},
+        {"guild", 360, 125, 0.97f, 0.855f, 0.48f, 0, false, false, guildTouched},
+        {"forge", 265, 160, 1.0f, 0.123f - 0.005f, 0.264f, 0, false, false, ShowForgePanel},
+        {"miniGame", 120, 160, 1.0f, 0.928f - 0.015f, 0.264f, 0, false, false, ShowMiniGame},
     };
     for (const Area& a : areas) {
         eng::ui::Button* b = eng::ui::Button::create(kTransparent, "", "", eng::ui::TextureType::FRAME);
@@ -389,37 +374,13 @@ void UiLobbyPanel::buildBuildingAreas(float width, float height) {
             PlayClick(Click::Button);
             act();
         });
-        buildingParallax_->addChild(b, 0, eng::Vec2(a.ratio, 0), eng::Vec2(width * a.ox, height * a.oy + a.addY));
-        *a.keep = b;
+        parallax->addChild(b, 0, eng::Vec2(a.ratio, 0), eng::Vec2(width * a.ox, height * a.oy + a.addY));
     }
 }
 
 void UiLobbyPanel::buildBadges() {
-    auto parentOf = [&](BadgeOn on) -> eng::Node* {
-        switch (on) {
-            case BadgeOn::Character: return characterIcon_;
-            case BadgeOn::Mail: return mailIcon_;
-            case BadgeOn::Castle: return castleArea_;
-            case BadgeOn::PotionShop: return potionShopArea_;
-            case BadgeOn::OfflineReward: return offlineRewardButton_;
-            case BadgeOn::Friend: return friendIcon_;
-            case BadgeOn::Shop: return shopIcon_;
-            case BadgeOn::Forge: return forgeArea_;
-            case BadgeOn::Grocery: return groceryShopArea_;
-            case BadgeOn::Guild: return guildArea_;
-            case BadgeOn::Knights: return knightsIcon_;
-            case BadgeOn::Arena: return arenaArea_;
-            case BadgeOn::MiniGame: return miniGameArea_;
-            case BadgeOn::Event: return eventIcon_;
-            case BadgeOn::Pet: return petArea_;
-            case BadgeOn::Skin: return skinButton_;
-            case BadgeOn::PackageShop: return packageShopButton_;
-            case BadgeOn::Dungeon: return dungeonArea_;
-        }
-        return nullptr;
-    };
     for (const BadgeRow& b : kBadges) {
-        eng::Node* parent = parentOf(b.on);
+        eng::Node* parent = FindNamed(this, b.on);
         if (!parent) continue;
         eng::Sprite* s = nullptr;
         BuildNodes(parent, {SpriteRow("icon_exclamation.png", {b.fx, b.fy}, b.z).Hidden()
@@ -446,16 +407,17 @@ void UiLobbyPanel::updateQuestInProgressInfoPanel() {
 }
 
 void UiLobbyPanel::buildToDo() {
+    eng::Sprite* toDo = nullptr;
     BuildNodes(this, {
         SpriteRow("ingame_todo.png", {0, 0}, 100).Offset(visible(0.5f, 0.934f).x, visible(0.5f, 0.934f).y)
-            .Name("toDo").Keep(toDoSprite_),
+            .Name("toDo").Keep(toDo),
         ButtonRow(kTransparent, {0.5f, 0.5f}, 100, [](eng::ui::Button*) { ShowTodayWorkPanel(); }).Under(0)
-            .Size(Points(60, 60)).Anchor(0.5f, 0.5f).OnBegan().Name("toDoButton").Keep(toDoButton_),
+            .Size(Points(60, 60)).Anchor(0.5f, 0.5f).OnBegan().Name("toDoButton"),
     });
-    if (!toDoSprite_) return;
+    if (!toDo) return;
     // The mark sits at 0.64 of the 60-point touch area, on the picture.
     const eng::Vec2 place(0.64f * 60, 0.64f * 60);
-    toDoMark_ = BuildNodes(toDoSprite_, {SpriteRow("icon_exclamation.png", {0, 0}, 100).Offset(place.x, place.y)
+    toDoMark_ = BuildNodes(toDo, {SpriteRow("icon_exclamation.png", {0, 0}, 100).Offset(place.x, place.y)
                                              .Hidden().Name("toDoBadge").Keep(toDoBadge_)
                                              .Shown([this] { return toDoMarked_; })}).Bound();
 }

@@ -1,7 +1,6 @@
 #include "Classes/MiniGame/AvoidPooMapPanel.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/NetServices.h"
@@ -61,7 +60,8 @@ void AvoidPooMapPanel::Init(eng::Node* parent) {
         SpriteRow("newbie_forest_low_01.PNG", {0.5f, 0.168f}, 10).Anchor(0.5f, 0.5f).Scale(2),
         SpriteRow("minigame_timelabel.png", {0.5f, 0.9f}, 130).Name("timePlate"),
         SpriteRow("icon_clock.png", {0.173f, 0.5f}, 0).Under(kPlate),
-        LabelRow("3m0s", 38, {0.93f, 0.5f}, 0).Under(kPlate).Anchor(1, 0.5f).Color(kGold).Name("time"),
+        LabelRow("3m0s", 38, {0.93f, 0.5f}, 0).Under(kPlate).Anchor(1, 0.5f).Color(kGold).Name("time")
+            .Text([this] { return TextFormat::Format("%dm%ds", timeLeft_ / 60, timeLeft_ % 60); }),
         LabelRow("READY", 70, {0.5f, 0.5f}, 130).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE)
             .Outline(eng::Color4B::BLACK, 3).Hidden().Name("ready"),
         SpriteRow("minigame_rail.png", {0.5f, 0.06f}, 130).Anchor(0.5f, 0.5f).Name("railPicture"),
@@ -77,7 +77,6 @@ void AvoidPooMapPanel::Init(eng::Node* parent) {
         HidePanel(false);
         return;
     }
-    time_ = n.Get<eng::Label>("time");
     ready_ = n.Get<eng::Label>("ready");
     buildRail(n[kRailPicture]);
 
@@ -170,14 +169,6 @@ void AvoidPooMapPanel::runActionReadyStartText() {
 }
 
 void AvoidPooMapPanel::playStartEffectSound() { playAvoidEffect(kAvoidStartSound); }
-
-void AvoidPooMapPanel::setReadyLabelString(const std::string& text) {
-    if (ready_) ready_->setText(text);
-}
-
-void AvoidPooMapPanel::setVisibleReadyLabel(bool visible) {
-    if (ready_) ready_->setVisible(visible);
-}
 
 using panel_steps::Asked;
 
@@ -280,15 +271,11 @@ void AvoidPooMapPanel::UpdateUi(float dt) {
             level_ = 1;
             raiseObstacles(kStartObstacles + kObstacleStep, kFirstStepFall);
         }
-        writeTime();
+        Refresh();
     }
     collisionWithObejct();
     recycleFallingObejctsList();
     walk();
-}
-
-void AvoidPooMapPanel::writeTime() {
-    if (time_) time_->setText(TextFormat::Format("%dm%ds", timeLeft_ / 60, timeLeft_ % 60));
 }
 
 void AvoidPooMapPanel::raiseObstacles(int count, float fallTime) {

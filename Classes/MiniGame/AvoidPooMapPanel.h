@@ -52,8 +52,6 @@ public:
 
     void runActionReadyStartText();
     void playStartEffectSound();
-    void setReadyLabelString(const std::string& text);
-    void setVisibleReadyLabel(bool visible);
     void setIsGameStart(bool started) { started_ = started; }
     void runFallingAction();
     void recycleFallingObejctsList();
@@ -90,7 +88,6 @@ private:
     void endGame();
     void raiseObstacles(int count, float fallTime);
     void walk();
-    void writeTime();
     void buildRail(eng::Node* railPicture);
 
     int timeLeft_ = kTimeLimit;
@@ -110,7 +107,6 @@ private:
     eng::Size characterSize_;
     std::vector<FallingObject*> obstacles_;
     std::vector<FallingObject*> fallingRewards_;
-    eng::Label* time_ = nullptr;
     eng::Label* ready_ = nullptr;
     eng::ui::ScrollView* rail_ = nullptr;
     AvoidPooGetRewardListPanel* rewardList_ = nullptr;

@@ -88,15 +88,18 @@ void DiceGameMapPanel::Init(eng::Node* parent) {
             .Disabled("public_button10.png").Sound(Click::None).Name("stop"),
         LabelRow("MINIGAME_DICE_STOP_BUTTON_TEXT", 28, {0.5f, 0.5f}, 0).Under(2).Alias().Anchor(0.5f, 0.5f)
             .Color(black).Name("stopLabel"),
-        LabelRow("", 32, {0.82f, 0.445f}, 0).Anchor(0.5f, 0.5f).Name("goForward"),
+        LabelRow("", 32, {0.82f, 0.445f}, 0).Anchor(0.5f, 0.5f).Name("goForward")
+            .Text([this] { return TextFormat::Format(diceText("MINIGAME_DICE_GO_FORWARD"), int(steps_)); }),
         LabelRow("MINIGAME_DICE_THROW_DICE_TEXT", 22, {0.81f, 0.28f}, 0).Alias().Anchor(0.5f, 0.5f)
             .Box(Points(0.212f * bs.width, 0.15f * bs.height)).Align(eng::TextHAlignment::CENTER)
-            .Name("throwText"),
+            .Name("throwText").Shown([this] { return side_ == Side::Throw; }),
         LabelRow("MINIGAME_DICE_CURRENT_REWARD_TEXT", 22, {0.81f, 0.28f}, 0).Alias().Anchor(0.5f, 0.5f)
             .Box(Points(0.2f * bs.width, 0.15f * bs.height)).Align(eng::TextHAlignment::CENTER).Hidden()
-            .Name("rewardText"),
-        SpriteRow("transparent_10x10.png", {0.75f, 0.25f}, 0).Hidden().Name("rewardIcon"),
-        LabelRow("X 0", 28, {0.825f, 0.28f}, 0).Anchor(0.5f, 1).Hidden().Name("rewardCount"),
+            .Name("rewardText").Shown([this] { return side_ != Side::Throw; }),
+        SpriteRow("transparent_10x10.png", {0.75f, 0.25f}, 0).Hidden().Name("rewardIcon")
+            .Shown([this] { return side_ == Side::Rewarded; }),
+        LabelRow("X 0", 28, {0.825f, 0.28f}, 0).Anchor(0.5f, 1).Hidden().Name("rewardCount")
+            .Shown([this] { return side_ == Side::Rewarded; }).Text([this] { return rewardCount_; }),
     }, this);
     if (eng::Node* go = w.Get("goForward"))
         if (TextManager::GetInstance()->GetLanguageType() != TEXT_LANGUAGE_KOREAN) go->setPositionY(0.45f * bs.height);
@@ -214,21 +217,14 @@ void DiceGameMapPanel::HidePanel(bool fromManager) {
     MiniGameMapPanel::HidePanel(fromManager);
 }
 
-void DiceGameMapPanel::writeGoForward() {
-    if (auto* l = Named<eng::Label>("goForward"))
-        l->setText(TextFormat::Format(diceText("MINIGAME_DICE_GO_FORWARD"), int(steps_)));
-}
-
 void DiceGameMapPanel::resetGame() {
     if (eng::Sprite* sp = tileSprite(current_)) sp->setVisible(true);
     if (doll_) doll_->ResetDoll();
     current_ = 0;
     steps_ = 0;
     if (doll_) doll_->SetPosition(eng::Vec2(tiles_[0].x, tiles_[0].y));
-    writeGoForward();
-    for (const char* hidden : {"rewardText", "rewardIcon", "rewardCount"})
-        if (eng::Node* node = Named(hidden)) node->setVisible(false);
-    if (eng::Node* t = Named("throwText")) t->setVisible(true);
+    side_ = Side::Throw;
+    Refresh();
     if (auto* b = Named<eng::ui::Button>("throw")) b->setEnabled(true);
     if (auto* b = Named<eng::ui::Button>("stop")) b->setEnabled(false);
 }
@@ -240,9 +236,8 @@ void DiceGameMapPanel::throwDice() {
         return;
     }
     channel->Send(kGetMiniGameRandomValueReq, kDiceGameType);
-    for (const char* hidden : {"rewardIcon", "rewardCount", "throwText"})
-        if (eng::Node* node = Named(hidden)) node->setVisible(false);
-    if (eng::Node* t = Named("rewardText")) t->setVisible(true);
+    side_ = Side::Thrown;
+    Refresh();
 }
 
 void DiceGameMapPanel::askStop() {
@@ -279,12 +274,10 @@ void DiceGameMapPanel::printMyReward() {
         TakeIconFrame(icon, GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType(row->reward.type),
                                                                    EquipmentType(0), row->reward.dataId, &scale));
         icon->setScale(scale);
-        icon->setVisible(true);
     }
-    if (auto* count = Named<eng::Label>("rewardCount")) {
-        count->setText(TextFormat::Format("X %lld", static_cast<long long>(row->reward.value)));
-        count->setVisible(true);
-    }
+    rewardCount_ = TextFormat::Format("X %lld", static_cast<long long>(row->reward.value));
+    side_ = Side::Rewarded;
+    Refresh();
 }
 
 void DiceGameMapPanel::fallenTile() {
@@ -344,7 +337,7 @@ void DiceGameMapPanel::thrown(const PacketBase& packet) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,dice value below 0, value:%d", LOG_SRC, int(packet.i32(1)));
     if (dice_) dice_->SetAnimation(steps_);
     moveDoll();
-    writeGoForward();
+    Refresh();
 }
 
 void DiceGameMapPanel::finished(const PacketBase& packet) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/MiniGame/DiceDoll.h"
 #include "Classes/MiniGame/MiniGameMapPanel.h"
@@ -64,7 +65,6 @@ private:
     void finished(const PacketBase& packet);
     void dollIdle(const PacketBase& packet);
     void closeGame();
-    void writeGoForward();
     eng::Sprite* tileSprite(int tile) const;
 
     eng::Node* background_ = nullptr;
@@ -74,6 +74,11 @@ private:
     Dice* dice_ = nullptr;
     int8_t steps_ = 0;
     int8_t current_ = 0;
+    // What the side of the board shows: the throw prompt, the reward's
+    // caption once thrown, and the reward itself once the doll stands.
+    enum class Side : uint8_t { Throw, Thrown, Rewarded };
+    Side side_ = Side::Throw;
+    std::string rewardCount_ = "X 0";
     DiceGameOverPanel* overDialog_ = nullptr;
     DiceCheckPanel* checkDialog_ = nullptr;
     DiceCongratulationPanel* winDialog_ = nullptr;

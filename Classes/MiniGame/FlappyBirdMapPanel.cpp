@@ -44,7 +44,8 @@ void FlappyBirdMapPanel::Init(eng::Node* parent) {
         LabelRow("READY", 70, {0.5f, 0.5f}, 6).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE)
             .Outline(eng::Color4B::BLACK, 3).Hidden().Name("ready"),
         SpriteRow("ingame_stage.png", {0.5f, 0.985f}, 3).Name("plate"),
-        LabelRow("0", 25, {0.5f, 0.245f}, 3).Under(kPlate).Anchor(0.5f, 0.5f).Color(255, 255, 255).Name("score"),
+        LabelRow("0", 25, {0.5f, 0.245f}, 3).Under(kPlate).Anchor(0.5f, 0.5f).Color(255, 255, 255).Name("score")
+            .Text([this] { return TextFormat::Format("%d", int(score_)); }),
         ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 4, [this](eng::ui::Button*) { tapped(); })
             .Size(VisibleSize()).OnBegan().Sound(Click::None).Name("tap"),
     }, this);
@@ -101,7 +102,7 @@ void FlappyBirdMapPanel::resetGame() {
     if (skel::SkeletonNode* k = dragon_->GetSkeleton()) k->play(0, "idle", true);
     dragon_->SetDead(false);
     score_ = 0;
-    writeScore();
+    Refresh();
     if (GetResultDialog()) GetResultDialog()->HidePanel();
     runReadyStart(this, ready_, nullptr, [this] {
         gameOver_ = false;
@@ -160,7 +161,7 @@ bool FlappyBirdMapPanel::collisionPlayerNColumns() {
         if (!rects.empty() && rects[0].origin.x <= half - kPassLine && !c->IsPass()) {
             c->SetIsPass(true);
             ++score_;
-            writeScore();
+            Refresh();
             if (score_ % 3 == 1) hurdlesSpeedUp();
         }
     }
@@ -171,6 +172,3 @@ void FlappyBirdMapPanel::hurdlesSpeedUp() {
     for (HurdleColumn* c : columns_) c->AddSpeed(kSpeedUp);
 }
 
-void FlappyBirdMapPanel::writeScore() {
-    if (auto* l = Named<eng::Label>("score")) l->setText(TextFormat::Format("%d", int(score_)));
-}

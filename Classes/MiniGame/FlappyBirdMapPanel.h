@@ -48,7 +48,6 @@ public:
 private:
     void tapped();
     void endGame();
-    void writeScore();
 
     eng::Node* strip_ = nullptr;
     eng::Label* ready_ = nullptr;

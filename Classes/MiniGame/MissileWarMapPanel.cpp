@@ -80,10 +80,10 @@ void MissileWarMapPanel::Init(eng::Node* parent) {
         LabelRow("READY", 70, {0.5f, 0.35f}, 130).Under(kField).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE)
             .Outline(eng::Color4B::BLACK, 3).Hidden().Name("ready"),
         LabelRow("SCORE : 0000", 45, {0.055f, 0.92f}, 130).Under(kField).Anchor(0, 0.5f)
-            .Color(eng::Color3B::WHITE).Name("score"),
+            .Color(eng::Color3B::WHITE).Name("score").Text([this] { return TextFormat::Format("SCORE : %04d", score_); }),
         SpriteRow("icon_clock.png", {0.48f, 0.92f}, 0).Under(kField).Scale(1.3f).Name("clock"),
         LabelRow("00:00", 45, {0.5f, 0.92f}, 130).Under(kField).Anchor(0, 0.5f).Color(eng::Color3B::WHITE)
-            .Name("time"),
+            .Name("time").Text([this] { return TextFormat::Format("%02d:%02d", elapsed_ / 60, elapsed_ % 60); }),
     };
     for (int i = 0; i < kPopupCount; ++i)
         rows.push_back(LabelRow("+10", 40, {0, 0}, 130).Under(kField).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE)
@@ -191,14 +191,6 @@ void MissileWarMapPanel::runActionReadyStartText() {
                   });
 }
 
-void MissileWarMapPanel::setReadyLabelString(const std::string& text) {
-    if (ready_) ready_->setText(text);
-}
-
-void MissileWarMapPanel::setVisibleReadyLabel(bool visible) {
-    if (ready_) ready_->setVisible(visible);
-}
-
 void MissileWarMapPanel::playStartEffectSound() { playEffect(kStartSound); }
 
 eng::Vec2 MissileWarMapPanel::shipPosition() const {
@@ -244,8 +236,7 @@ void MissileWarMapPanel::secondPassed() {
     ++elapsed_;
     ++score_;
     accumulator_ -= 1.0f;
-    if (auto* t = Named<eng::Label>("time")) t->setText(TextFormat::Format("%02d:%02d", elapsed_ / 60, elapsed_ % 60));
-    writeScore();
+    Refresh();
     if (elapsed_ % kSmallJewelSeconds == 0) settingJem(MissileWarObject::OBJECT_TYPE_JEWELRY_A);
     if (elapsed_ % kMediumJewelSeconds == 0) settingJem(MissileWarObject::OBJECT_TYPE_JEWELRY_B);
     if (elapsed_ % kLargeJewelSeconds == 0) settingJem(MissileWarObject::OBJECT_TYPE_JEWELRY_C);
@@ -288,7 +279,7 @@ void MissileWarMapPanel::collisionWithObject() {
         if (MissileWarObject::IsJewel(o->GetObjectType())) {
             const int points = JewelPoints(o->GetObjectType());
             score_ += points;
-            writeScore();
+            Refresh();
             runGetScoreLabelAction(o->GetContainer()->position(), points);
             playEffect(kJewelSound);
             continue;
@@ -352,15 +343,8 @@ void MissileWarMapPanel::runGetScoreLabelAction(const eng::Vec2& position, int p
         l->runAction(eng::Sequence::make(
             eng::Spawn::make(eng::FadeOut::create(kPopupSeconds),
                              eng::MoveBy::create(kPopupSeconds, eng::Vec2(0, rise))),
-            eng::Call::create([this, i] { setVisibleGetScoreLabelList(i, false); })));
+            eng::Hide::create()));
         return;
     }
 }
 
-void MissileWarMapPanel::setVisibleGetScoreLabelList(int index, bool visible) {
-    if (index >= 0 && index < kPopupCount && popups_[size_t(index)]) popups_[size_t(index)]->setVisible(visible);
-}
-
-void MissileWarMapPanel::writeScore() {
-    if (auto* l = Named<eng::Label>("score")) l->setText(TextFormat::Format("SCORE : %04d", score_));
-}

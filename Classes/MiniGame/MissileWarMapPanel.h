@@ -46,8 +46,6 @@ public:
     void settingStars();
     void repeatLayer(eng::Node* layer, float seconds);
     void runActionReadyStartText();
-    void setReadyLabelString(const std::string& text);
-    void setVisibleReadyLabel(bool visible);
     void playStartEffectSound();
     void setIsGameStart(bool started) { started_ = started; }
     void settingMissiles();
@@ -59,7 +57,6 @@ public:
     void addObjectsInPlay(int count);
     void collisionWithObject();
     void runGetScoreLabelAction(const eng::Vec2& position, int points);
-    void setVisibleGetScoreLabelList(int index, bool visible);
 
     // Points of a jewel type; 0 for a meteor.
     static int JewelPoints(int type);
@@ -83,7 +80,6 @@ private:
     void endGame();
     void launch(MissileWarObject* o, int type);
     void secondPassed();
-    void writeScore();
     MissileWarObject* makeObject();
     eng::Vec2 shipPosition() const;
 

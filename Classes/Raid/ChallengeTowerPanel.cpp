@@ -135,13 +135,13 @@ void ChallengeTowerPanel::Init(eng::Node* parent) {
                          PanelManager::GetInstance()->HidePanel(PanelType::ChallengeTowerPanel);
                      }));
     const int plate = AddRow(rows, SpriteRow("title_contents.png", {0.35f, 0.9f}, 110).Under(kRoot));
-    AddRow(rows, LabelRow("", 40, {0.5f, 0.5f}, 1).Under(plate).Color(255, 255, 255).Outline().Keep(title_)
-                     .Name("title"));
+    AddRow(rows, LabelRow("", 40, {0.5f, 0.5f}, 1).Under(plate).Looks(Plain()).Name("title")
+                     .Text([this] { return view_.title; }));
     // The detail column.
     const int column = AddRow(rows, NineSliceRow("popup_window2.png", Points(356, 530), {0.82f, 0.57f}, 1)
                                         .Under(kWindow));
-    AddRow(rows, LabelRow("", 26, {0.5f, 0.95f}, 2).Under(column).Color(255, 255, 255).Outline().Keep(floorName_)
-                     .Name("floorName"));
+    AddRow(rows, LabelRow("", 26, {0.5f, 0.95f}, 2).Under(column).Looks(Plain()).Name("floorName")
+                     .Text([this] { return view_.floorName; }));
     const int header = AddRow(rows, NineSliceRow("ui_2_title.png", Points(330, 36), {0.5f, 0.76f}, 2).Under(column));
     AddRow(rows, LabelRow("TEXT_WEAPON_BONUS", 25, {0.5f, 0.5f}, 1).Under(header).Alias().Color(255, 211, 161)
                      .Outline());
@@ -164,18 +164,18 @@ void ChallengeTowerPanel::Init(eng::Node* parent) {
                          .Color(tp::kBonusText).Outline().Keep(bonus_[size_t(k)]).Name("bonus" + std::to_string(k)));
     }
     const int reward = AddRow(rows, NineSliceRow("ui_1.png", Points(330, 135), {0.5f, 0.26f}, 2).Under(column));
-    AddRow(rows, LabelRow("CLEAR_REWARD", 29, {0.5f, 0.9f}, 2).Under(reward).Alias().Color(255, 255, 255).Outline());
+    AddRow(rows, LabelRow("CLEAR_REWARD", 29, {0.5f, 0.9f}, 2).Under(reward).Alias().Looks(Plain()));
     const int slot = AddRow(rows, ButtonRow("public_equipbox1.png", {0.2f, 0.42f}, 2).Under(reward)
                                       .Pressed("public_equipbox1.png").Scale(0.8f).Sound(Click::Popup)
                                       .Name("rewardSlot").Acts([this](eng::ui::Button*) { claimReward(); }));
     AddRow(rows, SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 1).Under(slot).Keep(rewardIcon_).Name("rewardIcon"));
-    AddRow(rows, LabelRow("", 18, {0.82f, 0.2f}, 2).Under(slot).Anchor(1, 0.5f).Color(255, 255, 255).Outline()
-                     .Keep(rewardCount_).Name("rewardCount"));
+    AddRow(rows, LabelRow("", 18, {0.82f, 0.2f}, 2).Under(slot).Looks(Count()).Name("rewardCount")
+                     .Text([this] { return view_.rewardCount; }));
     AddRow(rows, LabelRow("", 23, {0.66f, 0.42f}, 2).Under(reward).Color(tp::kBonusText).Outline()
                      .Box(Points(216, 110)).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
-                     .Keep(rewardText_).Name("rewardText"));
+                     .Name("rewardText").Text([this] { return view_.rewardText; }));
     const int cover = AddRow(rows, NineSliceRow("mask_bg.png", Points(330, 135), {0.5f, 0.5f}, 5).Under(reward)
-                                       .Opacity(180).Hidden().Name("received"));
+                                       .Opacity(180).Hidden().Name("received").Shown([this] { return view_.received; }));
     AddRow(rows, SpriteRow("stage_txt.png", {0.5f, 0.5f}, 1).Under(cover));
     const int drops = AddRow(rows, NineSliceRow("button_5.png", Points(240, 48), {0.5f, 0.07f}, 2).Under(column));
     AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 3).Under(drops).Size(OfParent(1, 1))
@@ -183,11 +183,10 @@ void ChallengeTowerPanel::Init(eng::Node* parent) {
                          if (selectedRegionId_ != 0) ShowFieldDropGroceryInfoPanel(selectedRegionId_);
                      }));
     AddRow(rows, SpriteRow("icon_material.png", {0.12f, 0.5f}, 1).Under(drops).Scale(0.75f));
-    AddRow(rows, LabelRow("TEXT_ACQUIRE_EQUIPMENT_INFO", 26, {0.56f, 0.5f}, 1).Under(drops).Alias()
-                     .Color(255, 255, 255).Outline());
+    AddRow(rows, LabelRow("TEXT_ACQUIRE_EQUIPMENT_INFO", 26, {0.56f, 0.5f}, 1).Under(drops).Alias().Looks(Plain()));
     // The bottom row.
-    AddRow(rows, LabelRow("", 30, {0.85f, 0.15f}, 2).Under(kWindow).Color(255, 255, 255).Outline().Keep(quota_)
-                     .Name("quota"));
+    AddRow(rows, LabelRow("", 30, {0.85f, 0.15f}, 2).Under(kWindow).Looks(Plain()).Name("quota")
+                     .Text([this] { return view_.quota; }));
     AddRow(rows, ButtonRow("icon_decksetting.png", {0.7f, 0.08f}, 2).Under(kWindow).Scale(0.92f).Sound(Click::Popup)
                      .Name("deck").Acts([](eng::ui::Button*) { ShowDeckSettingPanel(); }));
     const int enter = AddRow(rows, ButtonRow("challenge_box1.png", {0.8f, 0.08f}, 2).Under(kWindow)
@@ -195,27 +194,26 @@ void ChallengeTowerPanel::Init(eng::Node* parent) {
                                        .Acts([this](eng::ui::Button*) {
                                            if (selectedRegionId_ != 0) checkWeaponBonusAndSkillSet();
                                        }));
-    AddRow(rows, LabelRow("ENTER_TOWER", 34, {0.5f, 0.5f}, 1).Under(enter).Alias().Color(255, 255, 255).Outline());
+    AddRow(rows, LabelRow("ENTER_TOWER", 34, {0.5f, 0.5f}, 1).Under(enter).Alias().Looks(Plain()));
     const int sweepButton = AddRow(rows, ButtonRow("challenge_box2.png", {0.92f, 0.08f}, 2).Under(kWindow)
                                              .Sound(Click::Popup).Keep(sweep_).Name("sweep")
                                              .Acts([this](eng::ui::Button*) { sweep(); }));
-    AddRow(rows, LabelRow("COMMON_SWEEP", 34, {0.5f, 0.5f}, 1).Under(sweepButton).Alias().Color(255, 255, 255)
-                     .Outline());
+    AddRow(rows, LabelRow("COMMON_SWEEP", 34, {0.5f, 0.5f}, 1).Under(sweepButton).Alias().Looks(Plain()));
     const int ranking = AddRow(rows, ButtonRow("challenge_ranking.png", {0.6f, 0.15f}, 2).Under(kWindow)
                                          .Sound(Click::Popup).Name("ranking").Acts([](eng::ui::Button*) {
                                              const uint8_t body[2] = {1, 0};
                                              PostClientEvent(ClientEvent::ChallengeRankingOpenEvent, body, 2);
                                          }));
-    AddRow(rows, LabelRow("RANK_TITLE", 25, {0.46f, 0.31f}, 1).Under(ranking).Alias().Color(255, 255, 255).Outline());
+    AddRow(rows, LabelRow("RANK_TITLE", 25, {0.46f, 0.31f}, 1).Under(ranking).Alias().Looks(Plain()));
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kRoot];
     window_ = n[kWindow];
-    received_ = n.Get("received");
     if (window_) initTowerMap(window_);
     HidePanel(false);
 }
 
 void ChallengeTowerPanel::initTowerMap(eng::Node* window) {
+    view_.power = TextFormat::Format("%s : %d", tp::text("TEXT_BATTLE_POWER"), 0);
     BuiltNodes frame = BuildNodes(window, {
         NineSliceRow("ui_1.png", Points(739, 624), {0.334f, 0.5f}, 100).Name("mapFrame"),
     }, this);
@@ -281,9 +279,9 @@ void ChallengeTowerPanel::initTowerMap(eng::Node* window) {
         ButtonRow("mail_box.png", {0.82f, 0.85f}, 3).Pressed("mail_box.png").Disabled("mail_box.png")
             .Size(Points(330, 46)).Sound(Click::Popup).Name("powerBox")
             .Acts([this](eng::ui::Button*) { ShowRecommendRegionPowerPanel(selectedRegionId_); }),
-        LabelRow(TextFormat::Format("%s : %d", tp::text("TEXT_BATTLE_POWER"), 0), 24, {0.5f, 0.5f}, 1).Under(0)
-            .Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
-            .Keep(power_).Name("power"),
+        LabelRow(view_.power, 24, {0.5f, 0.5f}, 1).Under(0).Looks(Plain())
+            .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Name("power")
+            .Text([this] { return view_.power; }),
         SpriteRow("magnifier.png", {0.08f, 0.5f}, 1).Under(0),
     }, this);
 }
@@ -328,9 +326,9 @@ void ChallengeTowerPanel::UpdateUi(float) {
     const FieldData* field = tp::floorOf(selectedRegionId_, false, &region);
     if (!field) return;
     const int floor = selectedRegionId_ - kFirstRegion;
-    if (title_) title_->setText(tp::text(region->regionAlias));
-    if (floorName_) floorName_->setText(TextFormat::Format("%s %d", tp::text(region->nameAlias), floor));
-    if (received_) received_->setVisible(false);
+    view_.title = tp::text(region->regionAlias);
+    view_.floorName = TextFormat::Format("%s %d", tp::text(region->nameAlias), floor);
+    view_.received = false;
 
     std::string description;
     const MissionData* reward = nullptr;
@@ -338,17 +336,15 @@ void ChallengeTowerPanel::UpdateUi(float) {
     const MissionManager* missions = user ? user->GetMissionManager() : nullptr;
     if (const Mission* mission = missions ? missions->GetByDataId(field->rewardMissionId) : nullptr) {
         reward = mission->GetData();
-        if (mission->IsRewarded()) {
-            if (received_) received_->setVisible(true);
-        } else if (mission->IsAchieved()) {
-            description = "GET_CLEAR_REWARD";
-        }
+        if (mission->IsRewarded()) view_.received = true;
+        else if (mission->IsAchieved()) description = "GET_CLEAR_REWARD";
     } else {
         reward = GameData::Exists() ? GameData::GetInstance()->GetMissionData(field->rewardMissionId) : nullptr;
     }
     if (!reward) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid mission data, missionId:%d", LOG_SRC,
                    int(field->rewardMissionId));
+        Refresh();
         return;
     }
     float scale = 1.0f;
@@ -362,17 +358,19 @@ void ChallengeTowerPanel::UpdateUi(float) {
         else
             rewardIcon_->setScale(scale);
     }
-    if (rewardCount_) rewardCount_->setText(TextFormat::Format("x%lld", (long long)reward->rewardValue));
+    view_.rewardCount = TextFormat::Format("x%lld", (long long)reward->rewardValue);
     if (description.empty())
         description = GameLogic::GetRewardAttachmentNameAlias(RewardAttachmentType(reward->rewardType),
                                                               EquipmentType(0), reward->rewardDataId);
-    if (rewardText_) rewardText_->setText(tp::text(description));
+    view_.rewardText = tp::text(description);
+    Refresh();
 
     const ContentQuota* quota = FindPlayerQuota(CONTENT_QUOTA_ENTER_CHALLENGE_TOWER, tp::kTowerQuotaSub);
     if (!quota) return;
     const ContentEntries e =
         EffectiveEntries(*quota, PREMIUM_BENEFITS_TOWER_ADMISSIONS_INCREASE, User::GetPreminumLevel());
-    if (quota_) quota_->setText(TextFormat::Format("%s : %d/%d", tp::text("TOWER_REMAINED_QUOTA"), e.remaining, e.maximum));
+    view_.quota = TextFormat::Format("%s : %d/%d", tp::text("TOWER_REMAINED_QUOTA"), e.remaining, e.maximum);
+    Refresh();
     const int c = ClearedFloor();
     const int f = region->regionId - kFirstRegion;
     // Entering tests the quota's own uses, sweeping the shown entries.
@@ -404,8 +402,8 @@ void ChallengeTowerPanel::updateFieldDetail() {
 
 void ChallengeTowerPanel::updateRecommendPower() {
     const int64_t p = int64_t(GameLogic::CalcRecommendRegionPower(selectedRegionId_));
-    if (power_)
-        power_->setText(TextFormat::Format("%s : %s", tp::text("TEXT_RECOMMEND_REGION_POWER"), Util::numberToCurrency(p)));
+    view_.power = TextFormat::Format("%s : %s", tp::text("TEXT_RECOMMEND_REGION_POWER"), Util::numberToCurrency(p));
+    Refresh();
 }
 
 void ChallengeTowerPanel::checkWeaponBonusAndSkillSet() {

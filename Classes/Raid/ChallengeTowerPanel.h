@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
@@ -45,21 +46,21 @@ private:
     void claimReward();
     void sweep();
 
+    // What the selected floor's detail shows, filled by UpdateUi.
+    struct View {
+        std::string title, floorName, quota, rewardText, rewardCount, power;
+        bool received = false;
+    };
+
     eng::Node* window_ = nullptr;
     eng::ui::ScrollView* map_ = nullptr;
     std::array<eng::ui::Button*, kFloors> floors_{};
     eng::Sprite* marker_ = nullptr;
-    eng::Label* title_ = nullptr;
-    eng::Label* floorName_ = nullptr;
     std::array<eng::Label*, kBonusKinds> bonus_{};
-    eng::Label* quota_ = nullptr;
-    eng::Label* rewardText_ = nullptr;
     eng::Sprite* rewardIcon_ = nullptr;
-    eng::Label* rewardCount_ = nullptr;
-    eng::Node* received_ = nullptr;
     eng::ui::Button* enter_ = nullptr;
     eng::ui::Button* sweep_ = nullptr;
-    eng::Label* power_ = nullptr;
+    View view_;
     int32_t selectedRegionId_ = 0;
     bool weaponBonusMatched_ = false;
 };

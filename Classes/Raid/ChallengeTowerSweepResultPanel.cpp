@@ -59,7 +59,7 @@ void ChallengeTowerSweepResultPanel::Init(eng::Node* parent) {
         ListRow(Points(533, 430), {0.5f, 0.5f}, 3).Under(kWindow).Anchor(0.5f, 0.5f)
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Keep(list_).Name("list"),
         ButtonRow("public_button6.png", {0.5f, 0.085f}, 3).Under(kWindow).Closes().Name("confirm"),
-        LabelRow("CONFIRMATION", 24, {0.5f, 0.5f}, 1).Under(6).Alias().Color(255, 255, 255).Outline(),
+        LabelRow("CONFIRMATION", 24, {0.5f, 0.5f}, 1).Under(6).Alias().Looks(Plain()),
     }, this);
     rootNode = n[kRoot];
     if (list_) {

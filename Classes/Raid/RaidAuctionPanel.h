@@ -25,9 +25,6 @@ class RaidAuctionPanel : public PanelBase {
 public:
     static constexpr int kItems = 3;
 
-    RaidAuctionPanel() = default;
-    ~RaidAuctionPanel() override = default;
-
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     // The bid window's countdown, every frame while the panel exists.

@@ -14,9 +14,6 @@ class RaidContributionRewardPanel : public PanelBase {
 public:
     static constexpr int kRows = 100;  // the header and 99 steps
 
-    RaidContributionRewardPanel() = default;
-    ~RaidContributionRewardPanel() override = default;
-
     // Stored only; the next show from hidden refills the table.
     void SetData(int16_t raidId, int8_t raidType);
     void Init(eng::Node* parent) override;

@@ -28,8 +28,6 @@ public:
     // The mix from one animation of a skeleton to its next.
     static constexpr float kAnimationMix = 1.5f;
 
-    PrologueAnimationPanel() = default;
-
     void Init(eng::Node* parent) override;
     // Takes the scene list and makes the skeletons it names; a second call
     // takes the list again rather than playing it twice.

@@ -23,7 +23,7 @@ void UserAgreementPanel::Init(eng::Node* parent) {
     AttachAt(parent, 100);
     termsMode_ = GameData::GetInstance()->GetClientRule().initial_language != 0;
     auto text = [](const std::string& alias, float size, const eng::Vec2& at, int z = 0) {
-        return LabelRow(alias, size, at, z).Alias().Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER);
+        return LabelRow(alias, size, at, z).Alias().Looks(Plain()).Align(eng::TextHAlignment::CENTER);
     };
     auto button = [](const std::string& frame, float w, float h, const eng::Vec2& at, NodeRow::Act act) {
         return ButtonRow(frame, at, 0, std::move(act)).Size(Points(w, h)).OnBegan();
