@@ -3,6 +3,7 @@
 // showers, the level-up and appearance effects, potion effects and the
 // emoticons players send. Numbers, marks, coins and items stand on the map
 // and remove themselves; the skeleton effects live inside the figure.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -58,37 +59,65 @@ void quietEmoticonBox(eng::Node* box, bool dropPicture) {
     box->setOpacity(0);
 }
 
-// A fade run on a gauge's background that its fill follows step by step, so a
-// hit monster's bar runs one action, not one a node.
-class FadeWithFill : public eng::Action {
+// A hit monster's bar: shown at once, held, then faded out, on the gauge's
+// background with its fill following. One action of no parts, as a busy
+// field runs one a monster; its steps are those of a sequence of a fade in
+// of no time, a delay and a fade out, frame for frame.
+class BarFade : public eng::Action {
 public:
-    static FadeWithFill* create(eng::Action* fade, eng::Node* fill) {
-        auto* a = new FadeWithFill;
-        a->fade_ = fade;
+    static BarFade* create(eng::Node* fill, float hold, float fade) {
+        auto* a = new BarFade;
         a->fill_ = fill;
+        a->hold_ = hold;
+        a->fade_ = fade;
         a->autorelease();
         return a;
     }
     void start(eng::Node* target) override {
         Action::start(target);
-        fade_->start(target);
+        phase_ = Phase::Show;
+        elapsed_ = 0;
     }
     float advance(float dt) override {
-        const float left = fade_->advance(dt);
-        if (target_ && fill_) fill_->setOpacity(target_->opacity());
-        done_ = left >= 0;
-        return left;
+        if (done_ || !target_) return 0;
+        float left = dt;
+        if (phase_ == Phase::Show) {
+            set(255);
+            phase_ = Phase::Hold;
+            elapsed_ = 0;
+        }
+        if (phase_ == Phase::Hold) {
+            elapsed_ += left;
+            // The same slack as any interval's, so the hold ends on the same frame.
+            if (elapsed_ + 1e-6f * (1.0f + hold_) < hold_) return -1;
+            left = std::max(0.0f, elapsed_ - hold_);
+            phase_ = Phase::Fade;
+            elapsed_ = 0;
+            from_ = target_->opacity();
+        }
+        elapsed_ += left;
+        const float shown = float(from_);
+        if (fade_ <= 0 || elapsed_ + 1e-6f * (1.0f + fade_) >= fade_) {
+            set(uint8_t(shown + (0.0f - shown) * 1.0f));
+            done_ = true;
+            return fade_ <= 0 ? elapsed_ : std::max(0.0f, elapsed_ - fade_);
+        }
+        set(uint8_t(shown + (0.0f - shown) * std::min(1.0f, elapsed_ / fade_)));
+        return -1;
     }
-    void stop() override {
-        fade_->stop();
-        Action::stop();
-    }
-    eng::Action* clone() const override { return create(fade_->clone(), fill_.get()); }
-    float duration() const override { return fade_->duration(); }
+    eng::Action* clone() const override { return create(fill_.get(), hold_, fade_); }
+    float duration() const override { return hold_ + fade_; }
 
 private:
-    eng::RefPtr<eng::Action> fade_;
+    enum class Phase : uint8_t { Show, Hold, Fade };
+    void set(uint8_t opacity) {
+        if (target_->opacity() != opacity) target_->setOpacity(opacity);
+        if (fill_ && fill_->opacity() != opacity) fill_->setOpacity(opacity);
+    }
     eng::RefPtr<eng::Node> fill_;
+    float hold_ = 0, fade_ = 0, elapsed_ = 0;
+    uint8_t from_ = 255;
+    Phase phase_ = Phase::Show;
 };
 
 bool enemyBarGame(GameType g) {
@@ -154,9 +183,7 @@ void PTCreature::damageEffect(int64_t value, int8_t kind) {
         if (enemyBarGame(world->GetGameType()) && hpBar_ && hpBar_->background()) {
             eng::Node* background = hpBar_->background();
             background->stopAllActions();
-            eng::Action* fade = eng::Sequence::make(eng::FadeIn::create(0), eng::Delay::create(kEffectBarShownSeconds),
-                                                    eng::FadeOut::create(1));
-            background->runAction(hpBar_->bar() ? FadeWithFill::create(fade, hpBar_->bar()) : fade);
+            background->runAction(BarFade::create(hpBar_->bar(), kEffectBarShownSeconds, 1));
         }
         font = kind == 2 ? "font_number2.png" : "font_number1.png";
         numberY = y + 1.5f * h;

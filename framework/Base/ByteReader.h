@@ -48,12 +48,33 @@ public:
 
     // Little-endian value of n (1..8) bytes at p.
     static uint64_t load(const uint8_t* p, size_t n) {
+        // The usual sizes as one load each: a record's field reads are many
+        // a frame, and the loop stays a loop, byte by byte.
+        switch (n) {
+        case 1: return p[0];
+        case 2: return word<uint16_t>(p);
+        case 4: return word<uint32_t>(p);
+        case 8: return word<uint64_t>(p);
+        default: break;
+        }
         uint64_t v = 0;
         for (size_t i = n; i-- > 0;) v = (v << 8) | p[i];
         return v;
     }
 
 private:
+    template <class T>
+    static T word(const uint8_t* p) {
+        T v;
+        std::memcpy(&v, p, sizeof v);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        if constexpr (sizeof(T) == 2) v = __builtin_bswap16(v);
+        if constexpr (sizeof(T) == 4) v = __builtin_bswap32(v);
+        if constexpr (sizeof(T) == 8) v = __builtin_bswap64(v);
+#endif
+        return v;
+    }
+
     uint64_t take(size_t n) {
         if (!ok_ || n > n_ - pos_) {
             ok_ = false;

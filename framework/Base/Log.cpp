@@ -94,6 +94,16 @@ public:
         return plan;
     }
     const Part* parts() const { return parts_.data(); }
+    // strnlen(s, room), without a search for a string of the program's
+    // read-only memory measured before: a line's file, function and fixed
+    // words are the same few strings line after line, and never change.
+    size_t lengthOf(const char* s, size_t room) {
+        Known& k = known_[size_t((uintptr_t(s) * 0x9E3779B97F4A7C15ull) >> 54) & (kKnown - 1)];
+        if (k.s == s) return k.n < room ? k.n : room;
+        const size_t n = strnlen(s, room);
+        if (n < room && n < 0xffffffffu && readOnly_.holds(s)) k = {s, uint32_t(n)};
+        return n;
+    }
     // Texts are followed by at least 16 bytes of room, so a short one may
     // be read 16 bytes at a time.
     const char* texts() const { return texts_.data(); }
@@ -178,7 +188,14 @@ private:
         return plan;
     }
 
+    struct Known {
+        const char* s;
+        uint32_t n;
+    };
+    static constexpr size_t kKnown = 1024;
+
     ReadOnly readOnly_;
+    Known known_[kKnown] = {};
     std::vector<Plan> slots_;
     size_t kept_ = 0;
     Plan passing_;
@@ -257,7 +274,7 @@ unsigned long long magnitude(T x, bool& negative) {
 // What vsnprintf(out, size, plan's format, ap) writes; returns the length
 // of the line up to its first zero byte. Once the room is full the rest of
 // the format can change nothing of what was written.
-size_t writePlan(const Plans& plans, const Plan& plan, char* out, size_t size, va_list ap) {
+size_t writePlan(Plans& plans, const Plan& plan, char* out, size_t size, va_list ap) {
     char* p = out;
     char* const end = out + size - 1;  // the terminator's place
     char* zero = nullptr;              // where a %c wrote a zero byte
@@ -283,7 +300,7 @@ size_t writePlan(const Plans& plans, const Plan& plan, char* out, size_t size, v
         case Step::Str: {
             const char* s = va_arg(ap, const char*);
             if (!s) s = "(null)";
-            const size_t n = strnlen(s, room);
+            const size_t n = plans.lengthOf(s, room);
             copyShort(p, s, n);
             p += n;
             break;

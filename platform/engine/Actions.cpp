@@ -152,11 +152,9 @@ Action* EaseExpOut::clone() const { return create(static_cast<IntervalAction*>(i
 
 Sequence* Sequence::create(std::vector<Action*> actions) {
     auto* s = new Sequence();
-    for (Action* a : actions)
-        if (a) {
-            a->retain();
-            s->actions_.push_back(a);
-        }
+    actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+    for (Action* a : actions) a->retain();
+    s->actions_ = std::move(actions);
     return made(s);
 }
 Sequence::~Sequence() {
@@ -203,11 +201,9 @@ float Sequence::duration() const {
 
 Spawn* Spawn::create(std::vector<Action*> actions) {
     auto* s = new Spawn();
-    for (Action* a : actions)
-        if (a) {
-            a->retain();
-            s->actions_.push_back(a);
-        }
+    actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+    for (Action* a : actions) a->retain();
+    s->actions_ = std::move(actions);
     return made(s);
 }
 Spawn::~Spawn() {

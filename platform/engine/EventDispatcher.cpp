@@ -90,6 +90,7 @@ bool EventDispatcher::addListener(EventListener* l, Node* node) {
         return false;
     }
     l->node_ = node;
+    node->listened_ = true;
     l->seq_ = ++nextSeq_;
     l->paused_ = false;
     listeners_[l->seq_] = l;

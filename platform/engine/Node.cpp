@@ -41,7 +41,7 @@ Rect Affine::applyRect(const Rect& r) const {
 Node::Node() { arrival_ = ++g_arrival; }
 
 Node::~Node() {
-    if (EventDispatcher* d = EventDispatcher::live()) d->removeListenersOf(this);
+    if (EventDispatcher* d = listened_ ? EventDispatcher::live() : nullptr) d->removeListenersOf(this);
     // Every child is let go of before any is released: a child's destructor
     // that takes a sibling off this node (an owner removing what it put
     // beside itself) then finds it detached, instead of erasing from the
@@ -337,7 +337,7 @@ void Node::setCascadeColorEnabled(bool on) {
 
 void Node::onEnter() {
     running_ = true;
-    if (EventDispatcher* d = EventDispatcher::live()) d->resumeListenersOf(this);
+    if (EventDispatcher* d = listened_ ? EventDispatcher::live() : nullptr) d->resumeListenersOf(this);
     // Copy: a child's onEnter may change the list.
     HeldChildren kids(children());
     for (Node* c : kids.nodes) {
@@ -347,7 +347,7 @@ void Node::onEnter() {
 
 void Node::onExit() {
     running_ = false;
-    if (EventDispatcher* d = EventDispatcher::live()) d->pauseListenersOf(this);
+    if (EventDispatcher* d = listened_ ? EventDispatcher::live() : nullptr) d->pauseListenersOf(this);
     HeldChildren kids(children());
     for (Node* c : kids.nodes)
         if (c->parent_ == this && c->running_) c->onExit();

@@ -170,6 +170,7 @@ protected:
 
 private:
     friend class ActionManager;
+    friend class EventDispatcher;
     void sortChildren() const;
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup, bool erase);
@@ -206,6 +207,10 @@ private:
     bool cascadeOpacity_ = false, cascadeColor_ = false;
     bool running_ = false;
     bool paused_ = false;
+    // A listener was added for it once: only such a node is looked up in
+    // the dispatcher as it enters, leaves or goes (hit numbers come and go
+    // by the hundred).
+    bool listened_ = false;
 
     // Lazy transforms, each kept until it is marked dirty. A node whose
     // world transform is clean has clean ancestors, so marking stops at the

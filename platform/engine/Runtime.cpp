@@ -20,8 +20,11 @@ void AutoreleasePool::drain() {
     // Releasing can autorelease more (destructors drop children); loop until empty.
     while (!objects_.empty()) {
         std::vector<Ref*> batch;
+        batch.swap(releasing_);
         batch.swap(objects_);
         for (Ref* r : batch) r->release();
+        batch.clear();
+        batch.swap(releasing_);
     }
 }
 

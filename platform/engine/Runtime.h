@@ -47,6 +47,8 @@ public:
 
 private:
     std::vector<Ref*> objects_;
+    // Room for the next batch: a busy frame's pool grows once, not every frame.
+    std::vector<Ref*> releasing_;
 };
 
 // Live engine objects, counted by dynamic type for leak reports. An object

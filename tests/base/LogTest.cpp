@@ -124,6 +124,17 @@ TEST_F(LogLines, AFormatMadeAtRunTimeIsReadAnewEachLine) {
     EXPECT_EQ(lastLine(), "2026-03-02 09:05:03,a.cpp,f,4,DEBUG,Made");
 }
 
+// A text in writable memory may say something else the next time at the
+// same address: each line measures it anew.
+TEST_F(LogLines, ATextInWritableMemoryIsMeasuredAnewEachLine) {
+    char text[32];
+    for (const char* says : {"a long first text", "short", "", "longer than both of these"}) {
+        std::snprintf(text, sizeof text, "%s", says);
+        Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%s", "a.cpp", "f", 1, text);
+        EXPECT_EQ(lastLine(), std::string("2026-03-02 09:05:03,a.cpp,f,1,DEBUG,") + says);
+    }
+}
+
 TEST_F(LogLines, ZeroCharacterEndsTheLineAndLongOnesAreCutAsPrintfCuts) {
     Log::Print(LOG_DEBUG, "a%cb", 0);
     EXPECT_EQ(lastLine(), "2026-03-02 09:05:03,a");

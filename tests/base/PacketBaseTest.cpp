@@ -178,6 +178,22 @@ TEST(ByteReaderTest, SequentialReadsFailForGoodAtTheEnd) {
     EXPECT_EQ(out, 9);
 }
 
+// Every width reads little-endian from any address, the low byte first.
+TEST(ByteReaderTest, LoadReadsEachWidthLowByteFirstAtAnyOffset) {
+    const uint8_t b[] = {0xee, 0x01, 0x82, 0x03, 0x84, 0x05, 0x86, 0x07, 0xf8};
+    const uint64_t expect[] = {0,
+                               0x01,
+                               0x8201,
+                               0x038201,
+                               0x84038201,
+                               0x0584038201,
+                               0x860584038201,
+                               0x07860584038201,
+                               0xf807860584038201};
+    for (size_t n = 1; n <= 8; ++n) EXPECT_EQ(ByteReader::load(b + 1, n), expect[n]) << n << " bytes";
+    EXPECT_EQ(ByteReader(b + 1, 8).i16(), int16_t(-32255)) << "a signed field keeps its sign";
+}
+
 TEST(ByteWriterTest, FixedBufferNeverOverflows) {
     uint8_t buf[6];
     std::memset(buf, 0xaa, sizeof buf);

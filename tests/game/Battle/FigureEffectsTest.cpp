@@ -9,6 +9,7 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Hud/ProgressBarWidget.h"
+#include "platform/engine/Actions.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ProgressTimer.h"
 #include "platform/engine/Sprite.h"
@@ -165,6 +166,28 @@ TEST_F(Effects, AHitShowsAMonstersBarForFiveSeconds) {
     EXPECT_EQ(bar->opacity(), 0);
     EXPECT_EQ(background->opacity(), 0);
     EXPECT_EQ(background->runningActionCount(), 0);
+}
+
+// Frame for frame, the bar goes as a fade in of no time, five seconds' wait
+// and a one-second fade out would take a node started on the same frame.
+TEST_F(Effects, AMonstersBarFadesFrameForFrameAsShowWaitAndFade) {
+    PTCreature* f = attach(monster(kMonster, rows::kSlime, CREATURE_GREEN_SLIME), PARTY_TYPE_ENEMY);
+    ASSERT_NE(f->hpBar(), nullptr);
+    eng::Node* bar = f->hpBar()->bar();
+    eng::Node* background = f->hpBar()->background();
+    eng::RefPtr<eng::Node> like = eng::create<eng::Node>();
+    map->addChild(like.get());
+    like->setOpacity(0);
+    deliver({hitNotify(kMonster, 50, -20, 0), ArenaMessage::HpInfoNotify});
+    like->runAction(eng::Sequence::make(eng::FadeIn::create(0), eng::Delay::create(5), eng::FadeOut::create(1)));
+    for (int frame = 0; frame < 400; ++frame) {
+        h.step(1);
+        ASSERT_EQ(int(background->opacity()), int(like->opacity())) << "frame " << frame;
+        ASSERT_EQ(int(bar->opacity()), int(like->opacity())) << "frame " << frame;
+        ASSERT_EQ(background->runningActionCount(), like->runningActionCount()) << "frame " << frame;
+    }
+    EXPECT_EQ(bar->opacity(), 0);
+    like->removeFromParent(true);
 }
 
 TEST_F(Effects, MarksStandOverTheFigureAndGo) {
