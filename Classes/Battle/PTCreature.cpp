@@ -68,7 +68,6 @@ void figureToast(const char* alias) {
     ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kFigureToastSeconds);
 }
 
-
 void placeNode(eng::Node* n, float x, float y) {
     if (n) n->setPosition(eng::Vec2(x, y));
 }
