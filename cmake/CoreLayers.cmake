@@ -89,6 +89,17 @@ function(core_not_fuzzed target)
   endif()
 endfunction()
 
+# Test and benchmark files only call into the layers, which keep their
+# optimisation, so in the sanitizer build they compile unoptimised: clang's
+# -O1 pipeline (the inliner and the simplifications it repeats) took three
+# quarters of a sanitized test unit's compile. Clang's warnings do not depend
+# on the level, and the sanitizers check more at -O0, not less.
+function(core_driver_unoptimised target)
+  if(CORE_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
 # core_test_dir(DIR LINK libs...): one GoogleTest binary per folder of tests/
 # that holds sources, DIR's subfolders included (tests/game/Net -> test_game_Net).
 # Each test carries two labels: DIR ("game") and the binary's area ("game_Net"),
@@ -115,6 +126,7 @@ function(core_test_dir dir)
     # only, they build in half the time and still run quickly.
     target_compile_options(${exe} PRIVATE -O1 -g1)
     core_not_fuzzed(${exe})
+    core_driver_unoptimised(${exe})
     # Tests run from the source folder, so fixtures are found by relative path.
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
