@@ -89,7 +89,7 @@ function(core_not_fuzzed target)
   endif()
 endfunction()
 
-# Test and benchmark files only call into the layers, which keep their
+# Test and benchmark files only call into the layers, which keep their own
 # optimisation, so in the sanitizer build they compile unoptimised: clang's
 # -O1 pipeline (the inliner and the simplifications it repeats) took three
 # quarters of a sanitized test unit's compile. Clang's warnings do not depend
@@ -97,6 +97,19 @@ endfunction()
 function(core_driver_unoptimised target)
   if(CORE_SANITIZE)
     target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
+# Test files are most of the build: with line tables only they build in half
+# the time. With g++ they are built at -Og, which keeps the flow analysis
+# behind -Wmaybe-uninitialized and runs near -O1 in a quarter less compile.
+function(core_test_flags target)
+  target_compile_options(${target} PRIVATE -g1)
+  if(CORE_SANITIZE)
+    core_not_fuzzed(${target})
+    core_driver_unoptimised(${target})
+  else()
+    target_compile_options(${target} PRIVATE -Og)
   endif()
 endfunction()
 
@@ -122,11 +135,7 @@ function(core_test_dir dir)
     add_executable(${exe} ${srcs})
     target_link_libraries(${exe} PRIVATE ${T_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
     core_unity(${exe})
-    # Test files are most of the build: lightly optimised with line tables
-    # only, they build in half the time and still run quickly.
-    target_compile_options(${exe} PRIVATE -O1 -g1)
-    core_not_fuzzed(${exe})
-    core_driver_unoptimised(${exe})
+    core_test_flags(${exe})
     # Tests run from the source folder, so fixtures are found by relative path.
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
