@@ -89,11 +89,12 @@ function(core_not_fuzzed target)
   endif()
 endfunction()
 
-# Test and benchmark files only call into the layers, which keep their own
+# Test and benchmark files mostly call into the layers, which keep their own
 # optimisation, so in the sanitizer build they compile unoptimised: clang's
 # -O1 pipeline (the inliner and the simplifications it repeats) took three
-# quarters of a sanitized test unit's compile. Clang's warnings do not depend
-# on the level, and the sanitizers check more at -O0, not less.
+# quarters of a sanitized test unit's compile, while the sanitized tests run
+# only about a third longer. Clang's warnings do not depend on the level, and
+# the sanitizers check more at -O0, not less.
 function(core_driver_unoptimised target)
   if(CORE_SANITIZE)
     target_compile_options(${target} PRIVATE -O0)
