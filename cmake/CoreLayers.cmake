@@ -89,26 +89,21 @@ function(core_not_fuzzed target)
   endif()
 endfunction()
 
-# Test and benchmark files mostly call into the layers, which keep their own
-# optimisation, so in the sanitizer build they compile unoptimised: clang's
-# -O1 pipeline (the inliner and the simplifications it repeats) took three
-# quarters of a sanitized test unit's compile, while the sanitized tests run
-# only about a third longer. Clang's warnings do not depend on the level, and
-# the sanitizers check more at -O0, not less.
-function(core_driver_unoptimised target)
-  if(CORE_SANITIZE)
-    target_compile_options(${target} PRIVATE -O0)
-  endif()
-endfunction()
-
 # Test files are most of the build: with line tables only they build in half
 # the time. With g++ they are built at -Og, which keeps the flow analysis
 # behind -Wmaybe-uninitialized and runs near -O1 in a quarter less compile.
+# They mostly call into the layers, which keep their own optimisation, so in
+# the sanitizer build they compile unoptimised: clang's -O1 pipeline (the
+# inliner and the simplifications it repeats) took three quarters of a
+# sanitized test unit's compile, while the sanitized tests run only about a
+# third longer. Clang's warnings do not depend on the level, and the
+# sanitizers check more at -O0, not less. Benchmarks keep -O1 there: their
+# loops ran three to five times longer unoptimised.
 function(core_test_flags target)
   target_compile_options(${target} PRIVATE -g1)
   if(CORE_SANITIZE)
     core_not_fuzzed(${target})
-    core_driver_unoptimised(${target})
+    target_compile_options(${target} PRIVATE -O0)
   else()
     target_compile_options(${target} PRIVATE -Og)
   endif()
