@@ -89,6 +89,26 @@ function(core_not_fuzzed target)
   endif()
 endfunction()
 
+# Test files are most of the build: with line tables only they build in half
+# the time. With g++ they are built at -Og, which keeps the flow analysis
+# behind -Wmaybe-uninitialized and runs near -O1 in a quarter less compile.
+# They mostly call into the layers, which keep their own optimisation, so in
+# the sanitizer build they compile unoptimised: clang's -O1 pipeline (the
+# inliner and the simplifications it repeats) took three quarters of a
+# sanitized test unit's compile, while the sanitized tests run only about a
+# third longer. Clang's warnings do not depend on the level, and the
+# sanitizers check more at -O0, not less. Benchmarks keep -O1 there: their
+# loops ran three to five times longer unoptimised.
+function(core_test_flags target)
+  target_compile_options(${target} PRIVATE -g1)
+  if(CORE_SANITIZE)
+    core_not_fuzzed(${target})
+    target_compile_options(${target} PRIVATE -O0)
+  else()
+    target_compile_options(${target} PRIVATE -Og)
+  endif()
+endfunction()
+
 # core_test_dir(DIR LINK libs...): one GoogleTest binary per folder of tests/
 # that holds sources, DIR's subfolders included (tests/game/Net -> test_game_Net).
 # Each test carries two labels: DIR ("game") and the binary's area ("game_Net"),
@@ -111,10 +131,7 @@ function(core_test_dir dir)
     add_executable(${exe} ${srcs})
     target_link_libraries(${exe} PRIVATE ${T_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
     core_unity(${exe})
-    # Test files are most of the build: lightly optimised with line tables
-    # only, they build in half the time and still run quickly.
-    target_compile_options(${exe} PRIVATE -O1 -g1)
-    core_not_fuzzed(${exe})
+    core_test_flags(${exe})
     # Tests run from the source folder, so fixtures are found by relative path.
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST

@@ -12,12 +12,14 @@
 #include "platform/engine/KeyValueStore.h"
 #include "tests/support/Headless.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace eng;
 using eng::test::Headless;
 using eng::test::HeadlessConfig;
 using eng::test::engineLogged;
 using eng::test::Match;
+using eng::test::makeScratchDir;
 
 namespace {
 
@@ -25,8 +27,8 @@ namespace {
 struct Device {
     std::string dir;
     Device() {
-        char t[] = "/tmp/core-kv-XXXXXX";
-        dir = mkdtemp(t);
+        dir = makeScratchDir("core-kv");
+        EXPECT_FALSE(dir.empty());
         dir += "/";
     }
     ~Device() {
