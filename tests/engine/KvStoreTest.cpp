@@ -241,7 +241,7 @@ TEST(KvStore, AFlushPaysOneBarrierAndOneFolderSyncWhateverItsKeys) {
             const uint64_t before = kv.syncs();
             for (int i = 1; i <= c.keys; ++i) {
                 kv.setData("common_data_" + std::to_string(i), blob(size_t(100 + i), uint8_t(i)));
-                if (c.staged) ASSERT_TRUE(kv.stage());
+                if (c.staged) { ASSERT_TRUE(kv.stage()); }
             }
             EXPECT_EQ(kv.syncs(), before) << "synced before the flush";
             EXPECT_EQ(kv.hasStaged(), c.staged);
@@ -315,7 +315,7 @@ TEST(KvStore, AKillAtAnyStepOfAFlushLeavesEachKeyItsOldOrItsNewValue) {
             temporaries += e.path().extension() == ".tmp";
         // Killed between the barrier and the renames: every new value waits
         // whole in its temporary, and none is in yet.
-        if (s.step == "barrier") EXPECT_EQ(temporaries, 4u);
+        if (s.step == "barrier") { EXPECT_EQ(temporaries, 4u); }
         auto h = s.copy->launch();
         KeyValueStore& kv = h->kv();
         size_t fresh = 0;
@@ -328,8 +328,8 @@ TEST(KvStore, AKillAtAnyStepOfAFlushLeavesEachKeyItsOldOrItsNewValue) {
             else
                 EXPECT_TRUE(got && (*got == old->second || *got == v)) << k;
         }
-        if (!renamed) EXPECT_EQ(fresh, 0u);
-        if (s.step == "folder synced" || s.step == "done") EXPECT_EQ(fresh, 4u);
+        if (!renamed) { EXPECT_EQ(fresh, 0u); }
+        if (s.step == "folder synced" || s.step == "done") { EXPECT_EQ(fresh, 4u); }
         EXPECT_FALSE(engineLogged("ERROR", Match::Part));
         for (auto& e : std::filesystem::directory_iterator(kv.directory()))
             EXPECT_NE(e.path().extension(), ".tmp") << "left at the start: " << e.path();
