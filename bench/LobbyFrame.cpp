@@ -46,7 +46,7 @@
 #include "Classes/Scenes/WorldScene.h"
 #include "Classes/Social/FriendListPanel.h"
 #include "Classes/Social/FriendPanel.h"
-#include "Classes/Social/MailListPanels.h"
+#include "Classes/Social/GiftPanel.h"
 #include "Classes/Social/MailboxPanel.h"
 #include "Classes/Social/SocialOpeners.h"
 #include "Classes/Shops/ShopsOpeners.h"

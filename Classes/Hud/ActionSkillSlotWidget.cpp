@@ -12,16 +12,13 @@
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/Messages/ArenaMessages.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/Equipment.h"
-#include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/GameType.h"
 #include "Server/CommonData/SkillTables.h"
-#include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/Button.h"
@@ -140,23 +137,6 @@ void ActionSkillSlotWidget::Init(eng::Node* parent, const eng::Vec2& position, b
     }
 }
 
-bool ActionSkillSlotWidget::isSkillRangeMatch(WeaponRangeType range, WeaponType weapon) const {
-    User* u = HudUser();
-    const EquipmentManager* equipment = u ? u->GetEquipmentManager() : nullptr;
-    const Equipment* worn = equipment ? equipment->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
-    if (!worn) return false;
-    const CommonData* t = CurrentTables();
-    const WeaponData* data = t ? GetWeaponData(*t, worn->GetDataId()) : nullptr;
-    if (!data) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon data, dataId:%d", LOG_SRC, int(worn->GetDataId()));
-        return false;
-    }
-    if (range == WEAPON_RANGE_MELEE && !data->melee) return false;
-    if (weapon == WEAPON_TYPE_BOW || weapon == WEAPON_TYPE_GUN || weapon == WEAPON_TYPE_WAND)
-        return data->weaponType == weapon;
-    return true;
-}
-
 void ActionSkillSlotWidget::applyShown() const {
     for (const SkillButtonSlot& slot : slots_) slot.shown.Apply();
     paladin_.shown.Apply();
@@ -190,7 +170,7 @@ void ActionSkillSlotWidget::readDeck() {
             if (picture && picture->frame()) slot.icon->setFrame(picture->frame());
             slot.iconShown = true;
         }
-        if (!isSkillRangeMatch(WeaponRangeType(skill->weaponRange), WeaponType(skill->weaponType))) {
+        if (!GameLogic::IsSkillRangeMatch(WeaponRangeType(skill->weaponRange), WeaponType(skill->weaponType))) {
             slot.blocked = true;
             continue;
         }

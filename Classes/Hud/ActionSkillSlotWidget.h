@@ -15,8 +15,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Types.h"
 struct SkillUpgradeData;
-enum WeaponRangeType : int32_t;
-enum WeaponType : int32_t;
 
 class ActionSkillSlotWidget {
 public:
@@ -64,8 +62,6 @@ public:
     void UpdateActiveSkillLeftTime(float dt);
     void UpdatePaladinActiveSkillLeftTime(float dt);
     void ClearAll();
-    // Whether a skill of that range and weapon kind suits the worn weapon.
-    bool isSkillRangeMatch(WeaponRangeType range, WeaponType weapon) const;
 
     // The controlled creature's id, written by the HUD at every battle enter.
     int16_t ownerCreatureId = 0;

@@ -20,18 +20,6 @@ const char* const kMedals[MinigameContributionRewardPanel::kMedalRows] = {"ranki
 
 std::string rewardText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-// A row built alone, out of any tree, for the list to take.
-eng::ui::Widget* buildRow(const std::vector<NodeRow>& rows) {
-    eng::RefPtr<eng::Node> holder(eng::create<eng::Node>());
-    if (!holder) return nullptr;
-    auto* row = dynamic_cast<eng::ui::Widget*>(BuildNodes(holder.get(), rows)[0]);
-    if (!row) return nullptr;
-    row->retain();
-    row->removeFromParent();
-    row->autorelease();
-    return row;
-}
-
 }  // namespace
 
 std::vector<const MinigameRankingRewardData*> MinigameContributionRewardPanel::records() {
@@ -129,7 +117,13 @@ void MinigameContributionRewardPanel::Init(eng::Node* parent) {
             break;
         }
     }
-    rows_.Build(made.size(), [&made](size_t i) { return buildRow(made[i]); });
+    rows_.Build(made.size(), [&made](size_t i) -> eng::ui::Widget* {
+        BuiltNodes nodes;
+        eng::ui::Widget* row = BuildKeptRow(made[i], nullptr, nodes);
+        // The pool takes its own hold on the row.
+        if (row) row->autorelease();
+        return row;
+    });
     rows_.Into(n.Get<eng::ui::ListView>("list"));
     rows_.Refill(made.size(), nullptr);
     HidePanel(false);

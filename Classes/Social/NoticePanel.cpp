@@ -7,7 +7,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/ReadingPanels.h"
 #include "Classes/Player/World.h"
-#include "Classes/Social/MailListPanels.h"
+#include "Classes/Social/MailListPanel.h"
 #include "Classes/Social/Notice.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"

@@ -1,22 +1,15 @@
-#include "Classes/Social/MailListPanels.h"
+#include "Classes/Social/MailListPanel.h"
 
 #include <algorithm>
 #include <string>
 
-#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
-#include "Classes/App/ScreenServices.h"
-#include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/OwnedListMailMessages.h"
-#include "Classes/Panels/PanelsOpeners.h"
-#include "Classes/Pet/PetOpeners.h"
 #include "Classes/Player/ContentsNotification.h"
-#include "Classes/Player/Equipment.h"
-#include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -24,7 +17,6 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "Server/CommonData/RandomBoxTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
@@ -33,12 +25,9 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 
-namespace mail_list_panels {
+namespace mail_list_panel {
 
-constexpr int kWidgetZ = 100;
-constexpr float kMessageSeconds = 0.85f;
 constexpr float kPassSeconds = 1.0f;
-constexpr TextureSet kMailSheets[] = {2, 14};
 
 // ReceiveMailAttachmentRes: the mail, the attachment type, the amount, the
 // object and whether the mail still holds attachments.
@@ -49,22 +38,7 @@ constexpr size_t kReceivedObjectAt = 17;
 constexpr size_t kReceivedKeptAt = 25;
 constexpr size_t kReceivedSize = 26;
 
-// Pet boxes by object id, and the card draw each opens.
-struct PetBoxKind {
-    long long objectId;
-    int16_t kind;
-};
-constexpr PetBoxKind kPetBoxKinds[] = {{15004, 1}, {15005, 2}, {15006, 3}};
-
-std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
-void toast(const std::string& message) { ShowToast(message, 0, kMessageSeconds); }
-
-const CommonRuleData* rules() {
-    const CommonData* tables = CurrentTables();
-    return tables ? tables->GetCommonRuleData() : nullptr;
-}
-
-}  // namespace mail_list_panels
+}  // namespace mail_list_panel
 
 void StyleMailboxList(eng::ui::ListView* list, const eng::Node* root) {
     if (!list || !root) return;
@@ -75,7 +49,12 @@ void StyleMailboxList(eng::ui::ListView* list, const eng::Node* root) {
     list->setScrollBarPositionFromCorner(FractionOf(root, 0.005f, 0.01f));
 }
 
-// --- the base ---
+std::string MailListPanel::text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
+
+const CommonRuleData* MailListPanel::rules() {
+    const CommonData* tables = CurrentTables();
+    return tables ? tables->GetCommonRuleData() : nullptr;
+}
 
 MailBox* MailListPanel::mailBox() {
     User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
@@ -87,7 +66,7 @@ void MailListPanel::sendReceive(long long mailId) {
 }
 
 void MailListPanel::Init(eng::Node* parent) {
-    using namespace mail_list_panels;
+    using namespace mail_list_panel;
     loadSheets();
     backKeyBlocked = true;
     AttachAt(parent, kZOrder);
@@ -148,7 +127,7 @@ void MailListPanel::ShowPanel() {
 
 void MailListPanel::UpdateUi(float dt) {
     accumulator_ += dt;
-    if (!(accumulator_ > mail_list_panels::kPassSeconds)) return;
+    if (!(accumulator_ > mail_list_panel::kPassSeconds)) return;
     accumulator_ = 0;
     if (!passPaused()) updateLeftTime();
 }
@@ -160,7 +139,7 @@ void MailListPanel::fillRow(size_t i, const Mail& mail, int64_t secondsLeft) {
     texts.leftTime = TextFormat::Format("%s", GameLogic::GetTimeInfo2(secondsLeft));
     texts.title = std::string(mail.title());
     texts.message = std::string(mail.message());
-    texts.count = TextFormat::Format("%s x%lld", mail_list_panels::text("TEXT_TICKET_COUNT"),
+    texts.count = TextFormat::Format("%s x%lld", text("TEXT_TICKET_COUNT"),
                                      (long long)mail.attachmentCount());
     rows_.Reapply(i);
     float scale = 1.0f;
@@ -272,7 +251,7 @@ void MailListPanel::mailListed(const PacketBase&) {
 }
 
 void MailListPanel::attachmentReceived(const PacketBase& packet) {
-    using namespace mail_list_panels;
+    using namespace mail_list_panel;
     if (!packet.has(0, kReceivedSize)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short receive answer, size:%zu", LOG_SRC, packet.bodyLength());
         return;
@@ -300,123 +279,4 @@ std::vector<long long> MailListPanel::listedMails() const {
         for (size_t i = 0; i < rowMail_.size(); ++i)
             if (rowMail_[i] != 0 && rows_.At(i) == item) out.push_back(rowMail_[i]);
     return out;
-}
-
-// --- the gift tab ---
-
-bool GiftPanel::lists(const Mail& mail) const { return !mail.IsDimensionStone(); }
-
-int GiftPanel::expiryDays() const {
-    const CommonRuleData* r = mail_list_panels::rules();
-    return r ? r->mail_expire_time_general : 0;
-}
-
-void GiftPanel::loadSheets() {
-    if (SpriteCache* sprites = SpriteCache::Running())
-        for (TextureSet s : mail_list_panels::kMailSheets) sprites->InitCache(s);
-}
-
-bool GiftPanel::checkIsOverUnique(long long equipmentId) const {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
-    const EquipmentManager* equipment = user ? user->GetEquipmentManager() : nullptr;
-    const Equipment* piece = equipment ? equipment->GetEquipment(uint64_t(equipmentId)) : nullptr;
-    return piece && GameLogic::GetEquipmentEnhancementInfo(piece->GetProp()).grade >= EQUIPMENT_GRADE_UNIQUE;
-}
-
-void GiftPanel::showReceipt(int8_t attachmentType, long long objectId, long long amount) {
-    using namespace mail_list_panels;
-    switch (attachmentType) {
-        case REWARD_ATTACHMENT_EQUIPMENT: {
-            toast(text("ACQUIRE_EQUIPMENT_FROM_MAIL"));
-            if (checkIsOverUnique(objectId)) {
-                ShowGetUniqueAnimationPanel(objectId, false);
-                return;
-            }
-            const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
-            const EquipmentManager* equipment = user ? user->GetEquipmentManager() : nullptr;
-            if (const Equipment* piece = equipment ? equipment->GetEquipment(uint64_t(objectId)) : nullptr)
-                QueueItemReceiveEffect(REWARD_ATTACHMENT_EQUIPMENT, piece->GetEquipmentType(), piece->GetDataId(), 1);
-            return;
-        }
-        case REWARD_ATTACHMENT_RANDOM_BOX: {
-            const CommonData* tables = CurrentTables();
-            const RandomBoxData* box = tables ? GetRandomBoxData(*tables, int16_t(objectId & 0xffff)) : nullptr;
-            if (!box) return;
-            if (box->isPet) {
-                for (const PetBoxKind& k : kPetBoxKinds)
-                    if (k.objectId == objectId) ShowMyPetShopCardPanel(k.kind);
-                return;
-            }
-            QueueItemReceiveEffect(REWARD_ATTACHMENT_RANDOM_BOX, 0, box->dataId, amount);
-            return;
-        }
-        case REWARD_ATTACHMENT_PRIVATE_FEVER: toast(text("ACQUIRE_PRIVATE_FEVER_FROM_MAIL")); return;
-        case REWARD_ATTACHMENT_PET: toast(text("SYSTEM_MSG_PET_RECEIVE_MAIL_SUCCESS")); return;
-        case REWARD_ATTACHMENT_SKILL_POINT:
-            toast(TextFormat::Format(text("SOULSTRENGTH_RES_SHOW_LEVEL_SKILL_POINT"), int32_t(amount)));
-            return;
-        case REWARD_ATTACHMENT_EXP: toast(TextFormat::Format(text("UPDATE_EXP_COMMON"), int32_t(amount))); return;
-        default: return;
-    }
-}
-
-void GiftPanel::onReceived(const Receipt& r) {
-    showReceipt(r.type, r.objectId, r.amount);
-    if (r.kept) updateList();
-    else removeMail(r.mailId);
-}
-
-// --- the dimension-stone tab ---
-
-bool DimensionStonePanel::lists(const Mail& mail) const { return mail.IsDimensionStone(); }
-
-int DimensionStonePanel::expiryDays() const {
-    const CommonRuleData* r = mail_list_panels::rules();
-    return r ? r->mail_exprie_time_energy_stone : 0;
-}
-
-std::vector<int32_t> DimensionStonePanel::narrowLanguages() const {
-    return {TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
-            TEXT_LANGUAGE_THAI};
-}
-
-std::vector<NodeRow> DimensionStonePanel::extraRows() {
-    // After the content (0), the list (1) and the note (2).
-    constexpr int kButton = 3;
-    const std::vector<int32_t> narrow = narrowLanguages();
-    return {
-        ButtonRow("public_button1.png", {0.824f, 0.055f}, mail_list_panels::kWidgetZ, [this](eng::ui::Button*) { receiveAll(); })
-            .Under(0).Size(Points(117, 54)).Sound(Click::None).Lang(narrow, Look().At(0.85f, 0.055f))
-            .Name("receiveAll"),
-        LabelRow("MAIL_ALL_GET", 21, {0.49f, 0.5f}, mail_list_panels::kWidgetZ).Under(kButton).Alias().Anchor(0.5f, 0.5f).Outline()
-            .Lang(narrow, Look().FontSize(15)).Name("receiveAllLabel"),
-    };
-}
-
-void DimensionStonePanel::onReceive(long long mailId) {
-    if (receiveAll_) return;
-    MailListPanel::onReceive(mailId);
-}
-
-bool DimensionStonePanel::checkAllReceived() {
-    const MailBox* box = mailBox();
-    const Mail* mail = box && box->GetMailCount() > 0 ? box->GetMailByAttachmentType(REWARD_ATTACHMENT_ENERGY) : nullptr;
-    if (!mail) return true;
-    sendReceive(mail->mailId());
-    return false;
-}
-
-void DimensionStonePanel::receiveAll() {
-    PlayClick(Click::Button);
-    receivePending_ = true;
-    receiveAll_ = true;
-    if (checkAllReceived()) {
-        receivePending_ = false;
-        receiveAll_ = false;
-    }
-}
-
-void DimensionStonePanel::onReceived(const Receipt& r) {
-    removeMail(r.mailId);
-    if (receiveAll_ && checkAllReceived()) receiveAll_ = false;
 }

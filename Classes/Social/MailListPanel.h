@@ -1,11 +1,8 @@
-// The mailbox's two mail tabs, one base: the gift mails (every attachment but
-// dimension stones) and the dimension-stone mails, each row with its title,
-// message, icon, count, time left and a receive button. A tab lists its kind
-// among the mailbox's first 50 mails, counts the times down once a second
-// while the window exists, shown or not, and drops one expired mail a pass
-// from its list and from the mailbox. The gift tab shows what a receive
-// brought; the dimension-stone tab can receive all its mails, one request
-// after each answer.
+// The base of the mailbox's two mail tabs (GiftPanel.h, DimensionStonePanel.h),
+// each row with its title, message, icon, count, time left and a receive
+// button. A tab lists its kind among the mailbox's first 50 mails, counts the
+// times down once a second while the window exists, shown or not, and drops
+// one expired mail a pass from its list and from the mailbox.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +16,7 @@
 
 class Mail;
 class MailBox;
+struct CommonRuleData;
 
 // The mailbox tabs' list look: the scroll bar always shown, 5 wide, placed
 // from the root's corner.
@@ -81,8 +79,13 @@ protected:
     virtual std::vector<int32_t> narrowLanguages() const { return {}; }
     virtual void loadSheets() {}
 
+    static constexpr int kWidgetZ = 100;
+
     static MailBox* mailBox();
     static void sendReceive(long long mailId);
+    static std::string text(const char* alias);
+    // The common rules, null without tables.
+    static const CommonRuleData* rules();
 
     bool receivePending_ = false;
 
@@ -101,44 +104,4 @@ private:
     std::vector<long long> rowMail_;
     std::vector<RowTexts> rowTexts_;
     float accumulator_ = 0;
-};
-
-class GiftPanel : public MailListPanel {
-public:
-    // The player holds that equipment and it is of unique grade or above.
-    bool checkIsOverUnique(long long equipmentId) const;
-
-protected:
-    bool lists(const Mail& mail) const override;
-    NotificationType badge() const override { return NOTIFICATION_GIFT_MAIL; }
-    int expiryDays() const override;
-    void loadSheets() override;
-    // The receipt by attachment type, then the list refilled or the row taken out.
-    void onReceived(const Receipt& receipt) override;
-
-private:
-    void showReceipt(int8_t attachmentType, long long objectId, long long amount);
-};
-
-class DimensionStonePanel : public MailListPanel {
-public:
-    // True when there is nothing left to receive; otherwise asks for the
-    // first dimension-stone mail of the mailbox.
-    bool checkAllReceived();
-    void receiveAll();
-    bool IsReceivingAll() const { return receiveAll_; }
-
-protected:
-    bool lists(const Mail& mail) const override;
-    NotificationType badge() const override { return NOTIFICATION_DIMENSION_STONE_MAIL; }
-    int expiryDays() const override;
-    bool passPaused() const override { return receivePending_ || receiveAll_; }
-    void onReceive(long long mailId) override;
-    std::vector<NodeRow> extraRows() override;
-    std::vector<int32_t> narrowLanguages() const override;
-    // The row taken out whatever the answer says; a receive-all run goes on.
-    void onReceived(const Receipt& receipt) override;
-
-private:
-    bool receiveAll_ = false;
 };
