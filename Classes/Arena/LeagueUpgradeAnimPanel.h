@@ -4,22 +4,21 @@
 // row closes it at once.
 #pragma once
 
+#include <string>
+
 #include "Classes/Panels/PanelBase.h"
 
 class LeagueUpgradeAnimPanel : public PanelBase {
 public:
-    static constexpr float kMarkAt = 0.33f;
-    static constexpr float kTextAfter = 1.5f;
-    static constexpr float kCloseAfter = 2.2f;
-
     void Init(eng::Node* parent) override;
     // Runs the sequence each time; shown only when it did not close.
     void ShowPanel() override;
     void UpdateUi(float) override { runAnimationAction(); }
 
+private:
     // False when the panel closed itself (no player, ranking or league row):
     // nothing of it may be touched after that.
     bool runAnimationAction();
-    void setVisibleLeagueGradeMark(bool on);
-    void setVisibleLeagueGradeText(bool on);
+
+    std::string icon_, name_, message_;  // from the league row
 };
