@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 
@@ -23,4 +24,5 @@ public:
 
 private:
     int16_t groceryDataId_ = 0;
+    std::string description_, icon_;
 };
