@@ -36,6 +36,12 @@ Timeline& Timeline::Play(const std::string& name, const std::string& animation, 
     return *this;
 }
 
+Timeline& Timeline::Queue(const std::string& name, const std::string& animation, bool loop) {
+    Play(name, animation, loop);
+    steps_.back().what = Do::Queue;
+    return *this;
+}
+
 Timeline& Timeline::Move(const std::string& name, float seconds, float fx, float fy) {
     add(Do::Move, {name});
     steps_.back().duration = seconds;
@@ -104,6 +110,9 @@ void runStep(PanelBase* panel, const Timeline::Step& s) {
                 break;
             case Do::Play:
                 if (auto* sk = dynamic_cast<skel::SkeletonNode*>(n)) sk->play(0, s.animation, s.loop);
+                break;
+            case Do::Queue:
+                if (auto* sk = dynamic_cast<skel::SkeletonNode*>(n)) sk->queue(0, s.animation, s.loop);
                 break;
             // A start ends the moves and fades an earlier run left on the node.
             case Do::Place:

@@ -24,7 +24,7 @@ public:
     // The action tag the timeline runs under on its panel.
     static constexpr int kActionTag = 0x7173;
 
-    enum class Do : uint8_t { Show, Hide, Enable, Disable, Play, Place, Set, Move, Fade, Call, Close };
+    enum class Do : uint8_t { Show, Hide, Enable, Disable, Play, Queue, Place, Set, Move, Fade, Call, Close };
     struct Step {
         float time = 0;
         Do what = Do::Call;
@@ -47,6 +47,8 @@ public:
     Timeline& Disable(std::vector<std::string> names) { return add(Do::Disable, std::move(names)); }
     // A skeleton's animation on its first track.
     Timeline& Play(const std::string& name, const std::string& animation, bool loop = false);
+    // An animation queued on that track after the one it plays.
+    Timeline& Queue(const std::string& name, const std::string& animation, bool loop = false);
     // A start for the moves and fades after it: the node put at fractions of
     // its parent, or at an opacity, at once when the step comes.
     Timeline& From(const std::string& name, float fx, float fy);

@@ -305,7 +305,8 @@ TEST_F(Rows, ATimelineRunsItsStepsInTimeOnThePanelAndStopsWithIt) {
     n.Get<eng::ui::Button>("close")->setEnabled(false);
     std::vector<std::string> calls;
     Timeline t;
-    t.At(0).Play("burst", "effect_item_receive").Call([&] { calls.push_back("start"); })
+    t.At(0).Play("burst", "effect_item_receive").Queue("burst", "effect_item_receive", true)
+        .Call([&] { calls.push_back("start"); })
         .At(0.5f).Show({"title"}).Enable({"close"}).Move("title", 1.0f, 0.5f, 0.9f)
         .After(0.25f).Fade("title", 0.5f, 0).Call([&] { calls.push_back("faded"); })
         .After(0).Close();
@@ -314,6 +315,9 @@ TEST_F(Rows, ATimelineRunsItsStepsInTimeOnThePanelAndStopsWithIt) {
     auto* burst = n.Get<skel::SkeletonNode>("burst");
     ASSERT_NE(burst->current(0), nullptr) << "the steps at 0 at once";
     EXPECT_EQ(burst->current(0)->name, "effect_item_receive");
+    EXPECT_FALSE(burst->current(0)->loop);
+    ASSERT_NE(burst->next(0), nullptr) << "the queued one waits behind it";
+    EXPECT_TRUE(burst->next(0)->loop);
     EXPECT_EQ(calls, std::vector<std::string>{"start"});
     game.h.advance(0.45f);
     EXPECT_FALSE(n[1]->isVisible());
