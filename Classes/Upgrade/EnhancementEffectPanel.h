@@ -14,9 +14,6 @@
 
 class EnhancementEffectPanel : public PanelBase {
 public:
-    // How long after a step starts its texts appear.
-    static constexpr float kDescDelay = 0.17f;
-
     void Init(eng::Node* parent) override;
     // Plays the first step of the data last set (once) and shows the panel.
     void ShowPanel() override;
@@ -27,22 +24,14 @@ public:
     int64_t TargetStep() const { return target_; }
 
 private:
-    void runAnimationAction();
-    void updateStepNumberText();
-    void appearDesc();
-    void hideDesc();
+    // Plays the next step; a later one hides the last step's texts first.
+    void runAnimationAction(bool later);
     void tapped();
 
-    // What the description shows, applied by its rows: the caption, name and
-    // icon go with a new piece, the step numbers only with the next step.
-    struct View {
-        std::string name = "reward desc x 100", icon = "paladin.png", before = "8", after = "9";
-        bool desc = true, steps = true;
-    };
-    View view_;
+    // What the rows show; the placeholders until the first data.
+    std::string name_ = "reward desc x 100", icon_ = "paladin.png", before_ = "8", after_ = "9";
     int64_t current_ = 0;
     int64_t target_ = 0;
     bool postDone_ = false;
     bool fresh_ = false;  // data set and not played yet
-    eng::Node* effect_ = nullptr;
 };
