@@ -11,7 +11,6 @@
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 
 void NewbieAttendancePanel::Init(eng::Node* parent) {
     AttachCounted(parent);
@@ -36,7 +35,6 @@ void NewbieAttendancePanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-// One day's cell; false, with the line, when the days stop here.
 bool NewbieAttendancePanel::buildDay(eng::Node* frame, eng::Node* inner, int i) {
     const CommonData* tables = CurrentTables();
     const AttendanceData* row = tables ? GetAttendanceDataByIndex(*tables, ATTENDANCE_NEWBIE, i) : nullptr;
@@ -52,7 +50,6 @@ bool NewbieAttendancePanel::buildDay(eng::Node* frame, eng::Node* inner, int i) 
     }
     const bool last = i == kDays - 1;
     const eng::Size fw = frame->contentSize(), in = inner->contentSize();
-    const int language = TextManager::GetInstance()->GetLanguageType();
     const std::string name = "day" + std::to_string(i + 1);
     const eng::Vec2 plateAt = last ? eng::Vec2(0.82f, 0.91f)
                                    : eng::Vec2(fw.width * (0.11f + 0.21f * float(i % 3)) / in.width,
@@ -73,25 +70,23 @@ bool NewbieAttendancePanel::buildDay(eng::Node* frame, eng::Node* inner, int i) 
                                  .Anchor(0.5f, 1).Name(name + "Goods"));
     }
     AddRow(rows, SpriteRow("item_effect.png", {0.5f, 0.5f}, 0).Under(goods));
-    const float extra = last ? 0.3f : 0.0f;
-    const int icon = AddRow(rows, SpriteRow(reward.icon, {0.5f, reward.kind == AttendanceReward::Energy ? 0.55f : 0.5f},
-                                            100)
-                                      .Under(goods).Scale(reward.scale + extra).Name(name + "Icon"));
+    AddRow(rows, SpriteRow(reward.icon, {0.5f, reward.kind == AttendanceReward::Energy ? 0.55f : 0.5f}, 100)
+                     .Under(goods).Scale(reward.scale + (last ? 0.3f : 0.0f)).Name(name + "Icon"));
     const std::string label = TextFormat::Format("%s x%lld", TextManager::GetInstance()->GetTextData(reward.nameAlias),
                                                  static_cast<long long>(reward.amount));
     if (last) {
-        const float size = language == TEXT_LANGUAGE_JAPANESE ? 23 : language == TEXT_LANGUAGE_KOREAN ? 28 : 25;
-        AddRow(rows, LabelRow(label, size, {0.5f, 0.14f}, 0).Under(2).Outline().Name(name + "Reward"));
+        AddRow(rows, LabelRow(label, 25, {0.5f, 0.14f}, 0).Under(2).Outline().Name(name + "Reward")
+                         .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(23))
+                         .Lang({TEXT_LANGUAGE_KOREAN}, Look().FontSize(28)));
     } else {
         AddRow(rows, LabelRow(label, 20, {0.5f, 0.21f}, 0).Under(goods).Outline()
                          .Box(OfParent(1, 0.3f)).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::BOTTOM)
                          .Name(name + "Reward"));
     }
-    const int check = AddRow(rows, SpriteRow("attendance_check.png", {0.5f, 0.5f}, 100).Under(goods)
-                                       .Scale(last ? 1.5f : 1.3f).Hidden().Name(name + "Check"));
-    BuiltNodes n = BuildNodes(inner, rows, this);
-    if (!n[0]) return false;
-    cells_.push_back(NewbieDayCell{n[size_t(goods)], n[size_t(icon)], n[size_t(check)]});
+    AddRow(rows, SpriteRow("attendance_check.png", {0.5f, 0.5f}, 100).Under(goods).Scale(last ? 1.5f : 1.3f)
+                     .Hidden().Name(name + "Check").Shown([this, i] { return i < checkedUpTo_; }));
+    if (!BuildNodes(inner, rows, this)[0]) return false;
+    ++days_;
     return true;
 }
 
@@ -109,20 +104,19 @@ bool NewbieAttendancePanel::mark() {
         CloseSlot();
         return false;
     }
-    const int limit = isFromMenu_ ? todayDay_ : todayDay_ - 1;
-    for (size_t i = 0; i < cells_.size(); ++i)
-        if (cells_[i].check) cells_[i].check->setVisible(int(i) < limit);
-    Timeline().At(kTodayDelay).Call([this] { markTodayReward(); }).Run(this);
+    checkedUpTo_ = isFromMenu_ ? todayDay_ : todayDay_ - 1;
+    Refresh();
+    Timeline().At(0.5f).Call([this] { markTodayReward(); }).Run(this);
     return true;
 }
 
-// Only a day among the built cells (the day byte may wrap negative).
+// Only a day among the built cells has a check (the day byte may wrap negative).
 void NewbieAttendancePanel::markTodayReward() {
     todayDay_ = PlayerAttendanceDay(true);
-    if (todayDay_ < 1 || todayDay_ > int(cells_.size())) return;
-    if (eng::Node* check = cells_[size_t(todayDay_ - 1)].check) check->setVisible(true);
+    if (eng::Node* check = Named("day" + std::to_string(todayDay_) + "Check")) check->setVisible(true);
 }
 
 bool NewbieAttendancePanel::IsChecked(size_t cell) const {
-    return cell < cells_.size() && cells_[cell].check && cells_[cell].check->isVisible();
+    const eng::Node* check = Named("day" + std::to_string(cell + 1) + "Check");
+    return check && check->isVisible();
 }

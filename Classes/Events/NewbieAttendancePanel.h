@@ -6,15 +6,12 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class NewbieAttendancePanel : public PanelBase {
 public:
     static constexpr int kDays = 7;
-    static constexpr float kTodayDelay = 0.5f;
 
     void Init(eng::Node* parent) override;
     // Returns at once when the marking closed the board.
@@ -25,21 +22,18 @@ public:
     void SetFromButton(bool fromButton) { isFromMenu_ = fromButton; }
     void markTodayReward();
 
-    size_t CellCount() const { return cells_.size(); }
+    size_t CellCount() const { return size_t(days_); }
     bool IsChecked(size_t cell) const;
     int8_t TodayDay() const { return todayDay_; }
 
 private:
-    struct NewbieDayCell {
-        eng::Node* goods = nullptr;
-        eng::Node* icon = nullptr;
-        eng::Node* check = nullptr;
-    };
     // False when the day is 0 and the board was closed.
     bool mark();
+    // One day's cell; false, with the line, when the days stop here.
     bool buildDay(eng::Node* frame, eng::Node* inner, int i);
 
-    std::vector<NewbieDayCell> cells_;
+    int days_ = 0;        // the cells built, days 1 to days_
+    int checkedUpTo_ = 0;  // the cells checked at once
     int8_t todayDay_ = 0;
     bool isFromMenu_ = false;
 };

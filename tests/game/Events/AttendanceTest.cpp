@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "Classes/App/StoredData.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Events/AttendancePanel.h"
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Events/MiniAttendancePanel.h"
 #include "Classes/Events/NewbieAttendancePanel.h"
 #include "Classes/Panels/PanelManager.h"
 #include "framework/Main/GameManager.h"
+#include "platform/engine/Label.h"
 #include "tests/game/Events/AttendanceTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
@@ -151,6 +153,34 @@ TEST(NewbieAttendanceBoard, MarksTheDaysOrClosesOnDayZero) {
         w.frame();
         EXPECT_EQ(PanelManager::GetInstance()->GetPanel(PanelType::NewbieAttendancePanel), nullptr) << fromMenu;
     }
+}
+
+// The seventh day's reward line takes its size from the text language.
+TEST(NewbieAttendanceBoard, TheSeventhRewardIsSizedByTheTextLanguage) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    at::addNewbieRows(7);
+    at::setDays(1, 2);
+    TextManager* tm = TextManager::GetInstance();
+    const int8_t was = int8_t(tm->GetLanguageType());
+    const struct {
+        int8_t language;
+        float size;
+    } cases[] = {{TEXT_LANGUAGE_JAPANESE, 23}, {TEXT_LANGUAGE_KOREAN, 28}, {TEXT_LANGUAGE_ENGLISH, 25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        tm->Init(c.language);
+        ShowNewbieAttendance(true);
+        w.frame();
+        auto* board = slot<NewbieAttendancePanel>(PanelType::NewbieAttendancePanel);
+        ASSERT_NE(board, nullptr);
+        ASSERT_NE(board->Named<eng::Label>("day7Reward"), nullptr);
+        EXPECT_EQ(board->Named<eng::Label>("day7Reward")->fontSize(), c.size);
+        EXPECT_EQ(board->Named<eng::Label>("day6Reward")->fontSize(), 20);
+        PanelManager::GetInstance()->HidePanel(PanelType::NewbieAttendancePanel);
+        w.frame();
+    }
+    tm->Init(was);
 }
 
 TEST(NewbieAttendanceBoard, StopsTheDaysAtAMissingRowOrReward) {
