@@ -146,13 +146,3 @@ void DuelResultPanel::goBack() {
     CloseSlot();
     ShowArenaPanel();
 }
-
-void DuelResultPanel::TouchAgain() {
-    PlayClick(Click::Button);
-    repeatDuel();
-}
-
-void DuelResultPanel::TouchBack() {
-    PlayClick(Click::Button);
-    goBack();
-}

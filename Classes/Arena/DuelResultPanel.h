@@ -22,8 +22,6 @@ public:
 
     // To the lobby with a repeat pending; closes (and frees) the panel.
     void repeatDuel();
-    void TouchAgain();
-    void TouchBack();
 
     // "%dpt" in red below 0, "+%dpt" in gold otherwise.
     static std::string PointsText(int16_t change);

@@ -457,7 +457,7 @@ TEST(DuelResult, BackLowersThePendingRepeatAndOpensTheArena) {
                                             }};
     ASSERT_TRUE(t.ready()) << t.error();
     world()->ClearNotification(kRepeatPending);
-    t.panel()->TouchBack();
+    ASSERT_TRUE(t.tap("back"));
     t.frame();
     EXPECT_EQ(world()->GetNotificationCount(kRepeatPending), 0) << "never below 0";
     EXPECT_EQ(pm()->GetPanel(PanelType::DuelResultPanel), nullptr);
