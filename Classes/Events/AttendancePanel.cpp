@@ -116,10 +116,7 @@ void AttendancePanel::buildCells(eng::Node* window) {
             LabelRow(TextFormat::Format("%d", row->dataId), 18, {0.05f, 0.86f}, 0).Under(0).Anchor(0, 0.5f)
                 .Color(196, 149, 95),
         }, this);
-        AttendanceCell cell;
-        cell.frame = frame[0];
-        cell.day = frame[1];
-        if (!cell.frame) return;
+        if (!frame[0]) return;
         const AttendanceReward reward = PickAttendanceReward(*row, false);
         if (reward.kind == AttendanceReward::None) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid attendance reward, dataIndex:%d", LOG_SRC, i);
@@ -132,12 +129,10 @@ void AttendancePanel::buildCells(eng::Node* window) {
         rows.push_back(LabelRow(TextFormat::Format("x %lld", static_cast<long long>(reward.amount)), 18,
                                 {0.93f, 0.15f}, 0)
                            .Anchor(1, 0.5f).Color(209, 162, 128).Outline().Name(name + "Amount"));
-        rows.push_back(SpriteRow("attendance_check.png", {0.5f, 0.5f}, 0).Hidden().Name(name + "Check"));
-        BuiltNodes parts = BuildNodes(cell.frame, rows, this);
-        cell.icon = reward.icon.empty() ? nullptr : parts[0];
-        cell.amount = parts[reward.icon.empty() ? 0 : 1];
-        cell.check = parts[reward.icon.empty() ? 1 : 2];
-        cells_.push_back(cell);
+        rows.push_back(SpriteRow("attendance_check.png", {0.5f, 0.5f}, 0).Hidden().Name(name + "Check")
+                           .Shown([this, i] { return i < checkedUpTo_; }));
+        BuildNodes(frame[0], rows, this);
+        ++cells_;
     }
 }
 
@@ -151,18 +146,18 @@ void AttendancePanel::ShowPanel() {
 void AttendancePanel::UpdateUi(float) {
     const int n = PlayerAttendanceDay(false);
     if (n == 0) return;
-    const int ticked = fromButton_ ? n : n - 1;
-    for (size_t i = 0; i < cells_.size(); ++i)
-        if (cells_[i].check) cells_[i].check->setVisible(int(i) < ticked);
+    checkedUpTo_ = fromButton_ ? n : n - 1;
+    Refresh();
     Timeline().At(kTodayDelay).Call([this] { markTodayReward(); }).Run(this);
 }
 
+// Only a day among the built cells has a check.
 void AttendancePanel::markTodayReward() {
-    const int n = PlayerAttendanceDay(false);
-    if (n < 1 || n > int(cells_.size())) return;
-    if (eng::Node* check = cells_[size_t(n - 1)].check) check->setVisible(true);
+    if (eng::Node* check = Named("cell" + std::to_string(PlayerAttendanceDay(false) - 1) + "Check"))
+        check->setVisible(true);
 }
 
 bool AttendancePanel::IsChecked(size_t cell) const {
-    return cell < cells_.size() && cells_[cell].check && cells_[cell].check->isVisible();
+    const eng::Node* check = Named("cell" + std::to_string(cell) + "Check");
+    return check && check->isVisible();
 }

@@ -46,19 +46,13 @@ public:
     void SetFromButton(bool fromButton) { fromButton_ = fromButton; }
     void markTodayReward();
 
-    size_t CellCount() const { return cells_.size(); }
+    size_t CellCount() const { return size_t(cells_); }
     bool IsChecked(size_t cell) const;
 
 private:
-    struct AttendanceCell {
-        eng::Node* frame = nullptr;
-        eng::Node* icon = nullptr;
-        eng::Node* day = nullptr;
-        eng::Node* amount = nullptr;
-        eng::Node* check = nullptr;
-    };
     void buildCells(eng::Node* window);
 
-    std::vector<AttendanceCell> cells_;
+    int cells_ = 0;       // built, in table order
+    int checkedUpTo_ = 0;  // the cells checked at once
     bool fromButton_ = false;
 };
