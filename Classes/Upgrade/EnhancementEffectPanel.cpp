@@ -1,6 +1,7 @@
 #include "Classes/Upgrade/EnhancementEffectPanel.h"
 
 #include <string>
+#include <vector>
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/TextManager.h"
@@ -75,6 +76,7 @@ void EnhancementEffectPanel::runAnimationAction(bool later) {
     after_ = std::to_string(current_ + 1);
     ++current_;
     Refresh();
+    // The tap answers only while the texts show.
     Timeline t;
     if (later) t.At(0).Hide(kTexts).Disable({"tap"});
     t.At(0).From("effect", 0.5f, 0.5f).Play("effect", "eff_reinforce")

@@ -1,10 +1,8 @@
 // The celebration of won enhancement steps over a dimmed screen: the
 // reinforce effect, then the caption, the piece's icon and name and the step
-// before and after. Steps are shown one per tap, from before -> before + 1 up
-// to after - 1 -> after (one step when after is not above before); the tap
+// before and after. One step a tap, from before -> before + 1 up to
+// after - 1 -> after (one step when after is not above before); the tap
 // after the last closes it, posting client event 10024 first when asked to.
-// The tap button takes touches only while the texts show. The back key does
-// nothing to it.
 #pragma once
 
 #include <cstdint>
