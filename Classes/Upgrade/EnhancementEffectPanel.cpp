@@ -30,10 +30,11 @@ void EnhancementEffectPanel::Init(eng::Node* parent) {
         SpriteRow("paladin.png", {0.5f, 0.5f}, 100).Under(kBox).Name("icon").Image([this] { return icon_; }),
         LabelRow("reward desc x 100", 30, {0.5f, 0.39f}, 100).Under(kBox).Outline().Align(eng::TextHAlignment::CENTER)
             .Name("name").Text([this] { return name_; }),
+        // The step shown, current_ having moved on past it.
         LabelRow("8", 40, {0.45f, 0.29f}, 100).Under(kBox).Outline(black, 2).Name("before")
-            .Text([this] { return before_; }),
+            .Text([this] { return std::to_string(current_ - 1); }),
         LabelRow("9", 40, {0.55f, 0.29f}, 100).Under(kBox).Color(0, 255, 255).Outline(black, 2).Name("after")
-            .Text([this] { return after_; }),
+            .Text([this] { return std::to_string(current_); }),
         ButtonRow(kTransparent, {0.5f, 0.5f}, 110, [this](eng::ui::Button*) { tapped(); })
             .Under(kRoot).Size(VisibleSize()).Anchor(0.5f, 0.5f).Pressed(kTransparent).Disabled(kTransparent)
             .Name("tap"),
@@ -58,7 +59,6 @@ void EnhancementEffectPanel::SetData(int32_t rewardType, int32_t equipmentType, 
     if (eng::Node* icon = Named("icon")) icon->setScale(scale);
     // The numbers stay: a fresh effect shows them from its start.
     Timeline().At(0).Hide({"caption", "icon", "name"}).Disable({"tap"}).RunBeside(this);
-    Refresh();
 }
 
 void EnhancementEffectPanel::ShowPanel() {
@@ -72,8 +72,6 @@ void EnhancementEffectPanel::ShowPanel() {
 }
 
 void EnhancementEffectPanel::runAnimationAction(bool later) {
-    before_ = std::to_string(current_);
-    after_ = std::to_string(current_ + 1);
     ++current_;
     Refresh();
     // The tap answers only while the texts show.

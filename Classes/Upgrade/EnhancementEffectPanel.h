@@ -26,8 +26,8 @@ private:
     void runAnimationAction(bool later);
     void tapped();
 
-    // What the rows show; the placeholders until the first data.
-    std::string name_ = "reward desc x 100", icon_ = "paladin.png", before_ = "8", after_ = "9";
+    // What the rows show; the placeholders until the first step.
+    std::string name_ = "reward desc x 100", icon_ = "paladin.png";
     int64_t current_ = 0;
     int64_t target_ = 0;
     bool postDone_ = false;
