@@ -24,7 +24,6 @@ public:
 
     size_t CellCount() const { return size_t(days_); }
     bool IsChecked(size_t cell) const;
-    int8_t TodayDay() const { return todayDay_; }
 
 private:
     // False when the day is 0 and the board was closed.
