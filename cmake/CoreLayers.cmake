@@ -80,7 +80,7 @@ function(core_layer name)
   endif()
 endfunction()
 
-# Code no fuzz target runs (tests, benchmarks) takes no coverage counters or
+# Code no fuzz target runs (the tests) takes no coverage counters or
 # comparison hooks in the sanitizer build: they would find nothing there and
 # only cost compile and run time. The sanitizers stay.
 function(core_not_fuzzed target)
@@ -97,8 +97,7 @@ endfunction()
 # inliner and the simplifications it repeats) took three quarters of a
 # sanitized test unit's compile, while the sanitized tests run only about a
 # third longer. Clang's warnings do not depend on the level, and the
-# sanitizers check more at -O0, not less. Benchmarks keep -O1 there: their
-# loops ran three to five times longer unoptimised.
+# sanitizers check more at -O0, not less.
 function(core_test_flags target)
   target_compile_options(${target} PRIVATE -g1)
   if(CORE_SANITIZE)
