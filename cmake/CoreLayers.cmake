@@ -108,12 +108,19 @@ function(core_test_flags target)
   endif()
 endfunction()
 
-# core_test_dir(DIR LINK libs...): one GoogleTest binary per folder of tests/
-# that holds sources, DIR's subfolders included (tests/game/Net -> test_game_Net).
-# Each test carries two labels: DIR ("game") and the binary's area ("game_Net"),
-# so `ctest -L game` runs every game binary and `ctest -L game_Net` one of them.
+# core_test_dir(DIR [WAITS] LINK libs...): one GoogleTest binary per folder of
+# tests/ that holds sources, DIR's subfolders included (tests/game/Net ->
+# test_game_Net). Each test carries two labels: DIR ("game") and the binary's
+# area ("game_Net"), so `ctest -L game` runs every game binary and
+# `ctest -L game_Net` one of them. WAITS marks tests that mostly wait on real
+# time (time-outs, a peer that stays silent): CTest starts them first, beside
+# the tests that compute, instead of leaving them to end the run alone.
 function(core_test_dir dir)
-  cmake_parse_arguments(T "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(T "WAITS" "" "LINK" ${ARGN})
+  set(cost "")
+  if(T_WAITS)
+    set(cost " COST 5")
+  endif()
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   set(folders)
   foreach(f IN LISTS all)
@@ -143,7 +150,7 @@ function(core_test_dir dir)
     set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${exe}_labels.cmake)
     file(WRITE ${labels_file}
       "if(DEFINED ${exe}_TESTS)\n"
-      "  set_tests_properties(\${${exe}_TESTS} PROPERTIES LABELS \"${dir};${label}\")\n"
+      "  set_tests_properties(\${${exe}_TESTS} PROPERTIES LABELS \"${dir};${label}\"${cost})\n"
       "endif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
   endforeach()
