@@ -79,14 +79,10 @@ void BM_TableLoad(benchmark::State& state) { storeLoad(state, 1); }
 BENCHMARK(BM_TableLoadBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableLoad)->Unit(benchmark::kMillisecond);
 
-#ifndef CORE_SANITIZE
-// Timings under the sanitizers mean nothing, and making 340 MB of tables with
-// instrumented code takes minutes there.
 void BM_TableLoad10xBaseline(benchmark::State& state) { baseline(state, 10); }
 void BM_TableLoad10x(benchmark::State& state) { storeLoad(state, 10); }
 BENCHMARK(BM_TableLoad10xBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableLoad10x)->Unit(benchmark::kMillisecond);
-#endif
 
 }  // namespace
 

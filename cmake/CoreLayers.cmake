@@ -80,7 +80,7 @@ function(core_layer name)
   endif()
 endfunction()
 
-# Code no fuzz target runs (tests, benchmarks) takes no coverage counters or
+# Code no fuzz target runs (the tests) takes no coverage counters or
 # comparison hooks in the sanitizer build: they would find nothing there and
 # only cost compile and run time. The sanitizers stay.
 function(core_not_fuzzed target)
@@ -97,8 +97,7 @@ endfunction()
 # inliner and the simplifications it repeats) took three quarters of a
 # sanitized test unit's compile, while the sanitized tests run only about a
 # third longer. Clang's warnings do not depend on the level, and the
-# sanitizers check more at -O0, not less. Benchmarks keep -O1 there: their
-# loops ran three to five times longer unoptimised.
+# sanitizers check more at -O0, not less.
 function(core_test_flags target)
   target_compile_options(${target} PRIVATE -g1)
   if(CORE_SANITIZE)
@@ -109,12 +108,19 @@ function(core_test_flags target)
   endif()
 endfunction()
 
-# core_test_dir(DIR LINK libs...): one GoogleTest binary per folder of tests/
-# that holds sources, DIR's subfolders included (tests/game/Net -> test_game_Net).
-# Each test carries two labels: DIR ("game") and the binary's area ("game_Net"),
-# so `ctest -L game` runs every game binary and `ctest -L game_Net` one of them.
+# core_test_dir(DIR [WAITS] LINK libs...): one GoogleTest binary per folder of
+# tests/ that holds sources, DIR's subfolders included (tests/game/Net ->
+# test_game_Net). Each test carries two labels: DIR ("game") and the binary's
+# area ("game_Net"), so `ctest -L game` runs every game binary and
+# `ctest -L game_Net` one of them. WAITS marks tests that mostly wait on real
+# time (time-outs, a peer that stays silent): CTest starts them first, beside
+# the tests that compute, instead of leaving them to end the run alone.
 function(core_test_dir dir)
-  cmake_parse_arguments(T "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(T "WAITS" "" "LINK" ${ARGN})
+  set(cost "")
+  if(T_WAITS)
+    set(cost " COST 5")
+  endif()
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   set(folders)
   foreach(f IN LISTS all)
@@ -144,7 +150,7 @@ function(core_test_dir dir)
     set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${exe}_labels.cmake)
     file(WRITE ${labels_file}
       "if(DEFINED ${exe}_TESTS)\n"
-      "  set_tests_properties(\${${exe}_TESTS} PROPERTIES LABELS \"${dir};${label}\")\n"
+      "  set_tests_properties(\${${exe}_TESTS} PROPERTIES LABELS \"${dir};${label}\"${cost})\n"
       "endif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
   endforeach()
