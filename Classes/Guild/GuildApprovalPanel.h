@@ -12,7 +12,7 @@ class GuildApprovalPanel : public GuildPage {
 public:
     static constexpr size_t kRowCount = 30;
 
-    void ShowPanel() override;
+    GuildApprovalPanel() : GuildPage(120, NOTIFICATION_GUILD_ADMISSION) {}
     void UpdateUi(float dt) override;
     // 336, 338, 339, 342 and 343 refill the rows, shown or not.
     PANEL_HEARS(GuildApprovalPanel);

@@ -15,7 +15,7 @@ class GuildInvitationListPanel : public GuildPage {
 public:
     static constexpr int kRows = 10;
 
-    void ShowPanel() override;
+    GuildInvitationListPanel() : GuildPage(120, NOTIFICATION_GUILD_INVITATION) {}
     void UpdateUi(float dt) override;
     // 334 and 350 refresh the list, shown or not.
     PANEL_HEARS(GuildInvitationListPanel);

@@ -13,7 +13,7 @@ constexpr float kToastSeconds = 0.85f;
 
 // Item gravity 5, the list's own default: each row at the list's left edge.
 GuildLastWeekContributionPanel::GuildLastWeekContributionPanel()
-    : GuildMemberListPanel(LastWeekColumns(), eng::ui::Gravity::CENTER_VERTICAL) {}
+    : GuildMemberListPanel(LastWeekColumns()) {}
 
 using panel_steps::Asked;
 

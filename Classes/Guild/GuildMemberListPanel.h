@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Guild/GuildShapes.h"
 
 class GuildMemberListPanel : public GuildPage {
@@ -22,7 +23,7 @@ public:
 
 protected:
     void onMembers(const PacketBase&) { UpdateUi(0); }
-    GuildMemberListPanel(std::vector<GuildMemberColumn> columns, eng::ui::Gravity gravity);
+    explicit GuildMemberListPanel(std::vector<GuildMemberColumn> columns);
     // The last-week page's columns: last week's amount in the contribution's
     // place, no total.
     static std::vector<GuildMemberColumn> LastWeekColumns();
@@ -30,6 +31,5 @@ protected:
 
 private:
     std::vector<GuildMemberColumn> columns_;
-    eng::ui::Gravity gravity_;
     RowPool rows_;
 };

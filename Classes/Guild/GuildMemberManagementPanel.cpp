@@ -8,6 +8,7 @@
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildOpeners.h"
+#include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/GameLogic.h"
@@ -22,7 +23,6 @@
 namespace guild_member_management {
 
 constexpr int kZ = 100;
-const eng::Color3B kWhite{255, 255, 255};
 
 const GuildMemberProperty* memberAt(int index) {
     const Guild* g = guild_hall::PlayerGuild();
@@ -30,19 +30,7 @@ const GuildMemberProperty* memberAt(int index) {
 }
 
 NodeRow cell(float x, const char* name) {
-    return LabelRow("", 23, {x, 0.5f}, kZ).Under(0).Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER)
-        .Color(kWhite).Outline().Name(name);
-}
-
-// A row button with its caption; nine-slice 120 x 54 where the texts run long.
-void rowButton(std::vector<NodeRow>& rows, const char* disabled, float x, bool longTexts, const char* caption,
-               const char* name, Click click, NodeRow::Act act) {
-    NodeRow b = ButtonRow("public_button6.png", {x, 0.5f}, kZ, std::move(act)).Under(0).Disabled(disabled)
-                    .Sound(click).Name(name);
-    if (longTexts) b.Size(Points(120, 54));
-    const int at = AddRow(rows, std::move(b));
-    AddRow(rows, LabelRow(caption, 21, {0.5f, 0.5f}, kZ).Under(at).Alias().Anchor(0.5f, 0.5f)
-                     .Align(eng::TextHAlignment::CENTER).Color(kWhite).Outline());
+    return LabelRow("", 23, {x, 0.5f}, kZ).Under(0).Looks(CentredCaption()).Name(name);
 }
 
 }  // namespace guild_member_management
@@ -65,7 +53,7 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
                           {"GUILD_TOTAL_LEVEL", 0.53f}, {"GUILD_LAST_LOGIN", 0.685f}, {"GUILD_MEMBER_MANAGEMENT", 0.86f}};
     for (size_t i = 0; i < std::size(heads); ++i) {
         AddRow(rows, LabelRow(heads[i].alias, longTexts ? 26 : 30, {heads[i].x, 0.92f}, kZ).Under(window).Alias()
-                         .Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER).Color(kWhite).Outline());
+                         .Looks(CentredCaption()));
         if (i + 1 < std::size(heads))
             AddRow(rows, NineSliceRow("guild_line.png", Points(52, 7), {heads[i].x + 0.082f, 0.92f}, kZ)
                              .Under(window).Tweak([](eng::Node* n) { n->setRotation(90); }));
@@ -84,17 +72,17 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
                     .Text([this](size_t i) { return lines_[i].contribution; }));
     AddRow(row, cell(0.532f, "level").Text([this](size_t i) { return lines_[i].level; }));
     AddRow(row, cell(0.697f, "lastLogin").Text([this](size_t i) { return lines_[i].lastLogin; }));
-    rowButton(row, "", longTexts ? 0.825f : 0.835f, longTexts, "TEXT_GUILD_FUNDS_DISTRIBUTION", "support", Click::Button,
-              [this](eng::ui::Button* b) { Support(b ? b->tag() : -1); });
-    rowButton(row, "public_button10.png", 0.94f, longTexts, "GUILD_AUTHORITY", "gradeButton", Click::None,
-              [this](eng::ui::Button* b) { ChangeGrade(b ? b->tag() : -1); });
+    // Nine-slice 120 x 54 where the texts run long.
+    const Extent buttonSize = longTexts ? Points(120, 54) : Extent{};
+    AddGuildRowButton(row, ButtonRow("public_button6.png", {longTexts ? 0.825f : 0.835f, 0.5f}, kZ).Size(buttonSize)
+                               .ActsOnRow([this](int i) { Support(i); }).Name("support"),
+                      "TEXT_GUILD_FUNDS_DISTRIBUTION");
+    AddGuildRowButton(row, ButtonRow("public_button6.png", {0.94f, 0.5f}, kZ).Disabled("public_button10.png")
+                               .Size(buttonSize).ActsOnRow([this](int i) { ChangeGrade(i); }).Sound(Click::None)
+                               .Name("gradeButton"), "GUILD_AUTHORITY");
     // The row count stays what the rule says now, even if the tables change.
     lines_.assign(size_t(Guild::GetMaxMemberCount()), Line());
-    rows_.Build(lines_.size(), row);
-    SetGuildRowTags(rows_, "support");
-    SetGuildRowTags(rows_, "gradeButton");
-    rows_.Into(n.Get<eng::ui::ListView>("list"));
-    rows_.Refill(0, nullptr);
+    BuildGuildRows(rows_, lines_.size(), row, n.Get<eng::ui::ListView>("list"));
 }
 
 void GuildMemberManagementPanel::UpdateUi(float) {

@@ -9,7 +9,7 @@
 #include "Classes/Guild/GuildOccupation.h"
 #include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
-#include "Classes/Guild/GuildShapes.h"
+#include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -32,12 +32,10 @@ User* player() { return World::Exists() ? World::GetInstance()->GetUser() : null
 void GuildOccupationRankingPanel::Init(eng::Node* parent) {
     using namespace occupation_ranking;
     AttachCounted(parent);
-    eng::Node* window = nullptr;
     enum { kMask, kWindow, kInner, kStrip, kHelp, kClose, kTitle, kList, kBottom, kReward };
-    BuildNodes(this, {
-        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kMaskZ).Anchor(0, 0).Keep(mask_).Name("mask"),
-        NineSliceRow("popup_window1.png", Points(592, 627), {0.5f, 0.49f}, kZ).Under(kMask).Cascade().Keep(window)
-            .Name("window"),
+    BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kMaskZ).Anchor(0, 0).Name("mask"),
+        NineSliceRow("popup_window1.png", Points(592, 627), {0.5f, 0.49f}, kZ).Under(kMask).Cascade().Name("window"),
         NineSliceRow("popup_window2.png", Points(569, 475), {0.5f, 0.57f}, kZ).Under(kWindow).Cascade(),
         NineSliceRow("public_window03sub.png", Points(569, 58), {0.5f, 0.94f}, kZ).Under(kInner),
         ButtonRow("button_help.png", {0.885f, 0.989f}, kMaskZ, [](eng::ui::Button*) {
@@ -51,10 +49,10 @@ void GuildOccupationRankingPanel::Init(eng::Node* parent) {
         LabelRow("GUILD_OCCUPATION_TOP_GUILD_REWARD_DESC", 24, {0.5f, 0.5f}, kZ).Under(kBottom).Alias().GlobalFont()
             .Outline().Name("reward"),
     }, this);
-    rootNode = mask_;
-    if (!mask_ || !list_) {
+    rootNode = n[kMask];
+    if (!rootNode || !list_) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,territory ranking not built", LOG_SRC);
-        rootNode = mask_ = nullptr;
+        rootNode = nullptr;
         HidePanel(false);
         return;
     }
@@ -65,9 +63,9 @@ void GuildOccupationRankingPanel::Init(eng::Node* parent) {
     };
     AddGuildRankMark(row, 0, GuildRankMarkLook{});
     AddRow(row, LabelRow("", 24, {0.18f, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).GlobalFont().Outline().Name("guildName")
-                    .Text([this](size_t i) { return lines_[i].name; }));
+                    .Text([this](size_t i) { return names_[i]; }));
     AddRow(row, LabelRow("", 24, {0.9f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Color(254, 215, 0).Name("guildScore")
-                    .Text([this](size_t i) { return lines_[i].score; }));
+                    .Text([this](size_t i) { return scores_[i]; }));
     BuildRankedRows(rows_, kRows, row, list_, "rank", kRows);
     HidePanel(false);
 }
@@ -81,7 +79,7 @@ void GuildOccupationRankingPanel::SetRegionId(int16_t regionId, int16_t firstSta
 }
 
 void GuildOccupationRankingPanel::ShowPanel() {
-    if (!mask_ || isVisible()) return;
+    if (!rootNode || isVisible()) return;
     UpdateUi(0);
     // After the fill, which lists the rows again.
     list_->jumpToTop();
@@ -105,7 +103,8 @@ void GuildOccupationRankingPanel::UpdateUi(float) {
     FillGuildRows(rows_, kRows, [this, o](eng::ui::Widget*, size_t i) {
         const ClientGamePacket::GuildOccupationRankingInfo* e = o->GetRankingInfoByIndex(int(i));
         if (!e || e->guildNo() == 0) return GuildRowStep::Stop;
-        lines_[i] = Line{std::string(e->guildName()), TextFormat::Format("%s pt", Util::numberToCurrency(e->score()))};
+        names_[i] = std::string(e->guildName());
+        scores_[i] = TextFormat::Format("%s pt", Util::numberToCurrency(e->score()));
         return GuildRowStep::Next;
     });
 }

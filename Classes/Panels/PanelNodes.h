@@ -159,6 +159,7 @@ struct NodeRow {
     ActOn actOn = ActOn::Ended;
     Act act;
     bool closes = false;
+    bool tagsRow = false;  // a pool tags the button with its row's index
 
     // lists
     float margin = 0;
@@ -210,6 +211,9 @@ struct NodeRow {
     NodeRow& Sound(Click c) { click = c; return *this; }
     NodeRow& OnBegan() { actOn = ActOn::Began; return *this; }
     NodeRow& Acts(Act a) { act = std::move(a); return *this; }
+    // A button in a pool's row acting for that row: act gets the row's
+    // index (-1 outside a pool), kept as the button's tag.
+    NodeRow& ActsOnRow(std::function<void(int row)> act);
     // The button closes the panel the rows are built for (through its slot).
     NodeRow& Closes() { closes = true; return *this; }
     NodeRow& Margin(float m) { margin = m; return *this; }
