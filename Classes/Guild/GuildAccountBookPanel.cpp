@@ -90,7 +90,7 @@ using panel_steps::ByController;
 
 // The ledger's notice refreshes the open book.
 const PanelHear<GuildAccountBookPanel> GuildAccountBookPanel::kHears[] = {
-    {ByController(GameMessage::GuildAccountBookNotify), &GuildAccountBookPanel::onLedger},
+    {ByController(GameMessage::GuildAccountBookNotify), &UpdatesUi<GuildAccountBookPanel>},
 };
 
 PanelHearsSpan GuildAccountBookPanel::Hearing() { return PanelHearsOf(kHears); }

@@ -25,7 +25,6 @@ public:
     void UpdateUi(float dt) override;
     // 471: the ledger has changed; shown again.
     PANEL_HEARS(GuildAccountBookPanel);
-    void onLedger(const PacketBase&) { UpdateUi(0); }
 
     const RowPool& Rows() const { return rows_; }
 

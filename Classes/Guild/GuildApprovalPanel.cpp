@@ -47,11 +47,11 @@ using panel_steps::Asked;
 
 // Handed by the guild window, shown or not.
 const PanelHear<GuildApprovalPanel> GuildApprovalPanel::kHears[] = {
-    {Asked(GameMessage::GuildAdmissionWaitingListNotify), &GuildApprovalPanel::onApplicants},
-    {Asked(GameMessage::AcceptGuildAdmissionRes), &GuildApprovalPanel::onApplicants},
-    {Asked(GameMessage::AcceptGuildAdmissionNotify), &GuildApprovalPanel::onApplicants},
-    {Asked(GameMessage::RefuseGuildAdmissionRes), &GuildApprovalPanel::onApplicants},
-    {Asked(GameMessage::RefuseGuildAdmissionNotify), &GuildApprovalPanel::onApplicants},
+    {Asked(GameMessage::GuildAdmissionWaitingListNotify), &UpdatesUi<GuildApprovalPanel>},
+    {Asked(GameMessage::AcceptGuildAdmissionRes), &UpdatesUi<GuildApprovalPanel>},
+    {Asked(GameMessage::AcceptGuildAdmissionNotify), &UpdatesUi<GuildApprovalPanel>},
+    {Asked(GameMessage::RefuseGuildAdmissionRes), &UpdatesUi<GuildApprovalPanel>},
+    {Asked(GameMessage::RefuseGuildAdmissionNotify), &UpdatesUi<GuildApprovalPanel>},
 };
 
 PanelHearsSpan GuildApprovalPanel::Hearing() { return PanelHearsOf(kHears); }

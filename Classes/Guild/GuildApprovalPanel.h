@@ -26,7 +26,6 @@ protected:
     void BuildPage(eng::Node* content) override;
 
 private:
-    void onApplicants(const PacketBase&) { UpdateUi(0); }
     // What an applicant's row shows.
     struct Line {
         std::string name, level;

@@ -74,8 +74,8 @@ using panel_steps::Asked;
 
 // Handed by the guild hall.
 const PanelHear<GuildInvitationListPanel> GuildInvitationListPanel::kHears[] = {
-    {Asked(GameMessage::ApplyGuildRes), &GuildInvitationListPanel::onInvitations},
-    {Asked(GameMessage::RefuseGuildInvitationRes), &GuildInvitationListPanel::onInvitations},
+    {Asked(GameMessage::ApplyGuildRes), &UpdatesUi<GuildInvitationListPanel>},
+    {Asked(GameMessage::RefuseGuildInvitationRes), &UpdatesUi<GuildInvitationListPanel>},
 };
 
 PanelHearsSpan GuildInvitationListPanel::Hearing() { return PanelHearsOf(kHears); }

@@ -29,7 +29,6 @@ protected:
     void BuildPage(eng::Node* content) override;
 
 private:
-    void onInvitations(const PacketBase&) { UpdateUi(0); }
     RowPool rows_;
     // The guild name each row shows; a fill that gives up leaves the later ones.
     std::array<std::string, kRows> names_{};

@@ -22,11 +22,7 @@ public:
     void AskDetails(int index);
 
 protected:
-    void onMembers(const PacketBase&) { UpdateUi(0); }
     explicit GuildMemberListPanel(std::vector<GuildMemberColumn> columns);
-    // The last-week page's columns: last week's amount in the contribution's
-    // place, no total.
-    static std::vector<GuildMemberColumn> LastWeekColumns();
     void BuildPage(eng::Node* content) override;
 
 private:

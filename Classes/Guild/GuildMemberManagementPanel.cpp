@@ -111,7 +111,7 @@ using panel_steps::Asked;
 
 // Handed by the leader room.
 const PanelHear<GuildMemberManagementPanel> GuildMemberManagementPanel::kHears[] = {
-    {Asked(GameMessage::GuildMemberListNotify), &GuildMemberManagementPanel::onMembers},
+    {Asked(GameMessage::GuildMemberListNotify), &UpdatesUi<GuildMemberManagementPanel>},
     {Asked(GameMessage::BanishGuildMemberRes), &GuildMemberManagementPanel::onBanished},
 };
 

@@ -29,7 +29,6 @@ protected:
     void BuildPage(eng::Node* content) override;
 
 private:
-    void onMembers(const PacketBase&) { UpdateUi(0); }
     void onBanished(const PacketBase& p);
     // What a member row shows; the grade stays when a grade has no text.
     struct Line {

@@ -7,12 +7,12 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Guild/GuildOccupation.h"
+#include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/FieldTables.h"
 #include "Server/CommonData/MissionTables.h"
@@ -24,8 +24,6 @@ namespace occupation_ranking {
 
 constexpr int kZ = 100;
 constexpr int kMaskZ = 110;
-
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 }  // namespace occupation_ranking
 
@@ -74,7 +72,7 @@ void GuildOccupationRankingPanel::SetRegionId(int16_t regionId, int16_t firstSta
     regionId_ = regionId;
     firstStage_ = firstStage;
     ShowPanel();
-    if (User* user = occupation_ranking::player(); user && user->GetRandomQuest())
+    if (User* user = guild_hall::Player(); user && user->GetRandomQuest())
         user->GetRandomQuest()->AchieveQuest(RANDOM_QUEST_CHECK_GUILD_OCCUPATION_RANKING, 0, 0);
 }
 
@@ -96,7 +94,7 @@ void GuildOccupationRankingPanel::UpdateUi(float) {
     const std::string alias = TextManager::Exists() ? TextManager::GetInstance()->GetTextData(r->regionAlias) : "";
     title_ = TextFormat::Format("%s (%d ~ %d)", alias, int(firstStage_), firstStage_ + 2);
     Refresh();
-    const User* user = occupation_ranking::player();
+    const User* user = guild_hall::Player();
     const GuildOccupationManager* m = user ? user->GetGuildOccupationManager() : nullptr;
     const GuildOccupation* o = m ? m->FindGuildOccupation(regionId_) : nullptr;
     if (!o) return;

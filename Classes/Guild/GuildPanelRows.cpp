@@ -37,6 +37,24 @@ int AddGuildRowButton(std::vector<NodeRow>& rows, NodeRow button, const char* ca
     return at;
 }
 
+std::vector<GuildMemberColumn> GuildMemberColumns(std::vector<GuildMemberColumn> middle, float statusY) {
+    using F = GuildMemberField;
+    using K = NodeKind;
+    const eng::Color3B white{255, 255, 255};
+    std::vector<GuildMemberColumn> c = {
+        {F::GradeIcon, K::Sprite, "gradeIcon", "guild_member_icon_1.PNG", "", "", 0, false, white, 0.155f, 0.52f},
+        {F::GradeText, K::Label, "grade", "", "", "", 23, false, white, 0.155f, 0.835f},
+        {F::Name, K::Label, "name", "USERNAME", "", "", 23, true, white, 0.155f, 0.175f},
+        {F::None, K::NineSlice, "line", "pvp_line2.png", "", "", 0, false, white, 0.31f, 0.5f, 6, 124},
+    };
+    c.insert(c.end(), middle.begin(), middle.end());
+    c.push_back({F::Online, K::Label, "online", "ON", "", "", 22, false, {255, 181, 0}, 0.53f, statusY});
+    c.push_back({F::LastLogout, K::Label, "logout", "1 DAY", "", "", 22, false, white, 0.53f, statusY});
+    c.push_back({F::Details, K::Button, "details", "public_button16.png", "RANK_PLAYER_INFO_BUTTON", "", 0, false,
+                 white, 0.855f, 0.5f});
+    return c;
+}
+
 std::vector<NodeRow> GuildMemberRowRows(const std::vector<GuildMemberColumn>& columns, const GuildMemberRowLook& look,
                                         std::function<void(int row)> details) {
     TextManager* tm = TextManager::GetInstance();

@@ -75,6 +75,11 @@ struct GuildMemberRowLook {
     float buttonCaptionSize = 28;
 };
 
+// The member lists' columns: grade, name and divider on the left, then
+// middle, the online state or the time since the last logout at statusY,
+// and the details button on the right.
+std::vector<GuildMemberColumn> GuildMemberColumns(std::vector<GuildMemberColumn> middle, float statusY);
+
 // The rows of one member row: the layout, then one node per column under it
 // (outlined labels centred on their point). details acts for the Details
 // button with the row's index.
