@@ -23,7 +23,6 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
     void UpdateUi(float dt) override;
-    // 471: the ledger has changed; shown again.
     PANEL_HEARS(GuildAccountBookPanel);
 
     const RowPool& Rows() const { return rows_; }

@@ -2,8 +2,8 @@
 // rows with the inviting guild's emblem and name, accept (through the
 // confirmation of kind 23, which sends 333 with the invitation flag) and
 // refuse (349 at once). It draws the guild model's invitations in the order
-// they arrived and refreshes on 334 and 350. Showing it lowers the
-// invitations badge (28) by one.
+// they arrived and refreshes on 334 and 350, shown or not. Showing it lowers
+// the invitations badge (28) by one.
 #pragma once
 
 #include <array>
@@ -17,7 +17,6 @@ public:
 
     GuildInvitationListPanel() : GuildPage(120, NOTIFICATION_GUILD_INVITATION) {}
     void UpdateUi(float dt) override;
-    // 334 and 350 refresh the list, shown or not.
     PANEL_HEARS(GuildInvitationListPanel);
 
     const RowPool& Rows() const { return rows_; }

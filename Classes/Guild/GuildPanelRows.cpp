@@ -25,10 +25,11 @@ size_t FillGuildRows(RowPool& pool, size_t count, const GuildRowFill& fill) {
     return pool.Refill(shown, nullptr);
 }
 
-void BuildGuildRows(RowPool& pool, size_t count, const std::vector<NodeRow>& rows, eng::ui::ListView* list) {
+void BuildGuildRows(RowPool& pool, size_t count, const std::vector<NodeRow>& rows, eng::ui::ListView* list,
+                    size_t shown) {
     pool.Build(count, rows);
     pool.Into(list);
-    pool.Refill(0, nullptr);
+    pool.Refill(shown, nullptr);
 }
 
 int AddGuildRowButton(std::vector<NodeRow>& rows, NodeRow button, const char* caption, float captionSize) {

@@ -33,8 +33,9 @@ using GuildRowFill = std::function<GuildRowStep(eng::ui::Widget* row, size_t i)>
 // before); returns how many rows are shown.
 size_t FillGuildRows(RowPool& pool, size_t count, const GuildRowFill& fill);
 
-// count rows made from rows into list, none shown yet.
-void BuildGuildRows(RowPool& pool, size_t count, const std::vector<NodeRow>& rows, eng::ui::ListView* list);
+// count rows made from rows into list, the first shown of them listed.
+void BuildGuildRows(RowPool& pool, size_t count, const std::vector<NodeRow>& rows, eng::ui::ListView* list,
+                    size_t shown = 0);
 
 // button under the row (row 0) with its caption, an alias centred on it in
 // white with a black outline; returns the button's index.
