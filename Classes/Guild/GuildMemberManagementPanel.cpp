@@ -1,6 +1,7 @@
 #include "Classes/Guild/GuildMemberManagementPanel.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/App/TextManager.h"
@@ -45,18 +46,16 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
     std::vector<NodeRow> rows;
     const int window = AddRow(rows, NineSliceRow("guild_window1.png", Points(1200, 580), {0.5f, 0.45f}, kZ)
                                         .Cascade().Name("window"));
-    struct Head {
-        const char* alias;
-        float x;
-    };
-    const Head heads[] = {{"GUILD_GRADE", 0.08f},       {"GUILD_USER_NAME", 0.23f},  {"GUILD_CONTRIBUTION", 0.38f},
-                          {"GUILD_TOTAL_LEVEL", 0.53f}, {"GUILD_LAST_LOGIN", 0.685f}, {"GUILD_MEMBER_MANAGEMENT", 0.86f}};
+    const std::pair<const char*, float> heads[] = {
+        {"GUILD_GRADE", 0.08f}, {"GUILD_USER_NAME", 0.23f}, {"GUILD_CONTRIBUTION", 0.38f},
+        {"GUILD_TOTAL_LEVEL", 0.53f}, {"GUILD_LAST_LOGIN", 0.685f}, {"GUILD_MEMBER_MANAGEMENT", 0.86f}};
     for (size_t i = 0; i < std::size(heads); ++i) {
-        AddRow(rows, LabelRow(heads[i].alias, longTexts ? 26 : 30, {heads[i].x, 0.92f}, kZ).Under(window).Alias()
+        const auto& [alias, x] = heads[i];
+        AddRow(rows, LabelRow(alias, longTexts ? 26 : 30, {x, 0.92f}, kZ).Under(window).Alias()
                          .Looks(CentredCaption()));
         if (i + 1 < std::size(heads))
-            AddRow(rows, NineSliceRow("guild_line.png", Points(52, 7), {heads[i].x + 0.082f, 0.92f}, kZ)
-                             .Under(window).Tweak([](eng::Node* n) { n->setRotation(90); }));
+            AddRow(rows, NineSliceRow("guild_line.png", Points(52, 7), {x + 0.082f, 0.92f}, kZ).Under(window)
+                             .Rotation(90));
     }
     AddRow(rows, NineSliceRow("guild_window2.png", Points(1178, 474), {0.5f, 0.45f}, kZ).Under(window));
     AddRow(rows, ListRow(Points(1152, 440), {0.5f, 0.435f}, kZ).Under(window).Anchor(0.5f, 0.5f).Margin(5)

@@ -6,11 +6,11 @@
 #include "Classes/App/Util.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/RandomQuest.h"
-#include "Classes/Guild/GuildOccupation.h"
 #include "Classes/Guild/GuildHallPage.h"
+#include "Classes/Guild/GuildOccupation.h"
 #include "Classes/Guild/GuildOccupationManager.h"
-#include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Guild/GuildPanelRows.h"
+#include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/User.h"
 #include "Server/CommonData/CommonData.h"
@@ -18,17 +18,10 @@
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-
-namespace occupation_ranking {
-
-constexpr int kZ = 100;
-constexpr int kMaskZ = 110;
-
-}  // namespace occupation_ranking
 
 void GuildOccupationRankingPanel::Init(eng::Node* parent) {
-    using namespace occupation_ranking;
+    constexpr int kZ = 100;
+    constexpr int kMaskZ = 110;
     AttachCounted(parent);
     enum { kMask, kWindow, kInner, kStrip, kHelp, kClose, kTitle, kList, kBottom, kReward };
     BuiltNodes n = BuildNodes(this, {

@@ -131,6 +131,7 @@ struct NodeRow {
     eng::Vec2 anchor;
     eng::Vec2 offset;  // points added to the place
     float scaleX = 1, scaleY = 1;
+    float rotation = 0;  // degrees, clockwise
     int tag = -1;
     std::string name;
     bool cascade = false;
@@ -184,6 +185,7 @@ struct NodeRow {
     NodeRow& Offset(float dx, float dy) { offset = eng::Vec2(dx, dy); return *this; }
     NodeRow& Scale(float s) { scaleX = scaleY = s; return *this; }
     NodeRow& Scale(float sx, float sy) { scaleX = sx; scaleY = sy; return *this; }
+    NodeRow& Rotation(float degrees) { rotation = degrees; return *this; }
     NodeRow& Tag(int t) { tag = t; return *this; }
     NodeRow& Name(const std::string& n) { name = n; return *this; }
     NodeRow& Cascade() { cascade = true; return *this; }
