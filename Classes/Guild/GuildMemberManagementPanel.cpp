@@ -13,33 +13,21 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
 namespace guild_member_management {
-
-constexpr int kZ = 100;
 
 const GuildMemberProperty* memberAt(int index) {
     const Guild* g = guild_hall::PlayerGuild();
     return g ? g->GetMemberByIndex(index) : nullptr;
 }
 
-NodeRow cell(float x, const char* name) {
-    return LabelRow("", 23, {x, 0.5f}, kZ).Under(0).Looks(CentredCaption()).Name(name);
-}
-
 }  // namespace guild_member_management
 
-GuildMemberManagementPanel::GuildMemberManagementPanel() : GuildPage(guild_member_management::kZ) {}
-
 void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
-    using namespace guild_member_management;
+    constexpr int kZ = 100;
     setCascadeOpacityEnabled(true);
     TextManager* tm = TextManager::GetInstance();
     const bool longTexts = tm->GetDisplayLanguageType() == 0;
@@ -62,6 +50,9 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
                      .Name("list"));
     BuiltNodes n = BuildNodes(content, rows, this);
 
+    const auto cell = [](float x, const char* name) {
+        return LabelRow("", 23, {x, 0.5f}, kZ).Under(0).Looks(CentredCaption()).Name(name);
+    };
     std::vector<NodeRow> row = {LayoutRow("", Points(1152, 95), {0, 0}, 0).Anchor(0.5f, 0.5f),
                                 NineSliceRow("guild_memberbox.png", Points(1152, 95), {0.5f, 0.5f}, 0).Under(0)};
     AddRow(row, cell(0.065f, "grade").Color(255, 187, 0).Text([this](size_t i) { return lines_[i].grade; }));

@@ -14,7 +14,7 @@
 
 class GuildMemberManagementPanel : public GuildPage {
 public:
-    GuildMemberManagementPanel();
+    GuildMemberManagementPanel() : GuildPage(100) {}
 
     void UpdateUi(float dt) override;
     // 332 refills the rows, shown or not; 359 closes the grade dialog.

@@ -49,9 +49,8 @@ void GuildOccupationRankingPanel::Init(eng::Node* parent) {
     }
     list_->setScrollBarWidth(5);
     list_->setScrollBarColor(eng::Color3B(245, 239, 223));
-    std::vector<NodeRow> row = {
-        ButtonRow("skill_box.png", {0, 0}, kZ).Pressed("skill_box.png").Size(Points(553, 77)).Name("rank"),
-    };
+    std::vector<NodeRow> row = {ButtonRow("skill_box.png", {0, 0}, kZ).Pressed("skill_box.png").Size(Points(553, 77))
+                                    .Name("rank")};
     AddGuildRankMark(row, 0, GuildRankMarkLook{});
     AddRow(row, LabelRow("", 24, {0.18f, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).GlobalFont().Outline().Name("guildName")
                     .Text([this](size_t i) { return names_[i]; }));
