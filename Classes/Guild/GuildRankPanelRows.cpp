@@ -12,8 +12,8 @@ void AddGuildRankMark(std::vector<NodeRow>& rows, int under, const GuildRankMark
     AddRow(rows, SpriteRow("ranking_icon1.png", look.at, look.z).Under(under).Scale(look.iconScale).Hidden()
                      .Name("rankIcon"));
     AddRow(rows, LabelRow("", look.numberSize, look.at, look.z).Under(under).Anchor(0.5f, 0.5f)
-                     .Align(eng::TextHAlignment::CENTER).Color(look.numberColour).Outline(eng::Color4B::BLACK, look.outline)
-                     .Hidden().Name("rankNumber"));
+                     .Align(eng::TextHAlignment::CENTER).Color(look.numberColour)
+                     .Outline(eng::Color4B::BLACK, look.outline).Hidden().Name("rankNumber"));
 }
 
 void SetGuildRankMark(eng::Node* row, int place) {
