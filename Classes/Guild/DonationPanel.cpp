@@ -13,7 +13,7 @@
 #include "Classes/Guild/DonationRankingPanel.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
-#include "Classes/Guild/GuildShapes.h"
+#include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"

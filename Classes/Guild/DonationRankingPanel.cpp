@@ -6,7 +6,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
-#include "Classes/Guild/GuildShapes.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -41,7 +40,7 @@ void DonationRankingPanel::Init(eng::Node* parent) {
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kZ).Anchor(0, 0),
         GroupRow(Points(area.width, area.height), {0, 0}, kZ).Anchor(0, 0).Name("root"),
-        NineSliceRow("chat_tapon.png", Points(588, 555), {0.5f, 0.5f}, kZ).Under(kRoot).Keep(window_).Name("window"),
+        NineSliceRow("chat_tapon.png", Points(588, 555), {0.5f, 0.5f}, kZ).Under(kRoot).Name("window"),
         NineSliceRow("public_window03sub.png", Points(575, 84), {0.5f, 0.94f}, kZ).Under(kWindow).Anchor(0.5f, 1),
         SpriteRow("guild_emblem_2.PNG", {0.25f, 0.5f}, kZ).Under(kBar).Scale(0.5f).Keep(emblem_).Name("emblem"),
         LabelRow("", 30, {0.6f, 0.5f}, kZ).Under(kBar).GlobalFont().Outline().Name("guildName")
@@ -54,9 +53,7 @@ void DonationRankingPanel::Init(eng::Node* parent) {
             .Text([this] { return myRank_; }),
         LabelRow("", 23, {0.26f, 0.5f}, kZ).Under(kMine).Font(font).Anchor(0, 0.5f).Outline().Name("myName")
             .Text([this] { return mine_.name; }),
-        NineSliceRow("skill_line.png", Points(50, 3), {0.62f, 0.5f}, kZ).Under(kMine).Tweak([](eng::Node* l) {
-            l->setRotation(90);
-        }),
+        NineSliceRow("skill_line.png", Points(50, 3), {0.62f, 0.5f}, kZ).Under(kMine).Rotation(90),
         SpriteRow("ingame_gold.png", {0.67f, 0.5f}, kZ).Under(kMine).Scale(0.8f),
         LabelRow("", 23, {0.95f, 0.5f}, kZ).Under(kMine).Anchor(1, 0.5f).Color(gold).Name("myAmount")
             .Text([this] { return mine_.amount; }),
@@ -64,21 +61,17 @@ void DonationRankingPanel::Init(eng::Node* parent) {
             .Under(kWindow).Sound(Click::Button).Name("close"),
     }, this);
     rootNode = n[kRoot];
-    if (!rootNode || !window_ || !list_) {
+    if (!rootNode || !list_) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,member donation ranking not built", LOG_SRC);
-        rootNode = window_ = nullptr;
+        rootNode = nullptr;
         HidePanel(false);
         return;
     }
-    std::vector<NodeRow> row = {
-        LayoutRow("user_windowstat.png", Points(555, 75), {0, 0}, 0).Name("member"),
-    };
+    std::vector<NodeRow> row = {LayoutRow("user_windowstat.png", Points(555, 75), {0, 0}, 0).Name("member")};
     AddGuildRankMark(row, 0, GuildRankMarkLook{{0.08f, 0.5f}, 0.8f, 36, gold, 1, kZ});
     AddRow(row, LabelRow("", 23, {0.18f, 0.5f}, kZ).Under(0).Font(font).Anchor(0, 0.5f).Outline()
                     .Name("memberName").Text([this](size_t i) { return members_[i].name; }));
-    AddRow(row, NineSliceRow("skill_line.png", Points(50, 3), {0.62f, 0.5f}, kZ).Under(0).Tweak([](eng::Node* l) {
-        l->setRotation(90);
-    }));
+    AddRow(row, NineSliceRow("skill_line.png", Points(50, 3), {0.62f, 0.5f}, kZ).Under(0).Rotation(90));
     AddRow(row, SpriteRow("ingame_gold.png", {0.67f, 0.5f}, kZ).Under(0).Scale(0.8f));
     AddRow(row, LabelRow("", 23, {0.95f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Name("memberAmount")
                     .Text([this](size_t i) { return members_[i].amount; }));
@@ -109,8 +102,7 @@ void DonationRankingPanel::onRanking(const PacketBase& p) {
     using Info = ClientGamePacket::GuildMemberDonationRankingInfo;
     using namespace donation_popups;
     if (!p.has(0, Info::kSize * kRows)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short member donation ranking, size:%zu", LOG_SRC,
-                   p.bodyLength());
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short member donation ranking, size:%zu", LOG_SRC, p.bodyLength());
         return;
     }
     const User* user = player();

@@ -74,6 +74,16 @@ struct GuildAdmissionWaitingInfo : WireRecord<51> {
     uint32_t level() const { return get<21, uint32_t>(); }
     std::string_view name() const { return text<25, kNameField>(); }
 };
+
+// One member of the guild's donation ranking (555 carries thirty).
+struct GuildMemberDonationRankingInfo : WireRecord<42> {
+    static constexpr size_t kNameField = 25;
+    int64_t userNo() const { return get<0, int64_t>(); }
+    // Above 0 in a filled row.
+    int8_t marker() const { return get<8, int8_t>(); }
+    std::string_view name() const { return text<9, kNameField>(); }
+    int64_t donation() const { return get<34, int64_t>(); }
+};
 }  // namespace ClientGamePacket
 
 // GuildMemberGrade: leader first, plain members last.

@@ -1,30 +1,18 @@
 #include "Classes/Guild/GuildAccountBookPanel.h"
 
 #include <ctime>
-#include <vector>
+#include <utility>
 
 #include "Classes/App/Util.h"
 #include "Classes/Guild/GuildAccountBook.h"
-#include "Classes/Guild/GuildShapes.h"
+#include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
-
-namespace guild_account_book {
-
-constexpr int kZ = 100;
-constexpr float kRowHeight = 50;
-
-NodeRow cell(float x, const char* name) {
-    return LabelRow("", 22, {x, 0.5f}, kZ).Under(0).Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER)
-        .Outline().Name(name);
-}
-
-}  // namespace guild_account_book
 
 GuildAccountBookRowTexts GuildAccountBookTexts(const GuildAccountBook& book, int index) {
     const GuildAccountBook::Row* row = book.GetRow(index);
@@ -36,32 +24,24 @@ GuildAccountBookRowTexts GuildAccountBookTexts(const GuildAccountBook& book, int
 }
 
 void GuildAccountBookPanel::Init(eng::Node* parent) {
-    using namespace guild_account_book;
+    constexpr int kZ = 100;
     if (rootNode || !parent) return;
     AttachCounted(parent);
     std::vector<NodeRow> rows;
     const WindowFrameRows frame = AddWindowFrame(
         rows, WindowFrame{}.Picture("guild_window1.png").Window(Points(770, 620), 0.5f, 0.462f).Close(0.99f, 0.99f));
-    const int window = frame.window;
     const int inner = AddRow(rows, NineSliceRow("guild_window2.png", Points(750, 545), {0.5f, 0.46f}, kZ)
-                                       .Under(window));
+                                       .Under(frame.window));
     const int tab = AddRow(rows, NineSliceRow("guild_informationtap.png", Points(198, 54), {0.05f, 1}, kZ)
-                                     .Under(window).Anchor(0, 0.05f));
-    AddRow(rows, LabelRow("TEXT_GUILD_ACCOUNT_BOOK", 29, {0.5f, 0.5f}, kZ).Under(tab).Alias().Anchor(0.5f, 0.5f)
-                     .Align(eng::TextHAlignment::CENTER).Outline());
-    struct Head {
-        const char* alias;
-        float x;
-    };
-    const Head heads[] = {{"TEXT_GUILD_ACCOUNT_BOOK_DATE", 0.1f},
-                          {"TEXT_GUILD_ACCOUNT_BOOK_MEMBER", 0.32f},
-                          {"TEXT_GUILD_ACCOUNT_BOOK_EXPENDITURE", 0.585f},
-                          {"TEXT_GUILD_ACCOUNT_BOOK_BALANCE", 0.855f}};
-    for (const Head& h : heads)
-        AddRow(rows, LabelRow(h.alias, 26, {h.x, 0.945f}, kZ).Under(window).Alias().Anchor(0.5f, 0.5f)
-                         .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Outline());
+                                     .Under(frame.window).Anchor(0, 0.05f));
+    AddRow(rows, LabelRow("TEXT_GUILD_ACCOUNT_BOOK", 29, {0.5f, 0.5f}, kZ).Under(tab).Alias().Looks(CentredCaption()));
+    const std::pair<const char*, float> heads[] = {
+        {"TEXT_GUILD_ACCOUNT_BOOK_DATE", 0.1f}, {"TEXT_GUILD_ACCOUNT_BOOK_MEMBER", 0.32f},
+        {"TEXT_GUILD_ACCOUNT_BOOK_EXPENDITURE", 0.585f}, {"TEXT_GUILD_ACCOUNT_BOOK_BALANCE", 0.855f}};
+    for (const auto& [alias, x] : heads)
+        AddRow(rows, LabelRow(alias, 26, {x, 0.945f}, kZ).Under(frame.window).Alias().Looks(CentredCaption()));
     for (float x : {0.2f, 0.447f, 0.722f})
-        AddRow(rows, NineSliceRow("guild_userbox2line.png", Points(6, 40), {x, 0.945f}, kZ).Under(window));
+        AddRow(rows, NineSliceRow("guild_userbox2line.png", Points(6, 40), {x, 0.945f}, kZ).Under(frame.window));
     AddRow(rows, ListRow(Points(720, 525), {0.5f, 0.5f}, kZ).Under(inner).Anchor(0.5f, 0.5f)
                      .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"));
     BuiltNodes n = BuildNodes(this, rows, this);
@@ -69,18 +49,17 @@ void GuildAccountBookPanel::Init(eng::Node* parent) {
     auto* list = n.Get<eng::ui::ListView>("list");
     KeepScrollBarShown(list, 5, eng::Color3B(245, 239, 223), FractionOf(n[size_t(inner)], 0.001f, 0.001f));
     // Each row carries its separator at its foot: every 50 points down the list.
-    std::vector<NodeRow> row = {LayoutRow("", Points(710, kRowHeight), {0, 0}, 0).Anchor(0.5f, 0.5f)};
+    std::vector<NodeRow> row = {LayoutRow("", Points(710, 50), {0, 0}, 0).Anchor(0.5f, 0.5f)};
+    const auto cell = [](float x, const char* name) {
+        return LabelRow("", 22, {x, 0.5f}, kZ).Under(0).Looks(CentredCaption()).Name(name);
+    };
     texts_.assign(GuildAccountBook::kRows, {"1999.12.31", "WWWWWWWWW", "-99,999,999,999 G", "99,999,999,999 G"});
-    AddRow(row, cell(0.08f, "date").Color(255, 255, 255).Text([this](size_t i) { return texts_[i].date; }));
-    AddRow(row, cell(0.308f, "member").Color(255, 255, 255).GlobalFont()
-                    .Text([this](size_t i) { return texts_[i].member; }));
-    AddRow(row, cell(0.59f, "expenditure").Color(204, 49, 49)
-                    .Text([this](size_t i) { return texts_[i].expenditure; }));
+    AddRow(row, cell(0.08f, "date").Text([this](size_t i) { return texts_[i].date; }));
+    AddRow(row, cell(0.308f, "member").GlobalFont().Text([this](size_t i) { return texts_[i].member; }));
+    AddRow(row, cell(0.59f, "expenditure").Color(204, 49, 49).Text([this](size_t i) { return texts_[i].expenditure; }));
     AddRow(row, cell(0.87f, "balance").Color(245, 225, 73).Text([this](size_t i) { return texts_[i].balance; }));
     AddRow(row, NineSliceRow("guild_line.png", Points(710, 6), {0.5f, 0}, kZ).Under(0).Anchor(0.5f, 0));
-    rows_.Build(GuildAccountBook::kRows, row);
-    rows_.Into(list);
-    rows_.Refill(rows_.Size(), nullptr);
+    BuildGuildRows(rows_, GuildAccountBook::kRows, row, list, GuildAccountBook::kRows);
     HidePanel(false);
 }
 
@@ -96,7 +75,7 @@ using panel_steps::ByController;
 
 // The ledger's notice refreshes the open book.
 const PanelHear<GuildAccountBookPanel> GuildAccountBookPanel::kHears[] = {
-    {ByController(GameMessage::GuildAccountBookNotify), &GuildAccountBookPanel::onLedger},
+    {ByController(GameMessage::GuildAccountBookNotify), &UpdatesUi<GuildAccountBookPanel>},
 };
 
 PanelHearsSpan GuildAccountBookPanel::Hearing() { return PanelHearsOf(kHears); }

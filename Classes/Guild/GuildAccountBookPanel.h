@@ -23,9 +23,7 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
     void UpdateUi(float dt) override;
-    // 471: the ledger has changed; shown again.
     PANEL_HEARS(GuildAccountBookPanel);
-    void onLedger(const PacketBase&) { UpdateUi(0); }
 
     const RowPool& Rows() const { return rows_; }
 

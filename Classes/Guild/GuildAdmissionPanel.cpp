@@ -7,7 +7,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
-#include "Classes/Guild/GuildShapes.h"
+#include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"

@@ -12,7 +12,7 @@ class GuildApprovalPanel : public GuildPage {
 public:
     static constexpr size_t kRowCount = 30;
 
-    void ShowPanel() override;
+    GuildApprovalPanel() : GuildPage(120, NOTIFICATION_GUILD_ADMISSION) {}
     void UpdateUi(float dt) override;
     // 336, 338, 339, 342 and 343 refill the rows, shown or not.
     PANEL_HEARS(GuildApprovalPanel);
@@ -26,7 +26,6 @@ protected:
     void BuildPage(eng::Node* content) override;
 
 private:
-    void onApplicants(const PacketBase&) { UpdateUi(0); }
     // What an applicant's row shows.
     struct Line {
         std::string name, level;

@@ -4,94 +4,55 @@
 #include <vector>
 
 #include "Classes/App/NetServices.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildHallPage.h"
+#include "Classes/Guild/GuildPanelRows.h"
+#include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/GuildMembershipMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
-#include "Server/CommonData/StampPetGuildTables.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 
-namespace guild_invitation_list {
-
-constexpr int kZ = 100;
-constexpr int8_t kAcceptInvitation = 23;  // ConfirmActionType
-const eng::Color3B kWhite{255, 255, 255};
-
-const ClientGamePacket::GuildInvitationInfo* invitationAt(int index) {
-    const Guild* g = guild_hall::PlayerGuild();
-    return g ? g->GetInvitationByIndex(index) : nullptr;
-}
-
-void rowButton(std::vector<NodeRow>& rows, const char* picture, float x, const char* caption, const char* name,
-               NodeRow::Act act) {
-    const int at = AddRow(rows, ButtonRow(picture, {x, 0.5f}, kZ, std::move(act)).Under(0).Sound(Click::None)
-                                    .Name(name));
-    AddRow(rows, LabelRow(caption, 21, {0.5f, 0.5f}, kZ).Under(at).Alias().Anchor(0.5f, 0.5f)
-                     .Align(eng::TextHAlignment::CENTER).Color(kWhite).Outline());
-}
-
-}  // namespace guild_invitation_list
-
 void GuildInvitationListPanel::BuildPage(eng::Node* content) {
-    using namespace guild_invitation_list;
     enum { kWindow, kPlate };
     BuiltNodes n = BuildNodes(content, {
-        NineSliceRow("guild_window1.png", Points(670, 580), {0.5f, 0.45f}, kZ).Cascade().Name("window"),
-        NineSliceRow("guild_namebox.png", Points(501, 71), {0.5f, 0.91f}, kZ).Under(kWindow),
-        LabelRow("GUILD_WAITING_LIST", 42, {0.5f, 0.5f}, kZ).Under(kPlate).Alias().Anchor(0.5f, 0.5f)
+        NineSliceRow("guild_window1.png", Points(670, 580), {0.5f, 0.45f}, 100).Cascade().Name("window"),
+        NineSliceRow("guild_namebox.png", Points(501, 71), {0.5f, 0.91f}, 100).Under(kWindow),
+        LabelRow("GUILD_WAITING_LIST", 42, {0.5f, 0.5f}, 100).Under(kPlate).Alias().Anchor(0.5f, 0.5f)
             .Align(eng::TextHAlignment::CENTER).Outline(eng::Color4B(82, 39, 9, 255), 5)
             .Lang(ChineseLanguages(), Look().At(0.5f, 0.525f)).Name("title"),
-        NineSliceRow("guild_line.png", Points(648, 7), {0.5f, 0.835f}, kZ).Under(kWindow),
-        NineSliceRow("guild_window2.png", Points(645, 460), {0.5f, 0.43f}, kZ).Under(kWindow),
-        ListRow(Points(623, 436), {0.5f, 0.43f}, kZ).Under(kWindow).Anchor(0.5f, 0.5f).Margin(5)
+        NineSliceRow("guild_line.png", Points(648, 7), {0.5f, 0.835f}, 100).Under(kWindow),
+        NineSliceRow("guild_window2.png", Points(645, 460), {0.5f, 0.43f}, 100).Under(kWindow),
+        ListRow(Points(623, 436), {0.5f, 0.43f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Margin(5)
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"),
     }, this);
     auto* list = n.Get<eng::ui::ListView>("list");
     KeepScrollBarShown(list, 5, eng::Color3B(63, 22, 2), FractionOf(n[kWindow], 0.005f, 0.001f));
-    std::vector<NodeRow> row = {LayoutRow("", Points(603, 106), {0, 0}, 0).Anchor(0.5f, 0.5f),
-                                NineSliceRow("guild_memberbox.png", Points(603, 106), {0.5f, 0.5f}, 0).Under(0)};
-    AddRow(row, SpriteRow("pvp_bronze.png", {0.1f, 0.5f}, kZ).Under(0).Scale(0.5f).Name("emblem"));
-    AddRow(row, LabelRow("GUILD_INVITATING_USER", 21, {0.1f, 0.25f}, kZ).Under(0).Alias().Anchor(0.5f, 0.5f)
-                    .Align(eng::TextHAlignment::CENTER).Color(kWhite).Outline().Name("caption"));
-    AddRow(row, LabelRow("", 29, {0.18f, 0.5f}, kZ).Under(0).GlobalFont().Anchor(0, 0.5f).Color(255, 181, 0)
-                    .Outline().Name("guildName").Text([this](size_t i) { return names_[i]; }));
-    rowButton(row, "public_button6.png", 0.68f, "COMMON_TEXT_ACCEPT", "accept",
-              [this](eng::ui::Button* b) { Accept(b ? b->tag() : -1); });
-    rowButton(row, "public_button14.png", 0.87f, "COMMON_TEXT_REFUSE", "refuse",
-              [this](eng::ui::Button* b) { Refuse(b ? b->tag() : -1); });
-    rows_.Build(kRows, row);
-    SetGuildRowTags(rows_, "accept");
-    SetGuildRowTags(rows_, "refuse");
-    rows_.Into(list);
-    rows_.Refill(0, nullptr);
-}
-
-void GuildInvitationListPanel::ShowPanel() {
-    if (!rootNode || isVisible()) return;
-    ShowEmbedded();
-    if (World::Exists()) World::GetInstance()->DeleteNotification(NOTIFICATION_GUILD_INVITATION);
+    std::vector<NodeRow> row = {
+        LayoutRow("", Points(603, 106), {0, 0}, 0).Anchor(0.5f, 0.5f),
+        NineSliceRow("guild_memberbox.png", Points(603, 106), {0.5f, 0.5f}, 0).Under(0),
+        SpriteRow("pvp_bronze.png", {0.1f, 0.5f}, 100).Under(0).Scale(0.5f).Name("emblem"),
+        LabelRow("GUILD_INVITATING_USER", 21, {0.1f, 0.25f}, 100).Under(0).Alias().Looks(CentredCaption())
+            .Name("caption"),
+        LabelRow("", 29, {0.18f, 0.5f}, 100).Under(0).GlobalFont().Anchor(0, 0.5f).Color(255, 181, 0).Outline()
+            .Name("guildName").Text([this](size_t i) { return names_[i]; }),
+    };
+    AddGuildRowButton(row, ButtonRow("public_button6.png", {0.68f, 0.5f}, 100).ActsOnRow([this](int i) { Accept(i); })
+                               .Sound(Click::None).Name("accept"), "COMMON_TEXT_ACCEPT");
+    AddGuildRowButton(row, ButtonRow("public_button14.png", {0.87f, 0.5f}, 100).ActsOnRow([this](int i) { Refuse(i); })
+                               .Sound(Click::None).Name("refuse"), "COMMON_TEXT_REFUSE");
+    BuildGuildRows(rows_, kRows, row, list);
 }
 
 void GuildInvitationListPanel::UpdateUi(float) {
     const Guild* g = guild_hall::PlayerGuild();
     if (!g || !rootNode) return;
-    const CommonData* tables = CurrentTables();
     FillGuildRows(rows_, size_t(g->GetInvitationCount()), [&](eng::ui::Widget* row, size_t i) {
         const ClientGamePacket::GuildInvitationInfo* inv = g->GetInvitationByIndex(int(i));
         if (!inv) return GuildRowStep::Stop;
         // An emblem the tables do not know ends the refresh here.
-        const GuildEmblemData* emblem = tables ? GetGuildEmblemData(*tables, inv->emblemId()) : nullptr;
-        if (!emblem) return GuildRowStep::Abort;
-        if (auto* s = FindNamed<eng::Sprite>(row, "emblem")) s->setFrame(emblem->iconImg);
+        if (!ShowGuildEmblem(FindNamed<eng::Sprite>(row, "emblem"), inv->emblemId())) return GuildRowStep::Abort;
         names_[i] = std::string(inv->guildName());
         return GuildRowStep::Next;
     });
@@ -101,19 +62,22 @@ using panel_steps::Asked;
 
 // Handed by the guild hall.
 const PanelHear<GuildInvitationListPanel> GuildInvitationListPanel::kHears[] = {
-    {Asked(GameMessage::ApplyGuildRes), &GuildInvitationListPanel::onInvitations},
-    {Asked(GameMessage::RefuseGuildInvitationRes), &GuildInvitationListPanel::onInvitations},
+    {Asked(GameMessage::ApplyGuildRes), &UpdatesUi<GuildInvitationListPanel>},
+    {Asked(GameMessage::RefuseGuildInvitationRes), &UpdatesUi<GuildInvitationListPanel>},
 };
 
 PanelHearsSpan GuildInvitationListPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void GuildInvitationListPanel::Accept(int index) {
-    if (const ClientGamePacket::GuildInvitationInfo* inv = guild_invitation_list::invitationAt(index))
-        ShowConfirmAction(guild_invitation_list::kAcceptInvitation, inv->guildNo(), 1, 0, "");
+    constexpr int8_t kAcceptInvitation = 23;  // ConfirmActionType
+    const Guild* g = guild_hall::PlayerGuild();
+    if (const ClientGamePacket::GuildInvitationInfo* inv = g ? g->GetInvitationByIndex(index) : nullptr)
+        ShowConfirmAction(kAcceptInvitation, inv->guildNo(), 1, 0, "");
 }
 
 void GuildInvitationListPanel::Refuse(int index) {
-    const ClientGamePacket::GuildInvitationInfo* inv = guild_invitation_list::invitationAt(index);
-    if (!inv) return;
-    if (GameChannel* channel = CurrentGameChannel()) channel->Send(kRefuseGuildInvitationReq, inv->guildNo());
+    const Guild* g = guild_hall::PlayerGuild();
+    const ClientGamePacket::GuildInvitationInfo* inv = g ? g->GetInvitationByIndex(index) : nullptr;
+    if (GameChannel* channel = inv ? CurrentGameChannel() : nullptr)
+        channel->Send(kRefuseGuildInvitationReq, inv->guildNo());
 }

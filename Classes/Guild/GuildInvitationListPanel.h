@@ -2,8 +2,8 @@
 // rows with the inviting guild's emblem and name, accept (through the
 // confirmation of kind 23, which sends 333 with the invitation flag) and
 // refuse (349 at once). It draws the guild model's invitations in the order
-// they arrived and refreshes on 334 and 350. Showing it lowers the
-// invitations badge (28) by one.
+// they arrived and refreshes on 334 and 350, shown or not. Showing it lowers
+// the invitations badge (28) by one.
 #pragma once
 
 #include <array>
@@ -15,9 +15,8 @@ class GuildInvitationListPanel : public GuildPage {
 public:
     static constexpr int kRows = 10;
 
-    void ShowPanel() override;
+    GuildInvitationListPanel() : GuildPage(120, NOTIFICATION_GUILD_INVITATION) {}
     void UpdateUi(float dt) override;
-    // 334 and 350 refresh the list, shown or not.
     PANEL_HEARS(GuildInvitationListPanel);
 
     const RowPool& Rows() const { return rows_; }
@@ -29,7 +28,6 @@ protected:
     void BuildPage(eng::Node* content) override;
 
 private:
-    void onInvitations(const PacketBase&) { UpdateUi(0); }
     RowPool rows_;
     // The guild name each row shows; a fill that gives up leaves the later ones.
     std::array<std::string, kRows> names_{};

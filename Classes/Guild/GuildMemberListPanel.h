@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Guild/GuildShapes.h"
 
 class GuildMemberListPanel : public GuildPage {
@@ -21,15 +22,10 @@ public:
     void AskDetails(int index);
 
 protected:
-    void onMembers(const PacketBase&) { UpdateUi(0); }
-    GuildMemberListPanel(std::vector<GuildMemberColumn> columns, eng::ui::Gravity gravity);
-    // The last-week page's columns: last week's amount in the contribution's
-    // place, no total.
-    static std::vector<GuildMemberColumn> LastWeekColumns();
+    explicit GuildMemberListPanel(std::vector<GuildMemberColumn> columns);
     void BuildPage(eng::Node* content) override;
 
 private:
     std::vector<GuildMemberColumn> columns_;
-    eng::ui::Gravity gravity_;
     RowPool rows_;
 };

@@ -1,6 +1,7 @@
 #include "Classes/Guild/GuildMemberManagementPanel.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/App/TextManager.h"
@@ -8,73 +9,50 @@
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildOpeners.h"
+#include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
 namespace guild_member_management {
-
-constexpr int kZ = 100;
-const eng::Color3B kWhite{255, 255, 255};
 
 const GuildMemberProperty* memberAt(int index) {
     const Guild* g = guild_hall::PlayerGuild();
     return g ? g->GetMemberByIndex(index) : nullptr;
 }
 
-NodeRow cell(float x, const char* name) {
-    return LabelRow("", 23, {x, 0.5f}, kZ).Under(0).Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER)
-        .Color(kWhite).Outline().Name(name);
-}
-
-// A row button with its caption; nine-slice 120 x 54 where the texts run long.
-void rowButton(std::vector<NodeRow>& rows, const char* disabled, float x, bool longTexts, const char* caption,
-               const char* name, Click click, NodeRow::Act act) {
-    NodeRow b = ButtonRow("public_button6.png", {x, 0.5f}, kZ, std::move(act)).Under(0).Disabled(disabled)
-                    .Sound(click).Name(name);
-    if (longTexts) b.Size(Points(120, 54));
-    const int at = AddRow(rows, std::move(b));
-    AddRow(rows, LabelRow(caption, 21, {0.5f, 0.5f}, kZ).Under(at).Alias().Anchor(0.5f, 0.5f)
-                     .Align(eng::TextHAlignment::CENTER).Color(kWhite).Outline());
-}
-
 }  // namespace guild_member_management
 
-GuildMemberManagementPanel::GuildMemberManagementPanel() : GuildPage(guild_member_management::kZ) {}
-
 void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
-    using namespace guild_member_management;
+    constexpr int kZ = 100;
     setCascadeOpacityEnabled(true);
     TextManager* tm = TextManager::GetInstance();
     const bool longTexts = tm->GetDisplayLanguageType() == 0;
     std::vector<NodeRow> rows;
     const int window = AddRow(rows, NineSliceRow("guild_window1.png", Points(1200, 580), {0.5f, 0.45f}, kZ)
                                         .Cascade().Name("window"));
-    struct Head {
-        const char* alias;
-        float x;
-    };
-    const Head heads[] = {{"GUILD_GRADE", 0.08f},       {"GUILD_USER_NAME", 0.23f},  {"GUILD_CONTRIBUTION", 0.38f},
-                          {"GUILD_TOTAL_LEVEL", 0.53f}, {"GUILD_LAST_LOGIN", 0.685f}, {"GUILD_MEMBER_MANAGEMENT", 0.86f}};
+    const std::pair<const char*, float> heads[] = {
+        {"GUILD_GRADE", 0.08f}, {"GUILD_USER_NAME", 0.23f}, {"GUILD_CONTRIBUTION", 0.38f},
+        {"GUILD_TOTAL_LEVEL", 0.53f}, {"GUILD_LAST_LOGIN", 0.685f}, {"GUILD_MEMBER_MANAGEMENT", 0.86f}};
     for (size_t i = 0; i < std::size(heads); ++i) {
-        AddRow(rows, LabelRow(heads[i].alias, longTexts ? 26 : 30, {heads[i].x, 0.92f}, kZ).Under(window).Alias()
-                         .Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER).Color(kWhite).Outline());
+        const auto& [alias, x] = heads[i];
+        AddRow(rows, LabelRow(alias, longTexts ? 26 : 30, {x, 0.92f}, kZ).Under(window).Alias()
+                         .Looks(CentredCaption()));
         if (i + 1 < std::size(heads))
-            AddRow(rows, NineSliceRow("guild_line.png", Points(52, 7), {heads[i].x + 0.082f, 0.92f}, kZ)
-                             .Under(window).Tweak([](eng::Node* n) { n->setRotation(90); }));
+            AddRow(rows, NineSliceRow("guild_line.png", Points(52, 7), {x + 0.082f, 0.92f}, kZ).Under(window)
+                             .Rotation(90));
     }
     AddRow(rows, NineSliceRow("guild_window2.png", Points(1178, 474), {0.5f, 0.45f}, kZ).Under(window));
     AddRow(rows, ListRow(Points(1152, 440), {0.5f, 0.435f}, kZ).Under(window).Anchor(0.5f, 0.5f).Margin(5)
                      .Name("list"));
     BuiltNodes n = BuildNodes(content, rows, this);
 
+    const auto cell = [](float x, const char* name) {
+        return LabelRow("", 23, {x, 0.5f}, kZ).Under(0).Looks(CentredCaption()).Name(name);
+    };
     std::vector<NodeRow> row = {LayoutRow("", Points(1152, 95), {0, 0}, 0).Anchor(0.5f, 0.5f),
                                 NineSliceRow("guild_memberbox.png", Points(1152, 95), {0.5f, 0.5f}, 0).Under(0)};
     AddRow(row, cell(0.065f, "grade").Color(255, 187, 0).Text([this](size_t i) { return lines_[i].grade; }));
@@ -84,17 +62,17 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
                     .Text([this](size_t i) { return lines_[i].contribution; }));
     AddRow(row, cell(0.532f, "level").Text([this](size_t i) { return lines_[i].level; }));
     AddRow(row, cell(0.697f, "lastLogin").Text([this](size_t i) { return lines_[i].lastLogin; }));
-    rowButton(row, "", longTexts ? 0.825f : 0.835f, longTexts, "TEXT_GUILD_FUNDS_DISTRIBUTION", "support", Click::Button,
-              [this](eng::ui::Button* b) { Support(b ? b->tag() : -1); });
-    rowButton(row, "public_button10.png", 0.94f, longTexts, "GUILD_AUTHORITY", "gradeButton", Click::None,
-              [this](eng::ui::Button* b) { ChangeGrade(b ? b->tag() : -1); });
+    // Nine-slice 120 x 54 where the texts run long.
+    const Extent buttonSize = longTexts ? Points(120, 54) : Extent{};
+    AddGuildRowButton(row, ButtonRow("public_button6.png", {longTexts ? 0.825f : 0.835f, 0.5f}, kZ).Size(buttonSize)
+                               .ActsOnRow([this](int i) { Support(i); }).Name("support"),
+                      "TEXT_GUILD_FUNDS_DISTRIBUTION");
+    AddGuildRowButton(row, ButtonRow("public_button6.png", {0.94f, 0.5f}, kZ).Disabled("public_button10.png")
+                               .Size(buttonSize).ActsOnRow([this](int i) { ChangeGrade(i); }).Sound(Click::None)
+                               .Name("gradeButton"), "GUILD_AUTHORITY");
     // The row count stays what the rule says now, even if the tables change.
     lines_.assign(size_t(Guild::GetMaxMemberCount()), Line());
-    rows_.Build(lines_.size(), row);
-    SetGuildRowTags(rows_, "support");
-    SetGuildRowTags(rows_, "gradeButton");
-    rows_.Into(n.Get<eng::ui::ListView>("list"));
-    rows_.Refill(0, nullptr);
+    BuildGuildRows(rows_, lines_.size(), row, n.Get<eng::ui::ListView>("list"));
 }
 
 void GuildMemberManagementPanel::UpdateUi(float) {
@@ -123,7 +101,7 @@ using panel_steps::Asked;
 
 // Handed by the leader room.
 const PanelHear<GuildMemberManagementPanel> GuildMemberManagementPanel::kHears[] = {
-    {Asked(GameMessage::GuildMemberListNotify), &GuildMemberManagementPanel::onMembers},
+    {Asked(GameMessage::GuildMemberListNotify), &UpdatesUi<GuildMemberManagementPanel>},
     {Asked(GameMessage::BanishGuildMemberRes), &GuildMemberManagementPanel::onBanished},
 };
 

@@ -14,7 +14,7 @@
 
 class GuildMemberManagementPanel : public GuildPage {
 public:
-    GuildMemberManagementPanel();
+    GuildMemberManagementPanel() : GuildPage(100) {}
 
     void UpdateUi(float dt) override;
     // 332 refills the rows, shown or not; 359 closes the grade dialog.
@@ -29,7 +29,6 @@ protected:
     void BuildPage(eng::Node* content) override;
 
 private:
-    void onMembers(const PacketBase&) { UpdateUi(0); }
     void onBanished(const PacketBase& p);
     // What a member row shows; the grade stays when a grade has no text.
     struct Line {

@@ -6,38 +6,27 @@
 #include "Classes/App/Util.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/RandomQuest.h"
+#include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildOccupation.h"
 #include "Classes/Guild/GuildOccupationManager.h"
+#include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
-#include "Classes/Guild/GuildShapes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/FieldTables.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-
-namespace occupation_ranking {
-
-constexpr int kZ = 100;
-constexpr int kMaskZ = 110;
-
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
-
-}  // namespace occupation_ranking
 
 void GuildOccupationRankingPanel::Init(eng::Node* parent) {
-    using namespace occupation_ranking;
+    constexpr int kZ = 100;
+    constexpr int kMaskZ = 110;
     AttachCounted(parent);
-    eng::Node* window = nullptr;
     enum { kMask, kWindow, kInner, kStrip, kHelp, kClose, kTitle, kList, kBottom, kReward };
-    BuildNodes(this, {
-        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kMaskZ).Anchor(0, 0).Keep(mask_).Name("mask"),
-        NineSliceRow("popup_window1.png", Points(592, 627), {0.5f, 0.49f}, kZ).Under(kMask).Cascade().Keep(window)
-            .Name("window"),
+    BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kMaskZ).Anchor(0, 0).Name("mask"),
+        NineSliceRow("popup_window1.png", Points(592, 627), {0.5f, 0.49f}, kZ).Under(kMask).Cascade().Name("window"),
         NineSliceRow("popup_window2.png", Points(569, 475), {0.5f, 0.57f}, kZ).Under(kWindow).Cascade(),
         NineSliceRow("public_window03sub.png", Points(569, 58), {0.5f, 0.94f}, kZ).Under(kInner),
         ButtonRow("button_help.png", {0.885f, 0.989f}, kMaskZ, [](eng::ui::Button*) {
@@ -51,23 +40,22 @@ void GuildOccupationRankingPanel::Init(eng::Node* parent) {
         LabelRow("GUILD_OCCUPATION_TOP_GUILD_REWARD_DESC", 24, {0.5f, 0.5f}, kZ).Under(kBottom).Alias().GlobalFont()
             .Outline().Name("reward"),
     }, this);
-    rootNode = mask_;
-    if (!mask_ || !list_) {
+    rootNode = n[kMask];
+    if (!rootNode || !list_) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,territory ranking not built", LOG_SRC);
-        rootNode = mask_ = nullptr;
+        rootNode = nullptr;
         HidePanel(false);
         return;
     }
     list_->setScrollBarWidth(5);
     list_->setScrollBarColor(eng::Color3B(245, 239, 223));
-    std::vector<NodeRow> row = {
-        ButtonRow("skill_box.png", {0, 0}, kZ).Pressed("skill_box.png").Size(Points(553, 77)).Name("rank"),
-    };
+    std::vector<NodeRow> row = {ButtonRow("skill_box.png", {0, 0}, kZ).Pressed("skill_box.png").Size(Points(553, 77))
+                                    .Name("rank")};
     AddGuildRankMark(row, 0, GuildRankMarkLook{});
     AddRow(row, LabelRow("", 24, {0.18f, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).GlobalFont().Outline().Name("guildName")
-                    .Text([this](size_t i) { return lines_[i].name; }));
+                    .Text([this](size_t i) { return names_[i]; }));
     AddRow(row, LabelRow("", 24, {0.9f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Color(254, 215, 0).Name("guildScore")
-                    .Text([this](size_t i) { return lines_[i].score; }));
+                    .Text([this](size_t i) { return scores_[i]; }));
     BuildRankedRows(rows_, kRows, row, list_, "rank", kRows);
     HidePanel(false);
 }
@@ -76,12 +64,12 @@ void GuildOccupationRankingPanel::SetRegionId(int16_t regionId, int16_t firstSta
     regionId_ = regionId;
     firstStage_ = firstStage;
     ShowPanel();
-    if (User* user = occupation_ranking::player(); user && user->GetRandomQuest())
+    if (User* user = guild_hall::Player(); user && user->GetRandomQuest())
         user->GetRandomQuest()->AchieveQuest(RANDOM_QUEST_CHECK_GUILD_OCCUPATION_RANKING, 0, 0);
 }
 
 void GuildOccupationRankingPanel::ShowPanel() {
-    if (!mask_ || isVisible()) return;
+    if (!rootNode || isVisible()) return;
     UpdateUi(0);
     // After the fill, which lists the rows again.
     list_->jumpToTop();
@@ -98,14 +86,15 @@ void GuildOccupationRankingPanel::UpdateUi(float) {
     const std::string alias = TextManager::Exists() ? TextManager::GetInstance()->GetTextData(r->regionAlias) : "";
     title_ = TextFormat::Format("%s (%d ~ %d)", alias, int(firstStage_), firstStage_ + 2);
     Refresh();
-    const User* user = occupation_ranking::player();
+    const User* user = guild_hall::Player();
     const GuildOccupationManager* m = user ? user->GetGuildOccupationManager() : nullptr;
     const GuildOccupation* o = m ? m->FindGuildOccupation(regionId_) : nullptr;
     if (!o) return;
     FillGuildRows(rows_, kRows, [this, o](eng::ui::Widget*, size_t i) {
         const ClientGamePacket::GuildOccupationRankingInfo* e = o->GetRankingInfoByIndex(int(i));
         if (!e || e->guildNo() == 0) return GuildRowStep::Stop;
-        lines_[i] = Line{std::string(e->guildName()), TextFormat::Format("%s pt", Util::numberToCurrency(e->score()))};
+        names_[i] = std::string(e->guildName());
+        scores_[i] = TextFormat::Format("%s pt", Util::numberToCurrency(e->score()));
         return GuildRowStep::Next;
     });
 }

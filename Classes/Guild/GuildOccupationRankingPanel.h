@@ -26,15 +26,11 @@ public:
     const RowPool& Rows() const { return rows_; }
 
 private:
-    eng::Node* mask_ = nullptr;
     eng::ui::ListView* list_ = nullptr;
     std::string title_;
     RowPool rows_;
-    // What a guild row shows.
-    struct Line {
-        std::string name, score;
-    };
-    std::array<Line, kRows> lines_{};
+    // What each guild row shows.
+    std::array<std::string, kRows> names_{}, scores_{};
     int16_t regionId_ = 0;
     int16_t firstStage_ = 0;
 };

@@ -1,11 +1,34 @@
 #include "Classes/Guild/GuildRankPanelRows.h"
 
 #include "Classes/Data/GameData.h"
-#include "Classes/Guild/GuildShapes.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/StampPetGuildTables.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
+
+void AddGuildRankMark(std::vector<NodeRow>& rows, int under, const GuildRankMarkLook& look) {
+    AddRow(rows, SpriteRow("ranking_icon1.png", look.at, look.z).Under(under).Scale(look.iconScale).Hidden()
+                     .Name("rankIcon"));
+    AddRow(rows, LabelRow("", look.numberSize, look.at, look.z).Under(under).Anchor(0.5f, 0.5f)
+                     .Align(eng::TextHAlignment::CENTER).Color(look.numberColour)
+                     .Outline(eng::Color4B::BLACK, look.outline).Hidden().Name("rankNumber"));
+}
+
+void SetGuildRankMark(eng::Node* row, int place) {
+    auto* icon = FindNamed<eng::Sprite>(row, "rankIcon");
+    auto* number = FindNamed<eng::Label>(row, "rankNumber");
+    const bool byIcon = place >= 1 && place <= 3;
+    if (icon) {
+        icon->setVisible(byIcon);
+        if (byIcon) icon->setFrame(TextFormat::Format("ranking_icon%d.png", place));
+    }
+    if (number) {
+        number->setVisible(place > 3);
+        if (place > 3) number->setText(TextFormat::Format("%d", place));
+    }
+}
 
 void BuildRankedRows(RowPool& pool, size_t count, const std::vector<NodeRow>& rows, eng::ui::ListView* list,
                      const std::string& name, size_t shown) {

@@ -113,6 +113,13 @@ PanelHearsSpan PanelHearsOf(const PanelHear<P> (&rows)[N]) {
     return PanelHearsSpan{rows, N, &panel_hear::rowAt<P>, &panel_hear::handAt<P>};
 }
 
+// A row's handler for a message that only has the panel show its state
+// again: {Asked(G::ListNotify), &UpdatesUi<ListPanel>}.
+template <class P>
+void UpdatesUi(P& panel, const PacketBase&) {
+    panel.UpdateUi(0);
+}
+
 // In the class, public: the rows (defined in the class's .cpp with its
 // Hearing()), and PanelBase's way to them.
 #define PANEL_HEARS(Class)                   \

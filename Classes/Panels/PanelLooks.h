@@ -38,6 +38,8 @@ struct TextLook {
 inline TextLook Plain() { return TextLook().Color(255, 255, 255).Outline(); }
 // A button's, tab's or field's caption: Plain, centred on its place.
 inline TextLook Caption() { return Plain().Anchor(0.5f, 0.5f); }
+// A caption whose lines are centred too.
+inline TextLook CentredCaption() { return Caption().Align(eng::TextHAlignment::CENTER); }
 // A window's title: centred, in a wider outline.
 inline TextLook Title() { return TextLook().Color(255, 255, 255).Outline(eng::Color4B::BLACK, 2).Anchor(0.5f, 0.5f); }
 // A price beside its coin: Plain, starting at its place.

@@ -167,6 +167,14 @@ NodeRow& NodeRow::Looks(const TextLook& look) {
     return *this;
 }
 
+NodeRow& NodeRow::ActsOnRow(std::function<void(int row)> onRow) {
+    tagsRow = true;
+    act = [onRow = std::move(onRow)](eng::ui::Button* b) {
+        if (onRow) onRow(b ? b->tag() : -1);
+    };
+    return *this;
+}
+
 namespace panel_node_rows {
 
 eng::Size resolve(const Extent& e, const eng::Node* parent) {
@@ -343,6 +351,7 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
             if (row.scaleY != 1) n->setScaleY(row.scaleY);
         }
         if (row.mirrored) n->setScaleX(-n->scaleX());
+        if (row.rotation != 0) n->setRotation(row.rotation);
         if (row.tag >= 0) n->setTag(row.tag);
         if (!row.name.empty()) n->setName(row.name);
         if (row.cascade) n->setCascadeOpacityEnabled(true);
@@ -410,6 +419,8 @@ void RowPool::makeUpTo(size_t n) const {
         BuiltNodes built;
         eng::ui::Widget* row = BuildKeptRow(layout_, nullptr, built);
         if (!row) continue;
+        for (size_t r = 0; r < layout_.size(); ++r)
+            if (layout_[r].tagsRow && built[r]) built[r]->setTag(int(rows_.size()));
         bound_.push_back(built.Bound());
         // Made after a refill that did not reach it: hidden, as that refill
         // would have left it.

@@ -131,6 +131,7 @@ struct NodeRow {
     eng::Vec2 anchor;
     eng::Vec2 offset;  // points added to the place
     float scaleX = 1, scaleY = 1;
+    float rotation = 0;  // degrees, clockwise
     int tag = -1;
     std::string name;
     bool cascade = false;
@@ -159,6 +160,7 @@ struct NodeRow {
     ActOn actOn = ActOn::Ended;
     Act act;
     bool closes = false;
+    bool tagsRow = false;  // a pool tags the button with its row's index
 
     // lists
     float margin = 0;
@@ -183,6 +185,7 @@ struct NodeRow {
     NodeRow& Offset(float dx, float dy) { offset = eng::Vec2(dx, dy); return *this; }
     NodeRow& Scale(float s) { scaleX = scaleY = s; return *this; }
     NodeRow& Scale(float sx, float sy) { scaleX = sx; scaleY = sy; return *this; }
+    NodeRow& Rotation(float degrees) { rotation = degrees; return *this; }
     NodeRow& Tag(int t) { tag = t; return *this; }
     NodeRow& Name(const std::string& n) { name = n; return *this; }
     NodeRow& Cascade() { cascade = true; return *this; }
@@ -210,6 +213,9 @@ struct NodeRow {
     NodeRow& Sound(Click c) { click = c; return *this; }
     NodeRow& OnBegan() { actOn = ActOn::Began; return *this; }
     NodeRow& Acts(Act a) { act = std::move(a); return *this; }
+    // A button in a pool's row acting for that row: act gets the row's
+    // index (-1 outside a pool), kept as the button's tag.
+    NodeRow& ActsOnRow(std::function<void(int row)> act);
     // The button closes the panel the rows are built for (through its slot).
     NodeRow& Closes() { closes = true; return *this; }
     NodeRow& Margin(float m) { margin = m; return *this; }

@@ -17,6 +17,8 @@
 #include "Classes/Guild/GuildLastWeekContributionPanel.h"
 #include "Classes/Guild/GuildMemberListPanel.h"
 #include "Classes/Guild/GuildOpeners.h"
+#include "Classes/Guild/GuildPanelRows.h"
+#include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Guild/GuildTabMenuPanel.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelRow.h"

@@ -56,7 +56,8 @@ TEST_F(Rows, PlaceAndSizeAreFractionsOfTheParentRow) {
     eng::Label* title = nullptr;
     std::vector<eng::Node*> n = BuildNodes(root, {
         NineSliceRow("help_window.png", Points(600, 400), {0.5f, 0.5f}, 111).Keep(window),
-        NineSliceRow("chat_mainwindow.png", OfParent(0.5f, 0.25f), {0.1f, 0.9f}, 3).Under(0).Anchor(0, 1).Tag(7),
+        NineSliceRow("chat_mainwindow.png", OfParent(0.5f, 0.25f), {0.1f, 0.9f}, 3).Under(0).Anchor(0, 1).Tag(7)
+            .Rotation(90),
         LabelRow("TITLE", 32, {0.5f, 0.95f}, 100).Under(0).Alias().Color(247, 178, 57).Outline()
             .Box(OfParent(0.8f, 0.1f)).Align(eng::TextHAlignment::CENTER).Keep(title),
         GroupRow(Points(10, 10), {1, 1}, -2).Offset(-5, 5).Scale(2, 0.5f).Hidden().Name("corner"),
@@ -73,6 +74,8 @@ TEST_F(Rows, PlaceAndSizeAreFractionsOfTheParentRow) {
     EXPECT_EQ(n[1]->position(), eng::Vec2(60, 360));
     EXPECT_EQ(n[1]->anchorPoint(), eng::Vec2(0, 1));
     EXPECT_EQ(n[1]->tag(), 7);
+    EXPECT_EQ(n[1]->rotation(), 90);
+    EXPECT_EQ(window->rotation(), 0) << "a row that says no rotation keeps none";
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), TextManager::GetInstance()->GetTextData("TITLE"));
     EXPECT_EQ(title->fontFile(), TextManager::GetInstance()->GetFont());

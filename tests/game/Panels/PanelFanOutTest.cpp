@@ -290,6 +290,7 @@ const PanelHear<EarPanel> EarPanel::kHears[] = {
     {Asked(9004), &EarPanel::heard},
     {ByController(9005), &EarPanel::byFunction, kOnceBuilt},
     {ByController(9006, Gate::StampListInLobby), &EarPanel::heard},
+    {ByController(9007), &UpdatesUi<EarPanel>},
 };
 PanelHearsSpan EarPanel::Hearing() { return PanelHearsOf(kHears); }
 
@@ -340,6 +341,7 @@ TEST_F(EarInSlot, TheClassRowsAreHeardInTheirSlotByTheirRoadAndNeeds) {
         {9004, Road::Hud, Start::Shown, {}},
         {9005, Road::Controller, Start::Hidden, {"fn " + s + " 9005"}},
         {9006, Road::Controller, Start::Hidden, {"ear " + s + " 9006"}},
+        {9007, Road::Controller, Start::Hidden, {"update " + s + " 0"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(hand(c.type, c.road, c.start), c.lines) << c.type << " start " << int(c.start);

@@ -124,6 +124,27 @@ TEST_F(Vocabulary, APoolAppliesItsFilledRowsBindingsAgainWithoutARefill) {
     pool.Reapply(7);  // past the rows: nothing
 }
 
+TEST_F(Vocabulary, APoolRowsButtonActsForItsRowAndOneOutsideAPoolForNone) {
+    std::vector<int> asked;
+    const auto ask = [&](int i) { asked.push_back(i); };
+    BuiltNodes n = BuildNodes(game.scene(), {
+        ListRow(Points(400, 400), {0.5f, 0.5f}, 1).Anchor(0.5f, 0.5f).Name("list"),
+        ButtonRow("public_button4.png", {0.05f, 0.05f}, 1).ActsOnRow(ask).Name("loose"),
+    });
+    auto* list = n.Get<eng::ui::ListView>("list");
+    ASSERT_TRUE(list && n.Get("loose"));
+    RowPool pool;
+    pool.Build(4, {LayoutRow("", Points(300, 60), {0, 0}, 0),
+                   ButtonRow("public_button4.png", {0.5f, 0.5f}, 1).Under(0).ActsOnRow(ask).Name("ask")});
+    pool.Into(list);
+    ASSERT_EQ(pool.Refill(3, {}), 3u);
+    game.h.step(1);
+    ASSERT_TRUE(game.h.tap(FindNamed(pool.At(2), "ask")));
+    ASSERT_TRUE(game.h.tap(FindNamed(pool.At(0), "ask")));
+    ASSERT_TRUE(game.h.tap(n.Get("loose")));
+    EXPECT_EQ(asked, (std::vector<int>{2, 0, -1}));
+    EXPECT_EQ(FindNamed(pool.At(3), "ask")->tag(), 3) << "a row made after the refill is tagged too";
+}
 
 TEST_F(Vocabulary, APoolRowsTextFollowsItsPanelsPerRowStateAndReadsNothingPastIt) {
     struct Mail {
@@ -193,6 +214,7 @@ TEST_F(Vocabulary, ANamedLookSetsWhatItSaysAndTheRowMaySayMoreAfterIt) {
         LabelRow("caption", 20, {0.5f, 0.5f}, 1).Name("caption").Looks(Caption()),
         LabelRow("count", 20, {0.5f, 0.5f}, 1).Name("count").Looks(Count().Size(16)).Color(255, 0, 0),
         LabelRow("title", 20, {0.5f, 0.5f}, 1).Name("title").Looks(Title()),
+        LabelRow("centred", 20, {0.5f, 0.5f}, 1).Name("centred").Looks(CentredCaption()),
     });
     auto* caption = n.Get<eng::Label>("caption");
     auto* count = n.Get<eng::Label>("count");
@@ -206,6 +228,12 @@ TEST_F(Vocabulary, ANamedLookSetsWhatItSaysAndTheRowMaySayMoreAfterIt) {
     EXPECT_EQ(count->fontSize(), 16);
     EXPECT_EQ(count->textColor(), eng::Color4B(255, 0, 0, 255)) << "the row's own colour after the look";
     EXPECT_EQ(title->outlineWidth(), 2);
+    auto* centred = n.Get<eng::Label>("centred");
+    ASSERT_NE(centred, nullptr);
+    EXPECT_EQ(centred->hAlign(), eng::TextHAlignment::CENTER);
+    EXPECT_EQ(caption->hAlign(), eng::TextHAlignment::LEFT) << "a caption keeps the row's alignment";
+    EXPECT_EQ(centred->anchorPoint(), eng::Vec2(0.5f, 0.5f));
+    EXPECT_TRUE(centred->hasOutline());
     TextEntry::Spec spec = TextEntry::Spec("HINT", "font.ttf", 20).Looks(TextLook().Size(24).Color(1, 2, 3));
     EXPECT_EQ(spec.fontSize, 24);
     EXPECT_EQ(spec.color, eng::Color3B(1, 2, 3));
