@@ -411,6 +411,8 @@ void RowPool::makeUpTo(size_t n) const {
         eng::ui::Widget* row = BuildKeptRow(layout_, nullptr, built);
         if (!row) continue;
         bound_.push_back(built.Bound());
+        for (size_t j = 0; j < layout_.size(); ++j)
+            if (layout_[j].tagByRow && built[j]) built[j]->setTag(int(rows_.size()) + layout_[j].rowTagFrom);
         // Made after a refill that did not reach it: hidden, as that refill
         // would have left it.
         if (refilled_ && !list_ && rows_.size() >= filled_) row->setVisible(false);

@@ -132,6 +132,8 @@ struct NodeRow {
     eng::Vec2 offset;  // points added to the place
     float scaleX = 1, scaleY = 1;
     int tag = -1;
+    bool tagByRow = false;  // in a pool: tagged with the row's index plus rowTagFrom
+    int rowTagFrom = 0;
     std::string name;
     bool cascade = false;
     bool hidden = false;
@@ -184,6 +186,9 @@ struct NodeRow {
     NodeRow& Scale(float s) { scaleX = scaleY = s; return *this; }
     NodeRow& Scale(float sx, float sy) { scaleX = sx; scaleY = sy; return *this; }
     NodeRow& Tag(int t) { tag = t; return *this; }
+    // In a pool, the node's tag is its row's index plus from, for a button
+    // that acts on its row (b->tag() in its action).
+    NodeRow& TagByRow(int from = 0) { tagByRow = true; rowTagFrom = from; return *this; }
     NodeRow& Name(const std::string& n) { name = n; return *this; }
     NodeRow& Cascade() { cascade = true; return *this; }
     NodeRow& Hidden() { hidden = true; return *this; }

@@ -145,6 +145,26 @@ TEST_F(Vocabulary, APoolRowsTextFollowsItsPanelsPerRowStateAndReadsNothingPastIt
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(1), "title")->text(), "Changed");
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(0), "title")->text(), "First");
 }
+TEST_F(Vocabulary, APoolRowsTaggedNodesCarryTheRowsIndexHoweverLateTheRowIsMade) {
+    RowPool pool;
+    pool.Build(3, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        ButtonRow("public_button2.png", {0.2f, 0.5f}, 1).Under(0).Name("open").TagByRow(),
+        ButtonRow("public_button2.png", {0.8f, 0.5f}, 1).Under(0).Name("channel").TagByRow(1),
+        ButtonRow("public_button2.png", {0.5f, 0.5f}, 1).Under(0).Name("plain").Tag(7),
+    });
+    ASSERT_EQ(pool.Refill(1, {}), 1u);
+    EXPECT_EQ(pool.Made(), 1u);
+    for (size_t i : {2u, 1u, 0u}) {  // the later rows made only when asked for
+        SCOPED_TRACE(i);
+        ASSERT_NE(pool.At(i), nullptr);
+        EXPECT_EQ(FindNamed(pool.At(i), "open")->tag(), int(i));
+        EXPECT_EQ(FindNamed(pool.At(i), "channel")->tag(), int(i) + 1);
+        EXPECT_EQ(FindNamed(pool.At(i), "plain")->tag(), 7) << "a fixed tag stays the row's";
+    }
+    EXPECT_EQ(pool.At(0)->tag(), -1) << "only the rows that say so";
+}
+
 TEST_F(Vocabulary, LooksKeyOnTheDisplayTypeAndAnOnRefillLookIsLaidOnAfterTheFill) {
     TextManager* tm = TextManager::GetInstance();
     struct Case {
