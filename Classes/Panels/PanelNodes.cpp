@@ -278,6 +278,14 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             l->setMargin(row.margin);
             l->setGravity(row.gravity);
             l->setSwallowTouches(row.swallow);
+            if (row.barWidth > 0) {
+                l->setScrollBarEnabled(true);
+                l->setScrollBarAutoHide(false);
+                l->setScrollBarWidth(row.barWidth);
+                l->setScrollBarColor(row.barColour);
+                if (row.barOpacity) l->setScrollBarOpacity(row.barOpacity);
+                if (row.hasBarFrom) l->setScrollBarPositionFromCorner(FractionOf(parent, row.barFrom.x, row.barFrom.y));
+            }
             return l;
         }
         case NodeKind::Skeleton: {

@@ -167,6 +167,11 @@ struct NodeRow {
     eng::ui::Gravity gravity = eng::ui::Gravity::CENTER_VERTICAL;
     bool horizontal = false;
     bool swallow = true;
+    float barWidth = 0;  // a scroll bar that stays shown; 0: the list's own bar
+    eng::Color3B barColour;
+    uint8_t barOpacity = 0;  // 0: the list's own
+    bool hasBarFrom = false;
+    eng::Vec2 barFrom;  // from the list's corner, by fractions of the parent's size
 
     // skeletons: the file's base name ("npc_estera": .skel and .atlas.txt),
     // made at scaleX; the animation played when built ("" none)
@@ -221,6 +226,11 @@ struct NodeRow {
     NodeRow& Gravity(eng::ui::Gravity g) { gravity = g; return *this; }
     NodeRow& Horizontal() { horizontal = true; return *this; }
     NodeRow& LetTouchesThrough() { swallow = false; return *this; }
+    // The list's scroll bar stays shown, width wide in colour; ScrollBarFrom
+    // places it from the list's corner by fractions of the parent's size.
+    NodeRow& ScrollBarShown(float width, const eng::Color3B& c) { barWidth = width; barColour = c; return *this; }
+    NodeRow& ScrollBarFrom(float fx, float fy) { hasBarFrom = true; barFrom = eng::Vec2(fx, fy); return *this; }
+    NodeRow& ScrollBarOpacity(uint8_t o) { barOpacity = o; return *this; }
     NodeRow& Plays(const std::string& anim, bool loops) { animation = anim; loop = loops; return *this; }
     NodeRow& Mirrored() { mirrored = true; return *this; }
     // In these languages the row takes look's values over its own.
