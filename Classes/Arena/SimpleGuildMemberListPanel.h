@@ -31,7 +31,6 @@ public:
     PANEL_HEARS(SimpleGuildMemberListPanel);
     void onMembers(const PacketBase& p);
 
-    const std::list<ListMember>& Members() const { return members_; }
     const RowPool& Rows() const { return rows_; }
 
 private:
