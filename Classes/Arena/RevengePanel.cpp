@@ -68,7 +68,7 @@ void RevengePanel::Init(eng::Node* parent) {
         ButtonRow("button_help.png", {0.93f, 0.5f}, 110, [](eng::ui::Button*) { ShowHelp("duel_revenge", 1, 0, 0); })
             .Under(kStrip).Sound(Click::Popup).Name("help"),
         ListRow(Points(551, 510), {0.5f, 0.5f}, 100).Under(kInner).Anchor(0.5f, 0.5f).Margin(5)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"),
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBarShown(5, eng::Color3B(245, 239, 223)).Name("list"),
     }, this);
     rootNode = n[kWindow];
     const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
@@ -86,20 +86,12 @@ void RevengePanel::Init(eng::Node* parent) {
             .Align(eng::TextHAlignment::RIGHT, middle).Name("time").Text([this](size_t i) { return lines_[i].time; }),
         ButtonRow("public_button6.png", {0.87f, 0.5f}, 1, [this](eng::ui::Button* sender) {
             TouchRevenge(sender->tag());
-        }).Under(0).Sound(Click::None).Name("revenge"),
+        }).Under(0).Sound(Click::None).TagByRow().Name("revenge"),
         LabelRow("RANK_PLAYER_INFO_BUTTON", 21, {0.5f, 0.5f}, 1).Under(6).Alias().Looks(Plain()),
     });
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < kRows; ++i)
         Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,====== RevengePanel :  _list[%d] ======", LOG_SRC, i);
-        if (auto* button = FindNamed<eng::ui::Button>(rows_.At(size_t(i)), "revenge")) button->setTag(i);
-    }
-    if (auto* list = n.Get<eng::ui::ListView>("list")) {
-        list->setScrollBarEnabled(true);
-        list->setScrollBarAutoHide(false);
-        list->setScrollBarWidth(5);
-        list->setScrollBarColor(eng::Color3B(245, 239, 223));
-        rows_.Into(list);
-    }
+    rows_.Into(n.Get<eng::ui::ListView>("list"));
     rows_.Refill(0, nullptr);
     HidePanel(false);
 }
