@@ -96,8 +96,6 @@ void RevengePanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void RevengePanel::ShowPanel() { ShowEmbedded(); }
-
 void RevengePanel::UpdateUi(float) {
     const BattleRecord* records = rl::records();
     int shown = 0;
@@ -112,7 +110,6 @@ void RevengePanel::UpdateUi(float) {
         const BattleRecordProperty* r = records->GetPropByIndex(int(i));
         if (!r) return;
         rowIds_[i] = r->opponentUserNo();
-        row->setVisible(true);
         Line& line = lines_[i];
         if (auto* result = FindNamed<eng::Label>(row, "result")) {
             const eng::Color3B c = r->won() ? rl::kWon : Util::WhiteGray;

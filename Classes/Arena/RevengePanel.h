@@ -27,7 +27,7 @@ public:
 
     void Init(eng::Node* parent) override;
     // Fills the rows, then shown without swallowing.
-    void ShowPanel() override;
+    void ShowPanel() override { ShowEmbedded(); }
     void UpdateUi(float dt) override;
 
     // The revenge button of row: RevengeReq with the row's record id, when
