@@ -11,11 +11,6 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/ListView.h"
 
-bool SimpleGuildMemberListPanel::ListMember::Compare(const ListMember& a, const ListMember& b) {
-    if (a.filled != b.filled) return a.filled;
-    return a.grade < b.grade;
-}
-
 void SimpleGuildMemberListPanel::Init(eng::Node* host) {
     AttachCounted(host);
     enum { kMask, kWindow, kStrip, kLine, kEdge };
