@@ -259,6 +259,12 @@ struct NodeRow {
         return *this;
     }
     NodeRow& Image(std::function<std::string(size_t)> fn) { bind.image = std::move(fn); return *this; }
+    // Its colour (a label's text colour).
+    NodeRow& Colored(std::function<eng::Color3B()> fn) {
+        bind.colour = [fn = std::move(fn)](size_t) { return fn(); };
+        return *this;
+    }
+    NodeRow& Colored(std::function<eng::Color3B(size_t)> fn) { bind.colour = std::move(fn); return *this; }
     // Stores the built node in out (null when it is not a T).
     template <class T>
     NodeRow& Keep(T*& out) {
