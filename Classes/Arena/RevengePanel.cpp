@@ -15,7 +15,6 @@
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
 namespace revenge_list {
@@ -77,7 +76,8 @@ void RevengePanel::Init(eng::Node* parent) {
         LayoutRow("", Points(551, 86), {0, 0}, 0).Anchor(0.5f, 0.5f),
         NineSliceRow("pvp_title.png", OfParent(1, 1), {0.5f, 0.5f}, 0).Under(0),
         LabelRow("", 27, {0.08f, 0.5f}, 1).Under(0).Outline().Align(eng::TextHAlignment::CENTER, middle)
-            .Name("result").Text([this](size_t i) { return lines_[i].result; }),
+            .Name("result").Text([this](size_t i) { return lines_[i].result; })
+            .Colored([this](size_t i) { return lines_[i].won ? rl::kWon : Util::WhiteGray; }),
         SpriteRow(Line().league, {0.2f, 0.5f}, 1).Under(0).Scale(0.55f).Name("league")
             .Image([this](size_t i) { return lines_[i].league; }),
         LabelRow("", 19, {0.26f, 0.5f}, 1).Under(0).Font(nameFont).Looks(Plain().Anchor(0, 0.5f))
@@ -104,17 +104,14 @@ void RevengePanel::UpdateUi(float) {
         if (!r || r->opponentUserNo() == 0) break;
         ++shown;
     }
-    for (int64_t& id : rowIds_) id = 0;
+    for (Line& line : lines_) line.id = 0;
     const int64_t now = CurrentServerTime();
-    rows_.Refill(size_t(shown), [&](eng::ui::Widget* row, size_t i) {
+    rows_.Refill(size_t(shown), [&](eng::ui::Widget*, size_t i) {
         const BattleRecordProperty* r = records->GetPropByIndex(int(i));
         if (!r) return;
-        rowIds_[i] = r->opponentUserNo();
         Line& line = lines_[i];
-        if (auto* result = FindNamed<eng::Label>(row, "result")) {
-            const eng::Color3B c = r->won() ? rl::kWon : Util::WhiteGray;
-            result->setTextColor(eng::Color4B(c.r, c.g, c.b, 255));
-        }
+        line.id = r->opponentUserNo();
+        line.won = r->won();
         line.result = rl::text(r->won() ? "COMMON_TEXT_WIN" : "COMMON_TEXT_LOSE");
         const std::string icon = GameLogic::GetLeagueIconName(r->opponentLeague());
         if (!icon.empty()) line.league = icon;
@@ -126,7 +123,7 @@ void RevengePanel::UpdateUi(float) {
 
 void RevengePanel::TouchRevenge(int row) {
     if (row < 0 || row >= kRows || size_t(row) >= rows_.Filled()) return;
-    const int64_t id = rowIds_[row];
+    const int64_t id = lines_[row].id;
     const BattleRecord* records = rl::records();
     if (id == 0 || !records) return;
     // The row shows its own opponent: a record removed since the opening

@@ -38,12 +38,13 @@ public:
     size_t FilledRows() const { return rows_.Filled(); }
 
 private:
-    // What a record row shows; the league and the time stay when they have
-    // nothing to show.
+    // What a record row shows, and the record it asks for; the league and
+    // the time stay when they have nothing to show.
     struct Line {
         std::string result, league = "pvp_bronze.png", name, time;
+        bool won = false;
+        int64_t id = 0;
     };
     RowPool rows_;
-    int64_t rowIds_[kRows] = {};
     Line lines_[kRows];
 };
