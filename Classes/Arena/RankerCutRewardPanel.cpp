@@ -34,14 +34,7 @@ bool RankerCutRewardPanel::Build() {
     rootNode = n[kContent];
 
     const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
-    std::vector<const RankingRewardData*> tiers;  // by position; null for a tier without a target
     const int count = data ? GetRankingRewardDataCountByType(*data, RANKING_REWARD_TYPE_RANKER_CUT) : 0;
-    size_t listed = 0;
-    for (int i = 0; i < count; ++i) {
-        const RankingRewardData* row = GetRankingRewardData(*data, RANKING_REWARD_TYPE_RANKER_CUT, i);
-        tiers.push_back(row && row->rewardTarget != RANKING_REWARD_TARGET_NONE ? row : nullptr);
-        if (tiers.back()) ++listed;
-    }
     std::vector<NodeRow> rowNodes = {
         LayoutRow("mail_window.png", Points(600, 45), {0, 0}, 0),
         SpriteRow("ranking_icon1.png", {0.07f, 0.505f}, 10).Under(0).Scale(0.55f).Name("rankIcon"),
@@ -54,18 +47,20 @@ bool RankerCutRewardPanel::Build() {
         AddRow(rowNodes, LabelRow("", 22, {x + 0.03f, 0.5f}, 10).Under(0).Anchor(0, 0.5f).Color(255, 255, 255)
                              .Name("amount" + std::to_string(j)));
     }
-    rows_.Build(listed, rowNodes);
+    // A row per position at most; only the listed tiers' rows are made.
+    rows_.Build(size_t(count), rowNodes);
 
     RewardRangeWalk ranges(false);
     size_t shown = 0;
-    for (size_t i = 0; i < tiers.size() && shown < rows_.Size(); ++i) {
-        const RankingRewardData* tier = tiers[i];
-        if (!tier) continue;
+    for (int i = 0; i < count; ++i) {
+        const RankingRewardData* tier = GetRankingRewardData(*data, RANKING_REWARD_TYPE_RANKER_CUT, i);
+        // A tier without a target is no row.
+        if (!tier || tier->rewardTarget == RANKING_REWARD_TARGET_NONE) continue;
         eng::ui::Widget* row = rows_.At(shown++);
         if (i < 3) {
             if (auto* label = FindNamed(row, "range")) label->removeFromParent();
             if (auto* icon = FindNamed<eng::Sprite>(row, "rankIcon"))
-                icon->setFrame(TextFormat::Format("ranking_icon%d.png", int(i) + 1));
+                icon->setFrame(TextFormat::Format("ranking_icon%d.png", i + 1));
             ranges.Pass(tier->targetCount);
         } else {
             if (auto* icon = FindNamed(row, "rankIcon")) icon->removeFromParent();
@@ -96,6 +91,6 @@ bool RankerCutRewardPanel::Build() {
         }
     }
     rows_.Into(n.Get<eng::ui::ListView>("list"));
-    rows_.Refill(rows_.Size(), nullptr);
+    rows_.Refill(shown, nullptr);
     return true;
 }

@@ -13,8 +13,6 @@ public:
 
     RankerCutRewardPanel() : SelfClosingPopup(true) {}
 
-    const RowPool& Rows() const { return rows_; }
-
 protected:
     bool Build() override;
 

@@ -15,7 +15,6 @@
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
 namespace revenge_list {
@@ -68,7 +67,7 @@ void RevengePanel::Init(eng::Node* parent) {
         ButtonRow("button_help.png", {0.93f, 0.5f}, 110, [](eng::ui::Button*) { ShowHelp("duel_revenge", 1, 0, 0); })
             .Under(kStrip).Sound(Click::Popup).Name("help"),
         ListRow(Points(551, 510), {0.5f, 0.5f}, 100).Under(kInner).Anchor(0.5f, 0.5f).Margin(5)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"),
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBarShown(5, eng::Color3B(245, 239, 223)).Name("list"),
     }, this);
     rootNode = n[kWindow];
     const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
@@ -77,7 +76,8 @@ void RevengePanel::Init(eng::Node* parent) {
         LayoutRow("", Points(551, 86), {0, 0}, 0).Anchor(0.5f, 0.5f),
         NineSliceRow("pvp_title.png", OfParent(1, 1), {0.5f, 0.5f}, 0).Under(0),
         LabelRow("", 27, {0.08f, 0.5f}, 1).Under(0).Outline().Align(eng::TextHAlignment::CENTER, middle)
-            .Name("result").Text([this](size_t i) { return lines_[i].result; }),
+            .Name("result").Text([this](size_t i) { return lines_[i].result; })
+            .Colored([this](size_t i) { return lines_[i].won ? rl::kWon : Util::WhiteGray; }),
         SpriteRow(Line().league, {0.2f, 0.5f}, 1).Under(0).Scale(0.55f).Name("league")
             .Image([this](size_t i) { return lines_[i].league; }),
         LabelRow("", 19, {0.26f, 0.5f}, 1).Under(0).Font(nameFont).Looks(Plain().Anchor(0, 0.5f))
@@ -86,25 +86,15 @@ void RevengePanel::Init(eng::Node* parent) {
             .Align(eng::TextHAlignment::RIGHT, middle).Name("time").Text([this](size_t i) { return lines_[i].time; }),
         ButtonRow("public_button6.png", {0.87f, 0.5f}, 1, [this](eng::ui::Button* sender) {
             TouchRevenge(sender->tag());
-        }).Under(0).Sound(Click::None).Name("revenge"),
+        }).Under(0).Sound(Click::None).TagByRow().Name("revenge"),
         LabelRow("RANK_PLAYER_INFO_BUTTON", 21, {0.5f, 0.5f}, 1).Under(6).Alias().Looks(Plain()),
     });
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < kRows; ++i)
         Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,====== RevengePanel :  _list[%d] ======", LOG_SRC, i);
-        if (auto* button = FindNamed<eng::ui::Button>(rows_.At(size_t(i)), "revenge")) button->setTag(i);
-    }
-    if (auto* list = n.Get<eng::ui::ListView>("list")) {
-        list->setScrollBarEnabled(true);
-        list->setScrollBarAutoHide(false);
-        list->setScrollBarWidth(5);
-        list->setScrollBarColor(eng::Color3B(245, 239, 223));
-        rows_.Into(list);
-    }
+    rows_.Into(n.Get<eng::ui::ListView>("list"));
     rows_.Refill(0, nullptr);
     HidePanel(false);
 }
-
-void RevengePanel::ShowPanel() { ShowEmbedded(); }
 
 void RevengePanel::UpdateUi(float) {
     const BattleRecord* records = rl::records();
@@ -114,18 +104,14 @@ void RevengePanel::UpdateUi(float) {
         if (!r || r->opponentUserNo() == 0) break;
         ++shown;
     }
-    for (int64_t& id : rowIds_) id = 0;
+    for (Line& line : lines_) line.id = 0;
     const int64_t now = CurrentServerTime();
-    rows_.Refill(size_t(shown), [&](eng::ui::Widget* row, size_t i) {
+    rows_.Refill(size_t(shown), [&](eng::ui::Widget*, size_t i) {
         const BattleRecordProperty* r = records->GetPropByIndex(int(i));
         if (!r) return;
-        rowIds_[i] = r->opponentUserNo();
-        row->setVisible(true);
         Line& line = lines_[i];
-        if (auto* result = FindNamed<eng::Label>(row, "result")) {
-            const eng::Color3B c = r->won() ? rl::kWon : Util::WhiteGray;
-            result->setTextColor(eng::Color4B(c.r, c.g, c.b, 255));
-        }
+        line.id = r->opponentUserNo();
+        line.won = r->won();
         line.result = rl::text(r->won() ? "COMMON_TEXT_WIN" : "COMMON_TEXT_LOSE");
         const std::string icon = GameLogic::GetLeagueIconName(r->opponentLeague());
         if (!icon.empty()) line.league = icon;
@@ -137,7 +123,7 @@ void RevengePanel::UpdateUi(float) {
 
 void RevengePanel::TouchRevenge(int row) {
     if (row < 0 || row >= kRows || size_t(row) >= rows_.Filled()) return;
-    const int64_t id = rowIds_[row];
+    const int64_t id = lines_[row].id;
     const BattleRecord* records = rl::records();
     if (id == 0 || !records) return;
     // The row shows its own opponent: a record removed since the opening

@@ -27,7 +27,7 @@ public:
 
     void Init(eng::Node* parent) override;
     // Fills the rows, then shown without swallowing.
-    void ShowPanel() override;
+    void ShowPanel() override { ShowEmbedded(); }
     void UpdateUi(float dt) override;
 
     // The revenge button of row: RevengeReq with the row's record id, when
@@ -38,12 +38,13 @@ public:
     size_t FilledRows() const { return rows_.Filled(); }
 
 private:
-    // What a record row shows; the league and the time stay when they have
-    // nothing to show.
+    // What a record row shows, and the record it asks for; the league and
+    // the time stay when they have nothing to show.
     struct Line {
         std::string result, league = "pvp_bronze.png", name, time;
+        bool won = false;
+        int64_t id = 0;
     };
     RowPool rows_;
-    int64_t rowIds_[kRows] = {};
     Line lines_[kRows];
 };

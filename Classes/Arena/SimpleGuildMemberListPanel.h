@@ -16,14 +16,15 @@ class SimpleGuildMemberListPanel : public PanelBase {
 public:
     // One member place; empty places carry grade -10.
     struct ListMember {
-        static constexpr int8_t kEmptyGrade = -10;
-        int8_t grade = kEmptyGrade;
+        int8_t grade = -10;
         std::string name;
         int32_t level = 0;
         bool filled = false;
         // Members before empty places, then by grade; equal ones keep their
         // order under a stable sort.
-        static bool Compare(const ListMember& a, const ListMember& b);
+        static bool Compare(const ListMember& a, const ListMember& b) {
+            return a.filled != b.filled ? a.filled : a.grade < b.grade;
+        }
     };
 
     void Init(eng::Node* host) override;
@@ -31,7 +32,6 @@ public:
     PANEL_HEARS(SimpleGuildMemberListPanel);
     void onMembers(const PacketBase& p);
 
-    const std::list<ListMember>& Members() const { return members_; }
     const RowPool& Rows() const { return rows_; }
 
 private:

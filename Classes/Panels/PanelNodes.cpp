@@ -286,6 +286,14 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             l->setMargin(row.margin);
             l->setGravity(row.gravity);
             l->setSwallowTouches(row.swallow);
+            if (row.barWidth > 0) {
+                l->setScrollBarEnabled(true);
+                l->setScrollBarAutoHide(false);
+                l->setScrollBarWidth(row.barWidth);
+                l->setScrollBarColor(row.barColour);
+                if (row.barOpacity) l->setScrollBarOpacity(row.barOpacity);
+                if (row.hasBarFrom) l->setScrollBarPositionFromCorner(FractionOf(parent, row.barFrom.x, row.barFrom.y));
+            }
             return l;
         }
         case NodeKind::Skeleton: {
@@ -422,6 +430,8 @@ void RowPool::makeUpTo(size_t n) const {
         for (size_t r = 0; r < layout_.size(); ++r)
             if (layout_[r].tagsRow && built[r]) built[r]->setTag(int(rows_.size()));
         bound_.push_back(built.Bound());
+        for (size_t j = 0; j < layout_.size(); ++j)
+            if (layout_[j].tagByRow && built[j]) built[j]->setTag(int(rows_.size()) + layout_[j].rowTagFrom);
         // Made after a refill that did not reach it: hidden, as that refill
         // would have left it.
         if (refilled_ && !list_ && rows_.size() >= filled_) row->setVisible(false);

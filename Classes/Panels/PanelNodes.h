@@ -133,6 +133,8 @@ struct NodeRow {
     float scaleX = 1, scaleY = 1;
     float rotation = 0;  // degrees, clockwise
     int tag = -1;
+    bool tagByRow = false;  // in a pool: tagged with the row's index plus rowTagFrom
+    int rowTagFrom = 0;
     std::string name;
     bool cascade = false;
     bool hidden = false;
@@ -167,6 +169,11 @@ struct NodeRow {
     eng::ui::Gravity gravity = eng::ui::Gravity::CENTER_VERTICAL;
     bool horizontal = false;
     bool swallow = true;
+    float barWidth = 0;  // a scroll bar that stays shown; 0: the list's own bar
+    eng::Color3B barColour;
+    uint8_t barOpacity = 0;  // 0: the list's own
+    bool hasBarFrom = false;
+    eng::Vec2 barFrom;  // from the list's corner, by fractions of the parent's size
 
     // skeletons: the file's base name ("npc_estera": .skel and .atlas.txt),
     // made at scaleX; the animation played when built ("" none)
@@ -187,6 +194,9 @@ struct NodeRow {
     NodeRow& Scale(float sx, float sy) { scaleX = sx; scaleY = sy; return *this; }
     NodeRow& Rotation(float degrees) { rotation = degrees; return *this; }
     NodeRow& Tag(int t) { tag = t; return *this; }
+    // In a pool, the node's tag is its row's index plus from, for a button
+    // that acts on its row (b->tag() in its action).
+    NodeRow& TagByRow(int from = 0) { tagByRow = true; rowTagFrom = from; return *this; }
     NodeRow& Name(const std::string& n) { name = n; return *this; }
     NodeRow& Cascade() { cascade = true; return *this; }
     NodeRow& Hidden() { hidden = true; return *this; }
@@ -222,6 +232,11 @@ struct NodeRow {
     NodeRow& Gravity(eng::ui::Gravity g) { gravity = g; return *this; }
     NodeRow& Horizontal() { horizontal = true; return *this; }
     NodeRow& LetTouchesThrough() { swallow = false; return *this; }
+    // The list's scroll bar stays shown, width wide in colour; ScrollBarFrom
+    // places it from the list's corner by fractions of the parent's size.
+    NodeRow& ScrollBarShown(float width, const eng::Color3B& c) { barWidth = width; barColour = c; return *this; }
+    NodeRow& ScrollBarFrom(float fx, float fy) { hasBarFrom = true; barFrom = eng::Vec2(fx, fy); return *this; }
+    NodeRow& ScrollBarOpacity(uint8_t o) { barOpacity = o; return *this; }
     NodeRow& Plays(const std::string& anim, bool loops) { animation = anim; loop = loops; return *this; }
     NodeRow& Mirrored() { mirrored = true; return *this; }
     // In these languages the row takes look's values over its own.
@@ -250,6 +265,12 @@ struct NodeRow {
         return *this;
     }
     NodeRow& Image(std::function<std::string(size_t)> fn) { bind.image = std::move(fn); return *this; }
+    // Its colour (a label's text colour).
+    NodeRow& Colored(std::function<eng::Color3B()> fn) {
+        bind.colour = [fn = std::move(fn)](size_t) { return fn(); };
+        return *this;
+    }
+    NodeRow& Colored(std::function<eng::Color3B(size_t)> fn) { bind.colour = std::move(fn); return *this; }
     // Stores the built node in out (null when it is not a T).
     template <class T>
     NodeRow& Keep(T*& out) {

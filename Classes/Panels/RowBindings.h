@@ -1,5 +1,6 @@
 // What fills a built node from its panel's state: its text, whether it shows,
-// its picture. A row says it (.Text(...), .Shown(...), .Image(...)); the
+// its picture, its colour. A row says it (.Text(...), .Shown(...),
+// .Image(...), .Colored(...)); the
 // panel (or the row pool) applies them again on every refresh, so a panel
 // never looks its nodes up to fill them.
 #pragma once
@@ -17,9 +18,11 @@ struct RowBinding {
     std::function<std::string(size_t)> text;
     std::function<bool(size_t)> shown;
     std::function<std::string(size_t)> image;
+    // Its colour (a label's text colour).
+    std::function<eng::Color3B(size_t)> colour;
     // A look laid on the node again (a row's OnRefill looks).
     std::function<void(eng::Node*)> relook;
-    bool any() const { return text || shown || image || relook; }
+    bool any() const { return text || shown || image || relook || colour; }
 };
 
 class Bindings {

@@ -74,7 +74,8 @@ void ChatMessagePanel::Init(eng::Node* parent) {
     BuiltNodes n = BuildNodes(this, {
         ListRow(whole ? Points(828, 277) : Points(300, 120), whole ? eng::Vec2(0.492f, 0.415f) : eng::Vec2(0.5f, 0.5f),
                 100)
-            .Anchor(0.5f, 0.5f).Margin(0).Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Cascade().Name("chatList"),
+            .Anchor(0.5f, 0.5f).Margin(0).Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Cascade().Name("chatList")
+            .ScrollBarShown(7, eng::Color3B(245, 239, 223)).ScrollBarFrom(-0.00002f, 0.01f),
     }, this);
     rootNode = n[0];
     list_ = dynamic_cast<eng::ui::ListView*>(rootNode);
@@ -84,12 +85,6 @@ void ChatMessagePanel::Init(eng::Node* parent) {
         const eng::Size ps = parent ? parent->contentSize() : contentSize();
         list_->setPosition(whole ? eng::Vec2(0.492f * ps.width, 0.415f * ps.height)
                                  : eng::Vec2(0.5f * ps.width, 0.5f * ps.height));
-        list_->setScrollBarEnabled(true);
-        list_->setScrollBarAutoHide(false);
-        list_->setScrollBarColor(eng::Color3B(245, 239, 223));
-        list_->setScrollBarWidth(7);
-        const eng::Size s = contentSize();
-        list_->setScrollBarPositionFromCorner(eng::Vec2(-0.00002f * s.width, 0.01f * s.height));
     }
 
     // Labels hang from their top-left corner in the whole window, from
@@ -98,7 +93,7 @@ void ChatMessagePanel::Init(eng::Node* parent) {
     const eng::Vec2 labelAt = whole ? eng::Vec2(0, 1) : eng::Vec2(0, 0.5f);
     NodeRow button = ButtonRow("magnifier.png", labelAt, 100, [this](eng::ui::Button* b) { touched(b->tag()); })
                          .Under(0).Pressed("magnifier.png").Disabled("magnifier.png").Size(Points(30, 30))
-                         .Anchor(labelAnchor.x, labelAnchor.y).Sound(Click::Popup).Name("magnifier");
+                         .Anchor(labelAnchor.x, labelAnchor.y).Sound(Click::Popup).TagByRow().Name("magnifier");
     if (!whole) button.Hidden();
     rows_.Build(kLineCount, {
         LayoutRow("", Points(width, kRowHeight), {0, 0}, 0).Cascade().Name("chatRow"),
@@ -116,7 +111,6 @@ void ChatMessagePanel::Init(eng::Node* parent) {
         line.button = FindNamed<eng::ui::Button>(line.row, "magnifier");
         line.name = FindNamed<eng::Label>(line.row, "chatName");
         line.message = FindNamed<eng::Label>(line.row, "chatText");
-        if (line.button) line.button->setTag(int(i));
         lines_.push_back(line);
         pool_.push_back(int(i));
     }

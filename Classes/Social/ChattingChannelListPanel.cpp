@@ -42,14 +42,15 @@ void ChattingChannelListPanel::Init(eng::Node* parent) {
     if (IsBuilt()) return;
     if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kChannelSheet);
     AttachAt(parent, 120);
-    enum { kMask, kWindow, kBox, kList };
+    enum { kMask, kWindow, kBox };
     const eng::Color4B titleOutline(72, 29, 13, 255);
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 100).Anchor(0, 0).Name("channelMask"),
         NineSliceRow("public_window03.png", Points(346, 569), {0.5f, 0.5f}, 100).Name("channelWindow"),
         SpriteRow("raid_box3.png", {0.815f, 0.903f}, 100).Under(kWindow).Name("channelBox"),
         ListRow(Points(320, 460), {0.5f, 0.436f}, 100).Under(kWindow).Margin(5)
-            .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Name("channelList"),
+            .Gravity(eng::ui::Gravity::CENTER_VERTICAL).ScrollBarShown(5, eng::Color3B(245, 239, 223))
+            .Name("channelList"),
         NineSliceRow("public_window03sub.png", Points(346, 78), {0.5f, 0.929f}, 0).Under(kWindow),
         NineSliceRow("window_edge.png", Points(346, 569), {0.5f, 0.5f}, 0).Under(kWindow),
         LabelRow("CHATTING_SELECT_CHANNEL", 34, {0.06f, 0.92f}, 0).Under(kWindow).Alias().Anchor(0, 0.5f)
@@ -63,30 +64,20 @@ void ChattingChannelListPanel::Init(eng::Node* parent) {
             .Under(kWindow).Sound(Click::Popup).Name("channelExit"),
     }, this);
     rootNode = n[kWindow] ? n[kMask] : nullptr;
-    auto* list = dynamic_cast<eng::ui::ListView*>(n[kList]);
-    if (list) {
-        list->setScrollBarEnabled(true);
-        list->setScrollBarAutoHide(false);
-        list->setScrollBarWidth(5);
-        list->setScrollBarColor(eng::Color3B(245, 239, 223));
-    }
     const eng::Color4B rowOutline(51, 21, 6, 255);
     channelRows_.Build(kChannelCount, {
         LayoutRow("", Points(320, 48), {0, 0}, 0).Name("channelRow"),
         ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 0, [this](eng::ui::Button* b) { choose(b->tag()); })
-            .Under(0).Size(Points(100, 50)).Sound(Click::Popup).Name("channelButton"),
+            .Under(0).Size(Points(100, 50)).Sound(Click::Popup).TagByRow(1).Name("channelButton"),
         LabelRow("", 25, {0.5f, 0.5f}, 0).Under(1).Color(238, 230, 185).Outline(rowOutline, 1).Name("channelName")
             .Text([](size_t i) { return TextFormat::Format(channelFormat(), int(i) + 1); }),
         SpriteRow("chatting_line2.png", {0.5f, -0.07f}, 100).Under(0).Name("channelLine"),
     });
-    for (size_t i = 0; i < channelRows_.Size(); ++i) {
-        eng::ui::Widget* row = channelRows_.At(i);
-        if (auto* b = FindNamed<eng::ui::Button>(row, "channelButton")) b->setTag(int(i) + 1);
-        // The last row has no divider below it.
-        if (eng::Node* line = FindNamed(row, "channelLine"))
-            if (i + 1 == channelRows_.Size()) line->removeFromParent();
-    }
-    channelRows_.Into(list);
+    // The last row has no divider below it.
+    const size_t last = channelRows_.Size();
+    if (eng::Node* line = last ? FindNamed(channelRows_.At(last - 1), "channelLine") : nullptr)
+        line->removeFromParent();
+    channelRows_.Into(n.Get<eng::ui::ListView>("channelList"));
     HidePanel(false);
 }
 

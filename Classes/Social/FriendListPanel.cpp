@@ -71,20 +71,17 @@ void FriendListPanel::Init(eng::Node* frame) {
                  .Text([presence](size_t i) { return presence(i).logout; }),
              ButtonRow("public_button12.png", {0.725f, 0.5f}, 100,
                        [this](eng::ui::Button* b) { sendEnergy(b->tag()); })
-                 .Under(kRow).Sound(Click::None).Name("friendEnergy"),
+                 .Under(kRow).Sound(Click::None).TagByRow().Name("friendEnergy"),
              SpriteRow("friend_iconon.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOn"),
              SpriteRow("friend_iconoff.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOff"),
              ButtonRow("public_button6.png", {0.884f, 0.5f}, 100, [this](eng::ui::Button* b) { askDetail(b->tag()); })
-                 .Under(kRow).Sound(Click::None).Name("friendDetail"),
+                 .Under(kRow).Sound(Click::None).TagByRow().Name("friendDetail"),
              LabelRow("RANK_PLAYER_INFO_BUTTON", 21, {0.5f, 0.5f}, 100).Under(kDetail).Alias().Outline()
                  .Align(eng::TextHAlignment::CENTER),
          })
         rows.push_back(std::move(row));
     rows_.Build(kRowCount, rows);
     StretchFriendRows(rows_);
-    for (size_t i = 0; i < rows_.Size(); ++i)
-        for (const char* button : {"friendEnergy", "friendDetail"})
-            if (auto* b = FindNamed<eng::ui::Button>(rows_.At(i), button)) b->setTag(int(i));
     rows_.Into(list);
     HidePanel(false);
 }

@@ -59,15 +59,12 @@ void FriendAskTabBase::Init(eng::Node* frame) {
                                                   [this, which](eng::ui::Button* sender) {
                                                       press(which, sender->tag());
                                                   })
-                                            .Under(0).Sound(Click::None).Name(buttons_[b].name));
+                                            .Under(0).Sound(Click::None).TagByRow().Name(buttons_[b].name));
         AddRow(rows, LabelRow(buttons_[b].caption, 21, {0.5f, 0.5f}, 100).Under(button).Alias().Outline()
                          .Align(eng::TextHAlignment::CENTER));
     }
     rows_.Build(size_t(rowCount()), rows);
     StretchFriendRows(rows_);
-    for (size_t i = 0; i < rows_.Size(); ++i)
-        for (const RowButton& b : buttons_)
-            if (auto* button = FindNamed<eng::ui::Button>(rows_.At(i), b.name)) button->setTag(int(i));
     rows_.Into(list);
     HidePanel(false);
 }

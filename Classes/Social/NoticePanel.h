@@ -4,19 +4,16 @@
 // it off there when the tab goes, so none outlives the mailbox.
 #pragma once
 
+#include "Classes/Dialogs/ReadingPanels.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 
-class ShowNoticeDetailPanel;
-
 class NoticePanel : public PanelBase {
 public:
     static constexpr int kRowCount = 10;
-    static constexpr int kZOrder = 120;
 
-    NoticePanel();
     ~NoticePanel() override;
 
     void Init(eng::Node* parent) override;
@@ -27,12 +24,7 @@ public:
     // Opens the notice of that row in the detail dialog.
     void showDetail(int index);
 
-    // --- for the tests ---
-    ShowNoticeDetailPanel* detailDialog() const { return detail_.get(); }
-    eng::ui::ListView* List() const { return list_; }
-
 private:
-    eng::ui::ListView* list_ = nullptr;
     RowPool rows_;
     eng::RefPtr<ShowNoticeDetailPanel> detail_;
 };

@@ -12,6 +12,7 @@
 #include "Classes/Arena/RankerCutStepRewardPanel.h"
 #include "Classes/Panels/PanelManager.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Arena/LeagueFixture.h"
 #include "tests/support/LogLines.h"
@@ -80,8 +81,10 @@ TEST_F(CutPopups, RankingRewardRowsByTier) {
         auto* p = open<RankerCutRewardPanel>(PanelType::RankerCutRewardPanel, &ShowRankingReward);
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(w.h().isShown(p));
+        auto* list = eng::test::FindNode<eng::ui::ListView>(p, "list");
+        ASSERT_NE(list, nullptr);
         std::vector<std::string> got;
-        for (size_t i = 0; i < p->Rows().Filled(); ++i) got.push_back(describe(p->Rows().At(i)));
+        for (const eng::ui::Widget* row : list->items()) got.push_back(describe(row));
         EXPECT_EQ(got, c.rows);
         close(PanelType::RankerCutRewardPanel);
     }
@@ -90,7 +93,9 @@ TEST_F(CutPopups, RankingRewardRowsByTier) {
 TEST_F(CutPopups, ARewardsAmountIsWrittenWithItsGroupedValue) {
     auto* p = open<RankerCutRewardPanel>(PanelType::RankerCutRewardPanel, &ShowRankingReward);
     ASSERT_NE(p, nullptr);
-    auto* amount = eng::test::FindNode<eng::Label>(p->Rows().At(3), "amount2");
+    auto* list = eng::test::FindNode<eng::ui::ListView>(p, "list");
+    ASSERT_NE(list, nullptr);
+    auto* amount = eng::test::FindNode<eng::Label>(list->itemAt(3), "amount2");
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->text(), "x 3,000");
     ASSERT_TRUE(w.h().tap(p->Named("close")));

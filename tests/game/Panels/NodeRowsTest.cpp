@@ -90,6 +90,33 @@ TEST_F(Rows, PlaceAndSizeAreFractionsOfTheParentRow) {
     EXPECT_EQ(n[3]->name(), "corner");
 }
 
+TEST_F(Rows, AListsScrollBarStaysShownWhereTheRowSaysAndKeepsWhatItDoesNotSay) {
+    eng::Node* root = eng::create<eng::Node>();
+    root->setContentSize(eng::Size(600, 500));
+    game.scene()->addChild(root);
+    const eng::ui::ScrollBarLook own = eng::ui::ListView::create()->scrollBar();
+    BuiltNodes n = BuildNodes(root, {
+        ListRow(Points(300, 200), {0.5f, 0.5f}, 1).Name("plain"),
+        ListRow(Points(300, 200), {0.5f, 0.5f}, 1).Name("shown").ScrollBarShown(7, eng::Color3B(245, 239, 223)),
+        ListRow(Points(300, 200), {0.5f, 0.5f}, 1).Name("placed").ScrollBarShown(5, eng::Color3B(1, 2, 3))
+            .ScrollBarFrom(0.01f, 0.02f).ScrollBarOpacity(255),
+    });
+    auto* plain = n.Get<eng::ui::ListView>("plain");
+    auto* shown = n.Get<eng::ui::ListView>("shown");
+    auto* placed = n.Get<eng::ui::ListView>("placed");
+    ASSERT_TRUE(plain && shown && placed);
+    EXPECT_EQ(plain->scrollBar().autoHide, own.autoHide);
+    EXPECT_EQ(plain->scrollBar().width, own.width);
+    EXPECT_TRUE(shown->scrollBar().enabled);
+    EXPECT_FALSE(shown->scrollBar().autoHide);
+    EXPECT_EQ(shown->scrollBar().width, 7);
+    EXPECT_EQ(shown->scrollBar().colour.g, 239);
+    EXPECT_EQ(shown->scrollBar().opacity, own.opacity) << "the list's own opacity and place unless said";
+    EXPECT_EQ(shown->scrollBar().fromCorner, own.fromCorner);
+    EXPECT_EQ(placed->scrollBar().opacity, 255);
+    EXPECT_EQ(placed->scrollBar().fromCorner, eng::Vec2(6, 10)) << "fractions of the parent's size";
+}
+
 TEST_F(Rows, ButtonsClickFirstThenActOnTheirPhase) {
     std::vector<std::string> acts;
     eng::ui::Button* ended = nullptr;

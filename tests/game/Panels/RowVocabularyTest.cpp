@@ -97,6 +97,38 @@ TEST_F(Vocabulary, APoolRowIsFilledByItsIndexAfterItsFill) {
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(3), "count")->text(), "") << "a row not filled is not bound either";
 }
 
+TEST_F(Vocabulary, ColoursFollowTheStateOfThePanelAndOfEachRow) {
+    PanelBase* panel = showCoupon();
+    ASSERT_NE(panel, nullptr);
+    eng::Color3B mark(1, 2, 3);
+    BuiltNodes n = BuildNodes(panel, {
+        SpriteRow("icon_new.png", {0.8f, 0.5f}, 1).Name("mark").Colored([&] { return mark; }),
+    }, panel);
+    ASSERT_NE(n.Get("mark"), nullptr);
+    panel->Refresh();
+    EXPECT_EQ(n.Get("mark")->color().b, 3) << "a node that is no label takes the colour itself";
+    mark = eng::Color3B(4, 5, 6);
+    panel->Refresh();
+    EXPECT_EQ(n.Get("mark")->color().b, 6);
+
+    std::vector<bool> won{true, false, true};
+    RowPool pool;
+    pool.Build(3, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        LabelRow("", 20, {0.2f, 0.5f}, 1).Under(0).Name("result").Color(9, 9, 9)
+            .Colored([&](size_t i) { return won.at(i) ? eng::Color3B(255, 181, 0) : eng::Color3B(200, 200, 200); }),
+    });
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(0), "result")->textColor().g, 9) << "the row's own until filled";
+    ASSERT_EQ(pool.Refill(3, {}), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(FindNamed<eng::Label>(pool.At(i), "result")->textColor().g, won[i] ? 181 : 200) << i;
+    won[1] = true;
+    pool.Reapply(1);
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(1), "result")->textColor().g, 181);
+    PanelManager::GetInstance()->HidePanel(PanelType::CouponPanel);
+    game.h.step(1);
+}
+
 TEST_F(Vocabulary, APoolAppliesItsFilledRowsBindingsAgainWithoutARefill) {
     RowPool pool;
     std::vector<std::string> levels{"Lv. 1", "Lv. 2", "Lv. 3"};
@@ -166,6 +198,26 @@ TEST_F(Vocabulary, APoolRowsTextFollowsItsPanelsPerRowStateAndReadsNothingPastIt
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(1), "title")->text(), "Changed");
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(0), "title")->text(), "First");
 }
+TEST_F(Vocabulary, APoolRowsTaggedNodesCarryTheRowsIndexHoweverLateTheRowIsMade) {
+    RowPool pool;
+    pool.Build(3, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        ButtonRow("public_button2.png", {0.2f, 0.5f}, 1).Under(0).Name("open").TagByRow(),
+        ButtonRow("public_button2.png", {0.8f, 0.5f}, 1).Under(0).Name("channel").TagByRow(1),
+        ButtonRow("public_button2.png", {0.5f, 0.5f}, 1).Under(0).Name("plain").Tag(7),
+    });
+    ASSERT_EQ(pool.Refill(1, {}), 1u);
+    EXPECT_EQ(pool.Made(), 1u);
+    for (size_t i : {2u, 1u, 0u}) {  // the later rows made only when asked for
+        SCOPED_TRACE(i);
+        ASSERT_NE(pool.At(i), nullptr);
+        EXPECT_EQ(FindNamed(pool.At(i), "open")->tag(), int(i));
+        EXPECT_EQ(FindNamed(pool.At(i), "channel")->tag(), int(i) + 1);
+        EXPECT_EQ(FindNamed(pool.At(i), "plain")->tag(), 7) << "a fixed tag stays the row's";
+    }
+    EXPECT_EQ(pool.At(0)->tag(), -1) << "only the rows that say so";
+}
+
 TEST_F(Vocabulary, LooksKeyOnTheDisplayTypeAndAnOnRefillLookIsLaidOnAfterTheFill) {
     TextManager* tm = TextManager::GetInstance();
     struct Case {
