@@ -62,6 +62,16 @@ protected:
     }
 };
 
+// A dialog whose buttons are larger, with labels in looks and places of
+// their own on them.
+class ButtonsDialog : public ConfirmPanel {
+protected:
+    DialogRow Frame() override {
+        return DialogRow().Buttons(200, 60).ConfirmLooks(TextLook().Size(22).Color(1, 2, 3))
+            .CloseLooks(TextLook().Size(18)).ConfirmLabelAt(0.5f, 0.515f).CloseLabelAt(0.455f, 0.5f);
+    }
+};
+
 struct DialogFrame : ::testing::Test {
     GameInScene game{SceneType::World};
     void SetUp() override { ASSERT_TRUE(game.ready()); }
@@ -113,6 +123,25 @@ TEST_F(DialogFrame, TwoButtonsLeftCloseRightYesOneButtonCentredConfirmation) {
         EXPECT_EQ(FindNode<eng::Label>(d, "message")->fontSize(), 25);
         d->removeFromParent();
     }
+}
+
+TEST_F(DialogFrame, TheButtonsTakeTheRowsSizeAndTheirLabelsItsLooksAndPlaces) {
+    ButtonsDialog* d = make<ButtonsDialog>(false);
+    auto* confirm = FindNode<eng::ui::Button>(d, "confirm");
+    auto* close = FindNode<eng::ui::Button>(d, "close");
+    auto* confirmLabel = FindNode<eng::Label>(d, "confirmLabel");
+    auto* closeLabel = FindNode<eng::Label>(d, "closeLabel");
+    ASSERT_TRUE(confirm && close && confirmLabel && closeLabel);
+    EXPECT_EQ(confirm->contentSize(), eng::Size(200, 60));
+    EXPECT_EQ(close->contentSize(), eng::Size(200, 60));
+    EXPECT_EQ(confirm->position(), eng::Vec2(0.65f * 469, 0.15f * 279)) << "the button keeps its place";
+    EXPECT_EQ(confirmLabel->position(), eng::Vec2(0.5f * 200, 0.515f * 60)) << "placed on the button's new size";
+    EXPECT_EQ(closeLabel->position(), eng::Vec2(0.455f * 200, 0.5f * 60));
+    EXPECT_EQ(confirmLabel->fontSize(), 22);
+    EXPECT_EQ(confirmLabel->textColor(), eng::Color4B(1, 2, 3, 255));
+    EXPECT_EQ(closeLabel->fontSize(), 18);
+    EXPECT_EQ(closeLabel->textColor(), eng::Color4B(255, 255, 255, 255)) << "what the look leaves stays the frame's";
+    d->removeFromParent();
 }
 
 TEST_F(DialogFrame, EachShowTakesOneStepAndEachHideOfAShownDialogGivesItBack) {
