@@ -83,6 +83,7 @@ struct DialogRow {
     DialogRow& Buttons(float w, float h) { buttons = Points(w, h); return *this; }
     DialogRow& ConfirmLooks(const TextLook& look) { confirmLook = look; return *this; }
     DialogRow& CloseLooks(const TextLook& look) { closeLook = look; return *this; }
+    DialogRow& ButtonLooks(const TextLook& look) { confirmLook = closeLook = look; return *this; }
     DialogRow& ConfirmLabelAt(float fx, float fy) { confirmLabelAt = eng::Vec2(fx, fy); return *this; }
     DialogRow& CloseLabelAt(float fx, float fy) { closeLabelAt = eng::Vec2(fx, fy); return *this; }
     DialogRow& Window(float w, float h) { window = Points(w, h); return *this; }
