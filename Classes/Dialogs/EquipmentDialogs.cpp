@@ -15,9 +15,7 @@
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 
 namespace equipment_dialogs {
@@ -142,21 +140,14 @@ DialogRow EquipmentActionPanel::Frame() {
                           LabelRow("", 26, {0.5f, 0.5f}, 100).Under(2).Color(233, 193, 148)
                               .Align(eng::TextHAlignment::CENTER).Name("name").Keep(name_),
                       });
-    if (row_.wideButtonsForLongTexts)
-        f.Lang(LongTextLanguages(), [](DialogRow& d) { d.ConfirmAt(0.68f, 0.09f).CloseAt(0.32f, 0.09f); });
+    if (row_.wideButtonsForLongTexts) {
+        f.Lang(LongTextLanguages(), [](DialogRow& d) { d.ConfirmAt(0.68f, 0.09f).CloseAt(0.32f, 0.09f); })
+            .Lang(DisplayedAs({TEXT_LANGUAGE_ENGLISH}), [](DialogRow& d) { d.Buttons(145, 56); });
+    }
     return f;
 }
 
 void EquipmentActionPanel::initSubUi() {
-    const bool wide = row_.wideButtonsForLongTexts &&
-                      TextManager::GetInstance()->GetDisplayLanguageType() == TEXT_LANGUAGE_ENGLISH;
-    if (wide) {
-        for (eng::ui::Button* b : {confirm_, close_}) {
-            if (!b) continue;
-            b->setContentSize(eng::Size(145, 56));
-            for (eng::Node* label : b->children()) PlaceInParent(label, 0.5f, 0.5f);
-        }
-    }
     OnTapped(confirm_, [this] { confirm(); });
     OnTapped(close_, [this] { HidePanel(); });
 }
