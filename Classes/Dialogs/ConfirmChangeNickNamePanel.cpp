@@ -10,13 +10,11 @@
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Server/CommonData/InsultTable.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 
 DialogRow ConfirmChangeNickNamePanel::Frame() {
     return DialogRow().Window(550, 306).Inner(520, 212, 0.5f, 0.6f).ConfirmAt(0.65f, 0.14f).CloseAt(0.35f, 0.14f)
-        .ConfirmText("TEXT_CHANGE").CloseText("COMMON_TEXT_CANCLE")
+        .ConfirmText("TEXT_CHANGE").CloseText("COMMON_TEXT_CANCLE").Buttons(140, 54)
         .Rows({
             NineSliceRow("window_edge2.png", Points(553, 308), {0.5f, 0.5f}, 0),
             SpriteRow("ticket_title.png", {0.5f, 1.0f}, 0),
@@ -28,8 +26,6 @@ DialogRow ConfirmChangeNickNamePanel::Frame() {
 void ConfirmChangeNickNamePanel::initSubUi() {
     eng::Node* edge = Named("edge");
     eng::Node* inner = Named("inner");
-    auto* confirmLabel = Named<eng::Label>("confirmLabel");
-    auto* closeLabel = Named<eng::Label>("closeLabel");
     TextManager* tm = TextManager::GetInstance();
     const std::string nameFont = tm->GetCharacterNameFont();
     if (edge) edge->setVisible(false);
@@ -46,8 +42,6 @@ void ConfirmChangeNickNamePanel::initSubUi() {
     }, this);
     BuildNameLine(name_, n.Get("nameBox"), this, TextEntry::Spec{"CHANGE_NAME_TEXT_HINT", nameFont, 25}
                                             .Color(eng::Color3B(232, 184, 154)).Named("name"));
-    ResizeDialogButton(confirm_, confirmLabel, 140, 54);
-    ResizeDialogButton(close_, closeLabel, 140, 54);
     // Both hide; the ticket's rename is bound by UpdateUi.
     OnTapped(confirm_, [this] {
         HidePanel();
