@@ -55,7 +55,7 @@ void ConfirmPanel::Init(eng::Node* parent) {
     // The dialog's own rows come after the frame's and count from the window.
     const int first = int(rows.size());
     for (NodeRow r : f.rows) {
-        r.parent = r.parent >= 0 ? r.parent + first : f.rowsInInner ? inner : window;
+        r.parent = r.parent >= 0 ? r.parent + first : f.rowsInInner || r.parent == DialogRow::kInner ? inner : window;
         rows.push_back(std::move(r));
     }
     BuildNodes(this, rows, this);

@@ -62,7 +62,9 @@ struct DialogRow {
     bool titleShown = true;
     Extent messageBox;  // empty: the frame's own; a fraction: of the window
     // The dialog's own widgets, built under the window (or the inner
-    // window) after the frame; Under() counts among these rows.
+    // window) after the frame; Under() counts among these rows, and
+    // Under(kInner) puts one row under the inner window.
+    static constexpr int kInner = -2;
     std::vector<NodeRow> rows;
     bool rowsInInner = false;
     struct LangChange {

@@ -90,17 +90,15 @@ DialogRow ShowEquipmentPanel::Frame() {
         .Rows({
             LabelRow("", 27, {0.5f, 0.927f}, 100).Color(248, 232, 189).Outline(eng::Color4B(73, 29, 17, 255))
                 .Align(eng::TextHAlignment::CENTER).Name("name").Keep(name_),
+            // The header hangs from the inner window's top edge.
+            NineSliceRow("public_window03sub.png", Points(kInfoWindowW * kInfoInnerOfWindow, kInfoHeaderH),
+                         {0.5f, 1.0f}, 0).Under(DialogRow::kInner).Anchor(0.5f, 1.0f).Name("header"),
         });
 }
 
 void ShowEquipmentPanel::initSubUi() {
     if (eng::Node* edge = Named("edge")) edge->setVisible(false);
     eng::Node* window = Named("window");
-    // The header hangs from the inner window's top edge.
-    BuildNodes(Named("inner"), {NineSliceRow("public_window03sub.png", Points(kInfoWindowW * kInfoInnerOfWindow, kInfoHeaderH),
-                                     {0.5f, 1.0f}, 0)
-                            .Anchor(0.5f, 1.0f)
-                            .Name("header")});
     icon_.Init(window, "public_equipbox1.png", FractionOf(window, 0.5f, 0.764f), 1.0f);
     ability_.Init(EquipmentAbility::COMPARE_EQUIPPED, window, FractionOf(window, 0.5f, 0.515f));
     option_.Init(window, FractionOf(window, 0.5f, 0.253f));

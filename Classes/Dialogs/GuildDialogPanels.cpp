@@ -68,6 +68,7 @@ DialogRow ChangeGuildMemberGradePanel::Frame() {
                                             ShowConfirmAction(kConfirmBanishMember, memberUserNo_, 0, 0, "");
                                         }));
     AddRow(rows, gradeLabel("GUILD_BANISH", 26, {0.5f, 0.5f}).Under(banish).Color(255, 255, 255));
+    AddRow(rows, NineSliceRow("guild_line.png", Points(444, 6), {0.5f, 0.8f}, 0).Under(DialogRow::kInner).Opacity(50));
     return DialogRow().Window(489, 455).Edge(501, 467).Inner(473, 358, 0.5f, 0.57f)
         .Title("GUILD_CHANGE_MEMBER_GRADE").TitleAt(0.5f, 0.892f).TitleLooks(TextLook().Color(248, 232, 189))
         .ConfirmAt(0.35f, 0.088f).CloseAt(0.65f, 0.088f).ConfirmText("CONFIRMATION").CloseText("COMMON_TEXT_CANCLE")
@@ -78,13 +79,10 @@ DialogRow ChangeGuildMemberGradePanel::Frame() {
 }
 
 void ChangeGuildMemberGradePanel::initSubUi() {
-    using namespace guild_dialogs;
     eng::Node* window = Named("window");
     eng::Node* edge = Named("edge");
-    eng::Node* inner = Named("inner");
     if (window) PlaceInParent(window, 0.5f, 0.56f);
     if (edge) PlaceInParent(edge, 0.5f, 0.56f);
-    BuildNodes(inner, {NineSliceRow("guild_line.png", Points(444, 6), {0.5f, 0.8f}, 0).Opacity(50)});
     OnTapped(confirm_, [this] { requestChangeGrade(); });
     OnTapped(close_, [] { PanelManager::GetInstance()->HidePanel(PanelType::ChangeGuildMemberGradePanel); });
 }
