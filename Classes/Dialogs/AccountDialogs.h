@@ -14,7 +14,6 @@ class UesrInfoErrorMessagePanel : public ConfirmPanel {
 public:
     // Before Init: the text shown as the message; a built dialog keeps its own.
     void SetData(const std::string& text) { errorText_ = text; }
-    const std::string& ErrorText() const { return errorText_; }
 
 protected:
     DialogRow Frame() override;

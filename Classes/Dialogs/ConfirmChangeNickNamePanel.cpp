@@ -10,44 +10,37 @@
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Server/CommonData/InsultTable.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 
 DialogRow ConfirmChangeNickNamePanel::Frame() {
+    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
+    auto caption = [](const char* alias, float fy) {
+        return LabelRow(alias, 30, {0.05f, fy}, 100).Alias().Color(255, 248, 194).Outline().Anchor(0, 0.5f)
+            .Under(DialogRow::kInner);
+    };
     return DialogRow().Window(550, 306).Inner(520, 212, 0.5f, 0.6f).ConfirmAt(0.65f, 0.14f).CloseAt(0.35f, 0.14f)
-        .ConfirmText("TEXT_CHANGE").CloseText("COMMON_TEXT_CANCLE")
+        .ConfirmText("TEXT_CHANGE").CloseText("COMMON_TEXT_CANCLE").Buttons(140, 54)
         .Rows({
             NineSliceRow("window_edge2.png", Points(553, 308), {0.5f, 0.5f}, 0),
             SpriteRow("ticket_title.png", {0.5f, 1.0f}, 0),
             LabelRow("TEXT_TICKET_NICKNAME_CHANGE", 35, {0.5f, 0.5f}, 100).Under(1).Alias()
                 .Color(250, 199, 73).Outline().Anchor(0.5f, 0.5f).Name("renameTitle"),
+            caption("TEXT_TICKET_CURRENT_NAME", 0.6f),
+            caption("TEXT_TICKET_CHANGE_NAME", 0.3f),
+            NineSliceRow("notice_box.png", Points(315, 43), {0.65f, 0.6f}, 0).Under(DialogRow::kInner)
+                .Anchor(0.5f, 0.5f),
+            LabelRow("AAA", 25, {0.5f, 0.5f}, 100).Under(5).Font(nameFont).Color(255, 255, 255).Outline()
+                .Anchor(0.5f, 0.5f).Name("currentName"),
+            LayoutRow("notice_box.png", Points(315, 43), {0.65f, 0.3f}, 100).Under(DialogRow::kInner).Anchor(0.5f, 0.5f)
+                .Name("nameBox"),
         });
 }
 
 void ConfirmChangeNickNamePanel::initSubUi() {
-    eng::Node* edge = Named("edge");
-    eng::Node* inner = Named("inner");
-    auto* confirmLabel = Named<eng::Label>("confirmLabel");
-    auto* closeLabel = Named<eng::Label>("closeLabel");
-    TextManager* tm = TextManager::GetInstance();
-    const std::string nameFont = tm->GetCharacterNameFont();
-    if (edge) edge->setVisible(false);
-    auto caption = [](const char* alias, float fy) {
-        return LabelRow(alias, 30, {0.05f, fy}, 100).Alias().Color(255, 248, 194).Outline().Anchor(0, 0.5f);
-    };
-    BuiltNodes n = BuildNodes(inner, {
-        caption("TEXT_TICKET_CURRENT_NAME", 0.6f),
-        caption("TEXT_TICKET_CHANGE_NAME", 0.3f),
-        NineSliceRow("notice_box.png", Points(315, 43), {0.65f, 0.6f}, 0).Anchor(0.5f, 0.5f),
-        LabelRow("AAA", 25, {0.5f, 0.5f}, 100).Under(2).Font(nameFont).Color(255, 255, 255).Outline()
-            .Anchor(0.5f, 0.5f).Name("currentName"),
-        LayoutRow("notice_box.png", Points(315, 43), {0.65f, 0.3f}, 100).Anchor(0.5f, 0.5f).Name("nameBox"),
-    }, this);
-    BuildNameLine(name_, n.Get("nameBox"), this, TextEntry::Spec{"CHANGE_NAME_TEXT_HINT", nameFont, 25}
-                                            .Color(eng::Color3B(232, 184, 154)).Named("name"));
-    ResizeDialogButton(confirm_, confirmLabel, 140, 54);
-    ResizeDialogButton(close_, closeLabel, 140, 54);
+    if (eng::Node* edge = Named("edge")) edge->setVisible(false);
+    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
+    BuildNameLine(name_, Named("nameBox"), this, TextEntry::Spec{"CHANGE_NAME_TEXT_HINT", nameFont, 25}
+                                                  .Color(eng::Color3B(232, 184, 154)).Named("name"));
     // Both hide; the ticket's rename is bound by UpdateUi.
     OnTapped(confirm_, [this] {
         HidePanel();

@@ -43,18 +43,19 @@ void ConfirmPanel::Init(eng::Node* parent) {
     AddRow(rows, std::move(message));
     if (!one) {
         const int close = AddRow(rows, ButtonRow("public_button7.png", f.closeAt, 100)
-                                           .Under(window).Size(Points(kButtonW, kButtonH)).Cascade().Name("close").Keep(close_));
-        AddRow(rows, label(f.closeText.empty() ? "CLOSE" : f.closeText, 25, {0.5f, 0.5f}, 0)
-                         .Alias().Under(close).Name("closeLabel"));
+                                           .Under(window).Size(f.buttons).Cascade().Name("close").Keep(close_));
+        AddRow(rows, label(f.closeText.empty() ? "CLOSE" : f.closeText, 25, f.closeLabelAt, 0)
+                         .Alias().Under(close).Looks(f.closeLook).Name("closeLabel"));
     }
     const int confirm = AddRow(rows, ButtonRow("public_button6.png", confirmAt, 100)
-                                         .Under(window).Size(Points(kButtonW, kButtonH)).Cascade().Name("confirm").Keep(confirm_));
+                                         .Under(window).Size(f.buttons).Cascade().Name("confirm").Keep(confirm_));
     const std::string confirmText = !f.confirmText.empty() ? f.confirmText : one ? "CONFIRMATION" : "YES";
-    AddRow(rows, label(confirmText, 25, {0.5f, 0.5f}, 100).Alias().Under(confirm).Name("confirmLabel"));
+    AddRow(rows, label(confirmText, 25, f.confirmLabelAt, 100).Alias().Under(confirm).Looks(f.confirmLook)
+                     .Name("confirmLabel"));
     // The dialog's own rows come after the frame's and count from the window.
     const int first = int(rows.size());
     for (NodeRow r : f.rows) {
-        r.parent = r.parent >= 0 ? r.parent + first : f.rowsInInner ? inner : window;
+        r.parent = r.parent >= 0 ? r.parent + first : f.rowsInInner || r.parent == DialogRow::kInner ? inner : window;
         rows.push_back(std::move(r));
     }
     BuildNodes(this, rows, this);

@@ -47,6 +47,10 @@ struct DialogRow {
     eng::Vec2 confirmAt;  // unset: centred for one button, right for two
     eng::Vec2 closeAt{0.35f, 0.15f};
     std::string confirmText, closeText;  // aliases, "" the frame's own
+    // Both buttons' size (stretched); their labels' looks and places on them.
+    Extent buttons = Points(109, 54);
+    TextLook confirmLook, closeLook;
+    eng::Vec2 confirmLabelAt{0.5f, 0.5f}, closeLabelAt{0.5f, 0.5f};
     Extent window = Points(469, 279), edge = Points(483, 293), inner = Points(450, 194);
     eng::Vec2 innerAt{0.5f, 0.615f};
     std::string innerPicture;  // "" the frame's own
@@ -58,7 +62,9 @@ struct DialogRow {
     bool titleShown = true;
     Extent messageBox;  // empty: the frame's own; a fraction: of the window
     // The dialog's own widgets, built under the window (or the inner
-    // window) after the frame; Under() counts among these rows.
+    // window) after the frame; Under() counts among these rows, and
+    // Under(kInner) puts one row under the inner window.
+    static constexpr int kInner = -2;
     std::vector<NodeRow> rows;
     bool rowsInInner = false;
     struct LangChange {
@@ -76,6 +82,12 @@ struct DialogRow {
     DialogRow& CloseAt(float fx, float fy) { closeAt = eng::Vec2(fx, fy); return *this; }
     DialogRow& ConfirmText(const std::string& alias) { confirmText = alias; return *this; }
     DialogRow& CloseText(const std::string& alias) { closeText = alias; return *this; }
+    DialogRow& Buttons(float w, float h) { buttons = Points(w, h); return *this; }
+    DialogRow& ConfirmLooks(const TextLook& look) { confirmLook = look; return *this; }
+    DialogRow& CloseLooks(const TextLook& look) { closeLook = look; return *this; }
+    DialogRow& ButtonLooks(const TextLook& look) { confirmLook = closeLook = look; return *this; }
+    DialogRow& ConfirmLabelAt(float fx, float fy) { confirmLabelAt = eng::Vec2(fx, fy); return *this; }
+    DialogRow& CloseLabelAt(float fx, float fy) { closeLabelAt = eng::Vec2(fx, fy); return *this; }
     DialogRow& Window(float w, float h) { window = Points(w, h); return *this; }
     DialogRow& Edge(float w, float h) { edge = Points(w, h); return *this; }
     DialogRow& Inner(float w, float h, float fx, float fy) {

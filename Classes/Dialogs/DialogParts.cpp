@@ -2,10 +2,7 @@
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/TextManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/World.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/TextField.h"
 
@@ -17,13 +14,6 @@ User* DialogUser() { return World::Exists() ? World::GetInstance()->GetUser() : 
 
 void ShowDialogMessage(const std::string& alias) {
     ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kDialogMessageSeconds);
-}
-
-void ResizeDialogButton(eng::ui::Button* button, eng::Label* label, float w, float h) {
-    if (!button) return;
-    button->setNineSlice(true);
-    button->setContentSize(eng::Size(w, h));
-    if (label) PlaceInParent(label, 0.5f, 0.5f);
 }
 
 eng::ui::TextField* BuildNameLine(TextEntry& entry, eng::Node* box, eng::Node* lifted, const TextEntry::Spec& spec) {

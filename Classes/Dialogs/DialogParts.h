@@ -1,7 +1,7 @@
 // What the dialogs of party, guild, rename, auto-play, feature confirmation,
 // reading and mini-game results share: the player their buttons reach, the
-// system message of a text alias, and the changes to the frame's nodes that a
-// dialog row cannot say.
+// system message of a text alias, the notices' title look and the name line
+// of the invite and rename dialogs.
 #pragma once
 
 #include <string>
@@ -18,8 +18,6 @@ User* DialogUser();
 // The text of alias as a system message (type 0, 0.85 s).
 void ShowDialogMessage(const std::string& alias);
 
-// A frame button at a new size (stretched), its label centred on it again.
-void ResizeDialogButton(eng::ui::Button* button, eng::Label* label, float w, float h);
 // The notices' title: size 27, gold on a brown outline.
 inline TextLook NoticeTitle() { return TextLook().Size(27).Color(255, 187, 0).Outline(eng::Color4B(74, 37, 3, 255), 1); }
 // A name line: the field on its box's stretched picture, at the box's size

@@ -15,9 +15,7 @@
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 
 namespace equipment_dialogs {
@@ -92,17 +90,15 @@ DialogRow ShowEquipmentPanel::Frame() {
         .Rows({
             LabelRow("", 27, {0.5f, 0.927f}, 100).Color(248, 232, 189).Outline(eng::Color4B(73, 29, 17, 255))
                 .Align(eng::TextHAlignment::CENTER).Name("name").Keep(name_),
+            // The header hangs from the inner window's top edge.
+            NineSliceRow("public_window03sub.png", Points(kInfoWindowW * kInfoInnerOfWindow, kInfoHeaderH),
+                         {0.5f, 1.0f}, 0).Under(DialogRow::kInner).Anchor(0.5f, 1.0f).Name("header"),
         });
 }
 
 void ShowEquipmentPanel::initSubUi() {
     if (eng::Node* edge = Named("edge")) edge->setVisible(false);
     eng::Node* window = Named("window");
-    // The header hangs from the inner window's top edge.
-    BuildNodes(Named("inner"), {NineSliceRow("public_window03sub.png", Points(kInfoWindowW * kInfoInnerOfWindow, kInfoHeaderH),
-                                     {0.5f, 1.0f}, 0)
-                            .Anchor(0.5f, 1.0f)
-                            .Name("header")});
     icon_.Init(window, "public_equipbox1.png", FractionOf(window, 0.5f, 0.764f), 1.0f);
     ability_.Init(EquipmentAbility::COMPARE_EQUIPPED, window, FractionOf(window, 0.5f, 0.515f));
     option_.Init(window, FractionOf(window, 0.5f, 0.253f));
@@ -142,21 +138,14 @@ DialogRow EquipmentActionPanel::Frame() {
                           LabelRow("", 26, {0.5f, 0.5f}, 100).Under(2).Color(233, 193, 148)
                               .Align(eng::TextHAlignment::CENTER).Name("name").Keep(name_),
                       });
-    if (row_.wideButtonsForLongTexts)
-        f.Lang(LongTextLanguages(), [](DialogRow& d) { d.ConfirmAt(0.68f, 0.09f).CloseAt(0.32f, 0.09f); });
+    if (row_.wideButtonsForLongTexts) {
+        f.Lang(LongTextLanguages(), [](DialogRow& d) { d.ConfirmAt(0.68f, 0.09f).CloseAt(0.32f, 0.09f); })
+            .Lang(DisplayedAs({TEXT_LANGUAGE_ENGLISH}), [](DialogRow& d) { d.Buttons(145, 56); });
+    }
     return f;
 }
 
 void EquipmentActionPanel::initSubUi() {
-    const bool wide = row_.wideButtonsForLongTexts &&
-                      TextManager::GetInstance()->GetDisplayLanguageType() == TEXT_LANGUAGE_ENGLISH;
-    if (wide) {
-        for (eng::ui::Button* b : {confirm_, close_}) {
-            if (!b) continue;
-            b->setContentSize(eng::Size(145, 56));
-            for (eng::Node* label : b->children()) PlaceInParent(label, 0.5f, 0.5f);
-        }
-    }
     OnTapped(confirm_, [this] { confirm(); });
     OnTapped(close_, [this] { HidePanel(); });
 }

@@ -13,7 +13,6 @@
 #include "Classes/Player/User.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 
 namespace guild_dialogs {
 
@@ -69,29 +68,21 @@ DialogRow ChangeGuildMemberGradePanel::Frame() {
                                             ShowConfirmAction(kConfirmBanishMember, memberUserNo_, 0, 0, "");
                                         }));
     AddRow(rows, gradeLabel("GUILD_BANISH", 26, {0.5f, 0.5f}).Under(banish).Color(255, 255, 255));
+    AddRow(rows, NineSliceRow("guild_line.png", Points(444, 6), {0.5f, 0.8f}, 0).Under(DialogRow::kInner).Opacity(50));
     return DialogRow().Window(489, 455).Edge(501, 467).Inner(473, 358, 0.5f, 0.57f)
         .Title("GUILD_CHANGE_MEMBER_GRADE").TitleAt(0.5f, 0.892f).TitleLooks(TextLook().Color(248, 232, 189))
         .ConfirmAt(0.35f, 0.088f).CloseAt(0.65f, 0.088f).ConfirmText("CONFIRMATION").CloseText("COMMON_TEXT_CANCLE")
         .Rows(std::move(rows))
-        .Lang(kWideGradeButtons, [](DialogRow& f) { f.ConfirmAt(0.3f, 0.088f).CloseAt(0.7f, 0.088f); });
+        .Lang(kWideGradeButtons, [](DialogRow& f) {
+            f.ConfirmAt(0.3f, 0.088f).CloseAt(0.7f, 0.088f).Buttons(132, 54);
+        });
 }
 
 void ChangeGuildMemberGradePanel::initSubUi() {
-    using namespace guild_dialogs;
-    auto* window = Named<eng::NineSliceSprite>("window");
+    eng::Node* window = Named("window");
     eng::Node* edge = Named("edge");
-    eng::Node* inner = Named("inner");
-    auto* confirmLabel = Named<eng::Label>("confirmLabel");
-    auto* closeLabel = Named<eng::Label>("closeLabel");
     if (window) PlaceInParent(window, 0.5f, 0.56f);
     if (edge) PlaceInParent(edge, 0.5f, 0.56f);
-    BuildNodes(inner, {NineSliceRow("guild_line.png", Points(444, 6), {0.5f, 0.8f}, 0).Opacity(50)});
-    const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    for (int32_t wide : kWideGradeButtons)
-        if (wide == language) {
-            ResizeDialogButton(confirm_, confirmLabel, 132, 54);
-            ResizeDialogButton(close_, closeLabel, 132, 54);
-        }
     OnTapped(confirm_, [this] { requestChangeGrade(); });
     OnTapped(close_, [] { PanelManager::GetInstance()->HidePanel(PanelType::ChangeGuildMemberGradePanel); });
 }

@@ -20,7 +20,6 @@ public:
     void UpdateUi(float) override;
 
     int32_t CurrentGrade() const { return currentGrade_; }
-    int32_t ChosenGrade() const { return chosenGrade_; }
 
 protected:
     DialogRow Frame() override;

@@ -41,10 +41,6 @@ const std::vector<int32_t> kNotKorean = {TEXT_LANGUAGE_ENGLISH,     TEXT_LANGUAG
                                          TEXT_LANGUAGE_INDONESIAN,  TEXT_LANGUAGE_MALAY,
                                          TEXT_LANGUAGE_THAI};
 
-void sizeLabel(eng::Label* label, float size) {
-    if (label) label->setFontSize(size);
-}
-
 // The dice dialogs' frame a tenth larger, the inner window placed anew.
 DialogRow enlargedFrame(float innerY) {
     return DialogRow()
@@ -71,7 +67,7 @@ DialogRow RankMiniGameOverPanel::Frame() {
     using namespace minigame_result;
     return DialogRow().Title("MINIGAME_SCORE").TitleAt(0.5f, 0.83f).TitleLooks(TextLook().Size(35))
         .MessageSize(50).MessageAt(0.5f, 0.58f).MessageText([this] { return TextFormat::Format("%d", score_); })
-        .ConfirmAt(0.5f, 0.1365f).ConfirmText("COMMON_TEXT_GO_BACK")
+        .ConfirmAt(0.5f, 0.1365f).ConfirmText("COMMON_TEXT_GO_BACK").ConfirmLooks(TextLook().Size(22))
         .Rows({
             NineSliceRow("chat_mainwindow.png", Points(189, 68.8f), {0.5f, 0.59f}, 0),
             ButtonRow("public_button1.png", {0.139f, 0.139f}, 100).Size(Points(90, 45)).Cascade().Name("rewardInfo")
@@ -87,18 +83,13 @@ DialogRow RankMiniGameOverPanel::Frame() {
             LabelRow("MINIGAME_FLAPPY_BIRD_REWARD_DESC", 18, {0.5f, 0.35f}, 100).Alias().Color(255, 255, 255).Outline()
                 .Lang(kNotKoreanOrChinese, Look().At(0.505f, 0.35f).Box(OfParent(0.8f, 0.2f))),
         })
-        .Lang(kNotKorean, [](DialogRow& f) { f.MessageAt(0.5f, 0.591f); });
+        .Lang(kNotKorean, [](DialogRow& f) { f.MessageAt(0.5f, 0.591f); })
+        .Lang(kNotKoreanOrChinese, [](DialogRow& f) { f.ConfirmLabelAt(0.5f, 0.515f); });
 }
 
 void RankMiniGameOverPanel::initSubUi() {
     using namespace minigame_result;
-    auto* confirmLabel = Named<eng::Label>("confirmLabel");
-    score_ = 0;
     Refresh();
-    sizeLabel(confirmLabel, 22);
-    if (group() == Group::Latin || group() == Group::Japanese) {
-        if (confirmLabel && confirm_) confirmLabel->setPosition(FractionOf(confirm_, 0.5f, 0.515f));
-    }
     OnTapped(confirm_, [this] {
         HidePanel();
         if (minigameType_ == kFlappyGame) PanelManager::GetInstance()->HidePanel(PanelType::FlappyBirdMapPanel);
@@ -119,17 +110,15 @@ DialogRow DiceGameOverPanel::Frame() {
     return DialogRow().Title("MINIGAME_DICE_GAME_OVER_TEXT").TitleAt(0.5f, 0.83f).TitleLooks(TextLook().Size(38))
         .Message("MINIGAME_DICE_GAME_OVER_CONTENT_TEXT").MessageSize(24).MessageAt(0.5f, 0.458f)
         .MessageBox(OfParent(wide ? 0.925f : 0.85f, 0.39f))
-        .ConfirmAt(0.5f, 0.141f).ConfirmText("COMMON_CHECK")
+        .ConfirmAt(0.5f, 0.141f).ConfirmText("COMMON_CHECK").ConfirmLooks(TextLook().Size(22))
         .Lang(ChineseLanguages(), [](DialogRow& f) { f.MessageSize(20); })
         .Lang(minigame_result::kNotKoreanOrChinese, [](DialogRow& f) { f.MessageSize(20).MessageAt(0.509f, 0.468f); });
 }
 
 void DiceNoticePanel::buildNotice(const char* said) {
-    using namespace minigame_result;
-    sizeLabel(Named<eng::Label>("confirmLabel"), 22);
     OnTapped(confirm_, [this, said] {
         HidePanel();
-        closeBoardSaying(said);
+        minigame_result::closeBoardSaying(said);
     });
 }
 
@@ -141,7 +130,7 @@ DialogRow DiceCongratulationPanel::Frame() {
     return enlargedFrame(0.625f).Title("MINIGAME_DICE_CONGRATULATION_TEXT").TitleAt(0.5f, 0.83f)
         .TitleLooks(TextLook().Size(38)).Message("MINIGAME_DICE_CONGRATULATION_CONTENT_TEXT").MessageSize(30)
         .MessageAt(0.5f, 0.4f).MessageBox(OfParent(boxW, 0.4f))
-        .ConfirmAt(0.5f, 0.1415f).ConfirmText("COMMON_CHECK")
+        .ConfirmAt(0.5f, 0.1415f).ConfirmText("COMMON_CHECK").ConfirmLooks(TextLook().Size(22))
         .Lang(minigame_result::kNotKorean, [](DialogRow& f) { f.MessageSize(20).MessageAt(0.5f, 0.475f); });
 }
 
@@ -161,20 +150,15 @@ DialogRow DiceCheckPanel::Frame() {
         .Message("MINIGAME_DICE_STOP_GAME_CONTENT_TEXT").MessageSize(30).MessageAt(0.5f, 0.47f)
         .MessageBox(OfParent(0.845f, 0.4f))
         .ConfirmAt(0.35f, 0.142f).CloseAt(0.65f, 0.142f).ConfirmText("COMMON_CHECK").CloseText("COMMON_TEXT_CANCLE")
-        .Lang(minigame_result::kNotKorean, [](DialogRow& f) { f.MessageSize(20).MessageAt(0.5f, 0.488f); });
+        .ButtonLooks(TextLook().Size(22))
+        .Lang(kNotKorean, [](DialogRow& f) { f.MessageSize(20).MessageAt(0.5f, 0.488f); })
+        .Lang(ChineseLanguages(), [](DialogRow& f) { f.ButtonLooks(TextLook().Size(18)); })
+        .Lang(kNotKoreanOrChinese, [](DialogRow& f) { f.ButtonLooks(TextLook().Size(17)).CloseLabelAt(0.455f, 0.5f); });
 }
 
 void DiceCheckPanel::initSubUi() {
     using namespace minigame_result;
-    auto* confirmLabel = Named<eng::Label>("confirmLabel");
-    auto* closeLabel = Named<eng::Label>("closeLabel");
     enlargeMask(mask_);
-    const Group g = group();
-    const float labelSize = g == Group::Korean ? 22 : g == Group::Chinese ? 18 : 17;
-    sizeLabel(confirmLabel, labelSize);
-    sizeLabel(closeLabel, labelSize);
-    if ((g == Group::Japanese || g == Group::Latin) && closeLabel && close_)
-        closeLabel->setPosition(FractionOf(close_, 0.455f, 0.5f));
     OnTapped(confirm_, [this] {
         HidePanel();
         if (GameChannel* channel = CurrentGameChannel()) SendFinishMiniGameReq(*channel, kDiceGame, 0, nullptr);

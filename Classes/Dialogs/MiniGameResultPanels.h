@@ -17,7 +17,6 @@ public:
     // MinigameType: 1 the flappy game, 4 missile war.
     void SetData(int8_t minigameType) { minigameType_ = minigameType; }
     virtual void UpdateScore(int score);
-    int Score() const { return score_; }
 
 protected:
     DialogRow Frame() override;

@@ -1,6 +1,5 @@
 #include "Classes/Dialogs/NewbieGrowthSupportPackagePanel.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "Server/CommonData/ShopTables.h"
 #include "framework/Base/Log.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 
 namespace newbie_package {
 

@@ -18,8 +18,6 @@
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/TextField.h"
 
 namespace party_dialogs {
@@ -31,10 +29,8 @@ const std::vector<int32_t> kSmallInviteTexts = {TEXT_LANGUAGE_ENGLISH, TEXT_LANG
                                                 TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
 
 bool smallInviteTexts() {
-    const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    for (int32_t l : kSmallInviteTexts)
-        if (l == language) return true;
-    return false;
+    const TextManager* tm = TextManager::GetInstance();
+    return Languages(kSmallInviteTexts).Has(tm->GetLanguageType(), tm->GetDisplayLanguageType());
 }
 
 bool isBlocked(const std::string& name) {
@@ -57,7 +53,7 @@ BattleGroup* battleGroup() {
 DialogRow InvitePartyMemberPanel::Frame() {
     using namespace party_dialogs;
     return DialogRow().Message("TEXT_PARTY_INVITATION_DESC").MessageAt(0.5f, 0.725f)
-        .ConfirmAt(0.5f, 0.15f).ConfirmText("COMMON_CHECK")
+        .ConfirmAt(0.5f, 0.15f).ConfirmText("COMMON_CHECK").Buttons(140, 60)
         .InnerRows({
             LayoutRow("popup_subbox.png", Points(365, 58), {0.5f, 0.38f}, 100).Anchor(0.5f, 0.5f).Name("nameBox"),
             LabelRow("TEXT_PARTY_INVITATION_SUB_DESC", 19, {0.5f, 0.135f}, 0).Alias().Color(kInviteTextColour)
@@ -70,7 +66,6 @@ DialogRow InvitePartyMemberPanel::Frame() {
 
 void InvitePartyMemberPanel::initSubUi() {
     using namespace party_dialogs;
-    auto* confirmLabel = Named<eng::Label>("confirmLabel");
     eng::Node* edge = Named("edge");
     TextManager* tm = TextManager::GetInstance();
     eng::Node* box = Named("nameBox");
@@ -78,7 +73,6 @@ void InvitePartyMemberPanel::initSubUi() {
             name_, box, this, TextEntry::Spec{"CREATE_NAME_HINT", tm->GetGlobalFont(), smallInviteTexts() ? 18.0f : 21.0f}
                            .Color(eng::Color3B(232, 184, 154)).Named("name")))
         BuildNodes(field, {SpriteRow("nickname_icon.png", {0.93f, 0.5f}, 100)});
-    ResizeDialogButton(confirm_, confirmLabel, 140, 60);
     OnTapped(confirm_, [this] { invite(); });
     BuildNodes(edge, {
         ButtonRow("button_help.png", {0.88f, 1.03f}, 120).Sound(Click::Popup).Name("help")
@@ -126,7 +120,7 @@ DialogRow ReceivePartyInvitationPanel::Frame() {
     autoRefuseLine_ = TextFormat::Format(autoDeny, kAnswerSeconds);
     // The inviter's line: the window's (0.5, 0.32) in points, on the inner window.
     return DialogRow().Title("TEXT_PARTY_INVITATION_TITLE").TitleLooks(TextLook().Color(255, 192, 0)).ConfirmAt(0.68f, 0.135f).CloseAt(0.32f, 0.135f)
-        .ConfirmText("COMMON_TEXT_ACCEPT").CloseText("COMMON_TEXT_REFUSE")
+        .ConfirmText("COMMON_TEXT_ACCEPT").CloseText("COMMON_TEXT_REFUSE").Buttons(108, 50)
         .InnerRows({
             LabelRow(inviterLine_, 25, {0, 0}, 0).GlobalFont().Outline()
                 .Offset(0.5f * kWindowW, 0.32f * kWindowH).Name("inviter").Text([this] { return inviterLine_; }),
@@ -136,11 +130,7 @@ DialogRow ReceivePartyInvitationPanel::Frame() {
 }
 
 void ReceivePartyInvitationPanel::initSubUi() {
-    auto* confirmLabel = Named<eng::Label>("confirmLabel");
-    auto* closeLabel = Named<eng::Label>("closeLabel");
     left_.Set(kAnswerSeconds);
-    ResizeDialogButton(confirm_, confirmLabel, 108, 50);
-    ResizeDialogButton(close_, closeLabel, 108, 50);
     if (close_) close_->setImages("public_button14.png", "", "", eng::ui::TextureType::FILE);
     OnTapped(confirm_, [this] { answer(true); });
     OnTapped(close_, [this] { answer(false); });

@@ -14,14 +14,12 @@
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
 #include "Classes/Player/PlayerReads.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/ShopTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 
@@ -85,11 +83,10 @@ void SellGroceryPanel::OnConfirm() { ShowSellGroceryCheck(instanceId_, count_); 
 DialogRow SellGroceryCheckPanel::Frame() {
     return DialogRow().Title("SHOP_SELL").TitleAt(0.5f, 0.83f).Message("SELL_GROCERY_CHECK_POPUP").MessageAt(0.5f, 0.458f)
         .ConfirmText("COMMON_SELL_BUTTON").CloseText("COMMON_TEXT_CANCLE").ConfirmAt(0.35f, 0.141f)
-        .CloseAt(0.65f, 0.141f).MessageBox(OfParent(0.85f, 0.39f));
+        .CloseAt(0.65f, 0.141f).MessageBox(OfParent(0.85f, 0.39f)).ConfirmLooks(TextLook().Size(22));
 }
 
 void SellGroceryCheckPanel::initSubUi() {
-    if (auto* confirmLabel = Named<eng::Label>("confirmLabel")) confirmLabel->setFontSize(22);
     // The sale's answer closes the check.
     OnTapped(confirm_, [this] { SendGameRequest(kSellGroceryReq, instanceId_, count_); });
     OnTapped(close_, [] { PanelManager::GetInstance()->HidePanel(PanelType::SellGroceryCheckPanel); });

@@ -27,7 +27,6 @@ public:
     // From the held item: the count starts at what is held, at most 1000.
     void UpdateUi(float dt) override;
 
-    int32_t MaxCount() const { return maxCount_; }
     int64_t InstanceId() const { return instanceId_; }
 
 protected:

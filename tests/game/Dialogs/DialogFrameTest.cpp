@@ -62,6 +62,21 @@ protected:
     }
 };
 
+// A dialog whose buttons are larger, with labels in looks and places of
+// their own on them, and rows of its own under the window and the inner window.
+class ButtonsDialog : public ConfirmPanel {
+protected:
+    DialogRow Frame() override {
+        return DialogRow().Buttons(200, 60).ConfirmLooks(TextLook().Size(22).Color(1, 2, 3))
+            .CloseLooks(TextLook().Size(18)).ConfirmLabelAt(0.5f, 0.515f).CloseLabelAt(0.455f, 0.5f)
+            .Rows({
+                GroupRow(Points(10, 10), {0.5f, 0.5f}, 0).Name("onWindow"),
+                GroupRow(Points(10, 10), {0.5f, 1.0f}, 0).Under(DialogRow::kInner).Name("onInner"),
+                GroupRow(Points(4, 4), {0.5f, 0.5f}, 0).Under(1).Name("onInnerRow"),
+            });
+    }
+};
+
 struct DialogFrame : ::testing::Test {
     GameInScene game{SceneType::World};
     void SetUp() override { ASSERT_TRUE(game.ready()); }
@@ -113,6 +128,30 @@ TEST_F(DialogFrame, TwoButtonsLeftCloseRightYesOneButtonCentredConfirmation) {
         EXPECT_EQ(FindNode<eng::Label>(d, "message")->fontSize(), 25);
         d->removeFromParent();
     }
+}
+
+TEST_F(DialogFrame, TheRowSizesTheButtonsLooksAndPlacesTheirLabelsAndPutsRowsUnderTheInnerWindow) {
+    ButtonsDialog* d = make<ButtonsDialog>(false);
+    auto* confirm = FindNode<eng::ui::Button>(d, "confirm");
+    auto* close = FindNode<eng::ui::Button>(d, "close");
+    auto* confirmLabel = FindNode<eng::Label>(d, "confirmLabel");
+    auto* closeLabel = FindNode<eng::Label>(d, "closeLabel");
+    ASSERT_TRUE(confirm && close && confirmLabel && closeLabel);
+    EXPECT_EQ(confirm->contentSize(), eng::Size(200, 60));
+    EXPECT_EQ(close->contentSize(), eng::Size(200, 60));
+    EXPECT_EQ(confirm->position(), eng::Vec2(0.65f * 469, 0.15f * 279)) << "the button keeps its place";
+    EXPECT_EQ(confirmLabel->position(), eng::Vec2(0.5f * 200, 0.515f * 60)) << "placed on the button's new size";
+    EXPECT_EQ(closeLabel->position(), eng::Vec2(0.455f * 200, 0.5f * 60));
+    EXPECT_EQ(confirmLabel->fontSize(), 22);
+    EXPECT_EQ(confirmLabel->textColor(), eng::Color4B(1, 2, 3, 255));
+    EXPECT_EQ(closeLabel->fontSize(), 18);
+    EXPECT_EQ(closeLabel->textColor(), eng::Color4B(255, 255, 255, 255)) << "what the look leaves stays the frame's";
+    eng::Node* inner = FindNode(d, "inner");
+    EXPECT_EQ(FindNode(d, "onWindow")->parent(), FindNode(d, "window"));
+    EXPECT_EQ(FindNode(d, "onInner")->parent(), inner);
+    EXPECT_EQ(FindNode(d, "onInner")->position(), eng::Vec2(0.5f * 450, 194)) << "placed on the inner window";
+    EXPECT_EQ(FindNode(d, "onInnerRow")->parent(), FindNode(d, "onInner")) << "Under() still counts the rows";
+    d->removeFromParent();
 }
 
 TEST_F(DialogFrame, EachShowTakesOneStepAndEachHideOfAShownDialogGivesItBack) {
