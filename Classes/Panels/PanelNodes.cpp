@@ -168,7 +168,7 @@ NodeRow& NodeRow::Looks(const TextLook& look) {
 }
 
 NodeRow& NodeRow::ActsOnRow(std::function<void(int row)> onRow) {
-    tagsRow = true;
+    TagByRow();
     act = [onRow = std::move(onRow)](eng::ui::Button* b) {
         if (onRow) onRow(b ? b->tag() : -1);
     };
@@ -427,8 +427,6 @@ void RowPool::makeUpTo(size_t n) const {
         BuiltNodes built;
         eng::ui::Widget* row = BuildKeptRow(layout_, nullptr, built);
         if (!row) continue;
-        for (size_t r = 0; r < layout_.size(); ++r)
-            if (layout_[r].tagsRow && built[r]) built[r]->setTag(int(rows_.size()));
         bound_.push_back(built.Bound());
         for (size_t j = 0; j < layout_.size(); ++j)
             if (layout_[j].tagByRow && built[j]) built[j]->setTag(int(rows_.size()) + layout_[j].rowTagFrom);

@@ -162,7 +162,6 @@ struct NodeRow {
     ActOn actOn = ActOn::Ended;
     Act act;
     bool closes = false;
-    bool tagsRow = false;  // a pool tags the button with its row's index
 
     // lists
     float margin = 0;
