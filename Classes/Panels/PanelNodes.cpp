@@ -102,6 +102,12 @@ NodeRow ListRow(const Extent& size, const eng::Vec2& at, int z) {
     return r;
 }
 
+NodeRow ScrollRow(const Extent& size, const eng::Vec2& at, int z) {
+    NodeRow r = GroupRow(size, at, z);
+    r.kind = NodeKind::Scroll;
+    return r;
+}
+
 NodeRow SkeletonRow(const std::string& file, const eng::Vec2& at, int z) {
     NodeRow r = GroupRow(Extent(), at, z);
     r.kind = NodeKind::Skeleton;
@@ -184,6 +190,7 @@ const char* kindName(NodeKind kind) {
         case NodeKind::Layout: return "layout";
         case NodeKind::List: return "list";
         case NodeKind::Skeleton: return "skeleton";
+        case NodeKind::Scroll: return "scroll";
     }
     return "?";
 }
@@ -265,6 +272,7 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             eng::ui::Layout* l = eng::ui::Layout::create();
             if (!l) return nullptr;
             if (!row.picture.empty()) l->setBackgroundImage(row.picture, eng::ui::TextureType::FRAME);
+            if (row.slicedBackground) l->setBackgroundNineSlice(true);
             if (!row.size.empty()) l->setContentSize(resolve(row.size, parent));
             l->setSwallowTouches(row.swallow);
             return l;
@@ -279,6 +287,16 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             l->setGravity(row.gravity);
             l->setSwallowTouches(row.swallow);
             return l;
+        }
+        case NodeKind::Scroll: {
+            eng::ui::ScrollView* v = eng::ui::ScrollView::create();
+            if (!v) return nullptr;
+            v->setDirection(row.horizontal ? eng::ui::ScrollView::Direction::HORIZONTAL
+                                           : eng::ui::ScrollView::Direction::VERTICAL);
+            if (!row.size.empty()) v->setContentSize(resolve(row.size, parent));
+            if (!row.inner.empty()) v->setInnerSize(resolve(row.inner, parent));
+            v->setSwallowTouches(row.swallow);
+            return v;
         }
         case NodeKind::Skeleton: {
             SpineManager* spines = GameManager::GetInstance()->GetSpineManager();
