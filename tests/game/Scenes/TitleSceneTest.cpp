@@ -97,7 +97,7 @@ TEST_F(Title, ANewPlayerSeesTheAgreementOnceTheTablesAreReadyAndItIsMadeOnce) {
     UserAgreementPanel* panel = title()->agreementPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_FALSE(panel->IsTermsMode());
+    EXPECT_EQ(eng::test::FindNode(panel, "checkBox"), nullptr) << "not in the terms mode";
     EXPECT_TRUE(panel->IsBackKeyBlocked());
     ASSERT_NE(eng::test::FindNode(panel, "load"), nullptr) << "the recovery box in every mode";
     title()->showUserAgreement();
