@@ -6,10 +6,10 @@
 #include "Classes/Net/Messages/StampHuntingMessages.h"
 #include "platform/engine/Button.h"
 
-namespace {
+namespace offline_field_dialog {
 // The buttons keep the height the plain frame gave them.
 constexpr float kButtonY = float(double(ConfirmPanel::kWindowH) * 0.15);
-}  // namespace
+}  // namespace offline_field_dialog
 
 DialogRow FieldOfflineHuntingInfoPanel::Frame() {
     return DialogRow().Edge(550, 395).Window(544, 390).Inner(518, 300, 0.5f, 0.97f)
@@ -29,6 +29,7 @@ DialogRow FieldOfflineHuntingInfoPanel::Frame() {
 void FieldOfflineHuntingInfoPanel::initSubUi() {
     // The inner pane hangs from its place near the window's top.
     if (eng::Node* inner = Named("inner")) inner->setAnchorPoint(eng::Vec2(0.5f, 1));
+    using offline_field_dialog::kButtonY;
     if (close_) close_->setPosition(eng::Vec2(float(544 * 0.35), kButtonY));
     if (confirm_) confirm_->setPosition(eng::Vec2(float(544 * 0.65), kButtonY));
     OnTapped(confirm_, [this] {

@@ -8,9 +8,6 @@
 #include "framework/Base/Log.h"
 #include "platform/engine/Button.h"
 
-// The request's field: a code of more bytes is no code.
-constexpr size_t kMaxCodeBytes = 21;
-
 void CouponPanel::Init(eng::Node* host) {
     backKeyBlocked = true;
     AttachCounted(host);

@@ -3,11 +3,16 @@
 // stays open with an empty line for another code. The keyboard lifts it.
 #pragma once
 
+#include <cstddef>
+
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/TextEntry.h"
 
 class CouponPanel : public PanelBase {
 public:
+    // The request's field: a code of more bytes is no code.
+    static constexpr size_t kMaxCodeBytes = 21;
+
     void Init(eng::Node* host) override;
     void ShowPanel() override;
 
