@@ -226,6 +226,14 @@ void relook(eng::Node* node, const Look& look, const eng::Vec2& offset) {
     if (look.scale > 0) node->setScale(look.scale);
 }
 
+// A list's or scroll view's direction, size and touch swallowing from its row.
+void shapeScroller(eng::ui::ScrollView* view, const NodeRow& row, const eng::Node* parent) {
+    view->setDirection(row.horizontal ? eng::ui::ScrollView::Direction::HORIZONTAL
+                                      : eng::ui::ScrollView::Direction::VERTICAL);
+    if (!row.size.empty()) view->setContentSize(resolve(row.size, parent));
+    view->setSwallowTouches(row.swallow);
+}
+
 eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
     TextManager* tm = TextManager::GetInstance();
     switch (row.kind) {
@@ -280,22 +288,16 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
         case NodeKind::List: {
             eng::ui::ListView* l = eng::ui::ListView::create();
             if (!l) return nullptr;
-            l->setDirection(row.horizontal ? eng::ui::ScrollView::Direction::HORIZONTAL
-                                           : eng::ui::ScrollView::Direction::VERTICAL);
-            if (!row.size.empty()) l->setContentSize(resolve(row.size, parent));
+            shapeScroller(l, row, parent);
             l->setMargin(row.margin);
             l->setGravity(row.gravity);
-            l->setSwallowTouches(row.swallow);
             return l;
         }
         case NodeKind::Scroll: {
             eng::ui::ScrollView* v = eng::ui::ScrollView::create();
             if (!v) return nullptr;
-            v->setDirection(row.horizontal ? eng::ui::ScrollView::Direction::HORIZONTAL
-                                           : eng::ui::ScrollView::Direction::VERTICAL);
-            if (!row.size.empty()) v->setContentSize(resolve(row.size, parent));
+            shapeScroller(v, row, parent);
             if (!row.inner.empty()) v->setInnerSize(resolve(row.inner, parent));
-            v->setSwallowTouches(row.swallow);
             return v;
         }
         case NodeKind::Skeleton: {
