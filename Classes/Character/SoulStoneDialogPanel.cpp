@@ -31,7 +31,7 @@ bool SoulStoneDialogPanel::buildFrame(eng::Node* parent, const std::string& desc
         npc_->SetFixedText(TextManager::GetInstance()->GetTextData(descAlias));
         npc_->ShowPanel();
     }
-    stoneWindow_ = BuildNodes(rootNode, {
+    eng::Node* stoneWindow = BuildNodes(rootNode, {
         NineSliceRow("talk_window.png", Points(318, 70), stoneAt, kWidgetZ).Name("stoneWindow"),
     }, this)[0];
 
@@ -40,12 +40,12 @@ bool SoulStoneDialogPanel::buildFrame(eng::Node* parent, const std::string& desc
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid soul stone data", LOG_SRC);
         return false;
     }
-    if (!stoneWindow_) return false;
-    BuildNodes(stoneWindow_, {
+    if (!stoneWindow) return false;
+    BuildNodes(stoneWindow, {
         SpriteRow(stone->iconImg, {0.12f, 0.65f}, kWidgetZ).Scale(0.9f).Name("stoneIcon"),
         LabelRow(stone->titleAlias, 25, {0.265f, 0.5f}, kWidgetZ).Alias().Anchor(0, 0.5f).Outline().Name("stoneName"),
         LabelRow("COMMON_TEXT_NEED", 25, {0.78f, 0.5f}, kWidgetZ).Alias().Anchor(0, 0.5f).Outline().Name("need"),
-        LabelRow("", 25, {0.66f, 0.5f}, kWidgetZ).Color(kStonesColour).Outline().Keep(stones_).Name("stones"),
+        LabelRow("", 25, {0.66f, 0.5f}, kWidgetZ).Color(kStonesColour).Outline().Name("stones"),
     }, this);
     return true;
 }

@@ -31,13 +31,11 @@ protected:
     void buildButtons(std::function<void()> yes);
 
     eng::Node* mask() const { return rootNode; }
-    eng::Node* stoneWindow() const { return stoneWindow_; }
-    eng::Label* stones() const { return stones_; }
+    eng::Node* stoneWindow() const { return Named("stoneWindow"); }
+    eng::Label* stones() const { return Named<eng::Label>("stones"); }
     NpcDialoguePanel* npc() const { return npc_; }
 
 private:
-    eng::Node* stoneWindow_ = nullptr;
-    eng::Label* stones_ = nullptr;
     NpcDialoguePanel* npc_ = nullptr;
     bool complete_ = false;
 };

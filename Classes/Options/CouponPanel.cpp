@@ -1,58 +1,42 @@
 #include "Classes/Options/CouponPanel.h"
 
-#include <vector>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Net/Messages/ShopCouponMessages.h"
-#include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/Log.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Layout.h"
-#include "platform/engine/TextField.h"
-
-namespace {
-const std::vector<int32_t> kJapanese{TEXT_LANGUAGE_JAPANESE};
-}
 
 void CouponPanel::Init(eng::Node* host) {
     backKeyBlocked = true;
     AttachCounted(host);
     enum { kMask, kWindow, kBox, kCancel, kConfirm };
-    const eng::Color3B white = eng::Color3B::WHITE, hint(232, 184, 154);
+    const eng::Color3B hint(232, 184, 154);
     const Look japaneseButton = Look().Size(Points(120, 54));
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0),
         SpriteRow("notice_window.png", {0.5f, 0.5f}, 110).Cascade().Name("window"),
         LayoutRow("notice_box.png", Points(423, 62), {0.5f, 0.62f}, 100).Under(kWindow).Anchor(0.5f, 0.5f)
             .Name("box"),
-        ButtonRow("public_button1.png", {0.35f, 0.135f}, 100, [](eng::ui::Button*) {
-            PanelManager::GetInstance()->HidePanel(PanelType::CouponPanel);
-        }).Under(kWindow).Lang(kJapanese, japaneseButton).Name("cancel"),
+        ButtonRow("public_button1.png", {0.35f, 0.135f}, 100).Under(kWindow).Closes()
+            .Lang({TEXT_LANGUAGE_JAPANESE}, japaneseButton).Name("cancel"),
         ButtonRow("public_button2.png", {0.65f, 0.135f}, 100, [this](eng::ui::Button*) { confirm(); })
-            .Under(kWindow).Lang(kJapanese, japaneseButton).Name("confirm"),
-        LabelRow("COUPON_TITLE_TEXT", 36, {0.5f, 0.81f}, 100).Under(kWindow).Alias().Anchor(0.5f, 0.5f).Color(white)
-            .Outline(),
+            .Under(kWindow).Lang({TEXT_LANGUAGE_JAPANESE}, japaneseButton).Name("confirm"),
+        LabelRow("COUPON_TITLE_TEXT", 36, {0.5f, 0.81f}, 100).Under(kWindow).Alias().Looks(Caption()),
         LabelRow("COUPON_DESC_TEXT2", 21, {0.5f, 0.4f}, 100).Under(kWindow).Alias().Anchor(0.5f, 0.5f).Color(hint),
-        LabelRow("CONFIRM_TEXT_CANCEL", 23, {0.5f, 0.5f}, 100).Under(kCancel).Alias().Anchor(0.5f, 0.5f).Color(white)
-            .Outline(),
-        LabelRow("CONFIRMATION", 23, {0.5f, 0.5f}, 100).Under(kConfirm).Alias().Anchor(0.5f, 0.5f).Color(white)
-            .Outline(),
+        LabelRow("CONFIRM_TEXT_CANCEL", 23, {0.5f, 0.5f}, 100).Under(kCancel).Alias().Looks(Caption()),
+        LabelRow("CONFIRMATION", 23, {0.5f, 0.5f}, 100).Under(kConfirm).Alias().Looks(Caption()),
     }, this);
-    if (auto* layout = dynamic_cast<eng::ui::Layout*>(n[kBox])) layout->setBackgroundNineSlice(true);
-    if (eng::ui::TextField* field = entry_.Build(
-            n[kBox], this, TextEntry::Spec{"COUPON_DESC_TEXT", TextManager::GetInstance()->GetFont(), 21}.Color(hint)
-                               .Named("code")))
-        field->setFixedSize(true);
+    BuildNameLine(entry_, n[kBox], this,
+                  TextEntry::Spec{"COUPON_DESC_TEXT", TextManager::GetInstance()->GetFont(), 21}.Color(hint).Named("code"));
     rootNode = n[kWindow] ? n[kMask] : nullptr;
-    confirm_ = n[kConfirm];
     HidePanel(false);
 }
 
 void CouponPanel::ShowPanel() {
     ShowAsModal();
-    if (auto* b = dynamic_cast<eng::ui::Button*>(confirm_)) b->setEnabled(true);
+    if (auto* confirm = Named<eng::ui::Button>("confirm")) confirm->setEnabled(true);
 }
 
 void CouponPanel::confirm() {

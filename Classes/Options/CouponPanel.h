@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/TextEntry.h"
@@ -17,12 +16,10 @@ public:
     void Init(eng::Node* host) override;
     void ShowPanel() override;
 
-    const std::string& Code() const { return entry_.Text(); }
     const TextEntry& Entry() const { return entry_; }
 
 private:
     void confirm();
 
     TextEntry entry_;
-    eng::Node* confirm_ = nullptr;
 };

@@ -8,8 +8,6 @@
 
 class GuideLinkPanel : public PanelBase {
 public:
-    static int GuideCount(int language);
-
     void Init(eng::Node* host) override;
     void ShowPanel() override { ShowAsModal(); }
 };

@@ -102,6 +102,12 @@ NodeRow ListRow(const Extent& size, const eng::Vec2& at, int z) {
     return r;
 }
 
+NodeRow ScrollRow(const Extent& size, const eng::Vec2& at, int z) {
+    NodeRow r = GroupRow(size, at, z);
+    r.kind = NodeKind::Scroll;
+    return r;
+}
+
 NodeRow SkeletonRow(const std::string& file, const eng::Vec2& at, int z) {
     NodeRow r = GroupRow(Extent(), at, z);
     r.kind = NodeKind::Skeleton;
@@ -192,6 +198,7 @@ const char* kindName(NodeKind kind) {
         case NodeKind::Layout: return "layout";
         case NodeKind::List: return "list";
         case NodeKind::Skeleton: return "skeleton";
+        case NodeKind::Scroll: return "scroll";
     }
     return "?";
 }
@@ -225,6 +232,14 @@ void relook(eng::Node* node, const Look& look, const eng::Vec2& offset) {
     }
     if (look.hasAt && parent) node->setPosition(FractionOf(parent, look.at.x, look.at.y) + offset);
     if (look.scale > 0) node->setScale(look.scale);
+}
+
+// A list's or scroll view's direction, size and touch swallowing from its row.
+void shapeScroller(eng::ui::ScrollView* view, const NodeRow& row, const eng::Node* parent) {
+    view->setDirection(row.horizontal ? eng::ui::ScrollView::Direction::HORIZONTAL
+                                      : eng::ui::ScrollView::Direction::VERTICAL);
+    if (!row.size.empty()) view->setContentSize(resolve(row.size, parent));
+    view->setSwallowTouches(row.swallow);
 }
 
 eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
@@ -273,6 +288,7 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             eng::ui::Layout* l = eng::ui::Layout::create();
             if (!l) return nullptr;
             if (!row.picture.empty()) l->setBackgroundImage(row.picture, eng::ui::TextureType::FRAME);
+            if (row.slicedBackground) l->setBackgroundNineSlice(true);
             if (!row.size.empty()) l->setContentSize(resolve(row.size, parent));
             l->setSwallowTouches(row.swallow);
             return l;
@@ -280,12 +296,9 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
         case NodeKind::List: {
             eng::ui::ListView* l = eng::ui::ListView::create();
             if (!l) return nullptr;
-            l->setDirection(row.horizontal ? eng::ui::ScrollView::Direction::HORIZONTAL
-                                           : eng::ui::ScrollView::Direction::VERTICAL);
-            if (!row.size.empty()) l->setContentSize(resolve(row.size, parent));
+            shapeScroller(l, row, parent);
             l->setMargin(row.margin);
             l->setGravity(row.gravity);
-            l->setSwallowTouches(row.swallow);
             if (row.barWidth > 0) {
                 l->setScrollBarEnabled(true);
                 l->setScrollBarAutoHide(false);
@@ -295,6 +308,13 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
                 if (row.hasBarFrom) l->setScrollBarPositionFromCorner(FractionOf(parent, row.barFrom.x, row.barFrom.y));
             }
             return l;
+        }
+        case NodeKind::Scroll: {
+            eng::ui::ScrollView* v = eng::ui::ScrollView::create();
+            if (!v) return nullptr;
+            shapeScroller(v, row, parent);
+            if (!row.inner.empty()) v->setInnerSize(resolve(row.inner, parent));
+            return v;
         }
         case NodeKind::Skeleton: {
             SpineManager* spines = GameManager::GetInstance()->GetSpineManager();

@@ -59,7 +59,7 @@ Extent VisibleSize();
 // The point at fractions of the visible area.
 eng::Vec2 VisiblePos(float fx, float fy);
 
-enum class NodeKind : uint8_t { Node, Sprite, NineSlice, Label, Button, Layout, List, Skeleton };
+enum class NodeKind : uint8_t { Node, Sprite, NineSlice, Label, Button, Layout, List, Skeleton, Scroll };
 // The click a button plays before it acts.
 enum class Click : uint8_t { Button, Popup, None };  // "SOUND_EFFECT_BUTTON", "SOUND_EFFECT_POPUP"
 enum class ActOn : uint8_t { Ended, Began };
@@ -173,6 +173,10 @@ struct NodeRow {
     uint8_t barOpacity = 0;  // 0: the list's own
     bool hasBarFrom = false;
     eng::Vec2 barFrom;  // from the list's corner, by fractions of the parent's size
+    // scroll views: the inner container's size (empty: the view's own)
+    Extent inner;
+    // layouts: the background stretched as a nine-slice over the size
+    bool slicedBackground = false;
 
     // skeletons: the file's base name ("npc_estera": .skel and .atlas.txt),
     // made at scaleX; the animation played when built ("" none)
@@ -189,6 +193,7 @@ struct NodeRow {
     NodeRow& Under(int row) { parent = row; return *this; }
     NodeRow& Anchor(float x, float y) { hasAnchor = true; anchor = eng::Vec2(x, y); return *this; }
     NodeRow& Offset(float dx, float dy) { offset = eng::Vec2(dx, dy); return *this; }
+    NodeRow& Offset(const eng::Vec2& d) { offset = d; return *this; }
     NodeRow& Scale(float s) { scaleX = scaleY = s; return *this; }
     NodeRow& Scale(float sx, float sy) { scaleX = sx; scaleY = sy; return *this; }
     NodeRow& Rotation(float degrees) { rotation = degrees; return *this; }
@@ -236,6 +241,8 @@ struct NodeRow {
     NodeRow& ScrollBarShown(float width, const eng::Color3B& c) { barWidth = width; barColour = c; return *this; }
     NodeRow& ScrollBarFrom(float fx, float fy) { hasBarFrom = true; barFrom = eng::Vec2(fx, fy); return *this; }
     NodeRow& ScrollBarOpacity(uint8_t o) { barOpacity = o; return *this; }
+    NodeRow& InnerSize(const Extent& s) { inner = s; return *this; }
+    NodeRow& SlicedBackground() { slicedBackground = true; return *this; }
     NodeRow& Plays(const std::string& anim, bool loops) { animation = anim; loop = loops; return *this; }
     NodeRow& Mirrored() { mirrored = true; return *this; }
     // In these languages the row takes look's values over its own.
@@ -288,6 +295,10 @@ NodeRow ButtonRow(const std::string& normal, const eng::Vec2& at, int z, NodeRow
 // background: a frame name, "" for none.
 NodeRow LayoutRow(const std::string& background, const Extent& size, const eng::Vec2& at, int z);
 NodeRow ListRow(const Extent& size, const eng::Vec2& at, int z);
+// A scroll view of that size, vertical unless Horizontal(), its inner
+// container InnerSize(...) (at least the view's size); rows under it lie in
+// the inner container.
+NodeRow ScrollRow(const Extent& size, const eng::Vec2& at, int z);
 // A skeleton made at its own scale (Scale(s) on the row), anchored at the
 // middle unless the row says otherwise; a missing skeleton is no error (the
 // row is null without a log line, as the game runs without its files).

@@ -50,10 +50,8 @@ void SingleRankingWindow::BuildNoted(eng::Node* parent, Look look) {
         look.captionX = 0.5f;
     }
     Build(parent, look);
-    BuildNodes(Named("frame"), {
-        LabelRow("RANKING_REFRESH_DESC", 22, {0.6f, 0.88f}, 100).Alias().Anchor(0.5f, 0.5f).Color(254, 215, 0)
-            .Outline().Name("refreshNote"),
-    }, this);
-    if (language == TEXT_LANGUAGE_JAPANESE)
-        if (eng::Node* note = Named("refreshNote")) note->setVisible(false);
+    NodeRow note = LabelRow("RANKING_REFRESH_DESC", 22, {0.6f, 0.88f}, 100).Alias().Looks(Caption())
+                       .Color(254, 215, 0).Name("refreshNote");
+    if (language == TEXT_LANGUAGE_JAPANESE) note.Hidden();
+    BuildNodes(Named("frame"), {note}, this);
 }

@@ -2,11 +2,11 @@
 // terms, read that a character will be made), or recover a cloud backup.
 // Confirming makes the player a known one, which lets the title route. Its
 // nodes: "confirm", "load", and in the terms mode "checkBox", its "check"
-// and "terms" (the full text); the "notice" once shown.
+// and "terms" (the full text).
 #pragma once
 
 #include "Classes/Dialogs/ConfirmPanel.h"
-#include "Classes/Panels/PanelBase.h"
+#include "Classes/Dialogs/OwnedDialog.h"
 
 // "You have not agreed": the agreement panel keeps it and hides it again.
 class ConfirmNoAgreementPanel : public ConfirmPanel {
@@ -20,10 +20,8 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
 
-    bool IsTermsMode() const { return termsMode_; }
-
 private:
     void confirm();
     bool termsMode_ = false;
-    ConfirmNoAgreementPanel* notice_ = nullptr;
+    OwnedDialog<ConfirmNoAgreementPanel> notice_;
 };

@@ -60,8 +60,7 @@ void EmoticonPanel::Init(eng::Node* parent) {
         AddRow(rows, LabelRow(e->textAlias, 21, {0.5f, 0.57f}, 100).Under(button).Alias().Color(0, 0, 0)
                          .Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER));
     }
-    BuiltNodes n = BuildNodes(this, rows, this);
-    rootNode = n[kRoot];
+    rootNode = BuildNodes(this, rows, this)[kRoot];
     HidePanel(false);
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/CraftingMessages.h"
 #include "Classes/Net/Messages/EquipmentTransformMessages.h"
@@ -30,33 +29,29 @@ const GaugeKind kGaugeKinds[ActionProgressEffectPanel::kKindCount] = {
 constexpr int kCraft = 4;
 }  // namespace
 
-ActionProgressEffectPanel::ActionProgressEffectPanel() = default;
-ActionProgressEffectPanel::~ActionProgressEffectPanel() = default;
-
 void ActionProgressEffectPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     setCascadeOpacityEnabled(true);
     AttachCounted(parent);
-    std::vector<NodeRow> rows;
-    const int mask =
-        AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0).Name("mask"));
-    const int circle = AddRow(rows, SpriteRow("gauge_circle.png", {0.38f, 0.5f}, 100).Under(mask).Name("circle"));
-    const int box =
-        AddRow(rows, NineSliceRow("gauge_box.png", Points(130, 46), {0.38f, 0.42f}, 100).Under(mask).Name("captionBox"));
+    enum { kMask, kCircle, kBox };
+    std::vector<NodeRow> rows{
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0).Name("mask"),
+        SpriteRow("gauge_circle.png", {0.38f, 0.5f}, 100).Under(kMask).Name("circle"),
+        NineSliceRow("gauge_box.png", Points(130, 46), {0.38f, 0.42f}, 100).Under(kMask).Name("captionBox"),
+    };
     for (int k = 0; k < kKindCount; ++k) {
-        const GaugeKind& g = kGaugeKinds[k];
-        AddRow(rows, SpriteRow(g.icon, {k == kCraft ? 0.5f : 0.53f, 0.5f}, 100).Under(circle).Hidden()
-                         .Name("icon" + std::to_string(k)));
-        AddRow(rows, LabelRow(g.caption, 19, {0.49f, 0.5f}, 100).Under(box).Alias().Color(230, 223, 197).Outline()
-                         .Align(eng::TextHAlignment::CENTER).Hidden().Name("caption" + std::to_string(k)));
+        // Only the running kind's icon and caption show.
+        auto running = [this, k] { return k == kind_; };
+        rows.push_back(SpriteRow(kGaugeKinds[k].icon, {k == kCraft ? 0.5f : 0.53f, 0.5f}, 100).Under(kCircle)
+                           .Hidden().Shown(running).Name("icon" + std::to_string(k)));
+        rows.push_back(LabelRow(kGaugeKinds[k].caption, 19, {0.49f, 0.5f}, 100).Under(kBox).Alias()
+                           .Color(230, 223, 197).Outline().Align(eng::TextHAlignment::CENTER).Hidden().Shown(running)
+                           .Name("caption" + std::to_string(k)));
     }
-    BuiltNodes n = BuildNodes(this, rows, this);
-    rootNode = n[size_t(mask)];
-    if (rootNode) {
-        bar_ = std::make_unique<ProgressBarWidget>();
-        bar_->Init(rootNode, "gauge_frame.png", "gauge_frameback.png", "gauge_gauge.png",
-                   FractionOf(rootNode, 0.54f, 0.5f), 99, 0, eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
-    }
+    rootNode = BuildNodes(this, rows, this)[kMask];
+    if (rootNode)
+        bar_.Init(rootNode, "gauge_frame.png", "gauge_frameback.png", "gauge_gauge.png",
+                  FractionOf(rootNode, 0.54f, 0.5f), 99, 0, eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
     HidePanel(false);
 }
 
@@ -69,12 +64,9 @@ void ActionProgressEffectPanel::SetAction(int8_t kind, int64_t a, int64_t b, int
     a_ = a;
     b_ = b;
     c_ = c;
-    for (int k = 0; k < kKindCount; ++k) {
-        if (eng::Node* icon = Named("icon" + std::to_string(k))) icon->setVisible(k == kind_);
-        if (eng::Node* caption = Named("caption" + std::to_string(k))) caption->setVisible(k == kind_);
-    }
-    if (eng::ProgressTimer* timer = bar_ ? bar_->bar() : nullptr) {
-        bar_->SetBarPercentage(0);
+    Refresh();
+    if (eng::ProgressTimer* timer = bar_.bar()) {
+        bar_.SetBarPercentage(0);
         timer->stopAllActions();
         timer->runAction(eng::Sequence::make(eng::ProgressFromTo::create(kSeconds, 0, 100),
                                              eng::Call::create([this] { actionRequest(); })));

@@ -6,19 +6,14 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
+#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/PanelBase.h"
-
-class ProgressBarWidget;
 
 class ActionProgressEffectPanel : public PanelBase {
 public:
     static constexpr int kKindCount = 5;
     static constexpr float kSeconds = 2;
-
-    ActionProgressEffectPanel();
-    ~ActionProgressEffectPanel() override;
 
     static bool IsKind(int32_t kind) { return kind >= 0 && kind < kKindCount; }
 
@@ -29,7 +24,6 @@ public:
     void SetAction(int8_t kind, int64_t a, int64_t b, int64_t c);
 
     int32_t PendingKind() const { return kind_; }
-    ProgressBarWidget* Bar() const { return bar_.get(); }
 
 private:
     // When the bar is full: the kind's request, then the gauge closes.
@@ -37,5 +31,5 @@ private:
 
     int32_t kind_ = 0;
     int64_t a_ = 0, b_ = 0, c_ = 0;
-    std::unique_ptr<ProgressBarWidget> bar_;
+    ProgressBarWidget bar_;
 };

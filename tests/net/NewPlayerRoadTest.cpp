@@ -149,7 +149,8 @@ struct NewPlayerRoad : PhoneRoad {
             return nullptr;
         }
         EXPECT_EQ(TextManager::GetInstance()->GetLanguageType(), kChosenLanguage);
-        if ((agreement->IsTermsMode() && !h->tap(eng::test::FindNode(agreement, "checkBox"))) ||
+        eng::Node* checkBox = eng::test::FindNode(agreement, "checkBox");  // in the terms mode
+        if ((checkBox && !h->tap(checkBox)) ||
             !h->tap(eng::test::FindNode(agreement, "confirm"))) {
             ADD_FAILURE() << "the agreement cannot be tapped";
             return nullptr;

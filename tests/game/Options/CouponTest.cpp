@@ -80,7 +80,7 @@ TEST_F(Coupon, ConfirmSendsCodesUpToTheFieldAndRefusesLongerOnes) {
         GameController::GetInstance()->HideResponseWaiting();
         EXPECT_EQ(t.requests(), c.sent ? Lines({couponBytes(c.code)}) : Lines{});
         EXPECT_EQ(t.sounds(), Lines({t.sound("SOUND_EFFECT_BUTTON")}));
-        EXPECT_EQ(t.panel()->Code(), c.sent ? "" : c.code) << "a refused code stays to be mended";
+        EXPECT_EQ(field()->text(), c.sent ? "" : c.code) << "a refused code stays to be mended";
         if (!c.sent && !c.code.empty()) {
             EXPECT_EQ(eng::test::logCount("coupon code too long:22", eng::test::Match::Part), 1u);
         }
@@ -116,7 +116,7 @@ TEST_F(Coupon, CancelClosesThePanelAndTheNextOpeningStartsEmpty) {
     ShowCoupon();
     t.frame();
     ASSERT_NE(t.panel(), nullptr);
-    EXPECT_EQ(t.panel()->Code(), "");
+    EXPECT_EQ(field()->text(), "");
 }
 
 }  // namespace coupon_test

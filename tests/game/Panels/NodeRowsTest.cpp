@@ -18,6 +18,7 @@
 #include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/NineSliceSprite.h"
+#include "platform/engine/ScrollView.h"
 #include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/support/Fixtures.h"
@@ -209,6 +210,36 @@ TEST_F(Rows, RefillingAListKeepsRetainedRowsAndStartsAtTheTop) {
     EXPECT_EQ(list->itemAt(1), kept[2].get());
     EXPECT_EQ(list->scrolledPercent(eng::ui::ScrollView::Direction::VERTICAL), 0);
     EXPECT_EQ(kept[5]->parent(), nullptr) << "taken out, kept alive by the panel";
+}
+
+TEST_F(Rows, AScrollRowSizesItsViewAndInnerContainerAndHoldsTheRowsUnderIt) {
+    eng::Node* root = eng::create<eng::Node>();
+    root->setContentSize(eng::Size(1000, 500));
+    game.scene()->addChild(root);
+    BuiltNodes n = BuildNodes(root, {
+        ScrollRow(OfParent(0.5f, 0.5f), {0.5f, 0.5f}, 10).InnerSize(Points(500, 900)).Name("down"),
+        LayoutRow("custom_box1.png", Points(100, 50), {0, 0}, 1).Under(0).Offset(eng::Vec2(20, 880))
+            .SlicedBackground().Name("entry"),
+        LayoutRow("custom_box1.png", Points(100, 50), {0, 0}, 1).Under(0).Name("plain"),
+        ScrollRow(Points(300, 100), {0, 0}, 10).Horizontal().InnerSize(Points(100, 50)).LetTouchesThrough(),
+    });
+    auto* down = n.Get<eng::ui::ScrollView>("down");
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->direction(), eng::ui::ScrollView::Direction::VERTICAL);
+    EXPECT_EQ(down->contentSize(), eng::Size(500, 250));
+    EXPECT_EQ(down->innerSize(), eng::Size(500, 900));
+    EXPECT_TRUE(down->isSwallowTouches());
+    auto* entry = n.Get<eng::ui::Layout>("entry");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->parent(), down->inner()) << "a row under the view lies in its inner container";
+    EXPECT_EQ(entry->position(), eng::Vec2(20, 880));
+    EXPECT_TRUE(entry->isBackgroundNineSlice());
+    EXPECT_FALSE(n.Get<eng::ui::Layout>("plain")->isBackgroundNineSlice());
+    auto* across = dynamic_cast<eng::ui::ScrollView*>(n[3]);
+    ASSERT_NE(across, nullptr);
+    EXPECT_EQ(across->direction(), eng::ui::ScrollView::Direction::HORIZONTAL);
+    EXPECT_EQ(across->innerSize(), eng::Size(300, 100)) << "never smaller than the view";
+    EXPECT_FALSE(across->isSwallowTouches());
 }
 
 TEST_F(Rows, TheOpenTabIsDisabledWithItsCaptionLitAndItsPageShown) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <uuid/uuid.h>
 
+#include <filesystem>
 #include <string>
 
 #include "Classes/App/GameController.h"
@@ -21,6 +22,7 @@
 #include "framework/Main/NetworkConnector.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/Headless.h"
 #include "tests/support/PanelFind.h"
@@ -97,7 +99,7 @@ TEST_F(Title, ANewPlayerSeesTheAgreementOnceTheTablesAreReadyAndItIsMadeOnce) {
     UserAgreementPanel* panel = title()->agreementPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_FALSE(panel->IsTermsMode());
+    EXPECT_EQ(eng::test::FindNode(panel, "checkBox"), nullptr) << "not in the terms mode";
     EXPECT_TRUE(panel->IsBackKeyBlocked());
     ASSERT_NE(eng::test::FindNode(panel, "load"), nullptr) << "the recovery box in every mode";
     title()->showUserAgreement();
@@ -190,6 +192,75 @@ TEST_F(Title, TheRoutingTable) {
         net()->SetArenaReady(false);
         t->removeFromParent();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The run's own assets with the client rule of the terms mode.
+struct TermsAssets {
+    eng::test::TempDir dir;
+    TermsAssets() {
+        const std::string assets = eng::test::sourceDir() + "/assets/";
+        for (const auto& e : std::filesystem::directory_iterator(assets))
+            if (e.path().filename() != "rule_client.xml")
+                std::filesystem::create_symlink(e.path(), dir.path + e.path().filename().string());
+        dir.write("rule_client.xml",
+                  "<rule_client><rule><key>initial_language</key><value>1</value></rule></rule_client>");
+    }
+    eng::test::HeadlessConfig config() const {
+        eng::test::HeadlessConfig c = eng::test::gameConfig();
+        c.assetRoot = dir.path;
+        return c;
+    }
+};
+
+// In the terms mode the box must be ticked: without it the no-agreement
+// notice shows (one, made once, on the panel); ticked, the confirm button
+// is disabled and the player becomes a known one.
+TEST(TermsAgreement, WithoutTheTickTheNoticeShowsAndWithItThePlayerGoesOn) {
+    TermsAssets assets;
+    eng::test::GameInScene game(SceneType::World, assets.config());
+    ASSERT_TRUE(game.ready());
+    World::GetInstance()->SetLoginState(2);
+    UserAgreementPanel* panel = eng::create<UserAgreementPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->Init(game.scene());
+    panel->ShowPanel();
+    game.h.step(1);
+    eng::Node* checkBox = eng::test::FindNode(panel, "checkBox");
+    ASSERT_NE(checkBox, nullptr) << "the terms mode";
+    ASSERT_NE(eng::test::FindNode(panel, "terms"), nullptr);
+    eng::Node* notice = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(game.h.tap(eng::test::FindNode(panel, "confirm")));
+        game.h.step(1);
+        EXPECT_EQ(World::GetInstance()->GetLoginState(), 2);
+        ConfirmNoAgreementPanel* shown = nullptr;
+        for (eng::Node* c : panel->children())
+            if (auto* d = dynamic_cast<ConfirmNoAgreementPanel*>(c)) shown = d;
+        ASSERT_NE(shown, nullptr);
+        if (round == 1) { EXPECT_EQ(shown, notice) << "made once"; }
+        notice = shown;
+        EXPECT_TRUE(game.h.isShown(shown));
+        ASSERT_TRUE(game.h.tap(eng::test::FindNode(shown, "confirm")));
+        game.h.step(1);
+        EXPECT_FALSE(shown->isVisible());
+        // Ticked and unticked again: still not agreed.
+        if (round == 0) {
+            ASSERT_TRUE(game.h.tap(checkBox));
+            ASSERT_TRUE(game.h.tap(checkBox));
+        }
+    }
+    ASSERT_TRUE(game.h.tap(checkBox));
+    ASSERT_TRUE(game.h.tap(eng::test::FindNode(panel, "confirm")));
+    game.h.step(1);
+    EXPECT_EQ(World::GetInstance()->GetLoginState(), 3);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(eng::test::FindNode<eng::ui::Button>(panel, "confirm")->isEnabled());
+    panel->removeFromParent();
 }
 
 }  // namespace
