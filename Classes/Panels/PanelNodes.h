@@ -123,6 +123,7 @@ struct NodeRow {
     NodeKind kind = NodeKind::Node;
     std::string picture;  // a frame name; a layout's background; a label's text
     Extent size;          // empty: the kind's own size
+    Extent width;         // empty: the size's width; else only the width, the height kept
     eng::Vec2 at;         // fractions of the parent's content size
     int z = 0;
     int parent = -1;
@@ -131,6 +132,7 @@ struct NodeRow {
     eng::Vec2 anchor;
     eng::Vec2 offset;  // points added to the place
     float scaleX = 1, scaleY = 1;
+    float rotation = 0;  // degrees, clockwise
     int tag = -1;
     std::string name;
     bool cascade = false;
@@ -183,6 +185,7 @@ struct NodeRow {
     NodeRow& Offset(float dx, float dy) { offset = eng::Vec2(dx, dy); return *this; }
     NodeRow& Scale(float s) { scaleX = scaleY = s; return *this; }
     NodeRow& Scale(float sx, float sy) { scaleX = sx; scaleY = sy; return *this; }
+    NodeRow& Rotation(float degrees) { rotation = degrees; return *this; }
     NodeRow& Tag(int t) { tag = t; return *this; }
     NodeRow& Name(const std::string& n) { name = n; return *this; }
     NodeRow& Cascade() { cascade = true; return *this; }
@@ -205,6 +208,10 @@ struct NodeRow {
     }
     NodeRow& Box(const Extent& b) { box = b; return *this; }
     NodeRow& Size(const Extent& s) { size = s; return *this; }
+    // Only the width, in points or as a fraction of the parent's width; the
+    // height stays the picture's own (a line, an edge).
+    NodeRow& Width(float w) { width = Points(w, 0); return *this; }
+    NodeRow& WidthOfParent(float fraction) { width = OfParent(fraction, 0); return *this; }
     NodeRow& Pressed(const std::string& p) { pressed = p; return *this; }
     NodeRow& Disabled(const std::string& p) { disabled = p; return *this; }
     NodeRow& Sound(Click c) { click = c; return *this; }
