@@ -10,6 +10,7 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/OwnedListMailMessages.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/NotificationType.h"
@@ -72,15 +73,9 @@ void QuestListPage::Init(eng::Node* parent) {
     BuildNodes(this, {ListRow(Points(605, 411), {0.5f, 0.5f}, 100).Anchor(0.5f, 0.5f).Margin(5)
                           .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Keep(list_).Name("list")},
                this);
-    if (list_) {
-        list_->setScrollBarEnabled(true);
-        list_->setScrollBarAutoHide(false);
-        list_->setScrollBarWidth(5);
-        list_->setScrollBarColor(eng::Color3B(245, 239, 223));
-        // The corner offset is a fraction of the board's frame, the pane's parent.
-        const eng::Node* frame = parent->parent() ? parent->parent() : parent;
-        list_->setScrollBarPositionFromCorner(FractionOf(frame, 0.0052f, 0.001f));
-    }
+    // The corner offset is a fraction of the board's frame, the pane's parent.
+    const eng::Node* frame = parent->parent() ? parent->parent() : parent;
+    KeepScrollBarShown(list_, 5, eng::Color3B(245, 239, 223), FractionOf(frame, 0.0052f, 0.001f));
     rootNode = list_;
     HidePanel(false);
 }
@@ -95,7 +90,7 @@ void QuestListPage::JumpToTop() {
     if (list_) list_->jumpToTop();
 }
 
-void QuestListPage::BuildRows(int tab, int32_t repeatType, const std::function<void(int)>& onReward) {
+void QuestListPage::BuildRows(int32_t repeatType, const std::function<void(int)>& onReward) {
     const CommonData* tables = CurrentTables();
     if (!list_ || rows_.Size() > 0 || !tables) return;
     std::vector<const MissionData*> taken;
@@ -146,7 +141,6 @@ void QuestListPage::BuildRows(int tab, int32_t repeatType, const std::function<v
                   eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
         bars_.push_back(std::move(bar));
     }
-    (void)tab;
     rows_.Into(list_);
     rows_.Refill(rows_.Size(), nullptr);
 }
@@ -309,7 +303,7 @@ void QuestPanel::Init(eng::Node* parent) {
             BuildNodes(tab.button, {SpriteRow("icon_exclamation.png", {0.04f, 0.84f}, 100).Hidden()
                                         .Keep(badges_[size_t(t)]).Name("badge" + std::to_string(t))});
         if (auto* page = dynamic_cast<QuestListPage*>(tabs_.Make(t)))
-            page->BuildRows(t, getRepeatType(t), [this](int row) { TouchReward(row); });
+            page->BuildRows(getRepeatType(t), [this](int row) { TouchReward(row); });
     }
     changeTab(TAB_DAILY);
     HidePanel(false);

@@ -38,7 +38,7 @@ public:
 
     // One row per mission of the table of that repeat type, in table order
     // (the steps of one mission give one row); nothing once built.
-    void BuildRows(int tab, int32_t repeatType, const std::function<void(int)>& onReward);
+    void BuildRows(int32_t repeatType, const std::function<void(int)>& onReward);
     // The rows from the player's missions of the list; stops at the first
     // position without a mission or whose mission has no row (the rows after
     // it keep what they showed).

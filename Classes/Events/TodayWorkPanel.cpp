@@ -22,8 +22,6 @@
 
 namespace today_work_panel {
 
-const eng::Color3B kPale(255, 215, 198);
-
 TodayWork* work() { return TodayWork::GetInstance(); }
 
 }  // namespace today_work_panel
@@ -45,10 +43,10 @@ void TodayWorkPanel::Init(eng::Node* parent) {
         // kInner
         NineSliceRow("popup_window2.png", OfParent(0.94f, 0.7f), {0.5f, 0.485f}, 0).Under(kFrame).Name("inner"),
         LabelRow("TEXT_NOT_NEWER_NOTIFICATION", 32, {0.5f, 0.5f}, 1).Under(kInner).Alias().Anchor(0.5f, 0.5f)
-            .Color(today_work_panel::kPale).Name("empty")
+            .Color(255, 215, 198).Name("empty")
             .Shown([this] { return inner_ && !work()->FindTodayWorkNotify(); }),
         LabelRow("TEXT_ALL_NOTIFY", 28, {0.02f, 0.94f}, 0).Under(kInner).Alias().Anchor(0, 0.5f)
-            .Color(today_work_panel::kPale).Outline().Name("heading").Shown(inner),
+            .Color(255, 215, 198).Outline().Name("heading").Shown(inner),
         NineSliceRow("equipment_windowline.png", {}, {0.5f, 0.88f}, 0).Under(kInner).WidthOfParent(0.96f)
             .Shown(inner),
         // kDeleteAll
@@ -71,14 +69,11 @@ void TodayWorkPanel::Init(eng::Node* parent) {
     rootNode = n[kFrame];
     if (!rootNode) return;
 
-    int missing = 0;
-    for (int type = 0; type < kTodayWorkTypeCount; ++type) {
+    for (int type = 0; type < kTodayWorkTypeCount; ++type)
         if (GameData::GetInstance()->GetTodayWorkDataByIndex(type) && work()->GetTodayWorkState(type))
             withRows_.push_back(type);
-        else
-            ++missing;
-    }
-    if (missing > 0) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,today work items without a row: %d", LOG_SRC, missing);
+    if (const int missing = kTodayWorkTypeCount - int(withRows_.size()); missing > 0)
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,today work items without a row: %d", LOG_SRC, missing);
     BuildTodayWorkRows(rows_, n.Get<eng::ui::ListView>("list"), withRows_.size(), 28, {
         ButtonRow("todo_shortcuts.png", {0.875f, 0.5f}, 0, [this](eng::ui::Button* b) { go(TodayWorkRowType(b)); })
             .Under(kTodayWorkRowNode).Scale(1.5f).Sound(Click::None).Name("go"),
