@@ -80,12 +80,6 @@ void QuestListPage::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void QuestListPage::ShowPanel() {
-    if (!rootNode || isVisible()) return;
-    setVisible(true);
-    touchEnable(false);
-}
-
 void QuestListPage::JumpToTop() {
     if (list_) list_->jumpToTop();
 }
@@ -180,28 +174,18 @@ void QuestListPage::fillRow(size_t i, int tab, const Mission& mission, const Mis
     texts.amount = TextFormat::Format("+%lld", static_cast<long long>(amount));
     texts.name = castle_reads::text(data.nameAlias);
 
-    auto* button = FindNamed<eng::ui::Button>(row, "reward");
-    auto* label = FindNamed<eng::Label>(row, "rewardLabel");
-    if (button) button->setEnabled(mission.IsAchieved());
-    if (label) label->setTextColor(mission.IsAchieved() ? qb::kWhite : qb::kGrey);
-    ProgressBarWidget* bar = Bar(i);
-    if (mission.IsRewarded()) {
-        // The button keeps its state: a rewarded mission stays pressable.
-        texts.rewardLabel = castle_reads::text("COMMON_FINISH");
-        rows_.Reapply(i);
-        if (label) label->setTextColor(qb::kGrey);
-        if (bar) {
-            bar->SetBarPercentage(100);
-            bar->SetBarText(texts.rewardLabel);
-        }
-        return;
-    }
-    texts.rewardLabel = castle_reads::text("RECEIVE_REWARD");
+    const bool rewarded = mission.IsRewarded();
+    texts.rewardLabel = castle_reads::text(rewarded ? "COMMON_FINISH" : "RECEIVE_REWARD");
     rows_.Reapply(i);
-    if (bar) {
-        bar->SetBarPercentage(QuestPanel::BarPercent(mission.GetProp().count(), data.repeatCount));
-        bar->SetBarText(TextFormat::Format("%d/%d", mission.GetProp().count(), data.repeatCount));
-    }
+    // The button follows the achievement alone: a rewarded mission stays pressable.
+    if (auto* button = FindNamed<eng::ui::Button>(row, "reward")) button->setEnabled(mission.IsAchieved());
+    if (auto* label = FindNamed<eng::Label>(row, "rewardLabel"))
+        label->setTextColor(mission.IsAchieved() && !rewarded ? qb::kWhite : qb::kGrey);
+    ProgressBarWidget* bar = Bar(i);
+    if (!bar) return;
+    const int32_t count = mission.GetProp().count();
+    bar->SetBarPercentage(rewarded ? 100 : QuestPanel::BarPercent(count, data.repeatCount));
+    bar->SetBarText(rewarded ? texts.rewardLabel : TextFormat::Format("%d/%d", count, data.repeatCount));
 }
 
 // --- the board ---

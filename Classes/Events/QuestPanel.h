@@ -34,7 +34,7 @@ public:
 
     // The list over the whole of parent (the board's right pane).
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowEmbedded(); }
 
     // One row per mission of the table of that repeat type, in table order
     // (the steps of one mission give one row); nothing once built.
