@@ -6,7 +6,7 @@
 #include "Classes/App/NetServices.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/EventTabPanel.h"
-#include "Classes/Events/EventTabShapes.h"
+#include "Classes/Events/EventTabPanelShapes.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"

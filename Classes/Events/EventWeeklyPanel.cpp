@@ -2,7 +2,7 @@
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
-#include "Classes/Events/EventTabShapes.h"
+#include "Classes/Events/EventTabPanelShapes.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/World.h"

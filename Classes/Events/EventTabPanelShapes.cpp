@@ -1,4 +1,4 @@
-#include "Classes/Events/EventTabShapes.h"
+#include "Classes/Events/EventTabPanelShapes.h"
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Events/RandomQuest.h"
