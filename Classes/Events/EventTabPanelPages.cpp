@@ -124,8 +124,7 @@ void EventDailyPanel::Init(eng::Node* parent) {
              })
             rows.push_back(row);
         BuiltNodes r = BuildNodes(content, rows, this);
-        if (!r[kRow]) continue;
-        event_tab_pages::placeRow(r, today, list);
+        if (!event_tab_pages::placeRow(r, today, list)) continue;
         DailyEventRow row;
         row.nameNode = r[kName];
         row.bonusNode = r[kBonus];

@@ -66,14 +66,16 @@ std::vector<NodeRow> rowHead(bool first, const std::string& name, float height, 
     };
 }
 
-void placeRow(const BuiltNodes& r, bool first, eng::ui::ListView* list) {
+bool placeRow(const BuiltNodes& r, bool first, eng::ui::ListView* list) {
+    if (!r[0]) return false;
     if (!first && r[1]) r[1]->removeFromParent();
     auto* widget = dynamic_cast<eng::ui::Widget*>(r[0]);
-    if (!list || !widget) return;
+    if (!list || !widget) return true;
     widget->retain();
     widget->removeFromParent();
     list->pushBack(widget);
     widget->release();
+    return true;
 }
 
 }  // namespace event_tab_pages

@@ -43,7 +43,8 @@ std::function<void(eng::Node*)> textColour(const eng::Color4B& colour);
 // picture), the frame only the first keeps and the caption.
 std::vector<NodeRow> rowHead(bool first, const std::string& name, float height, const std::string& caption,
                              float captionX, const std::string& captionName);
-// The built row into the list, the frame only on the first.
-void placeRow(const BuiltNodes& r, bool first, eng::ui::ListView* list);
+// The built row into the list, the frame only on the first; false when the
+// row was not built.
+bool placeRow(const BuiltNodes& r, bool first, eng::ui::ListView* list);
 
 }  // namespace event_tab_pages

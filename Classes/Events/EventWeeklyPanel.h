@@ -11,8 +11,6 @@
 
 class EventWeeklyPanel : public PanelBase {
 public:
-    static constexpr int kRewardSlots = 3;
-
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
@@ -20,7 +18,7 @@ public:
     void updateEventRanking();
     void updateLeftTime(float dt);
 
-    // The ranking shown i weeks after the current one, among count rows.
+    // The ranking after dataId among count: 1 after the last.
     static int NextRanking(int dataId, int count);
 
 private:
