@@ -16,8 +16,6 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
-int EventWeeklyPanel::NextRanking(int dataId, int count) { return dataId + 1 > count ? 1 : dataId + 1; }
-
 void EventWeeklyPanel::Init(eng::Node* parent) {
     if (IsBuilt()) return;
     backKeyBlocked = true;
@@ -84,8 +82,6 @@ void EventWeeklyPanel::ShowPanel() {
     touchEnable(false);
     event_tab_pages::reportCheckDailyFever();
 }
-
-void EventWeeklyPanel::UpdateUi(float dt) { updateLeftTime(dt); }
 
 void EventWeeklyPanel::updateEventRanking() {
     const World* w = World::Exists() ? World::GetInstance() : nullptr;

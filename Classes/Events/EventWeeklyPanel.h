@@ -13,13 +13,13 @@ class EventWeeklyPanel : public PanelBase {
 public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
-    void UpdateUi(float dt) override;
+    void UpdateUi(float dt) override { updateLeftTime(dt); }
 
     void updateEventRanking();
     void updateLeftTime(float dt);
 
     // The ranking after dataId among count: 1 after the last.
-    static int NextRanking(int dataId, int count);
+    static int NextRanking(int dataId, int count) { return dataId + 1 > count ? 1 : dataId + 1; }
 
 private:
     std::vector<std::string> names_;  // by built row
