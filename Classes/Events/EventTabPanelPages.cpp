@@ -242,9 +242,6 @@ void EventDailyPanel::updateLeftTime(float dt) {
         // The time hangs on the caption's right whatever its text.
         PlaceInParent(time_, 1.05f, 0.5f);
     }
-    accumulator_ += dt;
-    if (accumulator_ < 1.0f) return;
-    const int64_t left = (w ? w->GetEnhanceBonusEndTime() : 0) - CurrentServerTime();
-    if (time_) time_->setText(event_tab_pages::leftTimeText(left));
-    accumulator_ -= 1.0f;
+    event_tab_pages::tickLeftTime(time_, accumulator_, dt,
+                                  [w] { return (w ? w->GetEnhanceBonusEndTime() : 0) - CurrentServerTime(); });
 }

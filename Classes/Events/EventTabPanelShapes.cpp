@@ -50,6 +50,13 @@ std::string leftTimeText(int64_t left) {
     return left <= 0 ? text("TEXT_UPDATE_TIME_SOON") : GameLogic::GetTimeInfo(left);
 }
 
+void tickLeftTime(eng::Label* time, float& accumulator, float dt, const std::function<int64_t()>& left) {
+    accumulator += dt;
+    if (accumulator < 1.0f) return;
+    if (time) time->setText(leftTimeText(left()));
+    accumulator -= 1.0f;
+}
+
 std::function<void(eng::Node*)> textColour(const eng::Color4B& colour) {
     return [colour](eng::Node* node) {
         if (auto* label = dynamic_cast<eng::Label*>(node)) label->setTextColor(colour);

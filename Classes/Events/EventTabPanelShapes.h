@@ -36,6 +36,9 @@ TimeBox buildTimeBox(PanelBase* owner, eng::Node* content, const std::string& pr
 eng::Node* buildContent(PanelBase* owner, eng::Node* parent);
 // "TEXT_UPDATE_TIME_SOON" from 0 on, else the time info of left seconds.
 std::string leftTimeText(int64_t left);
+// Adds dt; once a whole second has gathered, time shows the left seconds
+// and the second is taken off.
+void tickLeftTime(eng::Label* time, float& accumulator, float dt, const std::function<int64_t()>& left);
 
 // A label's text colour, which the rows cannot say.
 std::function<void(eng::Node*)> textColour(const eng::Color4B& colour);

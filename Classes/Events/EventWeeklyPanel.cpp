@@ -58,8 +58,7 @@ void EventWeeklyPanel::Init(eng::Node* parent) {
         BuildNodes(content, {
             GroupRow(Points(0, 0), {slotX[k], 0.8f}, 100).Cascade(),
             SpriteRow("public_equipbox1.png", {0, 0}, 100).Under(0).Scale(0.85f),
-            SpriteRow(icon.empty() ? "transparent_10x10.png" : icon, {0.5f, 0.5f}, 0).Under(1).Scale(scale)
-                .Name("weeklyReward" + std::to_string(k)),
+            SpriteRow(icon, {0.5f, 0.5f}, 0).Under(1).Scale(scale).Name("weeklyReward" + std::to_string(k)),
             LabelRow(TextFormat::Format("%lld", static_cast<long long>(r.value)), 20, {0.875f, 0.09125f}, 100)
                 .Under(1).Anchor(1, 0).Align(eng::TextHAlignment::RIGHT, eng::TextVAlignment::BOTTOM)
                 .Name("weeklyCount" + std::to_string(k)),
@@ -102,10 +101,8 @@ void EventWeeklyPanel::updateEventRanking() {
 }
 
 void EventWeeklyPanel::updateLeftTime(float dt) {
-    accumulator_ += dt;
-    if (accumulator_ < 1.0f) return;
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
-    const int64_t left = w ? w->GetResetCountdown(World::RESET_WEEKLY) : 0;
-    if (time_) time_->setText(event_tab_pages::leftTimeText(left));
-    accumulator_ -= 1.0f;
+    event_tab_pages::tickLeftTime(time_, accumulator_, dt, [] {
+        const World* w = World::Exists() ? World::GetInstance() : nullptr;
+        return w ? w->GetResetCountdown(World::RESET_WEEKLY) : int64_t(0);
+    });
 }
