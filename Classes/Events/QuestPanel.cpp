@@ -117,8 +117,8 @@ void QuestListPage::BuildRows(int32_t repeatType, const std::function<void(int)>
                       if (onReward) onReward(b->tag());
                   })
             .Under(0).Disabled("public_button13.png").Size(Points(82, 79)).Name("reward"),
-        LabelRow("RECEIVE_REWARD", 23, {0.5f, 0.5f}, 100).Under(7).Alias().Anchor(0.5f, 0.5f).Color(255, 255, 255)
-            .Outline().Align(eng::TextHAlignment::CENTER, centre).Name("rewardLabel")
+        LabelRow("RECEIVE_REWARD", 23, {0.5f, 0.5f}, 100).Under(7).Alias().Looks(Plain())
+            .Align(eng::TextHAlignment::CENTER, centre).Name("rewardLabel")
             .Lang(qb::shortCaptionLanguages(), Look().FontSize(15.5f)).Text(TextOfRow(texts_, &RowTexts::rewardLabel)),
     });
     // Before the first fill a row shows its table row's reward and name.
@@ -243,11 +243,10 @@ void QuestPanel::Init(eng::Node* parent) {
         NineSliceRow("public_window01sub.png", Points(200, 421), {0.017f, 0.44f}, 100).Under(kFrame).Anchor(0, 0.5f)
             .Name("tabs"),
         NineSliceRow("public_window01sub.png", Points(607, 423), {0.622f, 0.44f}, 100).Under(kFrame).Name("pages"),
-        LabelRow("CASTLE_QUEST", 34, {0.085f, 0.5f}, 100).Under(kTitleBar).Alias().Anchor(0.5f, 0.5f)
-            .Looks(Plain()),
+        LabelRow("CASTLE_QUEST", 34, {0.085f, 0.5f}, 100).Under(kTitleBar).Alias().Looks(Plain()),
         NineSliceRow("pvp_titlesub.png", Points(174, 32), {0.873f, 0.4f}, 100).Under(kTitleBar)
             .Lang(japanese, Look().Size(Points(210, 40)).At(0.85f, 0.45f)).Keep(countdownBox_).Name("countdownBox"),
-        LabelRow("", 18, {0.5f, 0.5f}, 100).Under(kCountdownBox).Anchor(0.5f, 0.5f).Looks(Plain())
+        LabelRow("", 18, {0.5f, 0.5f}, 100).Under(kCountdownBox).Looks(Plain())
             .Lang(japanese, Look().FontSize(19).At(0.5f, 0.495f)).Name("countdown")
             .Text([this] { return countdownText_; }),
     }, this);

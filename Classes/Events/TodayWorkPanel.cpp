@@ -42,9 +42,8 @@ void TodayWorkPanel::Init(eng::Node* parent) {
         SpriteRow("window_edge1.png", {0.5f, 0}, 0).Under(kTitle).Width(0.98f * 780),
         // kInner
         NineSliceRow("popup_window2.png", OfParent(0.94f, 0.7f), {0.5f, 0.485f}, 0).Under(kFrame).Name("inner"),
-        LabelRow("TEXT_NOT_NEWER_NOTIFICATION", 32, {0.5f, 0.5f}, 1).Under(kInner).Alias().Anchor(0.5f, 0.5f)
-            .Color(255, 215, 198).Name("empty")
-            .Shown([this] { return inner_ && !work()->FindTodayWorkNotify(); }),
+        LabelRow("TEXT_NOT_NEWER_NOTIFICATION", 32, {0.5f, 0.5f}, 1).Under(kInner).Alias().Color(255, 215, 198)
+            .Name("empty").Shown([this] { return inner_ && !work()->FindTodayWorkNotify(); }),
         LabelRow("TEXT_ALL_NOTIFY", 28, {0.02f, 0.94f}, 0).Under(kInner).Alias().Anchor(0, 0.5f)
             .Color(255, 215, 198).Outline().Name("heading").Shown(inner),
         NineSliceRow("equipment_windowline.png", {}, {0.5f, 0.88f}, 0).Under(kInner).WidthOfParent(0.96f)
@@ -53,8 +52,7 @@ void TodayWorkPanel::Init(eng::Node* parent) {
         ButtonRow("transparent_10x10.png", {0.02f, 0.085f}, 0, [this](eng::ui::Button*) { deleteAll(); })
             .Under(kFrame).Size(Points(160, 50)).Anchor(0, 0.5f).Sound(Click::None).Name("deleteAll")
             .Shown([this] { return inner_ && canDeleteAll_; }),
-        LabelRow("TEXT_ALL_DELETE", 28, {0.5f, 0.5f}, 0).Under(kDeleteAll).Alias().Anchor(0.5f, 0.5f)
-            .Color(208, 162, 112).Outline(),
+        LabelRow("TEXT_ALL_DELETE", 28, {0.5f, 0.5f}, 0).Under(kDeleteAll).Alias().Color(208, 162, 112).Outline(),
         NineSliceRow("window_edge.png", OfParent(1, 1), {0.5f, 0.5f}, 0).Under(kFrame),
         ButtonRow("button_exit.png", {0.98f, 0.98f}, 110, [this](eng::ui::Button*) { close(); }).Under(kFrame)
             .Sound(Click::Popup).Name("close").Shown(inner),
