@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Events/EventWeeklyPanel.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
@@ -51,29 +52,6 @@ private:
     eng::Label* caption_ = nullptr;
     eng::Label* time_ = nullptr;
     eng::Node* timeBox_ = nullptr;
-    float accumulator_ = 0;
-};
-
-class EventWeeklyPanel : public PanelBase {
-public:
-    static constexpr int kRewardSlots = 3;
-
-    void Init(eng::Node* parent) override;
-    void ShowPanel() override;
-    void UpdateUi(float dt) override;
-    void ProcessPacket(const PacketBase*) override {}
-
-    void updateEventRanking();
-    void updateLeftTime(float dt);
-
-    // The ranking shown i weeks after the current one, among count rows.
-    static int NextRanking(int dataId, int count);
-    bool HasRewards() const { return rewardsBuilt_; }
-
-private:
-    std::vector<std::string> names_;  // by built row
-    eng::Label* time_ = nullptr;
-    bool rewardsBuilt_ = false;
     float accumulator_ = 0;
 };
 

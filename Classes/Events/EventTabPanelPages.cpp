@@ -1,121 +1,32 @@
-// The two tabs of the event window: the daily schedules and the weekly
-// event rankings.
+// The daily tab of the event window: the week's schedules from today's.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/EventTabPanel.h"
-#include "Classes/Events/RandomQuest.h"
-#include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Events/EventTabPanelShapes.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
-#include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "Server/CommonData/EventTables.h"
-#include "Server/CommonData/LeagueTables.h"
 #include "Server/CommonData/ScarecrowFeverTables.h"
 #include "Server/CommonData/UpgradeTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
 namespace event_tab_pages {
 
-constexpr int kCheckDailyFever = 28;  // RandomQuestType
-constexpr int kGameTypeLobby = 1;     // crafting
+constexpr int kGameTypeLobby = 1;  // crafting
 constexpr int kGameTypeTraining = 2;
 constexpr int kGameTypeRegion = 7;
-constexpr int kUnsetTime[3] = {23, 59, 59};
-
-const eng::Color4B kGold{255, 215, 0, 255};
-const eng::Color4B kWhite{255, 255, 255, 255};
-const eng::Color4B kTodayOutline{255, 214, 89, 255};
-const eng::Color4B kOtherOutline{163, 162, 162, 255};
-
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
-void reportCheckDailyFever() {
-    World* w = World::Exists() ? World::GetInstance() : nullptr;
-    User* u = w ? w->GetUser() : nullptr;
-    if (RandomQuest* q = u ? u->GetRandomQuest() : nullptr) q->AchieveQuest(kCheckDailyFever, 0, 0);
-}
-
-// The time box both tabs share: the box, its caption and the time after it.
-struct TimeBox {
-    eng::Node* box = nullptr;
-    eng::Label* caption = nullptr;
-    eng::Label* time = nullptr;
-};
-
-TimeBox buildTimeBox(PanelBase* owner, eng::Node* content, const std::string& prefix) {
-    const float width = content ? content->contentSize().width : 800;
-    BuiltNodes n = BuildNodes(content, {
-        NineSliceRow("event_box3.png", Points(0.985f * width, 47), {0.5f, 0.99f}, 110).Anchor(0.5f, 1),
-        LabelRow("LEFT_TIME", 26, {0.45f, 0.5f}, 0).Under(0).Alias().Outline(eng::Color4B::BLACK, -1)
-            .Align(eng::TextHAlignment::CENTER).Name(prefix + "TimeCaption"),
-        LabelRow(TextFormat::Format("%d : %d : %d", kUnsetTime[0], kUnsetTime[1], kUnsetTime[2]), 25, {1.05f, 0.5f},
-                 0)
-            .Under(1).Anchor(0, 0.5f).Outline(eng::Color4B::BLACK, -1).Name(prefix + "Time"),
-    }, owner);
-    return TimeBox{n[0], dynamic_cast<eng::Label*>(n[1]), dynamic_cast<eng::Label*>(n[2])};
-}
-
-eng::Node* buildContent(PanelBase* owner, eng::Node* parent) {
-    const eng::Size size = parent ? parent->contentSize() : eng::Size(800, 523);
-    BuiltNodes n = BuildNodes(owner, {
-        GroupRow(Points(size.width, size.height), {0, 0}, 110).Anchor(0, 0).Cascade(),
-    }, owner);
-    return n[0];
-}
-
-std::string leftTimeText(int64_t left) {
-    return left <= 0 ? text("TEXT_UPDATE_TIME_SOON") : GameLogic::GetTimeInfo(left);
-}
-
-
-// A label's text colour, which the rows cannot say.
-std::function<void(eng::Node*)> textColour(const eng::Color4B& colour) {
-    return [colour](eng::Node* node) {
-        if (auto* label = dynamic_cast<eng::Label*>(node)) label->setTextColor(colour);
-    };
-}
-
-// The head both tabs' rows share: the row (the first one in its own picture),
-// the frame only the first keeps, and the big day or week caption.
-std::vector<NodeRow> rowHead(bool first, const std::string& name, float height, const std::string& caption,
-                             float captionX, const std::string& captionName) {
-    return {
-        LayoutRow(first ? "event_box1.png" : "event_box2.png", Points(765, height), {0, 0}, 0).Name(name),
-        NineSliceRow("boxselect_yellow.png", Points(768, height - 3), {0.5f, 0.5f}, 110).Under(0),
-        LabelRow(caption, 42, {captionX, 0.5f}, 0).Under(0).Outline(first ? kTodayOutline : kOtherOutline, 1).Bold()
-            .Align(eng::TextHAlignment::CENTER).Name(captionName).Tweak(textColour(first ? kGold : kWhite)),
-    };
-}
-
-// The built row into the list, the frame only on the first.
-void placeRow(const BuiltNodes& r, bool first, eng::ui::ListView* list) {
-    if (!first && r[1]) r[1]->removeFromParent();
-    auto* widget = dynamic_cast<eng::ui::Widget*>(r[0]);
-    if (!list || !widget) return;
-    widget->retain();
-    widget->removeFromParent();
-    list->pushBack(widget);
-    widget->release();
-}
 
 }  // namespace event_tab_pages
-
-// --- daily ---
 
 int16_t EventDailyPanel::ScheduleOfDay(int16_t current, int n) {
     int s = current;
@@ -213,8 +124,7 @@ void EventDailyPanel::Init(eng::Node* parent) {
              })
             rows.push_back(row);
         BuiltNodes r = BuildNodes(content, rows, this);
-        if (!r[kRow]) continue;
-        event_tab_pages::placeRow(r, today, list);
+        if (!event_tab_pages::placeRow(r, today, list)) continue;
         DailyEventRow row;
         row.nameNode = r[kName];
         row.bonusNode = r[kBonus];
@@ -332,120 +242,6 @@ void EventDailyPanel::updateLeftTime(float dt) {
         // The time hangs on the caption's right whatever its text.
         PlaceInParent(time_, 1.05f, 0.5f);
     }
-    accumulator_ += dt;
-    if (accumulator_ < 1.0f) return;
-    const int64_t left = (w ? w->GetEnhanceBonusEndTime() : 0) - CurrentServerTime();
-    if (time_) time_->setText(event_tab_pages::leftTimeText(left));
-    accumulator_ -= 1.0f;
-}
-
-// --- weekly ---
-
-int EventWeeklyPanel::NextRanking(int dataId, int count) { return dataId + 1 > count ? 1 : dataId + 1; }
-
-void EventWeeklyPanel::Init(eng::Node* parent) {
-    if (IsBuilt()) return;
-    backKeyBlocked = true;
-    AttachAt(parent, 110);
-    eng::Node* content = event_tab_pages::buildContent(this, parent);
-    rootNode = content;
-    time_ = event_tab_pages::buildTimeBox(this, content, "weekly").time;
-    BuiltNodes l = BuildNodes(content, {
-        ListRow(Points(765, 370), {0.5f, 0.35f}, 100).Margin(10).Gravity(eng::ui::Gravity::CENTER_VERTICAL)
-            .Name("weeklyList"),
-        LabelRow("TEXT_WEEKLY_EVENT_RANKING_REWARD", 25, {0.21f, 0.8f}, 100).Alias().Color(255, 211, 161)
-            .Align(eng::TextHAlignment::CENTER),
-    }, this);
-    auto* list = dynamic_cast<eng::ui::ListView*>(l[0]);
-    if (list) list->setScrollBarEnabled(false);
-    const CommonData* tables = CurrentTables();
-    const int count = tables ? tables->Tables().eventRankings.size() : 0;
-    for (int i = 0; i < count; ++i) {
-        const bool thisWeek = i == 0;
-        enum { kRow, kFrame, kWeek, kName };
-        std::vector<NodeRow> rows = event_tab_pages::rowHead(
-            thisWeek, "weeklyRow" + std::to_string(i), 80,
-            thisWeek ? "This Week" : TextFormat::Format("+%d week", i), 0.2f, "weeklyWeek");
-        const size_t at = names_.size();  // the row's place once built
-        rows.push_back(
-            LabelRow("", 25, {0.58f, 0.5f}, 0).Under(kRow).Outline(eng::Color4B::BLACK, -1)
-                .Align(eng::TextHAlignment::CENTER).Name("weeklyName").Text([this, at] { return names_[at]; })
-                .Tweak(event_tab_pages::textColour(thisWeek ? eng::Color4B(255, 255, 0, 255) : event_tab_pages::kWhite)));
-        BuiltNodes r = BuildNodes(content, rows, this);
-        if (!r[kRow]) continue;
-        event_tab_pages::placeRow(r, thisWeek, list);
-        names_.emplace_back();
-    }
-    const RankingRewardData* reward =
-        tables ? GetRankingRewardData(*tables, RANKING_REWARD_TYPE_WEEKLY_EVENT_RANKING, 0) : nullptr;
-    if (!reward) {
-        // The rows and the time still work; the tab is hidden by the window before a show.
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid event ranking data", LOG_SRC);
-        return;
-    }
-    const float slotX[kRewardSlots] = {0.435f, 0.55f, 0.665f};
-    for (int k = 0; k < kRewardSlots; ++k) {
-        const PackageRewardData& r = reward->rewards[k];
-        float scale = 1.0f;
-        const std::string icon = GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType(r.type), EquipmentType(0),
-                                                                        r.dataId, &scale);
-        const std::string id = std::to_string(k);
-        BuiltNodes s = BuildNodes(content, {
-            GroupRow(Points(0, 0), {slotX[k], 0.8f}, 100).Cascade(),
-            SpriteRow("public_equipbox1.png", {0, 0}, 100).Under(0).Scale(0.85f),
-            SpriteRow(icon.empty() ? "transparent_10x10.png" : icon, {0.5f, 0.5f}, 0).Under(1).Scale(scale)
-                .Name("weeklyReward" + id),
-            LabelRow(TextFormat::Format("%lld", static_cast<long long>(r.value)), 20, {0.875f, 0.09125f}, 100)
-                .Under(1).Anchor(1, 0).Align(eng::TextHAlignment::RIGHT, eng::TextVAlignment::BOTTOM)
-                .Name("weeklyCount" + id),
-        }, this);
-    }
-    BuildNodes(content, {
-        ButtonRow("challenge_ranking.png", {0.85f, 0.8f}, 100,
-                  [](eng::ui::Button*) { PostClientEvent(ClientEvent::WeeklyEventRankingOpenEvent); })
-            .Scale(0.8f).Sound(Click::Popup).Name("weeklyRanking"),
-        LabelRow("RANK_TITLE", 24, {0.46f, 0.31f}, 100).Under(0).Alias().Outline(eng::Color4B::BLACK, 1)
-            .Align(eng::TextHAlignment::CENTER),
-    }, this);
-    rewardsBuilt_ = true;
-    HidePanel(false);
-}
-
-void EventWeeklyPanel::ShowPanel() {
-    if (!IsBuilt() || isVisible()) return;
-    updateEventRanking();
-    updateLeftTime(1.0f);
-    setVisible(true);
-    touchEnable(false);
-    event_tab_pages::reportCheckDailyFever();
-}
-
-void EventWeeklyPanel::UpdateUi(float dt) { updateLeftTime(dt); }
-
-void EventWeeklyPanel::updateEventRanking() {
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
-    const CommonData* tables = CurrentTables();
-    const int count = tables ? tables->Tables().eventRankings.size() : 0;
-    int d = w ? w->GetEventRankingDataId() : 0;
-    for (size_t i = 0; i < names_.size(); ++i) {
-        const EventRankingData* row = tables ? GetEventRankingDataByDataId(*tables, d) : nullptr;
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid event ranking data, dataId:%d", LOG_SRC, d);
-            break;
-        }
-        names_[i] = event_tab_pages::text(row->nameAlias);
-        d = NextRanking(d, count);
-    }
-    Refresh();
-    if (names_.empty() && count == 0 && tables && !GetEventRankingDataByDataId(*tables, d))
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid event ranking data, dataId:%d", LOG_SRC, d);
-}
-
-void EventWeeklyPanel::updateLeftTime(float dt) {
-    accumulator_ += dt;
-    if (accumulator_ < 1.0f) return;
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
-    const int64_t left = w ? w->GetResetCountdown(World::RESET_WEEKLY) : 0;
-    if (time_) time_->setText(event_tab_pages::leftTimeText(left));
-    accumulator_ -= 1.0f;
+    event_tab_pages::tickLeftTime(time_, accumulator_, dt,
+                                  [w] { return (w ? w->GetEnhanceBonusEndTime() : 0) - CurrentServerTime(); });
 }

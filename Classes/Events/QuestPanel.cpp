@@ -10,6 +10,7 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/OwnedListMailMessages.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/NotificationType.h"
@@ -72,30 +73,18 @@ void QuestListPage::Init(eng::Node* parent) {
     BuildNodes(this, {ListRow(Points(605, 411), {0.5f, 0.5f}, 100).Anchor(0.5f, 0.5f).Margin(5)
                           .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Keep(list_).Name("list")},
                this);
-    if (list_) {
-        list_->setScrollBarEnabled(true);
-        list_->setScrollBarAutoHide(false);
-        list_->setScrollBarWidth(5);
-        list_->setScrollBarColor(eng::Color3B(245, 239, 223));
-        // The corner offset is a fraction of the board's frame, the pane's parent.
-        const eng::Node* frame = parent->parent() ? parent->parent() : parent;
-        list_->setScrollBarPositionFromCorner(FractionOf(frame, 0.0052f, 0.001f));
-    }
+    // The corner offset is a fraction of the board's frame, the pane's parent.
+    const eng::Node* frame = parent->parent() ? parent->parent() : parent;
+    KeepScrollBarShown(list_, 5, eng::Color3B(245, 239, 223), FractionOf(frame, 0.0052f, 0.001f));
     rootNode = list_;
     HidePanel(false);
-}
-
-void QuestListPage::ShowPanel() {
-    if (!rootNode || isVisible()) return;
-    setVisible(true);
-    touchEnable(false);
 }
 
 void QuestListPage::JumpToTop() {
     if (list_) list_->jumpToTop();
 }
 
-void QuestListPage::BuildRows(int tab, int32_t repeatType, const std::function<void(int)>& onReward) {
+void QuestListPage::BuildRows(int32_t repeatType, const std::function<void(int)>& onReward) {
     const CommonData* tables = CurrentTables();
     if (!list_ || rows_.Size() > 0 || !tables) return;
     std::vector<const MissionData*> taken;
@@ -128,8 +117,8 @@ void QuestListPage::BuildRows(int tab, int32_t repeatType, const std::function<v
                       if (onReward) onReward(b->tag());
                   })
             .Under(0).Disabled("public_button13.png").Size(Points(82, 79)).Name("reward"),
-        LabelRow("RECEIVE_REWARD", 23, {0.5f, 0.5f}, 100).Under(7).Alias().Anchor(0.5f, 0.5f).Color(255, 255, 255)
-            .Outline().Align(eng::TextHAlignment::CENTER, centre).Name("rewardLabel")
+        LabelRow("RECEIVE_REWARD", 23, {0.5f, 0.5f}, 100).Under(7).Alias().Looks(Plain())
+            .Align(eng::TextHAlignment::CENTER, centre).Name("rewardLabel")
             .Lang(qb::shortCaptionLanguages(), Look().FontSize(15.5f)).Text(TextOfRow(texts_, &RowTexts::rewardLabel)),
     });
     // Before the first fill a row shows its table row's reward and name.
@@ -146,7 +135,6 @@ void QuestListPage::BuildRows(int tab, int32_t repeatType, const std::function<v
                   eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
         bars_.push_back(std::move(bar));
     }
-    (void)tab;
     rows_.Into(list_);
     rows_.Refill(rows_.Size(), nullptr);
 }
@@ -186,28 +174,18 @@ void QuestListPage::fillRow(size_t i, int tab, const Mission& mission, const Mis
     texts.amount = TextFormat::Format("+%lld", static_cast<long long>(amount));
     texts.name = castle_reads::text(data.nameAlias);
 
-    auto* button = FindNamed<eng::ui::Button>(row, "reward");
-    auto* label = FindNamed<eng::Label>(row, "rewardLabel");
-    if (button) button->setEnabled(mission.IsAchieved());
-    if (label) label->setTextColor(mission.IsAchieved() ? qb::kWhite : qb::kGrey);
-    ProgressBarWidget* bar = Bar(i);
-    if (mission.IsRewarded()) {
-        // The button keeps its state: a rewarded mission stays pressable.
-        texts.rewardLabel = castle_reads::text("COMMON_FINISH");
-        rows_.Reapply(i);
-        if (label) label->setTextColor(qb::kGrey);
-        if (bar) {
-            bar->SetBarPercentage(100);
-            bar->SetBarText(texts.rewardLabel);
-        }
-        return;
-    }
-    texts.rewardLabel = castle_reads::text("RECEIVE_REWARD");
+    const bool rewarded = mission.IsRewarded();
+    texts.rewardLabel = castle_reads::text(rewarded ? "COMMON_FINISH" : "RECEIVE_REWARD");
     rows_.Reapply(i);
-    if (bar) {
-        bar->SetBarPercentage(QuestPanel::BarPercent(mission.GetProp().count(), data.repeatCount));
-        bar->SetBarText(TextFormat::Format("%d/%d", mission.GetProp().count(), data.repeatCount));
-    }
+    // The button follows the achievement alone: a rewarded mission stays pressable.
+    if (auto* button = FindNamed<eng::ui::Button>(row, "reward")) button->setEnabled(mission.IsAchieved());
+    if (auto* label = FindNamed<eng::Label>(row, "rewardLabel"))
+        label->setTextColor(mission.IsAchieved() && !rewarded ? qb::kWhite : qb::kGrey);
+    ProgressBarWidget* bar = Bar(i);
+    if (!bar) return;
+    const int32_t count = mission.GetProp().count();
+    bar->SetBarPercentage(rewarded ? 100 : QuestPanel::BarPercent(count, data.repeatCount));
+    bar->SetBarText(rewarded ? texts.rewardLabel : TextFormat::Format("%d/%d", count, data.repeatCount));
 }
 
 // --- the board ---
@@ -265,11 +243,10 @@ void QuestPanel::Init(eng::Node* parent) {
         NineSliceRow("public_window01sub.png", Points(200, 421), {0.017f, 0.44f}, 100).Under(kFrame).Anchor(0, 0.5f)
             .Name("tabs"),
         NineSliceRow("public_window01sub.png", Points(607, 423), {0.622f, 0.44f}, 100).Under(kFrame).Name("pages"),
-        LabelRow("CASTLE_QUEST", 34, {0.085f, 0.5f}, 100).Under(kTitleBar).Alias().Anchor(0.5f, 0.5f)
-            .Looks(Plain()),
+        LabelRow("CASTLE_QUEST", 34, {0.085f, 0.5f}, 100).Under(kTitleBar).Alias().Looks(Plain()),
         NineSliceRow("pvp_titlesub.png", Points(174, 32), {0.873f, 0.4f}, 100).Under(kTitleBar)
             .Lang(japanese, Look().Size(Points(210, 40)).At(0.85f, 0.45f)).Keep(countdownBox_).Name("countdownBox"),
-        LabelRow("", 18, {0.5f, 0.5f}, 100).Under(kCountdownBox).Anchor(0.5f, 0.5f).Looks(Plain())
+        LabelRow("", 18, {0.5f, 0.5f}, 100).Under(kCountdownBox).Looks(Plain())
             .Lang(japanese, Look().FontSize(19).At(0.5f, 0.495f)).Name("countdown")
             .Text([this] { return countdownText_; }),
     }, this);
@@ -309,7 +286,7 @@ void QuestPanel::Init(eng::Node* parent) {
             BuildNodes(tab.button, {SpriteRow("icon_exclamation.png", {0.04f, 0.84f}, 100).Hidden()
                                         .Keep(badges_[size_t(t)]).Name("badge" + std::to_string(t))});
         if (auto* page = dynamic_cast<QuestListPage*>(tabs_.Make(t)))
-            page->BuildRows(t, getRepeatType(t), [this](int row) { TouchReward(row); });
+            page->BuildRows(getRepeatType(t), [this](int row) { TouchReward(row); });
     }
     changeTab(TAB_DAILY);
     HidePanel(false);

@@ -34,11 +34,11 @@ public:
 
     // The list over the whole of parent (the board's right pane).
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowEmbedded(); }
 
     // One row per mission of the table of that repeat type, in table order
     // (the steps of one mission give one row); nothing once built.
-    void BuildRows(int tab, int32_t repeatType, const std::function<void(int)>& onReward);
+    void BuildRows(int32_t repeatType, const std::function<void(int)>& onReward);
     // The rows from the player's missions of the list; stops at the first
     // position without a mission or whose mission has no row (the rows after
     // it keep what they showed).

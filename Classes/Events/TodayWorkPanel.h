@@ -26,15 +26,9 @@ public:
     // of the list.
     void updateListView();
 
-    // The types the list shows, top first.
-    const std::vector<int>& ListedTypes() const { return listed_; }
-    // The row showing the n-th listed item (null past them).
-    eng::ui::Widget* ListedRow(size_t n) const { return n < rows_.Filled() ? rows_.At(n) : nullptr; }
     TodayWorkSettingPanel* GetSettingPanel() const { return setting_; }
 
 private:
-    void updateListViewItem(eng::ui::Widget* row, int type);
-    void updateListViewSize(int count);
     void go(int type);
     void deleteOne(int type);
     void deleteAll();
@@ -44,13 +38,8 @@ private:
     RowPool rows_;
     // The types that have a row, in order; the pool holds one row for each.
     std::vector<int> withRows_;
-    std::vector<int> listed_;
-    eng::ui::ListView* list_ = nullptr;
-    eng::Node* heading_ = nullptr;
-    eng::Node* windowLine_ = nullptr;
-    eng::ui::Button* deleteAllButton_ = nullptr;
-    eng::ui::Button* settingButton_ = nullptr;
-    eng::ui::Button* closeButton_ = nullptr;
-    eng::Label* emptyLabel_ = nullptr;
+    bool inner_ = true;
+    // Whether the delete-all button is offered: the content showed with items listed.
+    bool canDeleteAll_ = false;
     TodayWorkSettingPanel* setting_ = nullptr;
 };

@@ -2,23 +2,26 @@
 // time line, as rows of nodes (Classes/Panels/PanelNodes.h). The first row
 // is the list's item, the second the row node that carries the item's type
 // in its tag and holds the rest; a row's own controls go under index
-// kTodayWorkRowNode.
+// kTodayWorkRowNode and stand from index kTodayWorkRowControls on.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelNodes.h"
 
 constexpr int kTodayWorkRowNode = 1;
+constexpr int kTodayWorkRowControls = 6;
 constexpr float kTodayWorkRowHeight = 90;
 
-// An item's row in a list listWidth wide; its label (named "text") of
-// fontSize. The row's time line is named "timeline".
-std::vector<NodeRow> TodayWorkRowLook(float listWidth, float fontSize);
-// The time line of the list's first row starts at the row's middle.
-void TodayWorkFirstRowLook(eng::Node* row);
+// count rows into the list, built once in pool, each an item's line and the
+// controls after it. The label ("text") is 36 high, 28 in the long-text
+// languages and japaneseFontSize in Japanese; the first row's time line
+// starts at the row's middle.
+void BuildTodayWorkRows(RowPool& pool, eng::ui::ListView* list, size_t count, float japaneseFontSize,
+                        const std::vector<NodeRow>& controls);
+// The item on the row: its text, and its type in the row node's tag.
+void FillTodayWorkRow(eng::Node* row, int type);
 // The type in the tag of the row node a row control sits on; -1 for none.
 int TodayWorkRowType(const eng::Node* control);
-// The text alias of an item ("" for an item without its row, logged).
-std::string TodayWorkTextAlias(int type);

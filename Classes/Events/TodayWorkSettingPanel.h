@@ -4,6 +4,8 @@
 // it a pointer back; closing it brings the popup's content back.
 #pragma once
 
+#include <vector>
+
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 
@@ -16,17 +18,11 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
 
-    // The switch of a row shows on or off.
-    static void SetOnOff(eng::Node* row, bool on);
-
-    // The rows, one per item that has its row, in item order.
-    size_t RowCount() const { return rows_.Filled(); }
-    eng::ui::Widget* Row(size_t i) const { return rows_.At(i); }
-
 private:
-    void flip(int type, eng::Node* row);
+    void flip(int type);
     void close();
 
     RowPool rows_;
+    std::vector<int> types_;  // by row: the items that have their row
     TodayWorkPanel* owner_ = nullptr;
 };

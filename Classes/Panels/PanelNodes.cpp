@@ -372,8 +372,11 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
                        panel_node_rows::kindName(row.kind), row.picture.c_str());
             continue;
         }
+        if (!row.width.empty())
+            n->setContentSize(eng::Size(panel_node_rows::resolve(row.width, parent).width, n->contentSize().height));
         if (row.hasAnchor) n->setAnchorPoint(row.anchor);
         n->setPosition(FractionOf(parent, row.at.x, row.at.y) + row.offset);
+        if (row.rotation != 0) n->setRotation(row.rotation);
         if (row.kind != NodeKind::Skeleton) {
             if (row.scaleX != 1) n->setScaleX(row.scaleX);
             if (row.scaleY != 1) n->setScaleY(row.scaleY);

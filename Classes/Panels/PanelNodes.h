@@ -123,6 +123,7 @@ struct NodeRow {
     NodeKind kind = NodeKind::Node;
     std::string picture;  // a frame name; a layout's background; a label's text
     Extent size;          // empty: the kind's own size
+    Extent width;         // empty: the size's width; else only the width, the height kept
     eng::Vec2 at;         // fractions of the parent's content size
     int z = 0;
     int parent = -1;
@@ -222,6 +223,10 @@ struct NodeRow {
     }
     NodeRow& Box(const Extent& b) { box = b; return *this; }
     NodeRow& Size(const Extent& s) { size = s; return *this; }
+    // Only the width, in points or as a fraction of the parent's width; the
+    // height stays the picture's own (a line, an edge).
+    NodeRow& Width(float w) { width = Points(w, 0); return *this; }
+    NodeRow& WidthOfParent(float fraction) { width = OfParent(fraction, 0); return *this; }
     NodeRow& Pressed(const std::string& p) { pressed = p; return *this; }
     NodeRow& Disabled(const std::string& p) { disabled = p; return *this; }
     NodeRow& Sound(Click c) { click = c; return *this; }

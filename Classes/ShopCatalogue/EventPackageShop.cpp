@@ -62,13 +62,11 @@ using panel_steps::ByHud;
 
 // The purchase answer and the item changes; each event shop in its slot.
 const PanelHear<EventPackageShop> EventPackageShop::kHears[] = {
-    {ByHud(GameMessage::BuyShopItemRes), &EventPackageShop::onBought},
+    {ByHud(GameMessage::BuyShopItemRes), [](EventPackageShop& p, const PacketBase&) { p.updateList(); }},
     {ByHud(GameMessage::ItemListNotify), &EventPackageShop::onItemList},
 };
 
 PanelHearsSpan EventPackageShop::Hearing() { return PanelHearsOf(kHears); }
-
-void EventPackageShop::onBought(const PacketBase&) { updateList(); }
 
 void EventPackageShop::onItemList(const PacketBase& packet) {
     int changed = 0;

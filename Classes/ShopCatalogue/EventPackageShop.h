@@ -58,8 +58,6 @@ protected:
     static bool fillRemaining(eng::Node* card, const EventPackage& row, const std::string& label);
 
 private:
-    // Each message's handler.
-    void onBought(const PacketBase& packet);
     void onItemList(const PacketBase& packet);
     std::vector<int8_t> followed_;
     int checkedRewards_ = 0;

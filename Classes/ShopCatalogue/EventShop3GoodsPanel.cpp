@@ -22,37 +22,33 @@ const eng::Color4B kBlack(0, 0, 0, 255);
 
 const std::vector<eng::Vec2> kCardAt = {{0.44f, 0.39f}, {0.66f, 0.39f}, {0.88f, 0.39f}};
 
-
 std::vector<NodeRow> cardRows() {
     const std::string nameFont = TextManager::GetInstance()->GetNameFont();
     std::vector<NodeRow> r;
     const int root = AddRow(r, LayoutRow("", Points(266, 505), {0, 0}, 100).Anchor(0.5f, 0.5f));
     const int window = AddRow(r, NineSliceRow("ui_package_unique_full.png", Points(266, 505), {0.5f, 0.5f}, 0)
-                                     .Under(root).Anchor(0.5f, 0.5f).Name("window"));
+                                     .Under(root).Name("window"));
     const int base = AddRow(r, SpriteRow("transparent_10x10.png", {0.5f, 0.6f}, 100).Under(window).Name("iconBase"));
-    AddRow(r, SpriteRow("icon_bmstamp.png", {0.5f, 0.5f}, 100).Under(base).Anchor(0.5f, 0.5f).Name("icon"));
+    AddRow(r, SpriteRow("icon_bmstamp.png", {0.5f, 0.5f}, 100).Under(base).Name("icon"));
     AddRow(r, LabelRow("INAPP_PACKAGE_14", 28, {0.5f, 0.835f}, 100).Under(window).Alias().Font(nameFont)
-                  .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline(kBlack, 2).Box(Points(255, 81))
+                  .Outline(kBlack, 2).Box(Points(255, 81))
                   .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
                   .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(22)).Lang(ChineseLanguages(), Look().FontSize(24))
                   .Name("title"));
-    AddRow(r, LabelRow("", 48, {0.5f, 0.45f}, 100).Under(window).Font(nameFont).Anchor(0.5f, 0.5f)
-                  .Color(255, 255, 255).Outline(kBlack, 3).Name("amount"));
+    AddRow(r, LabelRow("", 48, {0.5f, 0.45f}, 100).Under(window).Font(nameFont).Outline(kBlack, 3).Name("amount"));
     const int plate = AddRow(r, ButtonRow("button_bmevent.png", {0.5f, 0.15f}, 100).Under(window)
                                     .Sound(Click::None).Name("plate"));
-    AddRow(r, SpriteRow("packagestore_sign.png", {0.16f, 0.35f}, 100).Under(plate).Anchor(0.5f, 0.5f).Name("sign"));
-    AddRow(r, LabelRow("", 35, {0.58f, 0.35f}, 100).Under(plate).Anchor(0.5f, 0.5f).Color(255, 255, 255)
-                  .Outline(kBlack, 2).Lang({TEXT_LANGUAGE_KOREAN}, Look().FontSize(23)).Name("price"));
-    AddRow(r, LabelRow("(5/5)", 24, {0.5f, 0.78f}, 100).Under(plate).Anchor(0.5f, 0.5f).Color(255, 255, 255)
-                  .Outline(kBlack, 2).Name("limit"));
+    AddRow(r, SpriteRow("packagestore_sign.png", {0.16f, 0.35f}, 100).Under(plate).Name("sign"));
+    AddRow(r, LabelRow("", 35, {0.58f, 0.35f}, 100).Under(plate).Outline(kBlack, 2)
+                  .Lang({TEXT_LANGUAGE_KOREAN}, Look().FontSize(23)).Name("price"));
+    AddRow(r, LabelRow("(5/5)", 24, {0.5f, 0.78f}, 100).Under(plate).Outline(kBlack, 2).Name("limit"));
     const int bubble = AddRow(r, SpriteRow("talkbubble_bmevent.png", {0.5f, 0.88f}, 100).Under(plate)
                                      .Anchor(0.5f, 0));
     const std::string date = TextFormat::Format("~  %s", EventPackageShop::Text("EVENT_LIMIT_DATE"));
-    AddRow(r, LabelRow(date, 27, {0.67f, 0.6f}, 100).Under(bubble)
-                  .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline(kBlack, 2).Name("date"));
+    AddRow(r, LabelRow(date, 27, {0.67f, 0.6f}, 100).Under(bubble).Outline(kBlack, 2).Name("date"));
     const int overlay = AddRow(r, NineSliceRow("ui_package_unique_full.png", Points(266, 505), {0.5f, 0.5f}, 100)
-                                      .Under(window).Anchor(0.5f, 0.5f).Opacity(95).Hidden().Name("purchased"));
-    AddRow(r, SpriteRow("purchased_icon.png", {0.5f, 0.5f}, 100).Under(overlay).Anchor(0.5f, 0.5f));
+                                      .Under(window).Opacity(95).Hidden().Name("purchased"));
+    AddRow(r, SpriteRow("purchased_icon.png", {0.5f, 0.5f}, 100).Under(overlay));
     AddRow(r, SpriteRow("event_icon.png", {0, 1}, 100).Under(window).Anchor(0.25f, 0.65f).Scale(1.1f));
     return r;
 }
@@ -86,17 +82,16 @@ void EventShop3GoodsPanel::Init(eng::Node* parent) {
     enum { kMask, kBackground };
     std::vector<NodeRow> r;
     AddRow(r, NineSliceRow("mask_bg.png", Points(1280, 720), {0, 0}, 110).Anchor(0, 0).Opacity(50));
-    AddRow(r, NineSliceRow("bg_bmevent.png", Points(1280, 720), {0, 0}, 110).Anchor(0.5f, 0.5f)
-                  .Offset(centre.x, centre.y).Name("background"));
-    AddRow(r, SpriteRow("logo_moltvane.png", {0.12f, 0.9f}, 100).Under(kBackground).Anchor(0.5f, 0.5f).Scale(0.8f));
-    const int ribbon = AddRow(r, SpriteRow("ribbon_bmevent.png", {0.5f, 0.89f}, 100).Under(kBackground)
-                                     .Anchor(0.5f, 0.5f));
+    AddRow(r, NineSliceRow("bg_bmevent.png", Points(1280, 720), {0, 0}, 110).Offset(centre.x, centre.y)
+                  .Name("background"));
+    AddRow(r, SpriteRow("logo_moltvane.png", {0.12f, 0.9f}, 100).Under(kBackground).Scale(0.8f));
+    const int ribbon = AddRow(r, SpriteRow("ribbon_bmevent.png", {0.5f, 0.89f}, 100).Under(kBackground));
     AddRow(r, LabelRow("TEXT_SUPER_GROWTH_SUPPORT", 45, {0.5f, 0.64f}, 100).Under(ribbon).Alias()
-                  .Anchor(0.5f, 0.5f).Color(255, 249, 164).Outline(e3::kBlack, 2).Bold().Name("title"));
+                  .Color(255, 249, 164).Outline(e3::kBlack, 2).Bold().Name("title"));
     const int back = AddRow(r, ButtonRow("talk_back2.png", {0.945f, 0.92f}, 110, [](eng::ui::Button*) {
                                    CloseEventShop(PanelType::EventShop3GoodsPanel, {e3::kSheets[0], e3::kSheets[1]});
                                }).Sound(Click::Popup).Name("back"));
-    AddRow(r, LabelRow("BACK", 32, {0.525f, 0.5f}, 100).Under(back).Alias().Anchor(0.5f, 0.5f).Color(255, 255, 255));
+    AddRow(r, LabelRow("BACK", 32, {0.525f, 0.5f}, 100).Under(back).Alias());
     // Made at its own scale, then drawn a little larger.
     AddRow(r, SkeletonRow("npc_estera", {0.2f, 0}, 110).Under(kBackground).Plays("npc_estera_idle", true)
                   .Tweak([](eng::Node* npc) { npc->setScale(1.13f); }).Keep(npc_).Name("npc"));

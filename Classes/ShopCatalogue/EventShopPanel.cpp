@@ -47,39 +47,35 @@ std::vector<NodeRow> cardRows() {
     std::vector<NodeRow> r;
     const int root = AddRow(r, LayoutRow("", Points(595, 185), {0, 0}, 100).Anchor(0.5f, 0.5f));
     const int window = AddRow(r, NineSliceRow("event_window4.png", Points(595, 185), {0.5f, 0.5f}, 0).Under(root)
-                                     .Anchor(0.5f, 0.5f).Opacity(190).Name("window"));
-    const int box = AddRow(r, SpriteRow("packagestore_goodsbox.png", {0.165f, 0.5f}, 100).Under(window)
-                                  .Anchor(0.5f, 0.5f).Name("goodsBox"));
-    AddRow(r, SpriteRow("packagestore_goodsbox2edge.png", {0.5f, 0.5f}, 100).Under(box).Anchor(0.5f, 0.5f));
+                                     .Opacity(190).Name("window"));
+    const int box =
+        AddRow(r, SpriteRow("packagestore_goodsbox.png", {0.165f, 0.5f}, 100).Under(window).Name("goodsBox"));
+    AddRow(r, SpriteRow("packagestore_goodsbox2edge.png", {0.5f, 0.5f}, 100).Under(box));
     for (int i = 0; i < EventShopPanel::kRewards; ++i)
-        AddRow(r, SpriteRow("button_grey.png", {0.5f, 0.5f}, 100).Under(box).Anchor(0.5f, 0.5f).Hidden()
-                      .Name(n("reward", i)));
+        AddRow(r, SpriteRow("button_grey.png", {0.5f, 0.5f}, 100).Under(box).Hidden().Name(n("reward", i)));
     const int repeatBox = AddRow(r, NineSliceRow("user_window4.png", Points(137, 40), {0.87f, 0.85f}, 100)
-                                        .Under(window).Anchor(0.5f, 0.5f).Name("repeatBox"));
+                                        .Under(window).Name("repeatBox"));
     const std::string once = TextFormat::Format(EventPackageShop::Text("INAPP_PACKAGE_DESC_REPEAT"), 1);
-    AddRow(r, LabelRow(once, 18, {0.5f, 0.5f}, 100)
-                  .Under(repeatBox).Font(nameFont).Anchor(0.5f, 0.5f).Color(255, 255, 255).Name("repeat"));
+    AddRow(r, LabelRow(once, 18, {0.5f, 0.5f}, 100).Under(repeatBox).Font(nameFont).Name("repeat"));
     AddRow(r, LabelRow("INAPP_PACKAGE_14", 26, {0.33f, 0.88f}, 100).Under(window).Alias().Font(nameFont)
-                  .Anchor(0, 0.5f).Color(255, 255, 255).Outline(kRed, 2)
+                  .Anchor(0, 0.5f).Outline(kRed, 2)
                   .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19)).Lang(ChineseLanguages(), Look().FontSize(23))
                   .Name("title"));
     for (int j = 0; j < EventShopPanel::kRewards; ++j) {
         const float y = 0.676f - 0.128f * float(j);
-        AddRow(r, SpriteRow("ingame_ruby.png", {0.34f, y}, 100).Under(window).Anchor(0.5f, 0.5f).Scale(0.46f)
-                      .Name(n("listIcon", j)));
+        AddRow(r, SpriteRow("ingame_ruby.png", {0.34f, y}, 100).Under(window).Scale(0.46f).Name(n("listIcon", j)));
         AddRow(r, LabelRow("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE", 20, {0.366f, y}, 100).Under(window).Alias()
                       .Font(nameFont).Anchor(0, 0.5f).Color(131, 47, 47).Name(n("listLabel", j)));
     }
     AddRow(r, SpriteRow("event_icon_ribbon.png", {0, 1}, 100).Under(window).Anchor(0, 1).Scale(0.65f));
     const int plate = AddRow(r, ButtonRow("button_2.png", {0.87f, 0.15f}, 100).Under(window).Size(Points(135, 40))
                                     .Sound(Click::None).Name("plate"));
-    AddRow(r, SpriteRow("packagestore_sign.png", {0.16f, 0.5f}, 100).Under(plate).Anchor(0.5f, 0.5f).Scale(0.8f)
-                  .Name("sign"));
-    AddRow(r, LabelRow("", 25, {0.58f, 0.51f}, 100).Under(plate).Anchor(0.5f, 0.5f).Color(255, 255, 255)
-                  .Outline(kPriceOutline, 1).Lang({TEXT_LANGUAGE_KOREAN}, Look().FontSize(23)).Name("price"));
+    AddRow(r, SpriteRow("packagestore_sign.png", {0.16f, 0.5f}, 100).Under(plate).Scale(0.8f).Name("sign"));
+    AddRow(r, LabelRow("", 25, {0.58f, 0.51f}, 100).Under(plate).Outline(kPriceOutline, 1)
+                  .Lang({TEXT_LANGUAGE_KOREAN}, Look().FontSize(23)).Name("price"));
     const int overlay = AddRow(r, NineSliceRow("event_window4.png", Points(600, 185), {0.5f, 0.5f}, 100)
-                                      .Under(window).Anchor(0.5f, 0.5f).Opacity(95).Hidden().Name("purchased"));
-    AddRow(r, SpriteRow("purchased_icon.png", {0.5f, 0.5f}, 100).Under(overlay).Anchor(0.5f, 0.5f));
+                                      .Under(window).Opacity(95).Hidden().Name("purchased"));
+    AddRow(r, SpriteRow("purchased_icon.png", {0.5f, 0.5f}, 100).Under(overlay));
     return r;
 }
 
@@ -98,21 +94,21 @@ void EventShopPanel::Init(eng::Node* parent) {
     enum { kMask, kWindow, kBackground };
     std::vector<NodeRow> r;
     AddRow(r, NineSliceRow("mask_bg.png", Points(1280, 720), {0, 0}, 110).Anchor(0, 0));
-    AddRow(r, NineSliceRow("minigame_edge.png", Points(1220, 570), {0, 0}, 110).Anchor(0.5f, 0.5f)
-                  .Offset(centre.x, centre.y).Name("window"));
+    AddRow(r, NineSliceRow("minigame_edge.png", Points(1220, 570), {0, 0}, 110).Offset(centre.x, centre.y)
+                  .Name("window"));
     AddRow(r, NineSliceRow("raidboss_leviathan_map.png", Points(1200, 550), {0.5f, 0.5f}, 110).Under(kWindow)
-                  .Anchor(0.5f, 0.5f).Name("background"));
+                  .Name("background"));
     AddRow(r, LabelRow("SPECIAL_4SET_PKG_TITLE", 65, {0.5f, 0.865f}, 100).Under(kBackground).Alias().Font(nameFont)
-                  .Anchor(0.5f, 0.5f).Color(0, 0, 0).Bold().Italic().Name("titleShadow"));
+                  .Color(0, 0, 0).Bold().Italic().Name("titleShadow"));
     AddRow(r, LabelRow("SPECIAL_4SET_PKG_TITLE", 65, {0.5f, 0.88f}, 100).Under(kBackground).Alias()
-                  .Anchor(0.5f, 0.5f).Color(131, 47, 47).Outline(es::kWhite, 4).Bold().Italic().Name("title"));
-    AddRow(r, LabelRow("EVENT_SHOP_DESC", 30, {0.5f, 0.77f}, 100).Under(kBackground).Alias().Anchor(0.5f, 0.5f)
+                  .Color(131, 47, 47).Outline(es::kWhite, 4).Bold().Italic().Name("title"));
+    AddRow(r, LabelRow("EVENT_SHOP_DESC", 30, {0.5f, 0.77f}, 100).Under(kBackground).Alias()
                   .Color(255, 165, 0).Italic().Name("desc"));
     const int back = AddRow(r, ButtonRow("talk_back2.png", {0.945f, 0.935f}, 110, [](eng::ui::Button*) {
                                    CloseEventShop(PanelType::EventShopPanel, {es::kSheets[0], es::kSheets[1],
                                                                               es::kSheets[2]});
                                }).Sound(Click::Popup).Name("back"));
-    AddRow(r, LabelRow("BACK", 32, {0.525f, 0.5f}, 100).Under(back).Alias().Anchor(0.5f, 0.5f).Color(255, 255, 255));
+    AddRow(r, LabelRow("BACK", 32, {0.525f, 0.5f}, 100).Under(back).Alias());
     const BuiltNodes nodes = BuildNodes(this, r, this);
     window_ = nodes[kWindow];
     buildCards(nodes[kBackground], es::cardRows(), es::kCardAt);

@@ -8,6 +8,7 @@
 #include "Classes/App/Util.h"
 #include "Classes/Costume/PaidPrice.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/ShopCatalogue/EventPackages.h"
@@ -44,48 +45,40 @@ void IapPackageDetailPanel::Init(eng::Node* parent) {
     AttachAt(parent, 110);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
-    const eng::Color4B black(0, 0, 0, 255);
     enum { kShade, kWindow };
     std::vector<NodeRow> r;
-    AddRow(r, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.556f}, 110).Anchor(0.5f, 0.5f).Name("shade"));
-    AddRow(r, NineSliceRow("popup_window1.png", Points(730, 418), {0.5f, 0.53f}, 110).Anchor(0.5f, 0.5f).Cascade()
-                  .Name("window"));
-    AddRow(r, NineSliceRow("pvp_title.png", Points(730, 66), {0.5f, 0.93f}, 0).Under(kWindow).Anchor(0.5f, 0.5f));
-    AddRow(r, NineSliceRow("popup_window2.png", Points(688, 265), {0.5f, 0.516f}, 0).Under(kWindow)
-                  .Anchor(0.5f, 0.5f));
-    AddRow(r, NineSliceRow("window_edge1.png", Points(729, 10), {0.5f, 0.86f}, 0).Under(kWindow).Anchor(0.5f, 0.5f));
-    AddRow(r, NineSliceRow("window_edge.png", Points(730, 424), {0.5f, 0.5f}, 0).Under(kWindow).Anchor(0.5f, 0.5f));
+    AddRow(r, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.556f}, 110).Name("shade"));
+    AddRow(r, NineSliceRow("popup_window1.png", Points(730, 418), {0.5f, 0.53f}, 110).Cascade().Name("window"));
+    AddRow(r, NineSliceRow("pvp_title.png", Points(730, 66), {0.5f, 0.93f}, 0).Under(kWindow));
+    AddRow(r, NineSliceRow("popup_window2.png", Points(688, 265), {0.5f, 0.516f}, 0).Under(kWindow));
+    AddRow(r, NineSliceRow("window_edge1.png", Points(729, 10), {0.5f, 0.86f}, 0).Under(kWindow));
+    AddRow(r, NineSliceRow("window_edge.png", Points(730, 424), {0.5f, 0.5f}, 0).Under(kWindow));
     AddRow(r, LabelRow("", 35, {0.5f, 0.925f}, 100).Under(kWindow).Font(TextManager::GetInstance()->GetNameFont())
-                  .Anchor(0.5f, 0.5f).Color(92, 48, 33)
-                  .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(29).At(0.5f, 0.92f)).Text([this] { return title_; })
-                  .Name("title"));
+                  .Color(92, 48, 33).Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(29).At(0.5f, 0.92f))
+                  .Text([this] { return title_; }).Name("title"));
     for (int k = 0; k < kSlots; ++k) {
         const PackageRowShown& shown = shown_[size_t(k)];
-        const int slot = AddRow(r, NineSliceRow("packagestore_item_frame.png", Points(335, 80),
-                                                {ipd::kSlotAt[k].x, ipd::kSlotAt[k].y}, 100)
-                                       .Under(kWindow).Anchor(0.5f, 0.5f).Name("slot" + std::to_string(k)));
+        const int slot = AddRow(r, NineSliceRow("packagestore_item_frame.png", Points(335, 80), ipd::kSlotAt[k], 100)
+                                       .Under(kWindow).Name("slot" + std::to_string(k)));
         const int frame = AddRow(r, SpriteRow("public_equipbox1.png", {0.015f, 0.5f}, 100).Under(slot)
                                         .Anchor(0, 0.5f).Scale(0.7f).Name("iconFrame"));
-        AddRow(r, SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 100).Under(frame).Anchor(0.5f, 0.5f).Hidden()
+        AddRow(r, SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 100).Under(frame).Hidden()
                       .Shown([&shown] { return shown.icon; }).Name("icon"));
-        AddRow(r, LabelRow("", 20, {0.22f, 0.7f}, 100).Under(slot).Anchor(0, 0.5f).Color(255, 255, 255)
+        AddRow(r, LabelRow("", 20, {0.22f, 0.7f}, 100).Under(slot).Anchor(0, 0.5f)
                       .Text([&shown] { return shown.name; }).Name("name"));
-        AddRow(r, LabelRow("", 19, {0.22f, 0.3f}, 100).Under(slot).Anchor(0, 0.5f).Color(255, 255, 255)
+        AddRow(r, LabelRow("", 19, {0.22f, 0.3f}, 100).Under(slot).Anchor(0, 0.5f)
                       .Text([&shown] { return shown.count; }).Name("amount"));
     }
     const PaidPrice look = PaidProductPrice(IAPData(), language, CurrentMarketType());
-    AddRow(r, SpriteRow(look.sign, {japanese ? 0.35f : 0.4f, 0.11f}, 100).Under(kWindow).Anchor(0.5f, 0.5f)
-                  .Name("sign"));
-    AddRow(r, LabelRow("", 40, {japanese ? 0.5f : 0.54f, 0.11f}, 100).Under(kWindow).Anchor(0.5f, 0.5f)
-                  .Color(255, 255, 255).Outline(black, 1).Text([this] { return price_; }).Name("price"));
+    AddRow(r, SpriteRow(look.sign, {japanese ? 0.35f : 0.4f, 0.11f}, 100).Under(kWindow).Name("sign"));
+    AddRow(r, LabelRow("", 40, {japanese ? 0.5f : 0.54f, 0.11f}, 100).Under(kWindow).Looks(Plain())
+                  .Text([this] { return price_; }).Name("price"));
     const int cancel = AddRow(r, ButtonRow("public_button11.png", {0.3f, -0.11f}, 100, [this](eng::ui::Button*) {
                                      HidePanel(false);
                                  }).Under(kWindow).Sound(Click::Popup).Name("cancel"));
-    AddRow(r, LabelRow("CONFIRM_TEXT_CANCEL", 32, {0.5f, 0.5f}, 100).Under(cancel).Alias().Anchor(0.5f, 0.5f)
-                  .Color(255, 255, 255).Outline(black, 1));
-    AddRow(r, LabelRow("TEXT_PACKAGE_RANDOM_BOX_DESC", 21, {0.5f, 0.07f}, 100).Under(kShade).Alias()
-                  .Anchor(0.5f, 0.5f).Color(255, 255, 255).Hidden().Shown([this] { return randomBoxNote_; })
-                  .Name("randomBoxNote"));
+    AddRow(r, LabelRow("CONFIRM_TEXT_CANCEL", 32, {0.5f, 0.5f}, 100).Under(cancel).Alias().Looks(Plain()));
+    AddRow(r, LabelRow("TEXT_PACKAGE_RANDOM_BOX_DESC", 21, {0.5f, 0.07f}, 100).Under(kShade).Alias().Hidden()
+                  .Shown([this] { return randomBoxNote_; }).Name("randomBoxNote"));
     rootNode = BuildNodes(this, r, this).Get("window");
     HidePanel(false);
 }

@@ -52,29 +52,27 @@ RecommendPotionDeckPanel::~RecommendPotionDeckPanel() {
 
 void RecommendPotionDeckPanel::Init(eng::Node* parent) {
     AttachCounted(parent);
-    const eng::Color3B white(255, 255, 255);
-    std::vector<NodeRow> rows;
-    AddRow(rows, NineSliceRow("mask_bg.png", Points(1280, 720), {0, 0}, 110).Anchor(0, 0));
-    const int content = AddRow(rows, GroupRow(OfParent(1, 1), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f));
-    const int window = AddRow(rows, NineSliceRow("popup_window1.png", Points(700, 620), {0.5f, 0.5f}, 100)
-                                        .Under(content).Cascade());
-    const int inner = AddRow(rows, NineSliceRow("popup_window2.png", OfParent(0.94f, 0.795f), {0.5f, 0.57f}, 100)
-                                       .Under(window).Cascade().Name("inner"));
-    AddRow(rows, NineSliceRow("window_edge.png", Points(700, 620), {0.5f, 0.5f}, 100).Under(content).Cascade());
-    const int apply = AddRow(rows, ButtonRow("public_button18.png", {0.33f, 0.1f}, 0,
-                                             [this](eng::ui::Button*) { TouchApply(); })
-                                       .Under(window).Size(Points(180, 70)).Sound(Click::None).Name("apply"));
-    AddRow(rows, LabelRow("COMMON_TEXT_APPLY", 30, {0.5f, 0.5f}, 100).Under(apply).Alias().Color(white).Outline());
-    const int close = AddRow(rows, ButtonRow("public_button11.png", {0.67f, 0.1f}, 0).Under(window)
-                                       .Size(Points(180, 70)).Sound(Click::None).Closes().Name("close"));
-    AddRow(rows, LabelRow("CLOSE", 30, {0.5f, 0.5f}, 100).Under(close).Alias().Color(white).Outline());
-    const BuiltNodes n = BuildNodes(this, rows, this);
-    eng::Node* innerWindow = n[size_t(inner)];
-    if (innerWindow) {
-        const eng::Size s = innerWindow->contentSize();
-        std::vector<NodeRow> listRow = {ListRow(Points(s.width, s.height - 10), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f)
-                                            .Margin(5).Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("deckList")};
-        list_ = BuildNodes(innerWindow, listRow, this).Get<eng::ui::ListView>("deckList");
+    enum { kMask, kContent, kWindow, kInner, kEdge, kApply, kApplyLabel, kClose };
+    const BuiltNodes n = BuildNodes(this, {
+        NineSliceRow("mask_bg.png", Points(1280, 720), {0, 0}, 110).Anchor(0, 0),
+        GroupRow(OfParent(1, 1), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f),
+        NineSliceRow("popup_window1.png", Points(700, 620), {0.5f, 0.5f}, 100).Under(kContent).Cascade(),
+        NineSliceRow("popup_window2.png", OfParent(0.94f, 0.795f), {0.5f, 0.57f}, 100).Under(kWindow).Cascade()
+            .Name("inner"),
+        NineSliceRow("window_edge.png", Points(700, 620), {0.5f, 0.5f}, 100).Under(kContent).Cascade(),
+        ButtonRow("public_button18.png", {0.33f, 0.1f}, 0, [this](eng::ui::Button*) { TouchApply(); }).Under(kWindow)
+            .Size(Points(180, 70)).Sound(Click::None).Name("apply"),
+        LabelRow("COMMON_TEXT_APPLY", 30, {0.5f, 0.5f}, 100).Under(kApply).Alias().Looks(Plain()),
+        ButtonRow("public_button11.png", {0.67f, 0.1f}, 0).Under(kWindow).Size(Points(180, 70)).Sound(Click::None)
+            .Closes().Name("close"),
+        LabelRow("CLOSE", 30, {0.5f, 0.5f}, 100).Under(kClose).Alias().Looks(Plain()),
+    }, this);
+    if (eng::Node* inner = n[kInner]) {
+        const eng::Size s = inner->contentSize();
+        list_ = BuildNodes(inner, {
+            ListRow(Points(s.width, s.height - 10), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f).Margin(5)
+                .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("deckList"),
+        }, this).Get<eng::ui::ListView>("deckList");
     }
     const float width = list_ ? list_->contentSize().width : 0;
     for (int i = 0;; ++i) {
@@ -82,12 +80,11 @@ void RecommendPotionDeckPanel::Init(eng::Node* parent) {
         if (!row) break;
         buildCell(*row, width);
     }
-    rootNode = n[size_t(content)];
+    rootNode = n[kContent];
     HidePanel(false);
 }
 
 void RecommendPotionDeckPanel::buildCell(const PotionRecommendData& data, float width) {
-    const eng::Color3B white(255, 255, 255);
     const int index = int(cells_.size());
     const float buttonWidth = 0.92f * width;
     std::vector<NodeRow> r;
@@ -100,7 +97,7 @@ void RecommendPotionDeckPanel::buildCell(const PotionRecommendData& data, float 
     AddRow(r, NineSliceRow("public_window03.png", OfParent(0.91f, 0.86f), {0.5f, 0.5f}, 100).Under(button));
     const int plate = AddRow(r, NineSliceRow(rd::kPlateOff, Points(60, 60), {0.023f, 0.73f}, 100).Under(0)
                                     .Anchor(0, 0).Name("plate"));
-    AddRow(r, LabelRow(data.groupName, 30, {0.5f, 0.5f}, 100).Under(plate).Alias().Color(white).Outline()
+    AddRow(r, LabelRow(data.groupName, 30, {0.5f, 0.5f}, 100).Under(plate).Alias().Looks(Plain())
                   .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Name("title"));
     AddRow(r, NineSliceRow("boxselect_green.png", Points(1.02f * buttonWidth, 1.07f * 160), {0.5f, 0.398f}, 100)
                   .Under(0).Hidden().Name("selection"));
@@ -113,7 +110,7 @@ void RecommendPotionDeckPanel::buildCell(const PotionRecommendData& data, float 
         const int pct = AddRow(r, NineSliceRow("event_box4.png", Points(80, 24), {0.5f, 0.24f}, 100).Under(frame)
                                       .Opacity(200));
         AddRow(r, LabelRow(TextFormat::Format("%d%%", int32_t(float(data.ratios[j]) * 0.1f)), 23, {0.5f, 0.5f}, 100)
-                      .Under(pct).Color(white).Outline().Name("share" + std::to_string(j)));
+                      .Under(pct).Looks(Plain()).Name("share" + std::to_string(j)));
     }
     BuiltNodes n;
     eng::ui::Widget* cell = BuildKeptRow(r, this, n);
@@ -123,8 +120,6 @@ void RecommendPotionDeckPanel::buildCell(const PotionRecommendData& data, float 
     c.plate = n.Get<eng::NineSliceSprite>("plate");
     c.selection = n.Get("selection");
     c.row = &data;
-    c.minLevel = data.minLevel;
-    c.maxLevel = data.maxLevel;
     // The plate fits its title.
     if (auto* title = n.Get<eng::Label>("title"); title && c.plate) {
         c.plate->setContentSize(eng::Size(1.34f * title->contentSize().width, 60));
@@ -136,7 +131,7 @@ void RecommendPotionDeckPanel::buildCell(const PotionRecommendData& data, float 
 void RecommendPotionDeckPanel::UpdateUi(float) {
     const User* user = rd::player();
     const int32_t level = user ? user->GetUserLevel() : 0;
-    for (Cell& c : cells_) c.shown = c.minLevel <= level && level <= c.maxLevel;
+    for (Cell& c : cells_) c.shown = c.row->minLevel <= level && level <= c.row->maxLevel;
     std::vector<eng::ui::Widget*> shown;
     for (const Cell& c : cells_)
         if (c.shown) shown.push_back(c.cell);

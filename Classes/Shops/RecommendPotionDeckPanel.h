@@ -47,7 +47,6 @@ private:
         eng::NineSliceSprite* plate = nullptr;
         eng::Node* selection = nullptr;
         const PotionRecommendData* row = nullptr;
-        int32_t minLevel = 0, maxLevel = 0;
         bool shown = false;
     };
 

@@ -321,7 +321,7 @@ TEST_F(EventWindowWorld, TheWindowOpensOnTheDailyTabAndARandomQuestLinkBringsItB
     window()->changeTab(EventTabPanel::kTabWeekly);
     EXPECT_TRUE(window()->WeeklyTab()->isVisible());
     EXPECT_FALSE(window()->DailyTab()->isVisible());
-    EXPECT_TRUE(window()->WeeklyTab()->HasRewards());
+    EXPECT_NE(eng::test::FindNode(window()->WeeklyTab(), "weeklyRanking"), nullptr) << "the rewards are built";
     EXPECT_EQ(text(window(), "weeklyCount0", "weeklyCount0"), "1500");
     const uint8_t quest[4] = {28, 0, 0, 0};
     PacketBase go(10055, quest, sizeof quest);

@@ -25,6 +25,7 @@
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Label.h"
 #include "tests/game/Events/RandomQuestTexts.h"
+#include "tests/game/Events/TodayWorkRows.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/WorldFixture.h"
@@ -130,15 +131,15 @@ TEST(QuestWidgetRoad, TheToDoPopupFromTheLobbyAnItemHiddenAndTheSettingsSentOnCl
     auto* popup = dynamic_cast<TodayWorkPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::TodayWorkPanel));
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(w.h().isShown(popup));
-    const std::vector<int>& listed = popup->ListedTypes();
+    const std::vector<int> listed = today_work_rows_test::listed(popup);
     ASSERT_FALSE(listed.empty());
     ASSERT_TRUE(std::is_sorted(listed.begin(), listed.end())) << "in item order";
     const auto energy = std::find(listed.begin(), listed.end(), 3);
     ASSERT_NE(energy, listed.end());
     std::vector<int> left(listed.begin(), listed.end());
     left.erase(left.begin() + (energy - listed.begin()));
-    ASSERT_TRUE(r.tap(popup->ListedRow(size_t(energy - listed.begin())), "delete"));
-    EXPECT_EQ(popup->ListedTypes(), left);
+    ASSERT_TRUE(r.tap(today_work_rows_test::row(popup, size_t(energy - listed.begin())), "delete"));
+    EXPECT_EQ(today_work_rows_test::listed(popup), left);
     ASSERT_TRUE(r.tap(popup, "close"));
     EXPECT_EQ(PanelManager::GetInstance()->GetPanel(PanelType::TodayWorkPanel), nullptr);
     ASSERT_TRUE(w.until([&] { return !r.requests({"454"}).empty(); })) << "the peer waits at " << w.peer().where();

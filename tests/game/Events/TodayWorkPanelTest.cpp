@@ -25,6 +25,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Widget.h"
+#include "tests/game/Events/TodayWorkRows.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -35,6 +36,9 @@ namespace today_work_panel_test {
 using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
 using Types = std::vector<int>;
+using today_work_rows_test::listed;
+using today_work_rows_test::row;
+using today_work_rows_test::rows;
 
 // Where the switches lie in the settings record; in the body of 454 the
 // record follows the stored version's four bytes.
@@ -69,8 +73,7 @@ struct TodayWorkPopup : ::testing::Test {
     // The row texts top down, as shown.
     std::vector<std::string> rowTexts(TodayWorkPanel* p) const {
         std::vector<std::string> out;
-        for (eng::ui::Widget* item : eng::test::FindNode<eng::ui::ListView>(p, "list")->items())
-            out.push_back(eng::test::FindNode<eng::Label>(item, "text")->text());
+        for (eng::ui::Widget* item : rows(p)) out.push_back(eng::test::FindNode<eng::Label>(item, "text")->text());
         return out;
     }
     static std::vector<std::string> textsOf(const Types& types) {
@@ -114,10 +117,10 @@ TEST_F(TodayWorkPopup, ListsThePendingNotifiedItemsNotHiddenInItemOrder) {
         for (int t : c.deleted) work->DeleteTodayWork(t, true);
         TodayWorkPanel* p = open();
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->ListedTypes(), c.listed);
+        EXPECT_EQ(listed(p), c.listed);
         EXPECT_EQ(rowTexts(p), textsOf(c.listed));
         for (size_t i = 0; i < c.listed.size(); ++i)
-            EXPECT_EQ(eng::test::FindNode(p->ListedRow(i), "rowNode")->tag(), c.listed[i]);
+            EXPECT_EQ(eng::test::FindNode(row(p, i), "rowNode")->tag(), c.listed[i]);
         const bool none = c.listed.empty();
         EXPECT_EQ(eng::test::FindNode(p, "empty")->isVisible(), none);
         EXPECT_EQ(eng::test::FindNode(p, "deleteAll")->isVisible(), !none);
@@ -132,8 +135,8 @@ TEST_F(TodayWorkPopup, DeleteHidesARowAndDeleteAllEveryRowAndTheStoreKeepsIt) {
     pending({20, 3, 14});
     TodayWorkPanel* p = open();
     ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(tapIn(p->ListedRow(1), "delete"));
-    EXPECT_EQ(p->ListedTypes(), Types({3, 20})) << "the rows below move up";
+    ASSERT_TRUE(tapIn(row(p, 1), "delete"));
+    EXPECT_EQ(listed(p), Types({3, 20})) << "the rows below move up";
     EXPECT_EQ(rowTexts(p), textsOf({3, 20}));
     EXPECT_TRUE(work->IsDeleted(14));
     EXPECT_TRUE(work->IsPending(14)) << "hidden, still to do";
@@ -141,7 +144,7 @@ TEST_F(TodayWorkPopup, DeleteHidesARowAndDeleteAllEveryRowAndTheStoreKeepsIt) {
     EXPECT_EQ(stored().todayWorkDeleted[3], 0);
 
     ASSERT_TRUE(tapIn(p, "deleteAll"));
-    EXPECT_TRUE(p->ListedTypes().empty());
+    EXPECT_TRUE(listed(p).empty());
     EXPECT_TRUE(rowTexts(p).empty());
     EXPECT_TRUE(eng::test::FindNode(p, "empty")->isVisible());
     EXPECT_FALSE(eng::test::FindNode(p, "deleteAll")->isVisible());
@@ -163,7 +166,7 @@ TEST_F(TodayWorkPopup, ClosingSendsTheSettingsOnlyAfterAChangeAndLetsThePopupGoA
 
     p = open();
     ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(tapIn(p->ListedRow(0), "delete"));
+    ASSERT_TRUE(tapIn(row(p, 0), "delete"));
     std::string storedHex;
     char hex[3];
     for (uint8_t b : CurrentStoredData()->GetData()) {
@@ -206,8 +209,8 @@ TEST_F(TodayWorkPopup, GoClosesThePopupFromItsButtonAndTheSceneOpensTheItem) {
         pending({c.item});
         TodayWorkPanel* p = open();
         ASSERT_NE(p, nullptr);
-        ASSERT_EQ(p->ListedTypes(), Types({c.item}));
-        ASSERT_TRUE(w.h().tap(eng::test::FindNode(p->ListedRow(0), "go")));
+        ASSERT_EQ(listed(p), Types({c.item}));
+        ASSERT_TRUE(w.h().tap(eng::test::FindNode(row(p, 0), "go")));
         EXPECT_EQ(popup(), nullptr);
         EXPECT_EQ(w.h().liveObjects()["TodayWorkPanel"], 1) << "its own handler closed it: let go later";
         w.frame();
@@ -231,8 +234,8 @@ TEST_F(TodayWorkPopup, TheSettingsSwitchAnItemOffAndOnAndTheSwitchIsStored) {
     ASSERT_TRUE(tapIn(p, "settings"));
     EXPECT_TRUE(w.h().isShown(settings));
     EXPECT_FALSE(eng::test::FindNode(p, "list")->isVisible()) << "the settings cover the list";
-    ASSERT_EQ(settings->RowCount(), size_t(kTodayWorkTypeCount));
-    eng::Node* row3 = settings->Row(3);
+    ASSERT_EQ(rows(settings, "settingList").size(), size_t(kTodayWorkTypeCount));
+    eng::Node* row3 = row(settings, 3, "settingList");
     EXPECT_EQ(eng::test::FindNode<eng::Label>(row3, "text")->text(), textsOf({3})[0]);
     EXPECT_TRUE(eng::test::FindNode(row3, "on")->isVisible());
     EXPECT_FALSE(eng::test::FindNode(row3, "off")->isVisible());
@@ -248,7 +251,7 @@ TEST_F(TodayWorkPopup, TheSettingsSwitchAnItemOffAndOnAndTheSwitchIsStored) {
     ASSERT_TRUE(tapIn(settings, "settingClose"));
     EXPECT_FALSE(settings->isVisible());
     EXPECT_TRUE(eng::test::FindNode(p, "list")->isVisible());
-    EXPECT_TRUE(p->ListedTypes().empty());
+    EXPECT_TRUE(listed(p).empty());
     EXPECT_TRUE(eng::test::FindNode(p, "empty")->isVisible());
 
     // The switch read back as the client starts again.
@@ -258,9 +261,9 @@ TEST_F(TodayWorkPopup, TheSettingsSwitchAnItemOffAndOnAndTheSwitchIsStored) {
     work->Refresh(3, true);
 
     ASSERT_TRUE(tapIn(p, "settings"));
-    ASSERT_TRUE(tapIn(settings->Row(3), "switch"));
+    ASSERT_TRUE(tapIn(row(settings, 3, "settingList"), "switch"));
     ASSERT_TRUE(tapIn(settings, "settingClose"));
-    EXPECT_EQ(p->ListedTypes(), Types({3})) << "switched on, listed again";
+    EXPECT_EQ(listed(p), Types({3})) << "switched on, listed again";
     EXPECT_EQ(stored().todayWorkNotify[3], 1);
 }
 
@@ -271,13 +274,14 @@ TEST_F(TodayWorkPopup, WithoutTheRecordsThePopupHasNoRowsSaysSoOnceAndStillClose
     TodayWorkPanel* p = open();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(eng::test::logCount("ERROR,today work items without a row: 36"), 1u);
-    EXPECT_TRUE(p->ListedTypes().empty());
+    EXPECT_TRUE(listed(p).empty());
     EXPECT_TRUE(eng::test::FindNode(p, "empty")->isVisible());
     EXPECT_FALSE(eng::test::FindNode(p, "deleteAll")->isVisible());
     ASSERT_TRUE(tapIn(p, "settings"));
-    EXPECT_EQ(p->GetSettingPanel()->RowCount(), size_t(kTodayWorkTypeCount)) << "the switches need only the texts";
-    ASSERT_TRUE(tapIn(p->GetSettingPanel()->Row(0), "switch")) << "a switch without its record does nothing";
-    ASSERT_TRUE(tapIn(p->GetSettingPanel(), "settingClose"));
+    TodayWorkSettingPanel* settings = p->GetSettingPanel();
+    EXPECT_EQ(rows(settings, "settingList").size(), size_t(kTodayWorkTypeCount)) << "the switches need only the texts";
+    ASSERT_TRUE(tapIn(row(settings, 0, "settingList"), "switch")) << "a switch without its record does nothing";
+    ASSERT_TRUE(tapIn(settings, "settingClose"));
     ASSERT_TRUE(tapIn(p, "close"));
     EXPECT_EQ(popup(), nullptr);
     work->Init();
@@ -297,8 +301,9 @@ TEST_F(TodayWorkPopup, TheRowTextSizesFollowTheTextLanguage) {
         pending({3});
         TodayWorkPanel* p = open();
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(eng::test::FindNode<eng::Label>(p->ListedRow(0), "text")->fontSize(), c.list);
-        EXPECT_EQ(eng::test::FindNode<eng::Label>(p->GetSettingPanel()->Row(0), "text")->fontSize(), c.settings);
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(row(p, 0), "text")->fontSize(), c.list);
+        eng::Node* setting = row(p->GetSettingPanel(), 0, "settingList");
+        EXPECT_EQ(eng::test::FindNode<eng::Label>(setting, "text")->fontSize(), c.settings);
         PanelManager::GetInstance()->HidePanel(PanelType::TodayWorkPanel);
         w.frame();
     }

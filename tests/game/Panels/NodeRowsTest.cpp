@@ -118,6 +118,30 @@ TEST_F(Rows, AListsScrollBarStaysShownWhereTheRowSaysAndKeepsWhatItDoesNotSay) {
     EXPECT_EQ(placed->scrollBar().fromCorner, eng::Vec2(6, 10)) << "fractions of the parent's size";
 }
 
+// A line or an edge takes only a width, its height the picture's own; a row
+// may stand turned.
+TEST_F(Rows, AWidthKeepsThePicturesHeightAndARowMayStandTurned) {
+    eng::Node* root = eng::create<eng::Node>();
+    root->setContentSize(eng::Size(1000, 500));
+    game.scene()->addChild(root);
+    std::vector<eng::Node*> n = BuildNodes(root, {
+        NineSliceRow("equipment_windowline.png", {}, {0.5f, 0.5f}, 0),
+        NineSliceRow("equipment_windowline.png", {}, {0.5f, 0.5f}, 0).Width(300),
+        NineSliceRow("equipment_windowline.png", {}, {0.5f, 0.5f}, 0).WidthOfParent(0.96f).Rotation(90),
+        NineSliceRow("equipment_windowline.png", Points(40, 20), {0.5f, 0.5f}, 0).Under(0).WidthOfParent(0.5f),
+    });
+    ASSERT_EQ(n.size(), 4u);
+    for (eng::Node* node : n) ASSERT_NE(node, nullptr);
+    const eng::Size own = n[0]->contentSize();
+    ASSERT_GT(own.height, 0);
+    EXPECT_EQ(n[0]->rotation(), 0);
+    EXPECT_EQ(n[1]->contentSize(), eng::Size(300, own.height));
+    EXPECT_EQ(n[2]->contentSize(), eng::Size(960, own.height));
+    EXPECT_EQ(n[2]->rotation(), 90);
+    EXPECT_EQ(n[2]->position(), eng::Vec2(500, 250)) << "placed as any row";
+    EXPECT_EQ(n[3]->contentSize(), eng::Size(0.5f * own.width, 20)) << "the width over the size's, its height kept";
+}
+
 TEST_F(Rows, ButtonsClickFirstThenActOnTheirPhase) {
     std::vector<std::string> acts;
     eng::ui::Button* ended = nullptr;
