@@ -382,7 +382,6 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
             if (row.scaleY != 1) n->setScaleY(row.scaleY);
         }
         if (row.mirrored) n->setScaleX(-n->scaleX());
-        if (row.rotation != 0) n->setRotation(row.rotation);
         if (row.tag >= 0) n->setTag(row.tag);
         if (!row.name.empty()) n->setName(row.name);
         if (row.cascade) n->setCascadeOpacityEnabled(true);
