@@ -265,6 +265,7 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             eng::ui::Layout* l = eng::ui::Layout::create();
             if (!l) return nullptr;
             if (!row.picture.empty()) l->setBackgroundImage(row.picture, eng::ui::TextureType::FRAME);
+            if (row.slicedBackground) l->setBackgroundNineSlice(true);
             if (!row.size.empty()) l->setContentSize(resolve(row.size, parent));
             l->setSwallowTouches(row.swallow);
             return l;
@@ -278,6 +279,16 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             l->setMargin(row.margin);
             l->setGravity(row.gravity);
             l->setSwallowTouches(row.swallow);
+            if (row.scrollBarWidth > 0) {
+                l->setScrollBarEnabled(true);
+                l->setScrollBarAutoHide(false);
+                l->setScrollBarWidth(row.scrollBarWidth);
+                l->setScrollBarColor(row.scrollBarColor);
+                if (!row.scrollBarCorner.empty()) {
+                    const eng::Size corner = resolve(row.scrollBarCorner, parent);
+                    l->setScrollBarPositionFromCorner(eng::Vec2(corner.width, corner.height));
+                }
+            }
             return l;
         }
         case NodeKind::Skeleton: {
@@ -425,6 +436,16 @@ void RowPool::Build(size_t count, const std::function<eng::ui::Widget*(size_t)>&
         row->retain();
         rows_.push_back(row);
         bound_.emplace_back();
+    }
+}
+void RowPool::Build(const std::vector<std::vector<NodeRow>>& rows) {
+    if (!rows_.empty() || planned_ > 0) return;
+    for (const std::vector<NodeRow>& row : rows) {
+        BuiltNodes built;
+        eng::ui::Widget* made = BuildKeptRow(row, nullptr, built);
+        if (!made) continue;
+        rows_.push_back(made);
+        bound_.push_back(built.Bound());
     }
 }
 size_t RowPool::Refill(size_t n, const Fill& fill) {

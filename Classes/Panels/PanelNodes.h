@@ -165,6 +165,13 @@ struct NodeRow {
     eng::ui::Gravity gravity = eng::ui::Gravity::CENTER_VERTICAL;
     bool horizontal = false;
     bool swallow = true;
+    // A scroll bar kept shown (width 0: the list's own bar); fromCorner empty
+    // leaves the list's own place.
+    float scrollBarWidth = 0;
+    Extent scrollBarCorner;
+    eng::Color3B scrollBarColor{245, 239, 223};
+    // layouts: the background picture stretched as a nine-slice
+    bool slicedBackground = false;
 
     // skeletons: the file's base name ("npc_estera": .skel and .atlas.txt),
     // made at scaleX; the animation played when built ("" none)
@@ -216,6 +223,13 @@ struct NodeRow {
     NodeRow& Gravity(eng::ui::Gravity g) { gravity = g; return *this; }
     NodeRow& Horizontal() { horizontal = true; return *this; }
     NodeRow& LetTouchesThrough() { swallow = false; return *this; }
+    // The list's scroll bar stays shown, width wide, set fromCorner in from
+    // the corner (Points, or OfParent: fractions of the list's parent).
+    NodeRow& ScrollBar(float width, const Extent& fromCorner = {}) {
+        scrollBarWidth = width; scrollBarCorner = fromCorner; return *this;
+    }
+    NodeRow& ScrollBarColor(uint8_t r, uint8_t g, uint8_t b) { scrollBarColor = eng::Color3B(r, g, b); return *this; }
+    NodeRow& SlicedBackground() { slicedBackground = true; return *this; }
     NodeRow& Plays(const std::string& anim, bool loops) { animation = anim; loop = loops; return *this; }
     NodeRow& Mirrored() { mirrored = true; return *this; }
     // In these languages the row takes look's values over its own.
@@ -352,6 +366,9 @@ public:
     // count rows made by make, for rows that are not only rows (made at once,
     // since make may hold what the caller frees).
     void Build(size_t count, const std::function<eng::ui::Widget*(size_t)>& make);
+    // One row made from each list of rows, at once, for rows that differ by
+    // their entry (a row that cannot be made is left out).
+    void Build(const std::vector<std::vector<NodeRow>>& rows);
     void Into(eng::ui::ListView* list) { list_ = list; }
     // Returns how many rows were filled.
     size_t Refill(size_t n, const Fill& fill);
