@@ -23,15 +23,11 @@ public:
     static constexpr int kRowCount = kMiniGameRewardCount;
 
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowAsModal(); }
     // Fills the rows from the answer being handled; nothing without one.
     void UpdateUi(float dt) override;
     PANEL_HEARS(AvoidPooGetRewardListPanel)
     void updateWidget(int row, RewardAttachmentType type, EquipmentType equipment, int16_t dataId, int64_t value);
-
-    // Rows in the list, in order (the granted rewards of the last answer).
-    size_t GetFilledRows() const { return rows_.Filled(); }
-    eng::ui::Widget* GetRow(size_t i) const { return rows_.At(i); }
 
 private:
     // The finish answer its map hands on: the rows filled from it.
