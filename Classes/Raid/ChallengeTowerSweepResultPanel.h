@@ -17,7 +17,7 @@ public:
     static constexpr size_t kRows = 10;
 
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowAsModal(); }
     PANEL_HEARS(ChallengeTowerSweepResultPanel);
     void onSweepReward(const PacketBase& p);
 
@@ -34,7 +34,6 @@ private:
         bool shown = true;
     };
     std::string title_;
-    eng::ui::ListView* list_ = nullptr;
     RowPool rows_;
     std::array<Line, kRows> lines_{};
 };
