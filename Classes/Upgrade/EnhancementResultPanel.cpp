@@ -36,7 +36,7 @@ void EnhancementResultPanel::Init(eng::Node* parent) {
             .Outline().Align(centre).Name("title").Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.495f, 0.5f)),
         NineSliceRow("popup_window2.png", Points(540, 385), {0.5f, 0.88f}, 0).Under(kInner).Anchor(0.5f, 1),
         ListRow(Points(537, 375), {0.5f, 1}, 0).Under(kListFrame).Anchor(0.5f, 1).Offset(0, -6).Margin(5)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"),
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5, OfParent(0.03f, 0.03f)).Name("list"),
         NineSliceRow("popup_window2.png", Points(540, 110), {0.5f, 0.21f}, 0).Under(kInner).Anchor(0.5f, 1)
             .Name("costBox"),
         LabelRow("TEXT_COST_CONSUMED_LIST", 30, {0.5f, 0.8f}, 0).Under(kCostBox).Alias().Color(kGoldColour).Outline()
@@ -56,19 +56,11 @@ void EnhancementResultPanel::Init(eng::Node* parent) {
             .Under(kOuter).Sound(Click::Popup).Name("exit"),
     }, this);
     rootNode = n[kOuter];
-    auto* list = n.Get<eng::ui::ListView>("list");
-    if (list) {
-        list->setScrollBarEnabled(true);
-        list->setScrollBarAutoHide(false);
-        list->setScrollBarWidth(5);
-        list->setScrollBarColor(eng::Color3B(245, 239, 223));
-        if (eng::Node* frame = n[kListFrame]) list->setScrollBarPositionFromCorner(FractionOf(frame, 0.03f, 0.03f));
-    }
     rows_.Build(kRowCount, {
         LayoutRow("public_window01sub.png", Points(510, 50), {0, 0}, 0),
         LabelRow("", 23, {0.5f, 0.5f}, 0).Under(0).Outline().Align(centre, eng::TextVAlignment::CENTER).Name("text"),
     });
-    rows_.Into(list);
+    rows_.Into(n.Get<eng::ui::ListView>("list"));
     rows_.Refill(0, nullptr);
     setScrollPosition(false, false);
     HidePanel(false);
@@ -78,15 +70,6 @@ void EnhancementResultPanel::SetData(const PacketBase* message) {
     pending_ = message;
     UpdateUi(0);
     ShowPanel();
-}
-
-int64_t EnhancementResultPanel::ScrollTotal(int16_t scrollId) const {
-    switch (scrollId) {
-        case kScroll: return scrolls_;
-        case kAccessoryScroll: return accessoryScrolls_;
-        case kHighScroll: return highScrolls_;
-        default: return 0;
-    }
 }
 
 void EnhancementResultPanel::UpdateUi(float) {

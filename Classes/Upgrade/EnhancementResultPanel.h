@@ -23,7 +23,6 @@ public:
     void SetData(const PacketBase* message);
 
     int64_t GoldTotal() const { return gold_; }
-    int64_t ScrollTotal(int16_t scrollId) const;
     const RowPool& Rows() const { return rows_; }
 
 private:
