@@ -1,7 +1,6 @@
 #include "Classes/Costume/CostumeAbilityInfoPanel.h"
 
 #include <string>
-#include <vector>
 
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Costume/CostumeLooks.h"
@@ -14,8 +13,6 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "framework/Base/Log.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/ListView.h"
 
 namespace costume_ability_popup {
 
@@ -34,40 +31,8 @@ void tryOn(int16_t costumeId) {
                      looks.weaponLook, looks.shieldLook, -1, user->GetUserLevel(), std::string(user->GetName()));
 }
 
-}  // namespace costume_ability_popup
-
-bool CostumeAbilityInfoPanel::Build(eng::Node* parent) {
-    using namespace costume_ability_popup;
-    backKeyBlocked = true;
-    setCascadeOpacityEnabled(true);
-    AttachAt(parent, 120);
-    std::vector<NodeRow> frame = {
-        GroupRow(VisibleSize(), {0, 0}, kWidgetZ).Name("content"),
-        NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.556f}, 110),
-    };
-    const int window = AddTableWindow(frame, Points(950, 560), {0.5f, 0.5f}, 0.15f, {0.988f, 0.99f}, 120);
-    frame.push_back(LabelRow("COMMON_TEXT_SHOW_DETAIL", 36, {0.5f, 0.917f}, kWidgetZ).Under(window).Alias()
-                        .Outline().Name("title"));
-    // The bar stands in from the corner by a ten-thousandth of the content's height.
-    const float corner = 0.0001f * VisibleSize().h;
-    frame.push_back(ListRow(Points(910, 450), {0.5f, 0.4382f}, kWidgetZ).Under(window).Margin(10)
-                        .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(10, Points(0, corner)).Name("list"));
-    BuiltNodes n = BuildNodes(this, frame, this);
-    rootNode = n[0];
-    auto* list = n.Get<eng::ui::ListView>("list");
-    std::vector<std::vector<NodeRow>> rows;
-    const bool built = rootNode && list && costumeRows(rows);
-    rows_.Build(rows);
-    rows_.Into(list);
-    rows_.Refill(rows_.Size(), nullptr);
-    // Hidden on failure too: a half-built popup left up would neither
-    // swallow touches nor close.
-    PanelBase::HidePanel(false);
-    return built;
-}
-
-bool CostumeAbilityInfoPanel::costumeRows(std::vector<std::vector<NodeRow>>& rows) const {
-    using namespace costume_ability_popup;
+// The row lists of the switched-on costumes; false when one is missing.
+bool costumeRows(std::vector<std::vector<NodeRow>>& rows) {
     const CommonData* data = GameData::GetInstance()->GetCommonData();
     const int count = data ? GetCostumeDataSize(*data) : 0;
     for (int i = 0; i < count; ++i) {
@@ -99,4 +64,34 @@ bool CostumeAbilityInfoPanel::costumeRows(std::vector<std::vector<NodeRow>>& row
         });
     }
     return true;
+}
+
+}  // namespace costume_ability_popup
+
+bool CostumeAbilityInfoPanel::Build(eng::Node* parent) {
+    using namespace costume_ability_popup;
+    backKeyBlocked = true;
+    setCascadeOpacityEnabled(true);
+    AttachAt(parent, 120);
+    std::vector<NodeRow> frame = {GroupRow(VisibleSize(), {0, 0}, kWidgetZ).Name("content"),
+                                  NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.556f}, 110)};
+    const int window = AddTableWindow(frame, Points(950, 560), {0.5f, 0.5f}, 0.15f, {0.988f, 0.99f}, 120);
+    frame.push_back(LabelRow("COMMON_TEXT_SHOW_DETAIL", 36, {0.5f, 0.917f}, kWidgetZ).Under(window).Alias()
+                        .Outline().Name("title"));
+    // The bar stands in from the corner by a ten-thousandth of the content's height.
+    frame.push_back(ListRow(Points(910, 450), {0.5f, 0.4382f}, kWidgetZ).Under(window).Margin(10).Name("list")
+                        .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL)
+                        .ScrollBar(10, Points(0, 0.0001f * VisibleSize().h)));
+    BuiltNodes n = BuildNodes(this, frame, this);
+    rootNode = n[0];
+    auto* list = n.Get<eng::ui::ListView>("list");
+    std::vector<std::vector<NodeRow>> rows;
+    const bool built = rootNode && list && costumeRows(rows);
+    rows_.Build(rows);
+    rows_.Into(list);
+    rows_.Refill(rows_.Size(), nullptr);
+    // Hidden on failure too: a half-built popup left up would neither
+    // swallow touches nor close.
+    PanelBase::HidePanel(false);
+    return built;
 }

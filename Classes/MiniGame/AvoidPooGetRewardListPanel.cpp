@@ -1,5 +1,7 @@
 #include "Classes/MiniGame/AvoidPooGetRewardListPanel.h"
 
+#include <vector>
+
 #include "Classes/App/TextManager.h"
 #include "Classes/MiniGame/FallingObject.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -78,14 +80,11 @@ void AvoidPooGetRewardListPanel::UpdateUi(float) {
 }
 
 void AvoidPooGetRewardListPanel::fill(const MiniGameRewards& rewards) {
-    size_t granted = 0;
+    std::vector<const ClientGamePacket::RewardAttachmentInfo*> granted;
     for (const auto& r : rewards)
-        if (r.amount() != 0) ++granted;
-    size_t next = 0;
-    rows_.Refill(granted, [&](eng::ui::Widget*, size_t row) {
-        while (next < rewards.size() && rewards[next].amount() == 0) ++next;
-        if (next >= rewards.size()) return;
-        const auto& r = rewards[next++];
+        if (r.amount() != 0) granted.push_back(&r);
+    rows_.Refill(granted.size(), [&](eng::ui::Widget*, size_t row) {
+        const auto& r = *granted[row];
         updateWidget(int(row), RewardAttachmentType(r.type()), EquipmentType(r.subKind()), r.dataId(), r.amount());
     });
 }

@@ -36,8 +36,8 @@ void HelpPanel::Init(eng::Node* parent) {
         SpriteRow("ingame_gold.png", {0, 0}, 100).Under(0).Offset(91, 47.5f).Name("icon"),
         LabelRow("", 32, {0.1f, 0.5f}, 100).Under(0).Color(247, 178, 57).Outline()
             .Align(eng::TextHAlignment::CENTER, centre).Name("title")
-            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(23).At(0.09f, 0.5f))
-            .Lang(ChineseLanguages(), Look().FontSize(23).At(0.09f, 0.5f))
+            .Lang({TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_CHINESE, TEXT_LANGUAGE_CHINESE_TRADITIONAL},
+                  Look().FontSize(23).At(0.09f, 0.5f))
             .Lang(LongTextLanguages(), Look().FontSize(22).At(0.095f, 0.5f).Box(Points(250, 80))),
         LabelRow("", 25, {0.24f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
             .Align(eng::TextHAlignment::LEFT, centre).Box(OfParent(0.82f, 0.98f)).Name("description")

@@ -22,7 +22,6 @@ namespace sweep_result {
 constexpr size_t kExpAt = 4, kGoldAt = 8, kItemIdsAt = 16, kItemCountsAt = 22, kEquipTypeAt = 28, kEquipIdAt = 29;
 constexpr size_t kBodySize = 31;
 constexpr int kItems = 3;
-constexpr int kFirstItemRow = 2;
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
@@ -64,9 +63,8 @@ void ChallengeTowerSweepResultPanel::Init(eng::Node* parent) {
     }, this);
     rootNode = n[kRoot];
     std::vector<NodeRow> line = RewardLineRows("mail_box.png", "transparent_10x10.png", "value", 1);
-    line[0].Shown([this](size_t i) { return lines_[i].shown; });
-    line[3].Text([this](size_t i) { return lines_[i].name; });
-    line[4].Text([this](size_t i) { return lines_[i].value; });
+    line[3].Text(TextOfRow(lines_, &Line::name));
+    line[4].Text(TextOfRow(lines_, &Line::value));
     rows_.Build(kRows, line);
     rows_.Into(n.Get<eng::ui::ListView>("list"));
     rows_.Refill(0, nullptr);
@@ -82,12 +80,11 @@ void ChallengeTowerSweepResultPanel::fill(int index, const std::string& icon, fl
         if (s->setFrame(icon)) s->setScale(scale);
         else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no sweep reward icon, icon:%s", LOG_SRC, icon.c_str());
     }
-    lines_[size_t(index)] = Line{name, value, true};
+    lines_[size_t(index)] = Line{name, value};
 }
 
 void ChallengeTowerSweepResultPanel::updateWidget(int index, int16_t itemId, int32_t count) {
     if (itemId == 0 || count == 0) return;
-    if (index >= 0 && size_t(index) < kRows) lines_[size_t(index)].shown = true;
     const GroceryData* item = GameData::Exists() ? GameData::GetInstance()->GetGroceryData(itemId) : nullptr;
     if (!item) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid grocery data, groceryId:%d", LOG_SRC, int(itemId));
@@ -109,9 +106,8 @@ void ChallengeTowerSweepResultPanel::onSweepReward(const PacketBase& p) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,sweep reward too short, size:%zu", LOG_SRC, p.bodyLength());
         return;
     }
-    // Every row out of the list first, then only the filled ones back in order.
+    // Only the rows filled go back into the list, in order.
     int used = 0;
-    for (Line& line : lines_) line.shown = false;
     title_ = sr::text("CHALLENGE_TOWER_SWEEP_RESULT");
     Refresh();
     const int32_t exp = p.i32(sr::kExpAt);

@@ -10,7 +10,6 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 
 class ChallengeTowerSweepResultPanel : public PanelBase {
 public:
@@ -28,10 +27,9 @@ public:
 private:
     void fill(int index, const std::string& icon, float scale, const std::string& name, const std::string& value);
 
-    // What a reward row shows, and whether it stands.
+    // What a reward row shows.
     struct Line {
         std::string name, value;
-        bool shown = true;
     };
     std::string title_;
     RowPool rows_;
