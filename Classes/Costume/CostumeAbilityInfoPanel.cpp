@@ -18,8 +18,7 @@ namespace costume_ability_popup {
 
 constexpr int kWidgetZ = 100;
 
-// The player detail popup with the player's own figure in the costume;
-// nothing goes to the server.
+// The player detail popup with the player's own figure in the costume; nothing is sent.
 void tryOn(int16_t costumeId) {
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     const CostumeData* costume = tables ? GetCostumeData(*tables, costumeId) : nullptr;

@@ -12,8 +12,7 @@
 
 class CostumeAbilityInfoPanel : public PanelBase {
 public:
-    // False when a costume or ability row is missing (the rows before it
-    // stay); the popup is hidden either way.
+    // False when a costume or ability row is missing (the rows before stay); hidden either way.
     bool Build(eng::Node* parent);
     void Init(eng::Node* parent) override { Build(parent); }
     void ShowPanel() override { ShowAsModal(); }

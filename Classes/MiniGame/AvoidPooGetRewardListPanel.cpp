@@ -76,10 +76,6 @@ void AvoidPooGetRewardListPanel::UpdateUi(float) {
     if (!handling_) return;
     MiniGameRewards rewards;
     if (!ReadMiniGameRewards(*handling_, rewards)) return;
-    fill(rewards);
-}
-
-void AvoidPooGetRewardListPanel::fill(const MiniGameRewards& rewards) {
     std::vector<const ClientGamePacket::RewardAttachmentInfo*> granted;
     for (const auto& r : rewards)
         if (r.amount() != 0) granted.push_back(&r);

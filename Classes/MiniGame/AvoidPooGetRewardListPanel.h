@@ -24,7 +24,8 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
-    // Fills the rows from the answer being handled; nothing without one.
+    // Fills the rows from the granted rewards of the answer being handled;
+    // nothing without one.
     void UpdateUi(float dt) override;
     PANEL_HEARS(AvoidPooGetRewardListPanel)
     void updateWidget(int row, RewardAttachmentType type, EquipmentType equipment, int16_t dataId, int64_t value);
@@ -32,7 +33,6 @@ public:
 private:
     // The finish answer its map hands on: the rows filled from it.
     void finished(const PacketBase& packet);
-    void fill(const MiniGameRewards& rewards);
 
     RowPool rows_;
     const PacketBase* handling_ = nullptr;
