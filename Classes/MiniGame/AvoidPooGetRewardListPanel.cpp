@@ -8,30 +8,12 @@
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Widget.h"
-
-namespace {
-constexpr size_t kRewardsAt = 1;  // after the game byte
-}  // namespace
-
-bool ReadMiniGameRewards(const PacketBase& packet, MiniGameRewards& out) {
-    constexpr size_t need = kRewardsAt + kMiniGameRewardCount * ClientGamePacket::RewardAttachmentInfo::kSize;
-    if (!packet.has(0, need)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short mini-game rewards, packetType:%d, bodySize:%zu", LOG_SRC,
-                   int(packet.type()), packet.bodyLength());
-        out = MiniGameRewards{};
-        return false;
-    }
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i].Load(packet, kRewardsAt + i * ClientGamePacket::RewardAttachmentInfo::kSize);
-    return true;
-}
 
 void AvoidPooGetRewardListPanel::Init(eng::Node* parent) {
     setCascadeOpacityEnabled(true);

@@ -4,19 +4,11 @@
 // game panel, freed with it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-#include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Net/Messages/StampHuntingMessages.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-
-using MiniGameRewards = std::array<ClientGamePacket::RewardAttachmentInfo, kMiniGameRewardCount>;
-
-// The game byte and the 20 reward records of a start (420) or finish (423)
-// answer; false with one ERROR line, out zeroed, for a body too short.
-bool ReadMiniGameRewards(const PacketBase& packet, MiniGameRewards& out);
 
 class AvoidPooGetRewardListPanel : public PanelBase {
 public:
