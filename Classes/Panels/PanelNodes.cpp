@@ -371,6 +371,12 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
             const eng::Vec2 offset = row.offset;
             bind.relook = [look, offset](eng::Node* node) { panel_node_rows::relook(node, look, offset); };
         }
+        if (row.lookOf) {
+            const eng::Vec2 offset = row.offset;
+            bind.restyle = [fn = row.lookOf, offset](eng::Node* node, size_t index) {
+                panel_node_rows::relook(node, fn(index), offset);
+            };
+        }
         if (!bind.any()) continue;
         bindings.Add(n, bind);
         if (owner) owner->Bind(n, bind);

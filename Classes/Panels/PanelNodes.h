@@ -181,6 +181,7 @@ struct NodeRow {
 
     std::vector<LangLook> langs;
     RowBinding bind;
+    std::function<Look(size_t)> lookOf;  // LookOf's, bound when built
 
     std::function<void(eng::Node*)> keep;
     std::function<void(eng::Node*)> tweak;
@@ -258,6 +259,13 @@ struct NodeRow {
         return *this;
     }
     NodeRow& Image(std::function<std::string(size_t)> fn) { bind.image = std::move(fn); return *this; }
+    // The look the panel's state gives the node (a state's colour or size),
+    // laid on at each refresh, in a pool at each refill with the row's index.
+    NodeRow& LookOf(std::function<Look()> fn) {
+        lookOf = [fn = std::move(fn)](size_t) { return fn(); };
+        return *this;
+    }
+    NodeRow& LookOf(std::function<Look(size_t)> fn) { lookOf = std::move(fn); return *this; }
     // Stores the built node in out (null when it is not a T).
     template <class T>
     NodeRow& Keep(T*& out) {

@@ -24,5 +24,6 @@ void Bindings::Apply(size_t index) const {
                 button->setImages(picture, button->pressedImage(), button->disabledImage(), button->textureType());
             }
         }
+        if (b.binding.restyle) b.binding.restyle(node, index);
     }
 }

@@ -19,7 +19,9 @@ struct RowBinding {
     std::function<std::string(size_t)> image;
     // A look laid on the node again (a row's OnRefill looks).
     std::function<void(eng::Node*)> relook;
-    bool any() const { return text || shown || image || relook; }
+    // A look chosen by the panel's state (a row's LookOf), laid on the node.
+    std::function<void(eng::Node*, size_t)> restyle;
+    bool any() const { return text || shown || image || relook || restyle; }
 };
 
 class Bindings {

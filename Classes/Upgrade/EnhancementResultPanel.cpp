@@ -13,12 +13,6 @@
 
 namespace {
 constexpr int kResultSheet = 5;
-
-struct ResultLine {
-    std::string text;
-    eng::Color4B colour;
-    float fontSize;
-};
 }  // namespace
 
 void EnhancementResultPanel::Init(eng::Node* parent) {
@@ -57,7 +51,9 @@ void EnhancementResultPanel::Init(eng::Node* parent) {
     rootNode = n[kOuter];
     rows_.Build(kRowCount, {
         LayoutRow("public_window01sub.png", Points(510, 50), {0, 0}, 0),
-        LabelRow("", 23, {0.5f, 0.5f}, 0).Under(0).Outline().Align(centre, eng::TextVAlignment::CENTER).Name("text"),
+        LabelRow("", 23, {0.5f, 0.5f}, 0).Under(0).Outline().Align(centre, eng::TextVAlignment::CENTER).Name("text")
+            .Text(TextOfRow(lines_, &Line::text))
+            .LookOf([this](size_t i) { return i < lines_.size() ? lines_[i].look : Look(); }),
     });
     rows_.Into(n.Get<eng::ui::ListView>("list"));
     rows_.Refill(0, nullptr);
@@ -78,7 +74,7 @@ void EnhancementResultPanel::UpdateUi(float) {
     pending_ = nullptr;
     gold_ = scrolls_ = accessoryScrolls_ = highScrolls_ = 0;
     TextManager* tm = TextManager::GetInstance();
-    std::vector<ResultLine> lines;
+    lines_.clear();
     for (const EnhanceStepResult& r : answer.steps) {
         gold_ += r.gold();
         int64_t* total = nullptr;
@@ -99,19 +95,13 @@ void EnhancementResultPanel::UpdateUi(float) {
             const std::string fail = TextFormat::Format(tm->GetTextData("TEXT_ENHANCE_RESULT_FAIL"), step);
             const std::string count =
                 TextFormat::Format(tm->GetTextData("TEXT_ENHANCE_RESULT_FAIL_COUNT"), int(r.failCount()));
-            lines.push_back({fail + " (" + count + ")", eng::Color4B(214, 219, 223, 255), 22});
+            lines_.push_back({fail + " (" + count + ")", Look().Color(214, 219, 223).FontSize(22)});
         }
         if (r.success() > 0)
-            lines.push_back({TextFormat::Format(tm->GetTextData("TEXT_ENHANCE_RESULT_SUCCESS"), step),
-                             eng::Color4B(255, 215, 0, 255), 25});
+            lines_.push_back({TextFormat::Format(tm->GetTextData("TEXT_ENHANCE_RESULT_SUCCESS"), step),
+                              Look().Color(255, 215, 0).FontSize(25)});
     }
-    rows_.Refill(lines.size(), [&](eng::ui::Widget* row, size_t i) {
-        if (auto* text = FindNamed<eng::Label>(row, "text")) {
-            text->setText(lines[i].text);
-            text->setTextColor(lines[i].colour);
-            text->setFontSize(lines[i].fontSize);
-        }
-    });
+    rows_.Refill(lines_.size(), nullptr);
     setConsumedCost();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -30,6 +31,12 @@ private:
     void setScrollPosition(bool both, bool secondOnly);
 
     RowPool rows_;
+    // The list's lines of the last answer, applied by the row's bindings.
+    struct Line {
+        std::string text;
+        Look look;
+    };
+    std::vector<Line> lines_;
     // What the cost box shows, applied by its rows: the first scroll slot
     // keeps what an earlier run put there.
     struct Cost {

@@ -97,6 +97,35 @@ TEST_F(Vocabulary, APoolRowIsFilledByItsIndexAfterItsFill) {
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(3), "count")->text(), "") << "a row not filled is not bound either";
 }
 
+TEST_F(Vocabulary, ARowTakesTheLookItsStateGivesAtEachRefillAndKeepsWhatTheLookDoesNotSay) {
+    struct Line {
+        bool success;
+    };
+    std::vector<Line> lines{{false}, {true}};
+    const Look fail = Look().Color(214, 219, 223).FontSize(22), success = Look().Color(255, 215, 0).FontSize(25);
+    RowPool pool;
+    pool.Build(3, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        LabelRow("", 23, {0.5f, 0.5f}, 1).Under(0).Color(1, 2, 3).Name("text")
+            .LookOf([&](size_t i) { return lines.at(i).success ? success : fail; }),
+        LabelRow("", 23, {0.5f, 0.5f}, 1).Under(0).Color(1, 2, 3).Name("plain")
+            .LookOf([](size_t) { return Look().FontSize(30); }),
+    });
+    const auto colour = [](uint8_t r, uint8_t g, uint8_t b) { return eng::Color4B(r, g, b, 255); };
+    ASSERT_EQ(pool.Refill(2, {}), 2u);
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(0), "text")->textColor(), colour(214, 219, 223));
+    EXPECT_FLOAT_EQ(FindNamed<eng::Label>(pool.At(0), "text")->fontSize(), 22);
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(1), "text")->textColor(), colour(255, 215, 0));
+    EXPECT_FLOAT_EQ(FindNamed<eng::Label>(pool.At(1), "text")->fontSize(), 25);
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(1), "plain")->textColor(), colour(1, 2, 3)) << "no colour said: the row's";
+    EXPECT_FLOAT_EQ(FindNamed<eng::Label>(pool.At(1), "plain")->fontSize(), 30);
+    EXPECT_FLOAT_EQ(FindNamed<eng::Label>(pool.At(2), "text")->fontSize(), 23) << "a row not filled keeps its look";
+    lines = {{true}, {false}};
+    pool.Refill(2, {});
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(0), "text")->textColor(), colour(255, 215, 0)) << "chosen again";
+    EXPECT_FLOAT_EQ(FindNamed<eng::Label>(pool.At(1), "text")->fontSize(), 22);
+}
+
 TEST_F(Vocabulary, APoolAppliesItsFilledRowsBindingsAgainWithoutARefill) {
     RowPool pool;
     std::vector<std::string> levels{"Lv. 1", "Lv. 2", "Lv. 3"};
