@@ -42,9 +42,11 @@ void EnhancementResultPanel::Init(eng::Node* parent) {
         LabelRow("0", 23, {0.575f, 0.4f}, 0).Under(kCostBox).Looks(golden).Name("scroll1Count")
             .Text([this] { return cost_.first; }).Shown([this] { return cost_.firstShown; }),
         SpriteRow("enhancement_scroll_high.png", {0.74f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll2")
-            .Shown([this] { return cost_.secondShown; }),
+            .Shown([this] { return cost_.secondShown; })
+            .LookOf([this] { return Look().At(cost_.secondBeside ? 0.74f : 0.4f, 0.4f); }),
         LabelRow("0", 23, {0.87f, 0.4f}, 0).Under(kCostBox).Looks(golden).Name("scroll2Count")
-            .Text([this] { return cost_.second; }).Shown([this] { return cost_.secondShown; }),
+            .Text([this] { return cost_.second; }).Shown([this] { return cost_.secondShown; })
+            .LookOf([this] { return Look().At(cost_.secondBeside ? 0.87f : 0.575f, 0.4f); }),
         ButtonRow("button_exit.png", {0.975f, 0.985f}, 120, [this](eng::ui::Button*) { HidePanel(false); })
             .Under(kOuter).Sound(Click::Popup).Name("exit"),
     }, this);
@@ -129,12 +131,7 @@ void EnhancementResultPanel::setConsumedCost() {
 void EnhancementResultPanel::setScrollPosition(bool both, bool secondOnly) {
     cost_.firstShown = !secondOnly || both;
     cost_.secondShown = both || secondOnly;
+    // Alone, the second slot stands where the first would.
+    cost_.secondBeside = both;
     Refresh();
-    auto place = [](eng::Node* n, float fx, bool show) {
-        if (n && show) PlaceInParent(n, fx, 0.4f);
-    };
-    place(Named("scroll1"), 0.4f, cost_.firstShown);
-    place(Named("scroll1Count"), 0.575f, cost_.firstShown);
-    place(Named("scroll2"), both ? 0.74f : 0.4f, cost_.secondShown);
-    place(Named("scroll2Count"), both ? 0.87f : 0.575f, cost_.secondShown);
 }

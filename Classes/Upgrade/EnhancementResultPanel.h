@@ -41,7 +41,7 @@ private:
     // keeps what an earlier run put there.
     struct Cost {
         std::string gold = "0", first = "0", second = "0", firstIcon = "enhancement_scroll.png";
-        bool firstShown = true, secondShown = true;
+        bool firstShown = true, secondShown = true, secondBeside = true;
     };
     Cost cost_;
     const PacketBase* pending_ = nullptr;
