@@ -67,7 +67,7 @@ void RevengePanel::Init(eng::Node* parent) {
         ButtonRow("button_help.png", {0.93f, 0.5f}, 110, [](eng::ui::Button*) { ShowHelp("duel_revenge", 1, 0, 0); })
             .Under(kStrip).Sound(Click::Popup).Name("help"),
         ListRow(Points(551, 510), {0.5f, 0.5f}, 100).Under(kInner).Anchor(0.5f, 0.5f).Margin(5)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBarShown(5, eng::Color3B(245, 239, 223)).Name("list"),
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5).Name("list"),
     }, this);
     rootNode = n[kWindow];
     const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
@@ -77,7 +77,7 @@ void RevengePanel::Init(eng::Node* parent) {
         NineSliceRow("pvp_title.png", OfParent(1, 1), {0.5f, 0.5f}, 0).Under(0),
         LabelRow("", 27, {0.08f, 0.5f}, 1).Under(0).Outline().Align(eng::TextHAlignment::CENTER, middle)
             .Name("result").Text([this](size_t i) { return lines_[i].result; })
-            .Colored([this](size_t i) { return lines_[i].won ? rl::kWon : Util::WhiteGray; }),
+            .LookOf([this](size_t i) { return Look().Color(lines_[i].won ? rl::kWon : Util::WhiteGray); }),
         SpriteRow(Line().league, {0.2f, 0.5f}, 1).Under(0).Scale(0.55f).Name("league")
             .Image([this](size_t i) { return lines_[i].league; }),
         LabelRow("", 19, {0.26f, 0.5f}, 1).Under(0).Font(nameFont).Looks(Plain().Anchor(0, 0.5f))

@@ -26,7 +26,7 @@ void SimpleGuildMemberListPanel::Init(eng::Node* host) {
             .Name("title").Text([this] { return title_; }),
         ListRow(Points(555, 512), {0.5f, 0.45f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Margin(3)
             .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Name("list")
-            .ScrollBarShown(7, eng::Color3B(245, 239, 223)).ScrollBarFrom(0.003f, 0.002f).ScrollBarOpacity(255),
+            .ScrollBar(7, OfParent(0.003f, 0.002f)).ScrollBarOpacity(255),
     }, this);
     rootNode = n[kMask];
     const size_t places = size_t(Guild::GetMaxMemberCount());

@@ -10,6 +10,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Types.h"
 class NpcDialoguePanel;
 

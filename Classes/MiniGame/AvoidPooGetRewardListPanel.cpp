@@ -1,11 +1,13 @@
 #include "Classes/MiniGame/AvoidPooGetRewardListPanel.h"
 
+#include <vector>
+
 #include "Classes/App/TextManager.h"
 #include "Classes/MiniGame/FallingObject.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
@@ -13,72 +15,31 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Widget.h"
 
-namespace {
-constexpr size_t kRewardsAt = 1;  // after the game byte
-}  // namespace
-
-bool ReadMiniGameRewards(const PacketBase& packet, MiniGameRewards& out) {
-    constexpr size_t need = kRewardsAt + kMiniGameRewardCount * ClientGamePacket::RewardAttachmentInfo::kSize;
-    if (!packet.has(0, need)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short mini-game rewards, packetType:%d, bodySize:%zu", LOG_SRC,
-                   int(packet.type()), packet.bodyLength());
-        out = MiniGameRewards{};
-        return false;
-    }
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i].Load(packet, kRewardsAt + i * ClientGamePacket::RewardAttachmentInfo::kSize);
-    return true;
-}
-
 void AvoidPooGetRewardListPanel::Init(eng::Node* parent) {
     setCascadeOpacityEnabled(true);
     AttachAt(parent, 130);
     const eng::Size ps = parent ? parent->contentSize() : eng::Size();
     enum { kRoot, kWindow };
-    const eng::Color3B white = eng::Color3B::WHITE;
     BuiltNodes n = BuildNodes(this, {
         GroupRow(Points(ps.width, ps.height), {0, 0}, 100).Name("root"),
-        NineSliceRow("public_window01.png", Points(526, 586), {0.5f, 0.485f}, 110).Anchor(0.5f, 0.5f).Cascade()
-            .Name("window"),
-        NineSliceRow("public_window01sub.png", Points(504, 568), {0.5f, 0.5f}, 0).Under(kWindow).Anchor(0.5f, 0.5f),
-        NineSliceRow("public_window03sub.png", Points(504, 60), {0.5f, 0.929f}, 0).Under(kWindow)
-            .Anchor(0.5f, 0.5f),
+        NineSliceRow("public_window01.png", Points(526, 586), {0.5f, 0.485f}, 110).Cascade().Name("window"),
+        NineSliceRow("public_window01sub.png", Points(504, 568), {0.5f, 0.5f}, 0).Under(kWindow),
+        NineSliceRow("public_window03sub.png", Points(504, 60), {0.5f, 0.929f}, 0).Under(kWindow),
         LabelRow("POPUP_TITLE_SHOW_DECOMPOSED_MATERIAL", 34, {0.5f, 0.93f}, 100).Under(kWindow).Alias()
-            .Anchor(0.5f, 0.5f).Color(white).Name("title"),
+            .Color(255, 255, 255).Name("title"),
         ListRow(Points(510, 430), {0.5f, 0.51f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Margin(5)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"),
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5, OfParent(0.015f, 0.001f)).Name("list"),
         ButtonRow("public_button6.png", {0.5f, 0.085f}, 100, [this](eng::ui::Button*) {
             HidePanel(false);
             // Frees the game panel and this window with it (deferred).
             PanelManager::GetInstance()->HidePanel(PanelType::AvoidPooMapPanel);
         }).Under(kWindow).Sound(Click::Button).Name("confirm"),
-        LabelRow("CONFIRMATION", 24, {0.5f, 0.5f}, 100).Under(6).Alias().Anchor(0.5f, 0.5f).Color(white)
-            .Outline(eng::Color4B::BLACK, 1).Name("confirmLabel"),
+        LabelRow("CONFIRMATION", 24, {0.5f, 0.5f}, 100).Under(6).Alias().Looks(Caption()).Name("confirmLabel"),
     }, this);
     rootNode = n[kRoot];
-    if (auto* list = n.Get<eng::ui::ListView>("list")) {
-        list->setScrollBarEnabled(true);
-        list->setScrollBarAutoHide(false);
-        list->setScrollBarWidth(5);
-        list->setScrollBarColor(eng::Color3B(245, 239, 223));
-        list->setScrollBarPositionFromCorner(eng::Vec2(0.015f * 526, 0.001f * 586));
-        rows_.Into(list);
-    }
-    rows_.Build(kRowCount, {
-        LayoutRow("public_box1.png", Points(489, 107), {0, 0}, 0),
-        SpriteRow("public_equipbox1.png", {0.125f, 0.5f}, 100).Under(0).Name("frame"),
-        SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 100).Under(1).Name("icon"),
-        LabelRow("", 25, {0.24f, 0.7f}, 100).Under(0).Anchor(0, 0.5f).Color(white).Name("name"),
-        LabelRow("", 23, {0.24f, 0.3f}, 100).Under(0).Anchor(0, 0.5f).Color(white).Name("count"),
-    });
+    rows_.Into(n.Get<eng::ui::ListView>("list"));
+    rows_.Build(kRowCount, RewardLineRows("public_box1.png", "public_equipbox1.png", "count", 100));
     HidePanel(false);
-}
-
-void AvoidPooGetRewardListPanel::ShowPanel() {
-    if (!rootNode || isVisible()) return;
-    UpdateUi(0);
-    setVisible(true);
-    touchEnable(true);
 }
 
 const PanelHear<AvoidPooGetRewardListPanel> AvoidPooGetRewardListPanel::kHears[] = {
@@ -97,18 +58,11 @@ void AvoidPooGetRewardListPanel::UpdateUi(float) {
     if (!handling_) return;
     MiniGameRewards rewards;
     if (!ReadMiniGameRewards(*handling_, rewards)) return;
-    fill(rewards);
-}
-
-void AvoidPooGetRewardListPanel::fill(const MiniGameRewards& rewards) {
-    size_t granted = 0;
+    std::vector<const ClientGamePacket::RewardAttachmentInfo*> granted;
     for (const auto& r : rewards)
-        if (r.amount() != 0) ++granted;
-    size_t next = 0;
-    rows_.Refill(granted, [&](eng::ui::Widget*, size_t row) {
-        while (next < rewards.size() && rewards[next].amount() == 0) ++next;
-        if (next >= rewards.size()) return;
-        const auto& r = rewards[next++];
+        if (r.amount() != 0) granted.push_back(&r);
+    rows_.Refill(granted.size(), [&](eng::ui::Widget*, size_t row) {
+        const auto& r = *granted[row];
         updateWidget(int(row), RewardAttachmentType(r.type()), EquipmentType(r.subKind()), r.dataId(), r.amount());
     });
 }
@@ -116,14 +70,14 @@ void AvoidPooGetRewardListPanel::fill(const MiniGameRewards& rewards) {
 void AvoidPooGetRewardListPanel::updateWidget(int row, RewardAttachmentType type, EquipmentType equipment,
                                               int16_t dataId, int64_t value) {
     eng::ui::Widget* w = rows_.At(size_t(row));
-    if (value == 0 || !w) return;
+    auto* name = FindNamed<eng::Label>(w, "name");
+    auto* count = FindNamed<eng::Label>(w, "count");
+    if (value == 0 || !name || !count) return;
     w->setVisible(true);
     float scale = 1.0f;
     TakeIconFrame(FindNamed<eng::Sprite>(w, "icon"), GameLogic::GetRewardAttachmentIconInfo(type, equipment, dataId,
                                                                                             &scale));
     TextManager* tm = TextManager::GetInstance();
-    if (auto* name = FindNamed<eng::Label>(w, "name"))
-        name->setText(tm->GetTextData(GameLogic::GetRewardAttachmentNameAlias(type, equipment, dataId)));
-    if (auto* count = FindNamed<eng::Label>(w, "count"))
-        count->setText(TextFormat::Format(tm->GetTextData("COMMON_COUNTING_FORMAT"), value));
+    name->setText(tm->GetTextData(GameLogic::GetRewardAttachmentNameAlias(type, equipment, dataId)));
+    count->setText(TextFormat::Format(tm->GetTextData("COMMON_COUNTING_FORMAT"), value));
 }

@@ -4,39 +4,27 @@
 // game panel, freed with it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-#include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Net/Messages/StampHuntingMessages.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-
-using MiniGameRewards = std::array<ClientGamePacket::RewardAttachmentInfo, kMiniGameRewardCount>;
-
-// The game byte and the 20 reward records of a start (420) or finish (423)
-// answer; false with one ERROR line, out zeroed, for a body too short.
-bool ReadMiniGameRewards(const PacketBase& packet, MiniGameRewards& out);
 
 class AvoidPooGetRewardListPanel : public PanelBase {
 public:
     static constexpr int kRowCount = kMiniGameRewardCount;
 
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
-    // Fills the rows from the answer being handled; nothing without one.
+    void ShowPanel() override { ShowAsModal(); }
+    // Fills the rows from the granted rewards of the answer being handled;
+    // nothing without one.
     void UpdateUi(float dt) override;
     PANEL_HEARS(AvoidPooGetRewardListPanel)
     void updateWidget(int row, RewardAttachmentType type, EquipmentType equipment, int16_t dataId, int64_t value);
 
-    // Rows in the list, in order (the granted rewards of the last answer).
-    size_t GetFilledRows() const { return rows_.Filled(); }
-    eng::ui::Widget* GetRow(size_t i) const { return rows_.At(i); }
-
 private:
     // The finish answer its map hands on: the rows filled from it.
     void finished(const PacketBase& packet);
-    void fill(const MiniGameRewards& rewards);
 
     RowPool rows_;
     const PacketBase* handling_ = nullptr;

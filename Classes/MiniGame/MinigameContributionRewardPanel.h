@@ -5,13 +5,8 @@
 // "rank", "gold", "goldLabel", "item", "itemLabel".
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-
-struct MinigameRankingRewardData;
 
 class MinigameContributionRewardPanel : public PanelBase {
 public:
@@ -21,14 +16,8 @@ public:
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
 
-    // The rank texts of the rows from the fourth on, by the records before
-    // them (the first three rows are medals: "").
-    static std::vector<std::string> RankTexts(const std::vector<const MinigameRankingRewardData*>& records);
     const RowPool& Rows() const { return rows_; }
 
 private:
-    // The records 1..N; empty when one is missing.
-    static std::vector<const MinigameRankingRewardData*> records();
-
     RowPool rows_;
 };

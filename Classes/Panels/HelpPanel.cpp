@@ -25,17 +25,9 @@ void HelpPanel::Init(eng::Node* parent) {
         NineSliceRow("chat_mainwindow.png", Points(963, 474), {0.5f, 0.5f}, 0).Under(kWindow),
         ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 100).Under(kWindow).Scale(200, 100).Closes(),
         ListRow(Points(960, 420), {0.5f, 0.5f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Cascade().Margin(5)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"),
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5, OfParent(0.001f, 0.001f)).Name("list"),
     }, this);
     rootNode = n[kWindow];
-    auto* list = n.Get<eng::ui::ListView>("list");
-    if (list && rootNode) {
-        list->setScrollBarEnabled(true);
-        list->setScrollBarAutoHide(false);
-        list->setScrollBarWidth(5);
-        list->setScrollBarColor(eng::Color3B(245, 239, 223));
-        list->setScrollBarPositionFromCorner(FractionOf(rootNode, 0.001f, 0.001f));
-    }
     const auto centre = eng::TextVAlignment::CENTER;
     rows_.Build(kRowCount, {
         LayoutRow("", Points(910, 95), {0, 0}, 0)
@@ -44,8 +36,8 @@ void HelpPanel::Init(eng::Node* parent) {
         SpriteRow("ingame_gold.png", {0, 0}, 100).Under(0).Offset(91, 47.5f).Name("icon"),
         LabelRow("", 32, {0.1f, 0.5f}, 100).Under(0).Color(247, 178, 57).Outline()
             .Align(eng::TextHAlignment::CENTER, centre).Name("title")
-            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(23).At(0.09f, 0.5f))
-            .Lang(ChineseLanguages(), Look().FontSize(23).At(0.09f, 0.5f))
+            .Lang({TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_CHINESE, TEXT_LANGUAGE_CHINESE_TRADITIONAL},
+                  Look().FontSize(23).At(0.09f, 0.5f))
             .Lang(LongTextLanguages(), Look().FontSize(22).At(0.095f, 0.5f).Box(Points(250, 80))),
         LabelRow("", 25, {0.24f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
             .Align(eng::TextHAlignment::LEFT, centre).Box(OfParent(0.82f, 0.98f)).Name("description")
@@ -53,7 +45,7 @@ void HelpPanel::Init(eng::Node* parent) {
             .Lang(ChineseLanguages(), Look().FontSize(22).At(0.28f, 0.5f))
             .Lang(LongTextLanguages(), Look().FontSize(20).At(0.27f, 0.5f).Box(OfParent(0.78f, 0.98f))),
     });
-    rows_.Into(list);
+    rows_.Into(n.Get<eng::ui::ListView>("list"));
     HidePanel(false);
 }
 
@@ -83,43 +75,31 @@ void HelpPanel::fillRow(eng::ui::Widget* rowNode, const HelpData& help) {
     auto* icon = FindNamed<eng::Sprite>(rowNode, "icon");
     auto* title = FindNamed<eng::Label>(rowNode, "title");
     auto* description = FindNamed<eng::Label>(rowNode, "description");
+    if (!icon || !title || !description) return;
+    icon->setVisible(!help.icon.empty());
     if (!help.icon.empty()) {
-        if (icon) {
-            icon->setVisible(true);
-            icon->setScale(1);
-            icon->setFrame(help.icon);
-            const eng::Size s = icon->contentSize();
-            const float side = std::max(s.width, s.height);
-            if (side > 0) icon->setScale(kIconSide / side);
-        }
-        if (title) title->setText("");
+        icon->setScale(1);
+        icon->setFrame(help.icon);
+        const eng::Size s = icon->contentSize();
+        const float side = std::max(s.width, s.height);
+        if (side > 0) icon->setScale(kIconSide / side);
+        title->setText("");
     } else {
-        if (icon) icon->setVisible(false);
-        if (title) {
-            title->setText(tm->GetTextData(help.nameAlias));
-            if (titleFontSize_ > 0) {
-                title->setFontSize(titleFontSize_);
-            } else {
-                title->setScale(1);
-                if (titleScale_ == 1.0f) {
-                    if (title->contentSize().width > row.width * 0.2f) title->setScale(0.9f);
-                } else {
-                    title->setScale(titleScale_);
-                }
-            }
-            const bool left = topic_ == kLeftTitledTopic;
-            title->setPosition(eng::Vec2(row.width * (left ? 0.005f : 0.1f), row.height * 0.5f));
-            title->setHAlign(left ? eng::TextHAlignment::LEFT : eng::TextHAlignment::CENTER);
-            title->setAnchorPoint(eng::Vec2(left ? 0 : 0.5f, 0.5f));
+        title->setText(tm->GetTextData(help.nameAlias));
+        if (titleFontSize_ > 0) {
+            title->setFontSize(titleFontSize_);
+        } else {
+            title->setScale(1);
+            if (titleScale_ != 1.0f) title->setScale(titleScale_);
+            else if (title->contentSize().width > row.width * 0.2f) title->setScale(0.9f);
         }
+        const bool left = topic_ == kLeftTitledTopic;
+        title->setPosition(eng::Vec2(row.width * (left ? 0.005f : 0.1f), row.height * 0.5f));
+        title->setHAlign(left ? eng::TextHAlignment::LEFT : eng::TextHAlignment::CENTER);
+        title->setAnchorPoint(eng::Vec2(left ? 0 : 0.5f, 0.5f));
     }
-    if (description) {
-        description->setScale(1);
-        description->setText(tm->GetTextData(help.descAlias));
-        if (descFontSize_ > 0) {
-            description->setFontSize(descFontSize_);
-        } else if (description->contentSize().width > row.width * 0.72f) {
-            description->setScale(0.9f);
-        }
-    }
+    description->setScale(1);
+    description->setText(tm->GetTextData(help.descAlias));
+    if (descFontSize_ > 0) description->setFontSize(descFontSize_);
+    else if (description->contentSize().width > row.width * 0.72f) description->setScale(0.9f);
 }

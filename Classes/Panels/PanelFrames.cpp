@@ -27,6 +27,28 @@ WindowFrameRows AddWindowFrame(std::vector<NodeRow>& rows, const WindowFrame& lo
     return f;
 }
 
+int AddTableWindow(std::vector<NodeRow>& rows, const Extent& size, const eng::Vec2& at, float strip,
+                   const eng::Vec2& closeAt, int closeZ) {
+    const int window = AddRow(rows, NineSliceRow("public_window01.png", size, at, 110).Cascade().Name("window"));
+    AddRow(rows, NineSliceRow("public_window03sub.png", OfParent(1, strip), {0.5f, 1}, 0).Under(window)
+                     .Anchor(0.5f, 1));
+    AddRow(rows, NineSliceRow("window_edge.png", size, {0.5f, 0.5f}, 0).Under(window));
+    AddRow(rows, ButtonRow("button_exit.png", closeAt, closeZ).Under(window).Sound(Click::Popup).Closes()
+                     .Name("close"));
+    return window;
+}
+
+std::vector<NodeRow> RewardLineRows(const std::string& background, const std::string& icon,
+                                    const std::string& amount, int z) {
+    return {
+        LayoutRow(background, Points(489, 107), {0, 0}, 0),
+        SpriteRow("public_equipbox1.png", {0.125f, 0.5f}, z).Under(0).Name("frame"),
+        SpriteRow(icon, {0.5f, 0.5f}, z).Under(1).Name("icon"),
+        LabelRow("", 25, {0.24f, 0.7f}, z).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("name"),
+        LabelRow("", 23, {0.24f, 0.3f}, z).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name(amount),
+    };
+}
+
 std::vector<NodeRow> ShopFrameRows(const std::string& name, NodeRow::Act close, const std::string& title,
                                    float titleSize, float titleY) {
     const eng::Vec2 centre = VisiblePos(0.5f, 0.45f);

@@ -59,6 +59,25 @@ struct WindowFrameRows {
 // Appends the frame's rows to rows; the first is the root the panel keeps.
 WindowFrameRows AddWindowFrame(std::vector<NodeRow>& rows, const WindowFrame& look);
 
+// --- the table window ---
+
+// The window of the reward tables: "public_window01.png" of size at at,
+// cascading ("window"), its header strip ("public_window03sub.png", its
+// width and strip of its height, hanging from its top), its edge
+// ("window_edge.png" of size) and, at closeZ, the close button ("close") at
+// closeAt. Returns the window's row, for the rows under it.
+int AddTableWindow(std::vector<NodeRow>& rows, const Extent& size, const eng::Vec2& at, float strip,
+                   const eng::Vec2& closeAt, int closeZ);
+
+// --- the reward line ---
+
+// A line of the reward lists: a row of 489 x 107 on background, the icon
+// frame "public_equipbox1.png" at its left ("frame") holding the icon
+// ("icon", first icon), and from 24 % of its width the name ("name", size
+// 25) over the amount (amount, size 23), both white; all at z.
+std::vector<NodeRow> RewardLineRows(const std::string& background, const std::string& icon,
+                                    const std::string& amount, int z);
+
 // --- the shop window ---
 
 // The shop window's rows: the window (row 0, named name, 1105 x 610 at

@@ -299,13 +299,16 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             shapeScroller(l, row, parent);
             l->setMargin(row.margin);
             l->setGravity(row.gravity);
-            if (row.barWidth > 0) {
+            if (row.scrollBarWidth > 0) {
                 l->setScrollBarEnabled(true);
                 l->setScrollBarAutoHide(false);
-                l->setScrollBarWidth(row.barWidth);
-                l->setScrollBarColor(row.barColour);
-                if (row.barOpacity) l->setScrollBarOpacity(row.barOpacity);
-                if (row.hasBarFrom) l->setScrollBarPositionFromCorner(FractionOf(parent, row.barFrom.x, row.barFrom.y));
+                l->setScrollBarWidth(row.scrollBarWidth);
+                l->setScrollBarColor(row.scrollBarColor);
+                if (row.scrollBarOpacity) l->setScrollBarOpacity(row.scrollBarOpacity);
+                if (!row.scrollBarCorner.empty()) {
+                    const eng::Size corner = resolve(row.scrollBarCorner, parent);
+                    l->setScrollBarPositionFromCorner(eng::Vec2(corner.width, corner.height));
+                }
             }
             return l;
         }
@@ -399,6 +402,12 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
             const eng::Vec2 offset = row.offset;
             bind.relook = [look, offset](eng::Node* node) { panel_node_rows::relook(node, look, offset); };
         }
+        if (row.lookOf) {
+            const eng::Vec2 offset = row.offset;
+            bind.restyle = [fn = row.lookOf, offset](eng::Node* node, size_t index) {
+                panel_node_rows::relook(node, fn(index), offset);
+            };
+        }
         if (!bind.any()) continue;
         bindings.Add(n, bind);
         if (owner) owner->Bind(n, bind);
@@ -466,6 +475,16 @@ void RowPool::Build(size_t count, const std::function<eng::ui::Widget*(size_t)>&
         row->retain();
         rows_.push_back(row);
         bound_.emplace_back();
+    }
+}
+void RowPool::Build(const std::vector<std::vector<NodeRow>>& rows) {
+    if (!rows_.empty() || planned_ > 0) return;
+    for (const std::vector<NodeRow>& row : rows) {
+        BuiltNodes built;
+        eng::ui::Widget* made = BuildKeptRow(row, nullptr, built);
+        if (!made) continue;
+        rows_.push_back(made);
+        bound_.push_back(built.Bound());
     }
 }
 size_t RowPool::Refill(size_t n, const Fill& fill) {

@@ -82,7 +82,8 @@ struct Look {
     bool refill = false;
 
     Look& Size(const Extent& s) { size = s; return *this; }
-    Look& Color(uint8_t r, uint8_t g, uint8_t b) { hasColor = true; color = eng::Color3B(r, g, b); return *this; }
+    Look& Color(const eng::Color3B& c) { hasColor = true; color = c; return *this; }
+    Look& Color(uint8_t r, uint8_t g, uint8_t b) { return Color(eng::Color3B(r, g, b)); }
     Look& FontSize(float f) { fontSize = f; return *this; }
     Look& At(float fx, float fy) { hasAt = true; at = eng::Vec2(fx, fy); return *this; }
     Look& Scale(float s) { scale = s; return *this; }
@@ -169,14 +170,15 @@ struct NodeRow {
     eng::ui::Gravity gravity = eng::ui::Gravity::CENTER_VERTICAL;
     bool horizontal = false;
     bool swallow = true;
-    float barWidth = 0;  // a scroll bar that stays shown; 0: the list's own bar
-    eng::Color3B barColour;
-    uint8_t barOpacity = 0;  // 0: the list's own
-    bool hasBarFrom = false;
-    eng::Vec2 barFrom;  // from the list's corner, by fractions of the parent's size
+    // A scroll bar kept shown (width 0: the list's own bar); fromCorner empty
+    // leaves the list's own place.
+    float scrollBarWidth = 0;
+    Extent scrollBarCorner;
+    eng::Color3B scrollBarColor{245, 239, 223};
+    uint8_t scrollBarOpacity = 0;  // 0: the list's own
     // scroll views: the inner container's size (empty: the view's own)
     Extent inner;
-    // layouts: the background stretched as a nine-slice over the size
+    // layouts: the background picture stretched as a nine-slice
     bool slicedBackground = false;
 
     // skeletons: the file's base name ("npc_estera": .skel and .atlas.txt),
@@ -187,6 +189,7 @@ struct NodeRow {
 
     std::vector<LangLook> langs;
     RowBinding bind;
+    std::function<Look(size_t)> lookOf;  // LookOf's, bound when built
 
     std::function<void(eng::Node*)> keep;
     std::function<void(eng::Node*)> tweak;
@@ -241,11 +244,13 @@ struct NodeRow {
     NodeRow& Gravity(eng::ui::Gravity g) { gravity = g; return *this; }
     NodeRow& Horizontal() { horizontal = true; return *this; }
     NodeRow& LetTouchesThrough() { swallow = false; return *this; }
-    // The list's scroll bar stays shown, width wide in colour; ScrollBarFrom
-    // places it from the list's corner by fractions of the parent's size.
-    NodeRow& ScrollBarShown(float width, const eng::Color3B& c) { barWidth = width; barColour = c; return *this; }
-    NodeRow& ScrollBarFrom(float fx, float fy) { hasBarFrom = true; barFrom = eng::Vec2(fx, fy); return *this; }
-    NodeRow& ScrollBarOpacity(uint8_t o) { barOpacity = o; return *this; }
+    // The list's scroll bar stays shown, width wide, set fromCorner in from
+    // the corner (Points, or OfParent: fractions of the list's parent).
+    NodeRow& ScrollBar(float width, const Extent& fromCorner = {}) {
+        scrollBarWidth = width; scrollBarCorner = fromCorner; return *this;
+    }
+    NodeRow& ScrollBarColor(uint8_t r, uint8_t g, uint8_t b) { scrollBarColor = eng::Color3B(r, g, b); return *this; }
+    NodeRow& ScrollBarOpacity(uint8_t o) { scrollBarOpacity = o; return *this; }
     NodeRow& InnerSize(const Extent& s) { inner = s; return *this; }
     NodeRow& SlicedBackground() { slicedBackground = true; return *this; }
     NodeRow& Plays(const std::string& anim, bool loops) { animation = anim; loop = loops; return *this; }
@@ -276,12 +281,13 @@ struct NodeRow {
         return *this;
     }
     NodeRow& Image(std::function<std::string(size_t)> fn) { bind.image = std::move(fn); return *this; }
-    // Its colour (a label's text colour).
-    NodeRow& Colored(std::function<eng::Color3B()> fn) {
-        bind.colour = [fn = std::move(fn)](size_t) { return fn(); };
+    // The look the panel's state gives the node (a state's colour or size),
+    // laid on at each refresh, in a pool at each refill with the row's index.
+    NodeRow& LookOf(std::function<Look()> fn) {
+        lookOf = [fn = std::move(fn)](size_t) { return fn(); };
         return *this;
     }
-    NodeRow& Colored(std::function<eng::Color3B(size_t)> fn) { bind.colour = std::move(fn); return *this; }
+    NodeRow& LookOf(std::function<Look(size_t)> fn) { lookOf = std::move(fn); return *this; }
     // Stores the built node in out (null when it is not a T).
     template <class T>
     NodeRow& Keep(T*& out) {
@@ -394,6 +400,9 @@ public:
     // count rows made by make, for rows that are not only rows (made at once,
     // since make may hold what the caller frees).
     void Build(size_t count, const std::function<eng::ui::Widget*(size_t)>& make);
+    // One row made from each list of rows, at once, for rows that differ by
+    // their entry (a row that cannot be made is left out).
+    void Build(const std::vector<std::vector<NodeRow>>& rows);
     void Into(eng::ui::ListView* list) { list_ = list; }
     // Returns how many rows were filled.
     size_t Refill(size_t n, const Fill& fill);

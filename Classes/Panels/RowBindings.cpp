@@ -24,10 +24,6 @@ void Bindings::Apply(size_t index) const {
                 button->setImages(picture, button->pressedImage(), button->disabledImage(), button->textureType());
             }
         }
-        if (b.binding.colour) {
-            const eng::Color3B c = b.binding.colour(index);
-            if (auto* label = dynamic_cast<eng::Label*>(node)) label->setTextColor(eng::Color4B(c.r, c.g, c.b, 255));
-            else node->setColor(c);
-        }
+        if (b.binding.restyle) b.binding.restyle(node, index);
     }
 }

@@ -6,6 +6,7 @@
 #include "Classes/App/Util.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/PotionTables.h"
 #include "framework/Base/Log.h"
@@ -21,7 +22,6 @@ namespace sweep_result {
 constexpr size_t kExpAt = 4, kGoldAt = 8, kItemIdsAt = 16, kItemCountsAt = 22, kEquipTypeAt = 28, kEquipIdAt = 29;
 constexpr size_t kBodySize = 31;
 constexpr int kItems = 3;
-constexpr int kFirstItemRow = 2;
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
@@ -57,36 +57,18 @@ void ChallengeTowerSweepResultPanel::Init(eng::Node* parent) {
         NineSliceRow("public_window03sub.png", Points(506, 64), {0.5f, 0.97f}, 2).Under(kWindow).Anchor(0.5f, 1),
         LabelRow("", 30, {0.5f, 0.5f}, 1).Under(3).Color(255, 255, 255).Name("title").Text([this] { return title_; }),
         ListRow(Points(533, 430), {0.5f, 0.5f}, 3).Under(kWindow).Anchor(0.5f, 0.5f)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Keep(list_).Name("list"),
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5, OfParent(0.0367f, 0.005f)).Name("list"),
         ButtonRow("public_button6.png", {0.5f, 0.085f}, 3).Under(kWindow).Closes().Name("confirm"),
         LabelRow("CONFIRMATION", 24, {0.5f, 0.5f}, 1).Under(6).Alias().Looks(Plain()),
     }, this);
     rootNode = n[kRoot];
-    if (list_) {
-        list_->setScrollBarEnabled(true);
-        list_->setScrollBarAutoHide(false);
-        list_->setScrollBarWidth(5);
-        list_->setScrollBarColor(eng::Color3B(245, 239, 223));
-        list_->setScrollBarPositionFromCorner(eng::Vec2(0.0367f * 534, 0.005f * 594));
-    }
-    rows_.Build(kRows, {
-        LayoutRow("mail_box.png", Points(489, 107), {0, 0}, 0).Shown([this](size_t i) { return lines_[i].shown; }),
-        SpriteRow("public_equipbox1.png", {0.125f, 0.5f}, 1).Under(0).Name("frame"),
-        SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 1).Under(1).Name("icon"),
-        LabelRow("", 25, {0.24f, 0.7f}, 1).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("name")
-            .Text([this](size_t i) { return lines_[i].name; }),
-        LabelRow("", 23, {0.24f, 0.3f}, 1).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("value")
-            .Text([this](size_t i) { return lines_[i].value; }),
-    });
-    rows_.Into(list_);
+    std::vector<NodeRow> line = RewardLineRows("mail_box.png", "transparent_10x10.png", "value", 1);
+    line[3].Text(TextOfRow(lines_, &Line::name));
+    line[4].Text(TextOfRow(lines_, &Line::value));
+    rows_.Build(kRows, line);
+    rows_.Into(n.Get<eng::ui::ListView>("list"));
     rows_.Refill(0, nullptr);
     HidePanel(false);
-}
-
-void ChallengeTowerSweepResultPanel::ShowPanel() {
-    if (!rootNode || isVisible()) return;
-    setVisible(true);
-    touchEnable(true);
 }
 
 void ChallengeTowerSweepResultPanel::fill(int index, const std::string& icon, float scale, const std::string& name,
@@ -98,12 +80,11 @@ void ChallengeTowerSweepResultPanel::fill(int index, const std::string& icon, fl
         if (s->setFrame(icon)) s->setScale(scale);
         else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no sweep reward icon, icon:%s", LOG_SRC, icon.c_str());
     }
-    lines_[size_t(index)] = Line{name, value, true};
+    lines_[size_t(index)] = Line{name, value};
 }
 
 void ChallengeTowerSweepResultPanel::updateWidget(int index, int16_t itemId, int32_t count) {
     if (itemId == 0 || count == 0) return;
-    if (index >= 0 && size_t(index) < kRows) lines_[size_t(index)].shown = true;
     const GroceryData* item = GameData::Exists() ? GameData::GetInstance()->GetGroceryData(itemId) : nullptr;
     if (!item) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid grocery data, groceryId:%d", LOG_SRC, int(itemId));
@@ -113,11 +94,9 @@ void ChallengeTowerSweepResultPanel::updateWidget(int index, int16_t itemId, int
          TextFormat::Format(sr::text("COMMON_COUNTING_FORMAT"), count));
 }
 
-using panel_steps::ByController;
-using panel_steps::kCreateFirst;
-
 const PanelHear<ChallengeTowerSweepResultPanel> ChallengeTowerSweepResultPanel::kHears[] = {
-    {ByController(GameMessage::GetSweepRewardRes), &ChallengeTowerSweepResultPanel::onSweepReward, kCreateFirst},
+    {panel_steps::ByController(GameMessage::GetSweepRewardRes), &ChallengeTowerSweepResultPanel::onSweepReward,
+     panel_steps::kCreateFirst},
 };
 
 PanelHearsSpan ChallengeTowerSweepResultPanel::Hearing() { return PanelHearsOf(kHears); }
@@ -127,21 +106,19 @@ void ChallengeTowerSweepResultPanel::onSweepReward(const PacketBase& p) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,sweep reward too short, size:%zu", LOG_SRC, p.bodyLength());
         return;
     }
-    // Every row out of the list first, then only the filled ones back in order.
+    // Only the rows filled go back into the list, in order.
     int used = 0;
-    auto next = [&]() { return used++; };
-    for (Line& line : lines_) line.shown = false;
     title_ = sr::text("CHALLENGE_TOWER_SWEEP_RESULT");
     Refresh();
     const int32_t exp = p.i32(sr::kExpAt);
     const int64_t gold = p.i64(sr::kGoldAt);
-    fill(next(), "ingame_gold.png", 1.2f, sr::text("MONEY_GOLD"), Util::numberToCurrency(gold));
-    fill(next(), "ingame_exp.png", 1.7f, sr::text("COMMON_TEXT_EXP"), Util::numberToCurrency(exp));
+    fill(used++, "ingame_gold.png", 1.2f, sr::text("MONEY_GOLD"), Util::numberToCurrency(gold));
+    fill(used++, "ingame_exp.png", 1.7f, sr::text("COMMON_TEXT_EXP"), Util::numberToCurrency(exp));
     for (int k = 0; k < sr::kItems; ++k) {
         const int16_t id = p.i16(sr::kItemIdsAt + 2 * size_t(k));
         const int16_t count = p.i16(sr::kItemCountsAt + 2 * size_t(k));
         if (id == 0 || count == 0) continue;
-        updateWidget(next(), id, count);
+        updateWidget(used++, id, count);
     }
     const int type = p.i8(sr::kEquipTypeAt);
     const int16_t equipmentId = p.i16(sr::kEquipIdAt);
@@ -150,12 +127,12 @@ void ChallengeTowerSweepResultPanel::onSweepReward(const PacketBase& p) {
         // A bad equipment record loses only its own row: the gold, experience
         // and items the server granted are still shown.
         if (sr::equipmentLooks(type, equipmentId, &icon, &name))
-            fill(next(), icon, 1.0f, sr::text(name), TextFormat::Format(sr::text("COMMON_COUNTING_FORMAT"), 1));
+            fill(used++, icon, 1.0f, sr::text(name), TextFormat::Format(sr::text("COMMON_COUNTING_FORMAT"), 1));
         else
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid iconImg or nameAlias: equipmentType: %d, equipmentId: %d",
                        LOG_SRC, type, int(equipmentId));
     }
     rows_.Refill(size_t(used), nullptr);
-    if (list_) list_->jumpToTop();
+    if (auto* list = Named<eng::ui::ListView>("list")) list->jumpToTop();
     ShowPanel();
 }

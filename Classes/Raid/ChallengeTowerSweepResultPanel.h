@@ -10,14 +10,13 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 
 class ChallengeTowerSweepResultPanel : public PanelBase {
 public:
     static constexpr size_t kRows = 10;
 
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    void ShowPanel() override { ShowAsModal(); }
     PANEL_HEARS(ChallengeTowerSweepResultPanel);
     void onSweepReward(const PacketBase& p);
 
@@ -28,13 +27,11 @@ public:
 private:
     void fill(int index, const std::string& icon, float scale, const std::string& name, const std::string& value);
 
-    // What a reward row shows, and whether it stands.
+    // What a reward row shows.
     struct Line {
         std::string name, value;
-        bool shown = true;
     };
     std::string title_;
-    eng::ui::ListView* list_ = nullptr;
     RowPool rows_;
     std::array<Line, kRows> lines_{};
 };

@@ -5,8 +5,8 @@
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Events/RandomQuest.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/User.h"
@@ -20,21 +20,20 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Layout.h"
-#include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
-#include "platform/engine/Widget.h"
 
 namespace raid_reward {
 
 constexpr TextureSet kRewardSheet = 23;
-constexpr int kMaskZ = 110;
 constexpr int kZ = 100;
 constexpr int kRewards = 2;
 
 std::string text(const std::string& alias) {
     return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
 }
+
+bool stepShown(size_t i) { return i > 0; }
+bool headerShown(size_t i) { return i == 0; }
 
 }  // namespace raid_reward
 
@@ -48,66 +47,51 @@ void RaidContributionRewardPanel::Init(eng::Node* parent) {
     if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kRewardSheet);
     setCascadeOpacityEnabled(true);
     AttachCounted(parent);
-    enum { kMask, kWindow };
-    const int32_t language = TextManager::Exists() ? TextManager::GetInstance()->GetLanguageType() : 0;
-    BuiltNodes n = BuildNodes(this, {
-        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kMaskZ).Anchor(0, 0),
-        NineSliceRow("public_window01.png", Points(930, 560), {0.5f, 0.5f}, kMaskZ).Cascade()
-            .Tweak([](eng::Node* w) { w->setPosition(VisiblePos(0.5f, 0.5f)); }).Keep(window_).Name("window"),
-        NineSliceRow("public_window03sub.png", OfParent(1, 0.15f), {0.5f, 1}, kZ).Under(kWindow).Anchor(0.5f, 1),
-        NineSliceRow("window_edge.png", Points(930, 560), {0.5f, 0.5f}, kZ).Under(kWindow),
-        ButtonRow("button_exit.png", {0.988f, 0.99f}, kZ).Under(kWindow).Sound(Click::Popup).Closes().Name("close"),
-        LabelRow("RAID_CONTRIBUTION_REWARD", 36, {0.5f, 0.917f}, kZ).Under(kWindow).Alias().Outline(),
-        ListRow(Points(895, 450), {0.5f, 0.4385f}, kZ).Under(kWindow).Anchor(0.5f, 0.5f).Margin(10).Name("list"),
-    }, this);
-    rootNode = window_;
+    std::vector<NodeRow> frame = {NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0)};
+    const int window = AddTableWindow(frame, Points(930, 560), {0.5f, 0.5f}, 0.15f, {0.988f, 0.99f}, kZ);
+    frame[size_t(window)].Tweak([](eng::Node* w) { w->setPosition(VisiblePos(0.5f, 0.5f)); });
+    frame.push_back(LabelRow("RAID_CONTRIBUTION_REWARD", 36, {0.5f, 0.917f}, kZ).Under(window).Alias().Outline());
+    frame.push_back(ListRow(Points(895, 450), {0.5f, 0.4385f}, kZ).Under(window).Anchor(0.5f, 0.5f).Margin(10)
+                        .ScrollBar(10).Name("list"));
+    BuiltNodes n = BuildNodes(this, frame, this);
+    rootNode = n[size_t(window)];
     auto* list = n.Get<eng::ui::ListView>("list");
-    if (!window_ || !list) {
+    if (!rootNode || !list) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,raid reward window not built", LOG_SRC);
-        rootNode = window_ = nullptr;
+        rootNode = nullptr;
         HidePanel(false);
         return;
     }
-    list->setScrollBarAutoHide(false);
-    list->setScrollBarWidth(10);
-    list->setScrollBarColor(eng::Color3B(245, 239, 223));
-    const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
-    const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
+    const eng::Color3B title(255, 211, 161);
     std::vector<NodeRow> row = {
-        LayoutRow("mail_window.png", Points(890, 50), {0, 0}, 0).Tweak([](eng::Node* box) {
-            if (auto* l = dynamic_cast<eng::ui::Layout*>(box)) l->setBackgroundNineSlice(true);
-        }),
-        LabelRow("", chinese ? 18 : 23, {0.032f, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).Name("damage"),
-        ButtonRow("icon_information2.png", {0.96f, 0.5f}, kZ, [this](eng::ui::Button* b) {
-            const int i = b->tag();
-            if (i > 0 && i < kRows && infoIds_[i] > 0) ShowRandomProbInfoPanel("raid_ranking_reward", infoIds_[i]);
-        }).Under(0).Scale(0.5f).Sound(Click::Button).Name("info"),
-        LabelRow("COMMON_TEXT_DAMAGE", 32, {0.12f, 0.5f}, kZ).Under(0).Alias().Color(255, 211, 161).Hidden()
-            .Name("headDamage"),
-        LabelRow("RANK_REWARD_INFO", 32, {0.55f, 0.5f}, kZ).Under(0).Alias().Anchor(0, 0.5f).Color(255, 211, 161)
-            .Hidden().Name("headReward"),
+        LayoutRow("mail_window.png", Points(890, 50), {0, 0}, 0).SlicedBackground(),
+        LabelRow("", 23, {0.032f, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).Name("damage").Shown(stepShown)
+            .Lang(ChineseLanguages(), Look().FontSize(18)),
+        ButtonRow("icon_information2.png", {0.96f, 0.5f}, kZ, [](eng::ui::Button* b) {
+            if (b->tag() > 0) ShowRandomProbInfoPanel("raid_ranking_reward", int16_t(b->tag()));
+        }).Under(0).Scale(0.5f).Sound(Click::Button).Name("info").Shown(stepShown),
+        LabelRow("COMMON_TEXT_DAMAGE", 32, {0.12f, 0.5f}, kZ).Under(0).Alias().Color(title).Name("headDamage")
+            .Shown(headerShown),
+        LabelRow("RANK_REWARD_INFO", 32, {0.55f, 0.5f}, kZ).Under(0).Alias().Anchor(0, 0.5f).Color(title)
+            .Name("headReward").Shown(headerShown),
     };
     for (int j = 0; j < kRewards; ++j) {
         const float x = j == 0 ? 0.26f : 0.46f;
-        row.push_back(LabelRow("", japanese ? 17 : 23, {x, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).Color(255, 165, 0)
-                          .Name("name" + std::to_string(j)));
+        const std::string suffix = std::to_string(j);
+        row.push_back(LabelRow("", 23, {x, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).Color(255, 165, 0)
+                          .Name("name" + suffix).Shown(stepShown).Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(17)));
         row.push_back(SpriteRow("skinbox_event_2nd.png", {x, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).Scale(0.65f)
-                          .Name("icon" + std::to_string(j)));
-        row.push_back(LabelRow("", chinese ? 18 : 34, {x, 0.5f}, kZ).Under(0).Anchor(0, 0.5f)
-                          .Name("count" + std::to_string(j)));
+                          .Name("icon" + suffix).Shown(stepShown));
+        row.push_back(LabelRow("", 34, {x, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).Name("count" + suffix)
+                          .Shown(stepShown).Lang(ChineseLanguages(), Look().FontSize(18)));
     }
     rows_.Build(kRows, row);
     rows_.Into(list);
-    for (size_t i = 0; i < rows_.Size(); ++i) {
-        auto* info = FindNamed<eng::ui::Button>(rows_.At(i), "info");
-        if (!info) continue;
-        info->setTag(int(i));
-    }
     HidePanel(false);
 }
 
 void RaidContributionRewardPanel::ShowPanel() {
-    if (!window_ || isVisible()) return;
+    if (!rootNode || isVisible()) return;
     UpdateUi(0);
     setVisible(true);
     touchEnable(true);
@@ -121,25 +105,18 @@ void RaidContributionRewardPanel::UpdateUi(float) {
     const RaidRewardData* table = data ? GetRaidRewardData(*data, raidType_) : nullptr;
     if (!table) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid raid reward data, index:%d", LOG_SRC, int(raidType_));
-        shown_ = rows_.Refill(0, nullptr);
+        rows_.Refill(0, nullptr);
         return;
     }
     size_t steps = 0;
     while (steps < size_t(kRows - 1) && table->rows[steps].rewardTarget != RAID_REWARD_TARGET_NONE) ++steps;
-    shown_ = rows_.Refill(steps + 1, [this, table](eng::ui::Widget* row, size_t i) {
-        if (i == 0) {
-            for (const char* name : {"damage", "name0", "icon0", "count0", "name1", "icon1", "count1", "info"})
-                if (eng::Node* n = FindNamed(row, name)) n->setVisible(false);
-            for (const char* name : {"headDamage", "headReward"})
-                if (eng::Node* n = FindNamed(row, name)) n->setVisible(true);
-            infoIds_[0] = 0;
-            return;
-        }
-        fillRow(row, i, table->rows[i - 1]);
+    // Row 0 is the header.
+    rows_.Refill(steps + 1, [this, table](eng::ui::Widget* row, size_t i) {
+        if (i > 0) fillRow(row, table->rows[i - 1]);
     });
 }
 
-void RaidContributionRewardPanel::fillRow(eng::ui::Widget* row, size_t i, const RaidRewardRow& step) {
+void RaidContributionRewardPanel::fillRow(eng::ui::Widget* row, const RaidRewardRow& step) {
     using namespace raid_reward;
     if (auto* damage = FindNamed<eng::Label>(row, "damage"))
         damage->setText(step.rewardTarget == RAID_REWARD_TARGET_LAST_ATTACKER ? text("RAID_LAST_ATTACK")
@@ -150,24 +127,24 @@ void RaidContributionRewardPanel::fillRow(eng::ui::Widget* row, size_t i, const 
         auto* name = FindNamed<eng::Label>(row, "name" + suffix);
         auto* icon = FindNamed<eng::Sprite>(row, "icon" + suffix);
         auto* count = FindNamed<eng::Label>(row, "count" + suffix);
+        if (!name || !icon || !count) continue;
         const RewardAttachmentType kind = RewardAttachmentType(reward.type);
-        if (name) {
-            // Only random boxes show their name.
-            if (kind == REWARD_ATTACHMENT_RANDOM_BOX) {
-                name->setText(text(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0), reward.dataId)));
-                name->setTextColor(eng::Color4B(eng::Color3B::ORANGE.r, eng::Color3B::ORANGE.g, eng::Color3B::ORANGE.b, 255));
-            } else {
-                name->setText("");
-            }
+        // Only random boxes show their name, in the engine's orange.
+        if (kind == REWARD_ATTACHMENT_RANDOM_BOX) {
+            name->setText(text(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0), reward.dataId)));
+            name->setTextColor(eng::Color4B(eng::Color3B::ORANGE));
+        } else {
+            name->setText("");
         }
-        if (icon && reward.type != 0) {
+        if (reward.type != 0) {
             float scale = 0.65f;
             SetRewardIcon(icon, GameLogic::GetRewardAttachmentIconInfo(kind, EquipmentType(0), reward.dataId, &scale),
                           "raid contribution reward");
         }
         PlaceAfter(icon, name);
-        if (count) count->setText(TextFormat::Format("x%s", Util::numberToCurrency(reward.value)));
+        count->setText(TextFormat::Format("x%s", Util::numberToCurrency(reward.value)));
         PlaceAfter(count, icon);
-        infoIds_[i] = reward.dataId;
+        // After both rewards the button opens the second's.
+        if (auto* info = FindNamed<eng::ui::Button>(row, "info")) info->setTag(reward.dataId);
     }
 }

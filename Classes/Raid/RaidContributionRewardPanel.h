@@ -2,7 +2,8 @@
 // per reward step of the raid type's reward table with the total damage it
 // takes (or the last blow) and up to two rewards. Sends no request.
 // Nodes: "window", "list", "close"; per row "damage", "name0", "icon0",
-// "count0", "name1", "icon1", "count1", "info".
+// "count0", "name1", "icon1", "count1", "info" (tagged with the data id it
+// opens).
 #pragma once
 
 #include <cstdint>
@@ -22,20 +23,14 @@ public:
     void UpdateUi(float dt) override;
 
     int16_t RaidId() const { return raidId_; }
-    int8_t RaidType() const { return raidType_; }
     // Rows in the list, the header included.
-    size_t ShownRows() const { return shown_; }
+    size_t ShownRows() const { return rows_.Filled(); }
     eng::ui::Widget* Row(size_t i) const { return rows_.At(i); }
-    // The data id the row's information button opens.
-    int16_t InfoDataId(size_t i) const { return i < size_t(kRows) ? infoIds_[i] : int16_t(0); }
 
 private:
-    void fillRow(eng::ui::Widget* row, size_t i, const struct RaidRewardRow& step);
+    void fillRow(eng::ui::Widget* row, const struct RaidRewardRow& step);
 
     int16_t raidId_ = 0;
     int8_t raidType_ = 0;
-    eng::Node* window_ = nullptr;
     RowPool rows_;
-    int16_t infoIds_[kRows] = {};
-    size_t shown_ = 0;
 };

@@ -75,7 +75,7 @@ void ChatMessagePanel::Init(eng::Node* parent) {
         ListRow(whole ? Points(828, 277) : Points(300, 120), whole ? eng::Vec2(0.492f, 0.415f) : eng::Vec2(0.5f, 0.5f),
                 100)
             .Anchor(0.5f, 0.5f).Margin(0).Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Cascade().Name("chatList")
-            .ScrollBarShown(7, eng::Color3B(245, 239, 223)).ScrollBarFrom(-0.00002f, 0.01f),
+            .ScrollBar(7, OfParent(-0.00002f, 0.01f)),
     }, this);
     rootNode = n[0];
     list_ = dynamic_cast<eng::ui::ListView*>(rootNode);

@@ -49,7 +49,7 @@ void ChattingChannelListPanel::Init(eng::Node* parent) {
         NineSliceRow("public_window03.png", Points(346, 569), {0.5f, 0.5f}, 100).Name("channelWindow"),
         SpriteRow("raid_box3.png", {0.815f, 0.903f}, 100).Under(kWindow).Name("channelBox"),
         ListRow(Points(320, 460), {0.5f, 0.436f}, 100).Under(kWindow).Margin(5)
-            .Gravity(eng::ui::Gravity::CENTER_VERTICAL).ScrollBarShown(5, eng::Color3B(245, 239, 223))
+            .Gravity(eng::ui::Gravity::CENTER_VERTICAL).ScrollBar(5)
             .Name("channelList"),
         NineSliceRow("public_window03sub.png", Points(346, 78), {0.5f, 0.929f}, 0).Under(kWindow),
         NineSliceRow("window_edge.png", Points(346, 569), {0.5f, 0.5f}, 0).Under(kWindow),

@@ -13,13 +13,6 @@
 
 namespace {
 constexpr int kResultSheet = 5;
-const eng::Color3B kGoldColour(255, 187, 0);
-
-struct ResultLine {
-    std::string text;
-    eng::Color4B colour;
-    float fontSize;
-};
 }  // namespace
 
 void EnhancementResultPanel::Init(eng::Node* parent) {
@@ -27,48 +20,44 @@ void EnhancementResultPanel::Init(eng::Node* parent) {
     AttachAt(parent, 120);
     enum { kMask, kOuter, kInner, kTitleBar, kTitle, kListFrame, kList, kCostBox };
     const auto centre = eng::TextHAlignment::CENTER;
+    const TextLook golden = TextLook().Color(255, 187, 0).Outline();
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0),
         NineSliceRow("public_window04.png", Points(600, 620), {0.5f, 0.495f}, 0).Name("window"),
         NineSliceRow("popup_window1.png", Points(570, 592), {0.5f, 0.5f}, 0).Under(kOuter),
         NineSliceRow("public_window03sub.png", Points(570, 64), {0.5f, 1}, 0).Under(kInner).Anchor(0.5f, 1),
-        LabelRow("TEXT_ENHANCE_RESULT_TITLE", 34, {0.5f, 0.5f}, 0).Under(kTitleBar).Alias().Color(kGoldColour)
-            .Outline().Align(centre).Name("title").Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.495f, 0.5f)),
+        LabelRow("TEXT_ENHANCE_RESULT_TITLE", 34, {0.5f, 0.5f}, 0).Under(kTitleBar).Alias().Looks(golden).Align(centre)
+            .Name("title").Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.495f, 0.5f)),
         NineSliceRow("popup_window2.png", Points(540, 385), {0.5f, 0.88f}, 0).Under(kInner).Anchor(0.5f, 1),
         ListRow(Points(537, 375), {0.5f, 1}, 0).Under(kListFrame).Anchor(0.5f, 1).Offset(0, -6).Margin(5)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"),
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5, OfParent(0.03f, 0.03f)).Name("list"),
         NineSliceRow("popup_window2.png", Points(540, 110), {0.5f, 0.21f}, 0).Under(kInner).Anchor(0.5f, 1)
             .Name("costBox"),
-        LabelRow("TEXT_COST_CONSUMED_LIST", 30, {0.5f, 0.8f}, 0).Under(kCostBox).Alias().Color(kGoldColour).Outline()
-            .Align(centre),
+        LabelRow("TEXT_COST_CONSUMED_LIST", 30, {0.5f, 0.8f}, 0).Under(kCostBox).Alias().Looks(golden).Align(centre),
         SpriteRow("ingame_gold.png", {0.05f, 0.4f}, 0).Under(kCostBox).Scale(0.9f),
-        LabelRow("0", 23, {0.22f, 0.4f}, 0).Under(kCostBox).Color(kGoldColour).Outline().Name("gold")
+        LabelRow("0", 23, {0.22f, 0.4f}, 0).Under(kCostBox).Looks(golden).Name("gold")
             .Text([this] { return cost_.gold; }),
         SpriteRow("enhancement_scroll.png", {0.4f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll1")
             .Image([this] { return cost_.firstIcon; }).Shown([this] { return cost_.firstShown; }),
-        LabelRow("0", 23, {0.575f, 0.4f}, 0).Under(kCostBox).Color(kGoldColour).Outline().Name("scroll1Count")
+        LabelRow("0", 23, {0.575f, 0.4f}, 0).Under(kCostBox).Looks(golden).Name("scroll1Count")
             .Text([this] { return cost_.first; }).Shown([this] { return cost_.firstShown; }),
         SpriteRow("enhancement_scroll_high.png", {0.74f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll2")
-            .Shown([this] { return cost_.secondShown; }),
-        LabelRow("0", 23, {0.87f, 0.4f}, 0).Under(kCostBox).Color(kGoldColour).Outline().Name("scroll2Count")
-            .Text([this] { return cost_.second; }).Shown([this] { return cost_.secondShown; }),
+            .Shown([this] { return cost_.secondShown; })
+            .LookOf([this] { return Look().At(cost_.secondBeside ? 0.74f : 0.4f, 0.4f); }),
+        LabelRow("0", 23, {0.87f, 0.4f}, 0).Under(kCostBox).Looks(golden).Name("scroll2Count")
+            .Text([this] { return cost_.second; }).Shown([this] { return cost_.secondShown; })
+            .LookOf([this] { return Look().At(cost_.secondBeside ? 0.87f : 0.575f, 0.4f); }),
         ButtonRow("button_exit.png", {0.975f, 0.985f}, 120, [this](eng::ui::Button*) { HidePanel(false); })
             .Under(kOuter).Sound(Click::Popup).Name("exit"),
     }, this);
     rootNode = n[kOuter];
-    auto* list = n.Get<eng::ui::ListView>("list");
-    if (list) {
-        list->setScrollBarEnabled(true);
-        list->setScrollBarAutoHide(false);
-        list->setScrollBarWidth(5);
-        list->setScrollBarColor(eng::Color3B(245, 239, 223));
-        if (eng::Node* frame = n[kListFrame]) list->setScrollBarPositionFromCorner(FractionOf(frame, 0.03f, 0.03f));
-    }
     rows_.Build(kRowCount, {
         LayoutRow("public_window01sub.png", Points(510, 50), {0, 0}, 0),
-        LabelRow("", 23, {0.5f, 0.5f}, 0).Under(0).Outline().Align(centre, eng::TextVAlignment::CENTER).Name("text"),
+        LabelRow("", 23, {0.5f, 0.5f}, 0).Under(0).Outline().Align(centre, eng::TextVAlignment::CENTER).Name("text")
+            .Text(TextOfRow(lines_, &Line::text))
+            .LookOf([this](size_t i) { return i < lines_.size() ? lines_[i].look : Look(); }),
     });
-    rows_.Into(list);
+    rows_.Into(n.Get<eng::ui::ListView>("list"));
     rows_.Refill(0, nullptr);
     setScrollPosition(false, false);
     HidePanel(false);
@@ -80,15 +69,6 @@ void EnhancementResultPanel::SetData(const PacketBase* message) {
     ShowPanel();
 }
 
-int64_t EnhancementResultPanel::ScrollTotal(int16_t scrollId) const {
-    switch (scrollId) {
-        case kScroll: return scrolls_;
-        case kAccessoryScroll: return accessoryScrolls_;
-        case kHighScroll: return highScrolls_;
-        default: return 0;
-    }
-}
-
 void EnhancementResultPanel::UpdateUi(float) {
     if (!pending_) return;
     // Read now: the answer lives only as long as its dispatch.
@@ -96,7 +76,7 @@ void EnhancementResultPanel::UpdateUi(float) {
     pending_ = nullptr;
     gold_ = scrolls_ = accessoryScrolls_ = highScrolls_ = 0;
     TextManager* tm = TextManager::GetInstance();
-    std::vector<ResultLine> lines;
+    lines_.clear();
     for (const EnhanceStepResult& r : answer.steps) {
         gold_ += r.gold();
         int64_t* total = nullptr;
@@ -117,19 +97,13 @@ void EnhancementResultPanel::UpdateUi(float) {
             const std::string fail = TextFormat::Format(tm->GetTextData("TEXT_ENHANCE_RESULT_FAIL"), step);
             const std::string count =
                 TextFormat::Format(tm->GetTextData("TEXT_ENHANCE_RESULT_FAIL_COUNT"), int(r.failCount()));
-            lines.push_back({fail + " (" + count + ")", eng::Color4B(214, 219, 223, 255), 22});
+            lines_.push_back({fail + " (" + count + ")", Look().Color(214, 219, 223).FontSize(22)});
         }
         if (r.success() > 0)
-            lines.push_back({TextFormat::Format(tm->GetTextData("TEXT_ENHANCE_RESULT_SUCCESS"), step),
-                             eng::Color4B(255, 215, 0, 255), 25});
+            lines_.push_back({TextFormat::Format(tm->GetTextData("TEXT_ENHANCE_RESULT_SUCCESS"), step),
+                              Look().Color(255, 215, 0).FontSize(25)});
     }
-    rows_.Refill(lines.size(), [&](eng::ui::Widget* row, size_t i) {
-        if (auto* text = FindNamed<eng::Label>(row, "text")) {
-            text->setText(lines[i].text);
-            text->setTextColor(lines[i].colour);
-            text->setFontSize(lines[i].fontSize);
-        }
-    });
+    rows_.Refill(lines_.size(), nullptr);
     setConsumedCost();
 }
 
@@ -139,12 +113,8 @@ void EnhancementResultPanel::setConsumedCost() {
     if (scrolls_ >= 1) {
         cost_.firstIcon = "enhancement_scroll.png";
         cost_.first = count(scrolls_);
-        if (highScrolls_ >= 1) {
-            cost_.second = count(highScrolls_);
-            setScrollPosition(true, false);
-        } else {
-            setScrollPosition(false, false);
-        }
+        if (highScrolls_ >= 1) cost_.second = count(highScrolls_);
+        setScrollPosition(highScrolls_ >= 1, false);
     } else if (accessoryScrolls_ >= 1) {
         cost_.firstIcon = "icon_accessory_enhancement_scroll.png";
         cost_.first = count(accessoryScrolls_);
@@ -161,12 +131,7 @@ void EnhancementResultPanel::setConsumedCost() {
 void EnhancementResultPanel::setScrollPosition(bool both, bool secondOnly) {
     cost_.firstShown = !secondOnly || both;
     cost_.secondShown = both || secondOnly;
+    // Alone, the second slot stands where the first would.
+    cost_.secondBeside = both;
     Refresh();
-    auto place = [](eng::Node* n, float fx, bool show) {
-        if (n && show) PlaceInParent(n, fx, 0.4f);
-    };
-    place(Named("scroll1"), 0.4f, cost_.firstShown);
-    place(Named("scroll1Count"), 0.575f, cost_.firstShown);
-    place(Named("scroll2"), both ? 0.74f : 0.4f, cost_.secondShown);
-    place(Named("scroll2Count"), both ? 0.87f : 0.575f, cost_.secondShown);
 }

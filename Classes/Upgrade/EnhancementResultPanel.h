@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -23,7 +24,6 @@ public:
     void SetData(const PacketBase* message);
 
     int64_t GoldTotal() const { return gold_; }
-    int64_t ScrollTotal(int16_t scrollId) const;
     const RowPool& Rows() const { return rows_; }
 
 private:
@@ -31,11 +31,17 @@ private:
     void setScrollPosition(bool both, bool secondOnly);
 
     RowPool rows_;
+    // The list's lines of the last answer, applied by the row's bindings.
+    struct Line {
+        std::string text;
+        Look look;
+    };
+    std::vector<Line> lines_;
     // What the cost box shows, applied by its rows: the first scroll slot
     // keeps what an earlier run put there.
     struct Cost {
         std::string gold = "0", first = "0", second = "0", firstIcon = "enhancement_scroll.png";
-        bool firstShown = true, secondShown = true;
+        bool firstShown = true, secondShown = true, secondBeside = true;
     };
     Cost cost_;
     const PacketBase* pending_ = nullptr;

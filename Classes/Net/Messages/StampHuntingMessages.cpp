@@ -10,6 +10,8 @@
 #include "Classes/Net/PanelService.h"
 #include "Classes/Net/TableService.h"
 #include <string>
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "framework/Network/MessageDispatch.h"
 
@@ -128,4 +130,21 @@ bool SendFinishMiniGameReq(GameChannel& channel, int8_t gameType, int32_t score,
         for (int i = 0; i < kMiniGameRewardCount; ++i)
             block.append(reinterpret_cast<const char*>(rewards[i].data()), ClientGamePacket::RewardAttachmentInfo::kSize);
     return channel.Send(kFinishMiniGameReq, gameType, score, block);
+}
+
+namespace {
+constexpr size_t kRewardsAt = 1;  // after the game byte
+}  // namespace
+
+bool ReadMiniGameRewards(const PacketBase& packet, MiniGameRewards& out) {
+    constexpr size_t need = kRewardsAt + kMiniGameRewardCount * ClientGamePacket::RewardAttachmentInfo::kSize;
+    if (!packet.has(0, need)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short mini-game rewards, packetType:%d, bodySize:%zu", LOG_SRC,
+                   int(packet.type()), packet.bodyLength());
+        out = MiniGameRewards{};
+        return false;
+    }
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i].Load(packet, kRewardsAt + i * ClientGamePacket::RewardAttachmentInfo::kSize);
+    return true;
 }

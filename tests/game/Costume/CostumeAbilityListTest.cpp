@@ -59,7 +59,9 @@ TEST_F(AbilityList, ListsTheSwitchedOnCostumesWithTheirFirstTwoBonuses) {
     EXPECT_TRUE(w->h().isShown(popup));
     EXPECT_TRUE(popup->isSwallowingTouches());
     std::vector<int16_t> ids;
-    for (const auto& r : list()->Rows()) ids.push_back(r.dataId);
+    const RowPool& rows = list()->Rows();
+    // A row's try-on button carries its costume's id.
+    for (size_t i = 0; i < rows.Size(); ++i) ids.push_back(int16_t(FindNamed<eng::Node>(rows.At(i), "tryOn")->tag()));
     EXPECT_EQ(ids, (std::vector<int16_t>{1, 3, 5, 9})) << "7 is switched off";
     const struct {
         int16_t id;
@@ -91,7 +93,7 @@ TEST_F(AbilityList, ASecondCallShowsTheSamePopupAndTheCloseButtonHidesIt) {
     EXPECT_FALSE(popup->isSwallowingTouches());
     ShowCostumeAbilityInfo(tab, tab, popup);
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(list()->Rows().size(), 4u);
+    EXPECT_EQ(list()->Rows().Size(), 4u);
 }
 
 TEST_F(AbilityList, TryOnOpensThePlayerDetailWithoutARequest) {
@@ -121,7 +123,7 @@ TEST_F(AbilityList, AMissingAbilityRowStopsTheBuildAndLeavesThePopupHidden) {
     ASSERT_NE(made, nullptr);
     EXPECT_FALSE(made->Build(tab));
     EXPECT_EQ(eng::test::logCount("ERROR,ability data is null, id: 3"), 1u);
-    EXPECT_EQ(made->Rows().size(), 1u) << "the rows built before stay";
+    EXPECT_EQ(made->Rows().Size(), 1u) << "the rows built before stay";
     EXPECT_FALSE(made->isVisible());
     made->removeFromParent();
 }

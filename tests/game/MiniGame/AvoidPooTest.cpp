@@ -26,6 +26,7 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Joystick/Joystick.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Sprite.h"
@@ -165,7 +166,7 @@ TEST_F(AvoidPoo, AShortStartOrFinishAnswerIsLoggedOnceAndChangesNothing) {
     EXPECT_EQ(game()->GetRewardBlock()[0].amount(), 0);
     EXPECT_EQ(game()->GetRewards()[0]->GetKind(), FallingObject::KIND_ARROW);
     ASSERT_NE(game()->GetRewardList(), nullptr);
-    EXPECT_EQ(game()->GetRewardList()->GetFilledRows(), 0u);
+    EXPECT_EQ(FindNamed<eng::ui::ListView>(game()->GetRewardList(), "list")->count(), 0u);
 }
 
 TEST_F(AvoidPoo, TheClockStepsDifficultyAtOneFortyOneAndFiftyFourAndEndsAfterZero) {
@@ -275,9 +276,11 @@ TEST_F(AvoidPoo, TheFinishAnswerListsGrantedRewardsWithoutGapsAndConfirmClosesTh
         AvoidPooGetRewardListPanel* list = game()->GetRewardList();
         ASSERT_NE(list, nullptr);
         EXPECT_TRUE(list->isVisible());
-        EXPECT_EQ(list->GetFilledRows(), c.rows);
+        auto* rows = FindNamed<eng::ui::ListView>(list, "list");
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->count(), c.rows);
         if (c.rows == 2) {
-            auto* count = FindNamed<eng::Label>(list->GetRow(1), "count");
+            auto* count = FindNamed<eng::Label>(rows->itemAt(1), "count");
             ASSERT_NE(count, nullptr);
             EXPECT_EQ(count->text(), "x9") << "the fifth record is the second row";
         }

@@ -285,19 +285,18 @@ TEST_F(Rewards, RankTextsFollowTheBandsBeforeThem) {
           {1, 40, 0, 901, 1}, {2, 9, 0, 901, 1}},
          {"4~20th", "21th~Top 5%", "6~40th", "41th~Top 9%"}},
     };
+    addItems();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<MinigameRankingRewardData> rows(c.bands.size());
-        std::vector<const MinigameRankingRewardData*> records;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            rows[i].dataId = int16_t(i + 1);
-            rows[i].rewardTarget = c.bands[i].target;
-            rows[i].targetCount = int16_t(c.bands[i].count);
-            records.push_back(&rows[i]);
-        }
-        const std::vector<std::string> texts = MinigameContributionRewardPanel::RankTexts(records);
-        ASSERT_EQ(texts.size(), records.size());
-        Lines got(texts.begin() + std::min<long>(3, long(texts.size())), texts.end());
+        addBands(c.bands);
+        pm->HidePanel(PanelType::MinigameContributionRewardPanel);
+        t.frame();
+        MinigameContributionRewardPanel* p = open();
+        ASSERT_NE(p, nullptr);
+        const std::vector<Shown> shown = shownRows(p);
+        ASSERT_EQ(shown.size(), c.bands.size());
+        Lines got;
+        for (size_t i = 3; i < shown.size(); ++i) got.push_back(shown[i].rank);
         EXPECT_EQ(got, c.ranks);
     }
 }

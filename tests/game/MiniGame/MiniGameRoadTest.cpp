@@ -27,6 +27,7 @@
 #include "Server/CommonData/CommonDataType.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -210,7 +211,7 @@ TEST(MiniGameRoad, AnAvoidGameFromItsCardToItsRewardList) {
         AvoidPooGetRewardListPanel* list = game->GetRewardList();
         return list && list->isVisible();
     }, 600)) << "the peer waits at " << w.peer().where();
-    EXPECT_EQ(game->GetRewardList()->GetFilledRows(), 2u);
+    EXPECT_EQ(eng::test::FindNode<eng::ui::ListView>(game->GetRewardList(), "list")->count(), 2u);
     std::vector<std::string> finishes;
     for (const std::string& s : eng::test::SentRequests(w, "game"))
         if (s.rfind("422 ", 0) == 0) finishes.push_back(s);

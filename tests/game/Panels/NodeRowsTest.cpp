@@ -98,9 +98,9 @@ TEST_F(Rows, AListsScrollBarStaysShownWhereTheRowSaysAndKeepsWhatItDoesNotSay) {
     const eng::ui::ScrollBarLook own = eng::ui::ListView::create()->scrollBar();
     BuiltNodes n = BuildNodes(root, {
         ListRow(Points(300, 200), {0.5f, 0.5f}, 1).Name("plain"),
-        ListRow(Points(300, 200), {0.5f, 0.5f}, 1).Name("shown").ScrollBarShown(7, eng::Color3B(245, 239, 223)),
-        ListRow(Points(300, 200), {0.5f, 0.5f}, 1).Name("placed").ScrollBarShown(5, eng::Color3B(1, 2, 3))
-            .ScrollBarFrom(0.01f, 0.02f).ScrollBarOpacity(255),
+        ListRow(Points(300, 200), {0.5f, 0.5f}, 1).Name("shown").ScrollBar(7),
+        ListRow(Points(300, 200), {0.5f, 0.5f}, 1).Name("placed").ScrollBar(5, OfParent(0.01f, 0.02f))
+            .ScrollBarColor(1, 2, 3).ScrollBarOpacity(255),
     });
     auto* plain = n.Get<eng::ui::ListView>("plain");
     auto* shown = n.Get<eng::ui::ListView>("shown");
@@ -489,6 +489,63 @@ TEST_F(Rows, WithoutAListAPoolShowsTheFilledRowsAndHidesTheRest) {
     pool.Refill(2, nullptr);
     EXPECT_TRUE(pool.At(1)->isVisible());
     EXPECT_EQ(pool.Filled(), 2u);
+}
+
+TEST_F(Rows, AListKeepsItsScrollBarShownWhereItsRowSaysAndALayoutMaySliceItsBackground) {
+    eng::Node* root = eng::create<eng::Node>();
+    root->setContentSize(eng::Size(1000, 500));
+    game.scene()->addChild(root);
+    BuiltNodes n = BuildNodes(root, {
+        ListRow(Points(400, 200), {0.5f, 0.5f}, 1).ScrollBar(5, OfParent(0.01f, 0.002f)).Name("fraction"),
+        ListRow(Points(400, 200), {0.5f, 0.5f}, 1).ScrollBar(10, Points(0, 3)).ScrollBarColor(63, 22, 2)
+            .Name("points"),
+        ListRow(Points(400, 200), {0.5f, 0.5f}, 1).ScrollBar(7).Name("own place"),
+        ListRow(Points(400, 200), {0.5f, 0.5f}, 1).Name("plain"),
+        LayoutRow("mail_window.png", Points(90, 40), {0, 0}, 1).SlicedBackground().Name("sliced"),
+        LayoutRow("mail_window.png", Points(90, 40), {0, 0}, 1).Name("stretched"),
+    });
+    const eng::ui::ScrollBarLook plain = n.Get<eng::ui::ListView>("plain")->scrollBar();
+    const struct {
+        const char* list;
+        float width;
+        eng::Vec2 corner;
+        eng::Color3B colour;
+    } cases[] = {
+        {"fraction", 5, eng::Vec2(10, 1), eng::Color3B(245, 239, 223)},  // of the list's parent
+        {"points", 10, eng::Vec2(0, 3), eng::Color3B(63, 22, 2)},
+        {"own place", 7, plain.fromCorner, eng::Color3B(245, 239, 223)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        auto* list = n.Get<eng::ui::ListView>(c.list);
+        ASSERT_NE(list, nullptr);
+        const eng::ui::ScrollBarLook& bar = list->scrollBar();
+        EXPECT_TRUE(bar.enabled);
+        EXPECT_FALSE(bar.autoHide);
+        EXPECT_FLOAT_EQ(bar.width, c.width);
+        EXPECT_FLOAT_EQ(bar.fromCorner.x, c.corner.x);
+        EXPECT_FLOAT_EQ(bar.fromCorner.y, c.corner.y);
+        EXPECT_EQ(bar.colour, c.colour);
+    }
+    EXPECT_TRUE(plain.autoHide) << "a list that says nothing keeps the engine's bar";
+    EXPECT_TRUE(n.Get<eng::ui::Layout>("sliced")->isBackgroundNineSlice());
+    EXPECT_FALSE(n.Get<eng::ui::Layout>("stretched")->isBackgroundNineSlice());
+}
+
+TEST_F(Rows, APoolOfRowsThatDifferByEntryMakesEachFromItsOwnRows) {
+    RowPool pool;
+    std::vector<std::vector<NodeRow>> rows;
+    for (const char* text : {"first", "second"})
+        rows.push_back({LayoutRow("", Points(100, 30), {0, 0}, 0), LabelRow(text, 20, {0.5f, 0.5f}, 1).Under(0)
+                            .Name("text").Text([text](size_t i) { return text + std::to_string(i); })});
+    rows.insert(rows.begin() + 1, std::vector<NodeRow>{LabelRow("not a row", 20, {0, 0}, 0)});  // no layout: left out
+    pool.Build(rows);
+    pool.Build(rows);
+    ASSERT_EQ(pool.Size(), 2u) << "built once, without the row that is no layout";
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(1), "text")->text(), "second") << "as built";
+    pool.Refill(2, nullptr);
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(0), "text")->text(), "first0");
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(1), "text")->text(), "second1") << "its bindings, by its index";
 }
 
 }  // namespace

@@ -97,12 +97,12 @@ TEST_F(Vocabulary, APoolRowIsFilledByItsIndexAfterItsFill) {
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(3), "count")->text(), "") << "a row not filled is not bound either";
 }
 
-TEST_F(Vocabulary, ColoursFollowTheStateOfThePanelAndOfEachRow) {
+TEST_F(Vocabulary, LooksFollowTheStateOfThePanelAndOfEachRow) {
     PanelBase* panel = showCoupon();
     ASSERT_NE(panel, nullptr);
     eng::Color3B mark(1, 2, 3);
     BuiltNodes n = BuildNodes(panel, {
-        SpriteRow("icon_new.png", {0.8f, 0.5f}, 1).Name("mark").Colored([&] { return mark; }),
+        SpriteRow("icon_new.png", {0.8f, 0.5f}, 1).Name("mark").LookOf([&] { return Look().Color(mark); }),
     }, panel);
     ASSERT_NE(n.Get("mark"), nullptr);
     panel->Refresh();
@@ -116,7 +116,7 @@ TEST_F(Vocabulary, ColoursFollowTheStateOfThePanelAndOfEachRow) {
     pool.Build(3, {
         LayoutRow("", Points(300, 60), {0, 0}, 0),
         LabelRow("", 20, {0.2f, 0.5f}, 1).Under(0).Name("result").Color(9, 9, 9)
-            .Colored([&](size_t i) { return won.at(i) ? eng::Color3B(255, 181, 0) : eng::Color3B(200, 200, 200); }),
+            .LookOf([&](size_t i) { return won.at(i) ? Look().Color(255, 181, 0) : Look().Color(200, 200, 200); }),
     });
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(0), "result")->textColor().g, 9) << "the row's own until filled";
     ASSERT_EQ(pool.Refill(3, {}), 3u);
@@ -127,6 +127,35 @@ TEST_F(Vocabulary, ColoursFollowTheStateOfThePanelAndOfEachRow) {
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(1), "result")->textColor().g, 181);
     PanelManager::GetInstance()->HidePanel(PanelType::CouponPanel);
     game.h.step(1);
+}
+
+TEST_F(Vocabulary, ARowTakesTheLookItsStateGivesAtEachRefillAndKeepsWhatTheLookDoesNotSay) {
+    struct Line {
+        bool success;
+    };
+    std::vector<Line> lines{{false}, {true}};
+    const Look fail = Look().Color(214, 219, 223).FontSize(22), success = Look().Color(255, 215, 0).FontSize(25);
+    RowPool pool;
+    pool.Build(3, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        LabelRow("", 23, {0.5f, 0.5f}, 1).Under(0).Color(1, 2, 3).Name("text")
+            .LookOf([&](size_t i) { return lines.at(i).success ? success : fail; }),
+        LabelRow("", 23, {0.5f, 0.5f}, 1).Under(0).Color(1, 2, 3).Name("plain")
+            .LookOf([](size_t) { return Look().FontSize(30); }),
+    });
+    const auto colour = [](uint8_t r, uint8_t g, uint8_t b) { return eng::Color4B(r, g, b, 255); };
+    ASSERT_EQ(pool.Refill(2, {}), 2u);
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(0), "text")->textColor(), colour(214, 219, 223));
+    EXPECT_FLOAT_EQ(FindNamed<eng::Label>(pool.At(0), "text")->fontSize(), 22);
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(1), "text")->textColor(), colour(255, 215, 0));
+    EXPECT_FLOAT_EQ(FindNamed<eng::Label>(pool.At(1), "text")->fontSize(), 25);
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(1), "plain")->textColor(), colour(1, 2, 3)) << "no colour said: the row's";
+    EXPECT_FLOAT_EQ(FindNamed<eng::Label>(pool.At(1), "plain")->fontSize(), 30);
+    EXPECT_FLOAT_EQ(FindNamed<eng::Label>(pool.At(2), "text")->fontSize(), 23) << "a row not filled keeps its look";
+    lines = {{true}, {false}};
+    pool.Refill(2, {});
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(0), "text")->textColor(), colour(255, 215, 0)) << "chosen again";
+    EXPECT_FLOAT_EQ(FindNamed<eng::Label>(pool.At(1), "text")->fontSize(), 22);
 }
 
 TEST_F(Vocabulary, APoolAppliesItsFilledRowsBindingsAgainWithoutARefill) {

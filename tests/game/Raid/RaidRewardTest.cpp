@@ -14,6 +14,7 @@
 #include "Classes/Raid/RaidOpeners.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
@@ -57,6 +58,11 @@ struct Reward : eng::test::PanelTest<RaidContributionRewardPanel> {
         auto* l = eng::test::FindNode<eng::Label>(panel()->Row(row), name);
         return l ? l->text() : "?";
     }
+    // The data id the row's information button opens (its tag).
+    int info(size_t row) {
+        auto* b = eng::test::FindNode<eng::ui::Button>(panel()->Row(row), "info");
+        return b ? b->tag() : -1;
+    }
 };
 
 TEST(RaidReward, AHeaderAndARowPerStep) {
@@ -82,7 +88,7 @@ TEST(RaidReward, AHeaderAndARowPerStep) {
         }
         EXPECT_EQ(t.text(r.row, "count0"), r.count0) << r.row;
         EXPECT_EQ(t.text(r.row, "count1"), r.count1) << r.row;
-        EXPECT_EQ(t.panel()->InfoDataId(r.row), r.info) << "the second reward's id, row " << r.row;
+        EXPECT_EQ(t.info(r.row), r.info) << "the second reward's id, row " << r.row;
     }
     EXPECT_FALSE(t.text(2, "name0").empty()) << "a random box shows its name";
     EXPECT_EQ(t.panel()->RaidId(), 5);

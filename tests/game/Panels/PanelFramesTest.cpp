@@ -1,0 +1,87 @@
+// The frames panels share: the reward tables' window (its strip, edge and
+// closing button placed by its size) and the reward lists' line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/Panels/PanelFrames.h"
+#include "Classes/Panels/PanelManager.h"
+#include "Classes/Scenes/SceneType.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Layout.h"
+#include "platform/engine/NineSliceSprite.h"
+#include "platform/engine/Sprite.h"
+#include "tests/support/GameInScene.h"
+#include "tests/support/PanelFind.h"
+#include "tests/support/RecordingPanels.h"
+
+namespace {
+
+using eng::test::GameInScene;
+
+struct Frames : ::testing::Test {
+    GameInScene game{SceneType::World};
+    void SetUp() override { ASSERT_TRUE(game.ready()); }
+};
+
+TEST_F(Frames, TheTableWindowHangsItsStripFromItsTopAndItsCloseButtonClosesThePanel) {
+    eng::test::RecordingPanels rec;
+    rec.fill({PanelType::CouponPanel});
+    PanelManager* pm = PanelManager::GetInstance();
+    PanelBase* panel = pm->ShowSlot(PanelType::CouponPanel);
+    ASSERT_NE(panel, nullptr);
+    std::vector<NodeRow> rows = {GroupRow(Points(100, 100), {0, 0}, 1)};
+    const int window = AddTableWindow(rows, Points(650, 560), {0.5f, 0.5f}, 0.137f, {0.975f, 0.975f}, 130);
+    ASSERT_EQ(window, 1) << "after the rows before it";
+    rows.push_back(LabelRow("title", 36, {0.5f, 0.92f}, 130).Under(window).Name("title"));
+    BuiltNodes n = BuildNodes(panel, rows, panel);
+    eng::Node* w = n.Get("window");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w, n[size_t(window)]);
+    EXPECT_EQ(w->contentSize(), eng::Size(650, 560));
+    EXPECT_EQ(n.Get("title")->parent(), w) << "rows said Under(window) lie in it";
+    auto* strip = dynamic_cast<eng::NineSliceSprite*>(n[2]);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->frameName(), "public_window03sub.png");
+    EXPECT_EQ(strip->contentSize(), eng::Size(650, 560 * 0.137f));
+    EXPECT_EQ(strip->anchorPoint(), eng::Vec2(0.5f, 1));
+    EXPECT_EQ(strip->position(), eng::Vec2(325, 560));
+    EXPECT_EQ(n[3]->contentSize(), eng::Size(650, 560)) << "the edge";
+    auto* close = n.Get<eng::ui::Button>("close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->position(), eng::Vec2(650 * 0.975f, 560 * 0.975f));
+    EXPECT_EQ(close->localZOrder(), 130);
+    game.h.tap(close);
+    EXPECT_EQ(pm->GetPanel(PanelType::CouponPanel), nullptr);
+}
+
+TEST_F(Frames, ARewardLineHoldsItsIconInItsFrameAndItsNameOverItsAmount) {
+    eng::Node* root = eng::create<eng::Node>();
+    game.scene()->addChild(root);
+    std::vector<NodeRow> rows = RewardLineRows("mail_box.png", "transparent_10x10.png", "value", 1);
+    rows[3].Text([](size_t i) { return "reward " + std::to_string(i); });
+    RowPool pool;
+    pool.Build(2, rows);
+    pool.Refill(2, nullptr);
+    eng::ui::Widget* line = pool.At(1);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->contentSize(), eng::Size(489, 107));
+    auto* frame = eng::test::FindNode<eng::Sprite>(line, "frame");
+    auto* icon = eng::test::FindNode<eng::Sprite>(line, "icon");
+    auto* name = eng::test::FindNode<eng::Label>(line, "name");
+    auto* value = eng::test::FindNode<eng::Label>(line, "value");
+    ASSERT_TRUE(frame && icon && name && value);
+    EXPECT_EQ(icon->parent(), frame);
+    EXPECT_EQ(icon->frameName(), "transparent_10x10.png");
+    EXPECT_EQ(frame->frameName(), "public_equipbox1.png");
+    EXPECT_EQ(name->text(), "reward 1") << "a binding laid over the line";
+    EXPECT_GT(name->position().y, value->position().y);
+    EXPECT_EQ(name->position().x, value->position().x);
+    EXPECT_EQ(name->anchorPoint(), eng::Vec2(0, 0.5f));
+    EXPECT_FLOAT_EQ(name->fontSize(), 25);
+    EXPECT_FLOAT_EQ(value->fontSize(), 23);
+}
+
+}  // namespace
