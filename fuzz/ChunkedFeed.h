@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/Base/Clock.h"
 #include "framework/Network/Network.h"
 #include "framework/Network/RowPacketHandler.h"
 #include "framework/Network/Session.h"
@@ -15,7 +16,8 @@ namespace fuzzing {
 
 // The connection's session for the next input: the one the last input left
 // is kept while it is as an accept makes it (open, nothing half read, no
-// owner, no failed or owed send), its clocks put back; else it is replaced.
+// owner, no failed send, no bytes owed: BytesOwedSince is -1), its clocks
+// put back as the accept sets them; else it is replaced.
 // A session holds a 64 KB buffer: making and freeing two an input cost the
 // sanitizer's allocator more than many an input's dispatch. Sessions is the
 // connection's own manager, which holds that session alone and lets go of it
@@ -23,8 +25,8 @@ namespace fuzzing {
 template <class Sessions>
 bool freshSession(Sessions& sessions, RowPacketHandler& handler, Session*& session) {
     if (session && session->IsOpen() && session->BufferedLength() == 0 && session->GetOwnerId() == 0 &&
-        !session->SendFailed() && session->BytesOwedSince() == 0) {
-        session->SetLastRecvTime(0);
+        !session->SendFailed() && session->BytesOwedSince() < 0) {
+        session->SetLastRecvTime(Clock::GetCurrentTimeMS());
         session->SetReadTime(0);
         return true;
     }

@@ -13,9 +13,9 @@ void TextManager::Init(int8_t languageType) { languageType_ = languageType; }
 
 void TextManager::Add(const std::pair<std::string, std::string>& entry) { texts_[entry.first] = entry.second; }
 
-std::string TextManager::GetTextData(const std::string& alias) const {
+std::string TextManager::GetTextData(std::string_view alias) const {
     auto it = texts_.find(alias);
-    if (it == texts_.end()) return "Invalid : " + alias;
+    if (it == texts_.end()) return std::string("Invalid : ").append(alias);
     return it->second;
 }
 

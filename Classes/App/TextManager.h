@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "framework/Base/Singleton.h"
@@ -28,8 +30,9 @@ public:
     // Adds (alias, text); a second text for the same alias replaces the first.
     void Add(const std::pair<std::string, std::string>& entry);
     // The alias's text, or "Invalid : " and the alias when there is none, so
-    // the gap shows on screen.
-    std::string GetTextData(const std::string& alias) const;
+    // the gap shows on screen. Takes a view, so an alias written as a
+    // literal is looked up without making a string of it first.
+    std::string GetTextData(std::string_view alias) const;
 
     int32_t GetLanguageType() const { return languageType_; }
     // The language for choosing per-language images: Indonesian, Malay
@@ -53,6 +56,6 @@ private:
     TextManager() = default;
     ~TextManager() = default;
 
-    std::map<std::string, std::string> texts_;
+    std::map<std::string, std::string, std::less<>> texts_;
     int32_t languageType_ = TEXT_LANGUAGE_ENGLISH;
 };

@@ -88,12 +88,9 @@ bool exists(const std::string& name) {
 bool lenient() { return Runtime::get().config().assets == AssetPolicy::Lenient; }
 
 void noteSubstitute(const std::string& kind, const std::string& name) {
-    std::string what = kind + " " + name;
     Runtime& rt = Runtime::get();
-    for (auto& m : rt.missingAssets())
-        if (m == what) return;
-    rt.noteMissingAsset(what);
-    log("asset missing, substituted: %s", what.c_str());
+    if (const std::string* what = rt.noteMissingAsset(kind, name))
+        log("asset missing, substituted: %s", what->c_str());
 }
 
 void noteRefused(const std::string& kind, const std::string& name) { Runtime::get().noteRefusedAsset(kind + " " + name); }

@@ -174,14 +174,21 @@ Label::Label() { anchor_ = Vec2(0.5f, 0.5f); }
 
 namespace {
 // A screen makes hundreds of labels in a few fonts: whether a font is
-// under an asset root is looked up on disk once.
+// under an asset root is looked up on disk once. Kept by font for the root
+// last asked about (a new root starts over), so a label's lookup makes no
+// string.
 bool fontFound(const std::string& font) {
+    static std::string seenRoot;
     static std::unordered_map<std::string, bool> seen;
-    std::string key = Runtime::get().config().assetRoot + '\n' + font;
-    auto it = seen.find(key);
+    const std::string& root = Runtime::get().config().assetRoot;
+    if (root != seenRoot) {
+        seen.clear();
+        seenRoot = root;
+    }
+    auto it = seen.find(font);
     if (it != seen.end()) return it->second;
     const bool found = assetread::exists(font);
-    seen.emplace(std::move(key), found);
+    seen.emplace(font, found);
     return found;
 }
 }  // namespace

@@ -111,9 +111,15 @@ void Runtime::log(const std::string& text) {
 }
 
 void Runtime::noteMissingAsset(const std::string& what) {
-    for (auto& m : missing_)
-        if (m == what) return;
-    missing_.push_back(what);
+    if (missingSeen_.insert(what).second) missing_.push_back(what);
+}
+
+const std::string* Runtime::noteMissingAsset(const std::string& kind, const std::string& name) {
+    missingKey_.assign(kind).append(1, ' ').append(name);
+    if (missingSeen_.count(missingKey_)) return nullptr;
+    missingSeen_.insert(missingKey_);
+    missing_.push_back(missingKey_);
+    return &missing_.back();
 }
 
 void Runtime::noteRefusedAsset(const std::string& what) {
@@ -125,6 +131,14 @@ void Runtime::noteRefusedAsset(const std::string& what) {
 void Runtime::runFrameHooks(float dt) {
     for (size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i](dt);
 }
+
+namespace {
+// Service slots handed out so far (constant-initialised, so a service asked
+// for during static start-up still gets its own).
+size_t serviceSlotsTaken = 0;
+}  // namespace
+
+size_t Runtime::takeServiceSlot() { return serviceSlotsTaken++; }
 
 std::map<std::string, int> Runtime::shutdown() {
     if (shutDown_) return objects_.countsByType();
@@ -140,7 +154,7 @@ std::map<std::string, int> Runtime::shutdown() {
         serviceOrder_.pop_back();
         pool_.drain();
     }
-    services_.clear();
+    slots_.clear();
     actions_->clear();
     scheduler_->clear();
     pool_.drain();

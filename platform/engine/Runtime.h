@@ -8,7 +8,7 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/app/Platform.h"
@@ -103,17 +103,18 @@ public:
 
     template <class T>
     T& service() {
-        auto it = services_.find(std::type_index(typeid(T)));
-        if (it != services_.end()) return *static_cast<T*>(it->second);
+        const size_t slot = serviceSlot<T>();
+        if (slot < slots_.size() && slots_[slot]) return *static_cast<T*>(slots_[slot]);
         T* s = new T();
-        services_[std::type_index(typeid(T))] = s;
+        if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
+        slots_[slot] = s;
         serviceOrder_.emplace_back(s);
         return *s;
     }
     template <class T>
     T* findService() {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = serviceSlot<T>();
+        return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
     }
 
     uint64_t frame() const { return frame_; }
@@ -129,6 +130,10 @@ public:
 
     // Assets substituted in lenient mode, listed for the report at exit.
     void noteMissingAsset(const std::string& what);
+    // The same for "kind name": the entry when it is new, else null. Asked
+    // for every label in a missing font and every missing frame, so a known
+    // one is found without making a string or walking the list.
+    const std::string* noteMissingAsset(const std::string& kind, const std::string& name);
     const std::vector<std::string>& missingAssets() const { return missing_; }
     // Assets a strict run found missing and refused, once each: a host
     // that promised strictness fails the run on them.
@@ -156,13 +161,24 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;
     std::unique_ptr<Engine> engine_;
-    std::map<std::type_index, Service*> services_;
+    // A service type's place in slots_: fixed once for the process, the same
+    // in every runtime. Looked up on every label and sprite made, where a map
+    // keyed by type compared the types' names.
+    static size_t takeServiceSlot();
+    template <class T>
+    static size_t serviceSlot() {
+        static const size_t slot = takeServiceSlot();
+        return slot;
+    }
+    std::vector<Service*> slots_;
     std::vector<std::unique_ptr<Service>> serviceOrder_;
     uint64_t frame_ = 0;
     std::vector<EngineLogEntry> engineLog_;
     std::function<void(const EngineLogEntry&)> engineLogSink_;
     std::mt19937 random_;
     std::vector<std::string> missing_;
+    std::unordered_set<std::string> missingSeen_;
+    std::string missingKey_;
     std::vector<std::string> refused_;
     std::vector<std::function<void(float)>> frameHooks_;
     std::vector<MarkerFn> markers_;

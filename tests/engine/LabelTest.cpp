@@ -129,6 +129,32 @@ TEST(Labels, FontsFollowTheAssetPolicy) {
     }
 }
 
+// Whether a font is there is remembered per asset root: a root without it
+// refuses it, and the root that has it finds it again afterwards. A missing
+// font is noted once however many labels ask for it.
+TEST(Labels, FontLookupsFollowTheAssetRoot) {
+    eng::test::TempDir empty;
+    ASSERT_FALSE(empty.path.empty());
+    const struct {
+        std::string root;
+        bool made;
+    } steps[] = {{eng::test::engineFixtures(), true}, {empty.path, false}, {eng::test::engineFixtures(), true}};
+    for (const auto& step : steps) {
+        Headless h{fixtureConfig(AssetPolicy::Strict, step.root)};
+        EXPECT_EQ(Label::create("x", "fonts/plain.ttf", 12) != nullptr, step.made) << step.root;
+    }
+    Headless h{fixtureConfig(AssetPolicy::Lenient, empty.path)};
+    for (int i = 0; i < 3; ++i) ASSERT_NE(Label::create("x", "fonts/plain.ttf", 12), nullptr);
+    ASSERT_NE(Label::create("x", "fonts/other.ttf", 12), nullptr);
+    EXPECT_EQ(h.missingAssets(), (std::vector<std::string>{"font fonts/plain.ttf", "font fonts/other.ttf"}));
+    const auto substituted = std::count_if(h.runtime().engineLog().begin(), h.runtime().engineLog().end(),
+                                           [](const EngineLogEntry& e) {
+                                               return e.text.find("substituted: font fonts/plain.ttf") !=
+                                                      std::string::npos;
+                                           });
+    EXPECT_EQ(substituted, 1);
+}
+
 TEST(Labels, CharMapsAreCellsWideAndOneCellHigh) {
     Headless h{fixtureConfig(AssetPolicy::Strict)};
     Label* l = Label::charMap("digits.png", 14, 20, '0');

@@ -263,3 +263,36 @@ TEST(LifetimeShutdown, ANodeKeptOnlyByItsScheduleIsFreedOnceAtShutdown) {
 
 
 }  // namespace
+
+namespace {
+
+// Two services of the test's own, made on first use.
+struct TallyService : Service {
+    int n = 0;
+};
+struct OtherTallyService : Service {
+    int n = 0;
+};
+
+// A service is one per type and per runtime: asked for twice it is the same
+// one, another type has its own, and a later runtime starts without it.
+TEST(Services, OnePerTypeAndRuntime) {
+    {
+        Headless h;
+        Runtime& rt = h.runtime();
+        EXPECT_EQ(rt.findService<TallyService>(), nullptr);
+        rt.service<TallyService>().n = 5;
+        EXPECT_EQ(rt.findService<TallyService>(), &rt.service<TallyService>());
+        EXPECT_EQ(rt.service<TallyService>().n, 5);
+        EXPECT_EQ(rt.findService<OtherTallyService>(), nullptr);
+        rt.service<OtherTallyService>().n = 7;
+        EXPECT_EQ(rt.service<TallyService>().n, 5);
+        EXPECT_EQ(rt.service<OtherTallyService>().n, 7);
+    }
+    Headless h;
+    EXPECT_EQ(h.runtime().findService<TallyService>(), nullptr);
+    EXPECT_EQ(h.runtime().findService<OtherTallyService>(), nullptr);
+    EXPECT_EQ(h.runtime().service<TallyService>().n, 0);
+}
+
+}  // namespace
