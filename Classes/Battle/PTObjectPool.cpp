@@ -4,6 +4,30 @@
 #include "Classes/Battle/PTSkill.h"
 #include "framework/Base/Log.h"
 
+namespace {
+
+// Takes the first idle one that fits out of the list; null when none does.
+template <class T, class Fits>
+T* takeIdle(std::vector<std::unique_ptr<T>>& idle, Fits fits) {
+    for (auto it = idle.begin(); it != idle.end(); ++it)
+        if (fits(**it)) {
+            T* one = it->release();
+            idle.erase(it);
+            return one;
+        }
+    return nullptr;
+}
+
+// Resets one given back and keeps it idle.
+template <class T>
+void keepIdle(std::vector<std::unique_ptr<T>>& idle, T* one) {
+    if (!one) return;
+    one->Reset();
+    idle.emplace_back(one);
+}
+
+}  // namespace
+
 PTObjectPool::~PTObjectPool() = default;
 
 std::unique_ptr<PTCreature> PTObjectPool::make(PartyType side) {
@@ -27,20 +51,11 @@ bool PTObjectPool::Init() {
 }
 
 PTCreature* PTObjectPool::PullPTCreature(PartyType side) {
-    for (auto it = idle_.begin(); it != idle_.end(); ++it)
-        if ((*it)->side() == side) {
-            PTCreature* figure = it->release();
-            idle_.erase(it);
-            return figure;
-        }
+    if (PTCreature* figure = takeIdle(idle_, [side](PTCreature& f) { return f.side() == side; })) return figure;
     return make(side).release();
 }
 
-void PTObjectPool::ReturnPTCreature(PTCreature* figure) {
-    if (!figure) return;
-    figure->Reset();
-    idle_.emplace_back(figure);
-}
+void PTObjectPool::ReturnPTCreature(PTCreature* figure) { keepIdle(idle_, figure); }
 
 size_t PTObjectPool::IdleCount(PartyType side) const {
     size_t n = 0;
@@ -49,12 +64,8 @@ size_t PTObjectPool::IdleCount(PartyType side) const {
 }
 
 PTSkill* PTObjectPool::PullPTSkill(int16_t skillId) {
-    for (auto it = idleSkills_.begin(); it != idleSkills_.end(); ++it)
-        if ((*it)->GetSkillId() == skillId) {
-            PTSkill* skill = it->release();
-            idleSkills_.erase(it);
-            return skill;
-        }
+    if (PTSkill* skill = takeIdle(idleSkills_, [skillId](PTSkill& s) { return s.GetSkillId() == skillId; }))
+        return skill;
     auto skill = std::make_unique<PTSkill>();
     if (!skill->Init(skillId)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to init pt creature", LOG_SRC);
@@ -63,8 +74,4 @@ PTSkill* PTObjectPool::PullPTSkill(int16_t skillId) {
     return skill.release();
 }
 
-void PTObjectPool::ReturnPTSkill(PTSkill* skill) {
-    if (!skill) return;
-    skill->Reset();
-    idleSkills_.emplace_back(skill);
-}
+void PTObjectPool::ReturnPTSkill(PTSkill* skill) { keepIdle(idleSkills_, skill); }

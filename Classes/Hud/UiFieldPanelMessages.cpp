@@ -106,6 +106,14 @@ void fadeThenLobby(eng::Node* display, skel::SkeletonNode* banner, std::vector<e
     (banner ? static_cast<eng::Node*>(banner) : display)->runAction(eng::Sequence::create(steps));
 }
 
+// The banner's fades (when there is a banner) while the display waits, then
+// the lobby.
+void fadeBesideLobbyWait(eng::Node* display, skel::SkeletonNode* banner, float in, float hold, float out, float wait,
+                         std::function<void()> toLobby) {
+    if (banner) banner->runAction(eng::Sequence::create(fadeSteps(in, hold, out)));
+    display->runAction(eng::Sequence::make(eng::Delay::create(wait), eng::Call::create(std::move(toLobby))));
+}
+
 }  // namespace
 
 // The root hands the field display what it hears outside the lobby; the
@@ -440,16 +448,14 @@ void UiFieldPanel::timeOver() {
     skel::SkeletonNode* banner = timeoutAnimation_.get();
     resetBanner(banner);
     playBanner(banner, "timeout_idle", true, "", true);
-    if (banner) banner->runAction(eng::Sequence::create(fadeSteps(0.5f, 2.0f, 0.5f)));
-    runAction(eng::Sequence::make(eng::Delay::create(3.0f), eng::Call::create([this] { returnToLobby(); })));
+    fadeBesideLobbyWait(this, banner, 0.5f, 2.0f, 0.5f, 3.0f, [this] { returnToLobby(); });
 }
 
 void UiFieldPanel::missionFailure() {
     skel::SkeletonNode* banner = missionAnimation_.get();
     resetBanner(banner);
     playBanner(banner, "mission_failure", false, "", false);
-    if (banner) banner->runAction(eng::Sequence::create(fadeSteps(0, 2.5f, 0)));
-    runAction(eng::Sequence::make(eng::Delay::create(4.0f), eng::Call::create([this] { returnToLobby(); })));
+    fadeBesideLobbyWait(this, banner, 0, 2.5f, 0, 4.0f, [this] { returnToLobby(); });
 }
 
 void UiFieldPanel::missionSuccess() {

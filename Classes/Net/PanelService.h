@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Panels/PanelType.h"
 
 class PanelService {
@@ -15,3 +16,11 @@ public:
     virtual void ShowMacroCheck() = 0;
     virtual void SetCurrencyFrameDefaultLobby() = 0;  // WorldScene::SetCurrencyFrame_DefaultLobby
 };
+
+// A row hook that closes one panel: the answers that end a dialog or an
+// effect close it and let the row's other words run.
+template <PanelType Type>
+bool HidePanelHook(RowCall& c) {
+    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(Type);
+    return true;
+}

@@ -26,10 +26,8 @@ void Equipment::UpdateTranscendDataId(int16_t dataId) {
     changed();
 }
 
-void Equipment::UpdateComposeDataId(int16_t dataId) {
-    prop_.setDataId(dataId);
-    changed();
-}
+// A compose changes the data id as a transcend does.
+void Equipment::UpdateComposeDataId(int16_t dataId) { UpdateTranscendDataId(dataId); }
 
 void Equipment::UpdateComposeEnhancementStep(int8_t step) { prop_.setEnhancement(step); }
 

@@ -140,6 +140,24 @@ float equipCompound(float base, float factor, int n) { return float(double(base)
 // b + g x n in double precision, stored as a float.
 float equipLinear(float base, float gain, int n) { return float(double(base) + double(gain) * n); }
 
+// What the enhancement figures read of each kind: its name in the log
+// line, its cost and chance tables and its highest step.
+struct EnhanceKind {
+    const char* name = "";
+    const EquipmentEnhanceCostData* (*cost)(const CommonData&, int16_t, EquipmentGrade) = nullptr;
+    const EquipmentEnhanceProbData* (*prob)(const CommonData&, int16_t, EquipmentGrade) = nullptr;
+    int maxStep = 0;
+};
+
+// The piece's name and grade; false when the piece has no row.
+template <class PieceData>
+bool takeNameAndGrade(const PieceData* piece, EquipmentEnhancementInfo& info) {
+    if (!piece) return false;
+    info.name_alias = piece->nameAlias;
+    info.grade = piece->equipmentGrade;
+    return true;
+}
+
 void equipShowMessage(const char* alias) {
     ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kEquipMessageSeconds);
 }
@@ -266,50 +284,27 @@ EquipmentEnhancementInfo GameLogic::GetEquipmentEnhancementInfo(const EquipmentP
     const int type = equipment.equipmentType();
     const int16_t dataId = equipment.dataId();
     const int16_t s = int16_t(equipment.enhancement() + 1);
-    const EquipmentEnhanceCostData* cost = nullptr;
-    const EquipmentEnhanceProbData* prob = nullptr;
+    EnhanceKind kind;
+    bool found = false;
     if (type == EQUIPMENT_TYPE_WEAPON) {
-        const WeaponData* w = gd->GetWeaponData(dataId);
-        if (!w) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, dataId:%d", LOG_SRC, int(dataId));
-            return info;
-        }
-        info.name_alias = w->nameAlias;
-        info.grade = w->equipmentGrade;
-        if (tables) {
-            cost = GetWeaponEnhanceCostData(*tables, s, EquipmentGrade(info.grade));
-            prob = GetWeaponEnhanceProbData(*tables, s, EquipmentGrade(info.grade));
-        }
-        info.max_step = kEquipMaxStepWeaponArmor;
+        kind = {"weapon", GetWeaponEnhanceCostData, GetWeaponEnhanceProbData, kEquipMaxStepWeaponArmor};
+        found = takeNameAndGrade(gd->GetWeaponData(dataId), info);
     } else if (equipIsArmor(type)) {
-        const ArmorData* a = gd->GetArmorData(dataId);
-        if (!a) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, dataId:%d", LOG_SRC, int(dataId));
-            return info;
-        }
-        info.name_alias = a->nameAlias;
-        info.grade = a->equipmentGrade;
-        if (tables) {
-            cost = GetArmorEnhanceCostData(*tables, s, EquipmentGrade(info.grade));
-            prob = GetArmorEnhanceProbData(*tables, s, EquipmentGrade(info.grade));
-        }
-        info.max_step = kEquipMaxStepWeaponArmor;
+        kind = {"armor", GetArmorEnhanceCostData, GetArmorEnhanceProbData, kEquipMaxStepWeaponArmor};
+        found = takeNameAndGrade(gd->GetArmorData(dataId), info);
     } else if (equipIsAccessory(type)) {
-        const AccessoryData* a = gd->GetAccessoryData(dataId);
-        if (!a) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,accessory data is null, dataId:%d", LOG_SRC, int(dataId));
-            return info;
-        }
-        info.name_alias = a->nameAlias;
-        info.grade = a->equipmentGrade;
-        if (tables) {
-            cost = GetAccessoryEnhanceCostData(*tables, s, EquipmentGrade(info.grade));
-            prob = GetAccessoryEnhanceProbData(*tables, s, EquipmentGrade(info.grade));
-        }
-        info.max_step = kEquipMaxStepAccessory;
+        kind = {"accessory", GetAccessoryEnhanceCostData, GetAccessoryEnhanceProbData, kEquipMaxStepAccessory};
+        found = takeNameAndGrade(gd->GetAccessoryData(dataId), info);
     } else {
         return info;
     }
+    if (!found) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s data is null, dataId:%d", LOG_SRC, kind.name, int(dataId));
+        return info;
+    }
+    const EquipmentEnhanceCostData* cost = tables ? kind.cost(*tables, s, EquipmentGrade(info.grade)) : nullptr;
+    const EquipmentEnhanceProbData* prob = tables ? kind.prob(*tables, s, EquipmentGrade(info.grade)) : nullptr;
+    info.max_step = kind.maxStep;
     if (cost) {
         info.gold_cost = cost->gold;
         info.scroll_count = int16_t(cost->stone);

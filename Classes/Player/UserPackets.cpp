@@ -140,25 +140,26 @@ struct UserPacketRows {
         }
     }
 
-    static void upgradeTranscend(User& u, const PacketBase& p) {
-        if (Equipment* e = u.equipmentManager->GetEquipment(p.u64(0))) e->UpdateTranscendDataId(int16_t(p.u16(16)));
+    // The material piece of a transcend or compose, at body offset 8, is
+    // used up when there is one; kind names the step in the log line.
+    static void removeMaterial(User& u, const PacketBase& p, const char* kind) {
         if (int64_t material = p.i64(8); material > 0) {
             u.equipmentManager->RemoveEquipment(material);
             if (Log::DebugEnabled())
-                Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,remove transend src item complete, material instance id: %lld",
-                           LOG_SRC, (long long)material);
+                Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,remove %s src item complete, material instance id: %lld", LOG_SRC,
+                           kind, (long long)material);
         }
+    }
+
+    static void upgradeTranscend(User& u, const PacketBase& p) {
+        if (Equipment* e = u.equipmentManager->GetEquipment(p.u64(0))) e->UpdateTranscendDataId(int16_t(p.u16(16)));
+        removeMaterial(u, p, "transend");
     }
 
     static void compose(User& u, const PacketBase& p) {
         if (Equipment* e = u.equipmentManager->GetEquipment(p.u64(0)))
             e->UpdateComposedEquipment(p.i8(19), int16_t(p.u16(16)), p.i8(18));
-        if (int64_t material = p.i64(8); material > 0) {
-            u.equipmentManager->RemoveEquipment(material);
-            if (Log::DebugEnabled())
-                Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,remove compose src item complete, material instance id: %lld",
-                           LOG_SRC, (long long)material);
-        }
+        removeMaterial(u, p, "compose");
     }
 
     static void warehouse(User& u, const PacketBase& p) {

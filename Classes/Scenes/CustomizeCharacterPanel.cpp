@@ -197,15 +197,19 @@ void CustomizeCharacterPanel::ShowPanel() {
     }
 }
 
-bool CustomizeCharacterPanel::takeGroupAtPosition(int part) {
+const AppearanceGroupData* CustomizeCharacterPanel::groupAtPosition(int part) const {
     const CommonData* tables = customizeTables();
     const AppearanceGroupData* group =
         tables ? GetAppearanceGroupDataByIndex(*tables, partType(part), groupPos_[part]) : nullptr;
-    if (!group) {
+    if (!group)
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid appearance group data, type:%d, index:%d", LOG_SRC, part,
                    int(groupPos_[part]));
-        return false;
-    }
+    return group;
+}
+
+bool CustomizeCharacterPanel::takeGroupAtPosition(int part) {
+    const AppearanceGroupData* group = groupAtPosition(part);
+    if (!group) return false;
     look_[part] = group->groupId;
     return true;
 }
@@ -233,14 +237,8 @@ void CustomizeCharacterPanel::previousGroup(int part) {
 
 void CustomizeCharacterPanel::nextColour(int part) {
     if (!validPart(part)) return;
-    const CommonData* tables = customizeTables();
-    const AppearanceGroupData* group =
-        tables ? GetAppearanceGroupDataByIndex(*tables, partType(part), groupPos_[part]) : nullptr;
-    if (!group) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid appearance group data, type:%d, index:%d", LOG_SRC, part,
-                   int(groupPos_[part]));
-        return;
-    }
+    const AppearanceGroupData* group = groupAtPosition(part);
+    if (!group) return;
     colourPos_[part] = int16_t(colourPos_[part] + 1);
     if (colourPos_[part] >= group->count) colourPos_[part] = 0;
     look_[part] = int16_t(group->groupId + colourPos_[part]);

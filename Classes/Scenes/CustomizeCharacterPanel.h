@@ -18,6 +18,7 @@ class ListView;
 class Widget;
 }  // namespace eng::ui
 class UiCreature;
+struct AppearanceGroupData;
 
 class CustomizeCharacterPanel : public PanelBase {
 public:
@@ -50,6 +51,9 @@ private:
     void appearanceChanged(const PacketBase& packet);
     static bool validPart(int part) { return part >= 0 && part < kParts; }
     void buildRow(int part, eng::ui::ListView* list);
+    // The group at part's group position; null, with the log line, when
+    // there is none.
+    const AppearanceGroupData* groupAtPosition(int part) const;
     // Sets the look of part to the group at its group position; false, with
     // the log line, when there is none.
     bool takeGroupAtPosition(int part);

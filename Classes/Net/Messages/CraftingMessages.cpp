@@ -17,20 +17,9 @@ constexpr FailTable kPotionDeckFails{nullptr, 0, Unlisted::ErrorcodeText};
 // The codes of an offline reward failure that still open the reward panel.
 constexpr int32_t kOfflineRewardPanelCodes[] = {540, 541};
 
-bool craftHideProgress(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ActionProgressEffectPanel);
-    return true;
-}
-
-bool craftHideSellCheck(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::SellGroceryCheckPanel);
-    return true;
-}
-
-bool craftCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
-    return true;
-}
+constexpr RowHook craftHideProgress = HidePanelHook<PanelType::ActionProgressEffectPanel>;
+constexpr RowHook craftHideSellCheck = HidePanelHook<PanelType::SellGroceryCheckPanel>;
+constexpr RowHook craftCloseConfirm = HidePanelHook<PanelType::ConfirmActionPanel>;
 
 bool craftSoldLine(RowCall& c) {
     if (Log::DebugEnabled())

@@ -17,10 +17,7 @@ namespace {
 constexpr int kReincarnationPending = 8;
 
 // The enchant and upgrade answers close the confirmation they came from.
-bool growthCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
-    return true;
-}
+constexpr RowHook growthCloseConfirm = HidePanelHook<PanelType::ConfirmActionPanel>;
 
 bool reincarnationPendingDone(RowCall& c) {
     if (GameMessageReceiver* g = GameReceiverOf(c)) g->Badges().DeleteNotification(kReincarnationPending);

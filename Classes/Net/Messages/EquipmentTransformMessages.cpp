@@ -17,10 +17,7 @@ bool equipmentGuideRewardBadges(RowCall& c) {
 }
 
 // The transcend and compose answers close the progress gauge that sent them.
-bool equipmentCloseGauge(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ActionProgressEffectPanel);
-    return true;
-}
+constexpr RowHook equipmentCloseGauge = HidePanelHook<PanelType::ActionProgressEffectPanel>;
 
 constexpr FailCode kTransformEquipmentFailCodes[] = {
     {864, "ERROR_NOT_ENOUGH_MATERIAL"},

@@ -34,10 +34,7 @@ bool friendRefusedBy(RowCall& c) {
 }
 
 // The removed friend's detail popup closes.
-bool friendDeletedClose(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ShowRankerDetailPanel);
-    return true;
-}
+constexpr RowHook friendDeletedClose = HidePanelHook<PanelType::ShowRankerDetailPanel>;
 
 // The deletion quota's text is filled with the quota of its row, and shows
 // nothing without one; every other code goes to the table.

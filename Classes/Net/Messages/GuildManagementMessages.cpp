@@ -14,15 +14,8 @@
 
 namespace {
 
-bool guildManagementCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
-    return true;
-}
-
-bool guildCloseGradePanel(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ChangeGuildMemberGradePanel);
-    return true;
-}
+constexpr RowHook guildManagementCloseConfirm = HidePanelHook<PanelType::ConfirmActionPanel>;
+constexpr RowHook guildCloseGradePanel = HidePanelHook<PanelType::ChangeGuildMemberGradePanel>;
 
 // Another guild's member list: the guild name's length at 0, its field at 2,
 // then the member rows.

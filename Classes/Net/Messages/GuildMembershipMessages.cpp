@@ -13,10 +13,7 @@
 namespace {
 
 // The answers of the confirmed requests close the confirmation.
-bool guildCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
-    return true;
-}
+constexpr RowHook guildCloseConfirm = HidePanelHook<PanelType::ConfirmActionPanel>;
 
 // The panels act on the founding answer's type alone: its bytes are not
 // handed on.

@@ -33,10 +33,7 @@ bool kingdomQuestAccepted(RowCall& c) {
     return true;
 }
 
-bool kingdomQuestCloseAccept(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::CheckKingdomQuestAcceptPanel);
-    return true;
-}
+constexpr RowHook kingdomQuestCloseAccept = HidePanelHook<PanelType::CheckKingdomQuestAcceptPanel>;
 
 // The level-limit text is a format for the rule's level: shown here, with
 // the confirmation closed, and the table's words skipped; the other codes go
@@ -52,10 +49,7 @@ bool kingdomQuestLevelLimit(RowCall& c) {
 }
 
 // The answers of the general confirmation dialog close it.
-bool kingdomCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
-    return true;
-}
+constexpr RowHook kingdomCloseConfirm = HidePanelHook<PanelType::ConfirmActionPanel>;
 
 // 971 is shown by its own hook.
 constexpr FailCode kKingdomAcceptFails[] = {
@@ -72,6 +66,13 @@ constexpr FailCode kKingdomCompleteAtOnceFails[] = {
 // Every failed request of the donations, the guild funds and the random
 // quests shows its number.
 constexpr FailTable kKingdomEveryCodeShown{nullptr, 0, Unlisted::ErrorCodeText};
+
+// The random quest, bingo and guild-member ranking failures: a 4-byte code,
+// shown by its number; the hook, when given, runs before the text.
+constexpr MessageRow fourByteCodeFail(MessageRow row, RowHook hook = nullptr) {
+    const MessageRow r = row.Fixed(4).Inalid().CodeBytes(4).ErrorCode().Unwait();
+    return (hook ? r.Hook(hook) : r).FailCodes(kKingdomEveryCodeShown, 4);
+}
 
 }  // namespace
 
@@ -117,41 +118,16 @@ MessageRowSpan KingdomQuestMessageRows() {
         S2C(RandomQuestNotify).Fixed(15).ToWorld().ToController(),
         C2S(RequestRandomQuestCompletionReq).Fields("i16").Wait(),
         S2C(RequestRandomQuestCompletionRes).Fixed(2).ToWorld().ToController().Unwait(),
-        S2C(RequestRandomQuestCompletionFail)
-            .Fixed(4)
-            .Inalid()
-            .CodeBytes(4)
-            .ErrorCode()
-            .Unwait()
-            .FailCodes(kKingdomEveryCodeShown, 4),
+        fourByteCodeFail(S2C(RequestRandomQuestCompletionFail)),
         C2S(ReceiveRandomQuestRewardReq).Fields("").Wait(),
         S2C(ReceiveRandomQuestRewardRes).Fixed(0).ToWorld().ToController().Unwait(),
-        S2C(ReceiveRandomQuestRewardFail)
-            .Fixed(4)
-            .Inalid()
-            .CodeBytes(4)
-            .ErrorCode()
-            .Unwait()
-            .FailCodes(kKingdomEveryCodeShown, 4),
+        fourByteCodeFail(S2C(ReceiveRandomQuestRewardFail)),
         C2S(DrawRandomBingoReq).Fields("").Wait(),
         S2C(DrawRandomBingoRes).Fixed(12).ToWorld().ToController().Unwait().Hook(kingdomCloseConfirm),
-        S2C(DrawRandomBingoFail)
-            .Fixed(4)
-            .Inalid()
-            .CodeBytes(4)
-            .ErrorCode()
-            .Unwait()
-            .Hook(kingdomCloseConfirm)
-            .FailCodes(kKingdomEveryCodeShown, 4),
+        fourByteCodeFail(S2C(DrawRandomBingoFail), kingdomCloseConfirm),
         C2S(GetGuildMemberDonationRankingReq).Fields("").Wait(),
         S2C(GetGuildMemberDonationRankingRes).Fixed(1260).ToWorld().ToController().Unwait(),
-        S2C(GetGuildMemberDonationRankingFail)
-            .Fixed(4)
-            .Inalid()
-            .CodeBytes(4)
-            .ErrorCode()
-            .Unwait()
-            .FailCodes(kKingdomEveryCodeShown, 4),
+        fourByteCodeFail(S2C(GetGuildMemberDonationRankingFail)),
         S2C(GuildDonationNotify).Fixed(2).ToWorld().ToController(),
     };
     static_assert(RowsHaveFieldsOf(kRows, kAcceptKingdomQuestReq,

@@ -11,15 +11,8 @@ namespace {
 
 constexpr const char* kOwnedListLine = "invalid body size, equipmentCount:%d, expectedBodySize:%d, bodySize:%d";
 
-bool petCloseLevelUp(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmPetLevelUpPanel);
-    return true;
-}
-
-bool costumeCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
-    return true;
-}
+constexpr RowHook petCloseLevelUp = HidePanelHook<PanelType::ConfirmPetLevelUpPanel>;
+constexpr RowHook costumeCloseConfirm = HidePanelHook<PanelType::ConfirmActionPanel>;
 
 constexpr FailCode kUpgradePetFailCodes[] = {
     {570, "ERROR_UPGRADE_PET_FAIL_MAX_LEVEL"},

@@ -12,10 +12,7 @@
 namespace {
 
 // The answer of a confirmed refresh or purchase closes its confirmation.
-bool storeCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
-    return true;
-}
+constexpr RowHook storeCloseConfirm = HidePanelHook<PanelType::ConfirmActionPanel>;
 
 // A failed enhancement closes its gauge and the auto-action popup.
 bool storeEnhanceFailed(RowCall& c) {

@@ -18,10 +18,7 @@ constexpr size_t kRaidRewardGiftAt = 6;
 constexpr size_t kRaidRewardFirstNameAt = 14;
 constexpr size_t kRaidRewardSecondNameAt = 40;
 
-bool raidCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
-    return true;
-}
+constexpr RowHook raidCloseConfirm = HidePanelHook<PanelType::ConfirmActionPanel>;
 
 constexpr FailCode kEnterRaidFailCodes[] = {
     {8, "ERROR_CONTENT_QUOTA_LIMIT"},

@@ -17,10 +17,7 @@ namespace {
 constexpr int32_t kReportLevelLimitCode = 714;
 
 // The answer of a confirmed refresh or purchase closes its confirmation.
-bool randomStoreCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
-    return true;
-}
+constexpr RowHook randomStoreCloseConfirm = HidePanelHook<PanelType::ConfirmActionPanel>;
 
 // Today's attendance starts a new day of the to-do list's deletions.
 bool attendanceResetTodayWork(RowCall& c) {

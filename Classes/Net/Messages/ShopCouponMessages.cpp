@@ -23,10 +23,7 @@ constexpr int kShopTodayWorkRandomBox = 6;
 // The random boxes that count for the to-do item.
 constexpr int kShopTodayWorkBoxes[] = {7, 8};
 
-bool shopCloseConfirm(RowCall& c) {
-    if (GameMessageReceiver* g = GameReceiverOf(c)) g->Panels().HidePanel(PanelType::ConfirmActionPanel);
-    return true;
-}
+constexpr RowHook shopCloseConfirm = HidePanelHook<PanelType::ConfirmActionPanel>;
 
 // BuyShopItemRes: the bought kind's to-do item is no longer pending.
 bool shopPurchaseTodayWorks(RowCall& c) {
