@@ -18,7 +18,7 @@
 
 namespace {
 // Asking never makes the game manager.
-GameManager* servicesOwner() { return GameManager::Exists() ? GameManager::GetInstance() : nullptr; }
+GameManager* servicesOwner() { return GameManager::IfExists(); }
 
 NetworkConnector* servicesNet() {
     GameManager* gm = servicesOwner();

@@ -44,7 +44,7 @@ const ContentsReleaseData* rankerCutRelease() {
     return data ? GetContentsReleaseData(*data, ContentsType(kRankerCutContents)) : nullptr;
 }
 
-World* world() { return World::Exists() ? World::GetInstance() : nullptr; }
+World* world() { return World::IfExists(); }
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 

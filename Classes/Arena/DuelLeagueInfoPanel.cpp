@@ -70,7 +70,7 @@ void DuelLeagueInfoPanel::Init(eng::Node* parent) {
 
 void DuelLeagueInfoPanel::UpdateUi(float) {
     const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     if (!data) return;
     const int32_t level = user ? user->GetUserLevel() : 0;
     const int count = data->Tables().duelLeagues.size();

@@ -44,7 +44,7 @@ const eng::Color3B kBrown(94, 72, 49);
 const eng::Color3B kCaptionColour(197, 133, 85);
 
 const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 // The row's background, stretched over it.

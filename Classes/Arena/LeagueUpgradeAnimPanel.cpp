@@ -40,7 +40,7 @@ void LeagueUpgradeAnimPanel::ShowPanel() {
 }
 
 bool LeagueUpgradeAnimPanel::runAnimationAction() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     const Ranking* ranking = user ? user->GetRanking() : nullptr;
     const CommonData* data = CurrentTables();
     const DuelLeagueData* row = ranking && data ? GetDuelLeagueData(*data, int16_t(ranking->GetLeagueId())) : nullptr;

@@ -29,7 +29,7 @@ const CommonData* stepTables() { return GameData::Exists() ? GameData::GetInstan
 int64_t RankerCutStepRewardPanel::PlayerScore() {
     const CommonData* data = stepTables();
     const CommonRuleData* rules = data ? data->GetCommonRuleData() : nullptr;
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     if (!rules || !user) return 0;
     int64_t score = 0;
     for (int d = FIELD_DIFFICULTY_NORMAL; d <= FIELD_DIFFICULTY_NIGHTMARE; ++d)

@@ -37,7 +37,7 @@ const eng::Color3B kButtonText(250, 241, 211);
 const std::vector<int32_t> kJapanese = {TEXT_LANGUAGE_JAPANESE};
 
 const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 }  // namespace ranker_cut

@@ -23,7 +23,7 @@ constexpr int64_t kDay = 86400, kHour = 3600, kMinute = 60;
 const eng::Color3B kWon(255, 181, 0);
 
 const BattleRecord* records() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     return user ? user->GetBattleRecord() : nullptr;
 }
 

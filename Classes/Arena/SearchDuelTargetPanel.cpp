@@ -57,7 +57,7 @@ const char* const kBoxName[2] = {"player", "target"};
 const std::vector<int32_t> kKorean = {TEXT_LANGUAGE_KOREAN};
 const std::vector<int32_t> kJapanese = {TEXT_LANGUAGE_JAPANESE};
 
-World* world() { return World::Exists() ? World::GetInstance() : nullptr; }
+World* world() { return World::IfExists(); }
 User* player() {
     World* w = world();
     return w ? w->GetUser() : nullptr;

@@ -56,7 +56,7 @@ void FighterBox::Bind(eng::Node* boxFrame, const std::string& slotName) {
 }
 
 void FighterBox::ShowDeck(const PotionSlotProperty& deck) {
-    const GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    const GameData* data = GameData::IfExists();
     for (int i = 0; i < kSlots; ++i) {
         const PotionSlotInfo info = deck.slot(i);
         PotionSlotState& s = states[i];

@@ -244,7 +244,7 @@ void UserLeagueInfoPanel::checkUserLeagueTutorial() {
 }
 
 void UserLeagueInfoPanel::updateUserLeagueInfo() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     if (!user) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,User is NULL", LOG_SRC);
         return;

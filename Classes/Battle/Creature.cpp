@@ -35,7 +35,7 @@ constexpr size_t kCreatureHideHelmetAt = 2, kCreatureHideShieldAt = 3;
 // The weapon skill is the creature's skill of index 0.
 constexpr int kCreatureBaseSkillIndex = 0;
 
-User* creaturePlayer() { return Singleton<World>::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* creaturePlayer() { return World::CurrentUser(); }
 
 const CommonData* creatureTables() {
     return Singleton<GameData>::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;

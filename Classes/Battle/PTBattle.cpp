@@ -27,7 +27,7 @@ namespace G = GameMessage;
 
 // Asked each time: the world may make its battle anew.
 Battle* worldBattle() {
-    World* w = World::Exists() ? World::GetInstance() : nullptr;
+    World* w = World::IfExists();
     return w ? w->GetBattle() : nullptr;
 }
 

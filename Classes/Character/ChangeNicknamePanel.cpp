@@ -90,7 +90,7 @@ void ChangeNicknamePanel::enableConfirm(bool on) {
 }
 
 void ChangeNicknamePanel::UpdateUi(float) {
-    const User* user = Singleton<World>::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     name_.SetText(user ? std::string(user->GetName()) : std::string());
     const StoredData* stored = Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
     canLeave_ = stored && stored->IsTutorialDone(kFirstLoginTutorial);

@@ -440,7 +440,7 @@ void CharacterInventoryPanel::updateInventory() {
 void CharacterInventoryPanel::fillItems() {
     for (const auto& cell : cells_) resetCell(*cell);
     const Inventory* items = inventoryItems();
-    const GameData* gd = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    const GameData* gd = GameData::IfExists();
     const int count = items ? items->GetShownItemCount() : 0;
     size_t k = 0;
     for (int j = 0; j < count && k < cells_.size(); ++j) {

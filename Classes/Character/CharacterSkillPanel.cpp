@@ -51,7 +51,7 @@ const char* const kSkillTabAliases[CharacterSkillPanel::kTabCount] = {"SKILL_PAS
                                                                   "SKILL_PASSIVE_ASSIST"};
 
 const CommonData* skillTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 int32_t language() { return TextManager::GetInstance()->GetLanguageType(); }
 bool eastAsian() {

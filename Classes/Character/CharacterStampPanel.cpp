@@ -32,7 +32,7 @@ constexpr int kColumns = 5;
 const char kEmptyBox[] = "public_equipbox3.png";
 const eng::Color3B kNameColour{255, 211, 161};
 
-User* tabPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* tabPlayer() { return World::CurrentUser(); }
 int32_t displayLanguage() { return TextManager::GetInstance()->GetDisplayLanguageType(); }
 std::string stampNodeName(const char* name, int i) { return name + std::to_string(i); }
 

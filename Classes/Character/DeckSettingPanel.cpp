@@ -52,7 +52,7 @@ const RowLook kRows[DeckSettingPanel::kDeckTypeCount] = {
 
 bool isDeckKind(int t) { return t >= 0 && t < DeckSettingPanel::kDeckTypeCount; }
 const CommonData* deckTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-User* deckPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* deckPlayer() { return World::CurrentUser(); }
 std::string nodeName(int t, const char* what, int j = -1) {
     return std::string(kRows[t].prefix) + what + (j < 0 ? "" : std::to_string(j));
 }

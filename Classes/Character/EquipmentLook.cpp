@@ -25,7 +25,7 @@ EquipmentLook lookOfRow(const Row* row, const char* kind, int16_t dataId) {
 }  // namespace
 
 EquipmentLook LookOfEquipment(int8_t equipmentType, int16_t dataId) {
-    const GameData* gd = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    const GameData* gd = GameData::IfExists();
     if (equipmentType == EQUIPMENT_TYPE_WEAPON) {
         const WeaponData* w = gd ? gd->GetWeaponData(dataId) : nullptr;
         EquipmentLook look = lookOfRow(w, "weapon", dataId);

@@ -53,7 +53,7 @@ std::string text(const std::string& alias) { return TextManager::GetInstance()->
 const CommonData* commonTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
 
 const SkillUpgradeManager* upgrades() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     return user ? user->GetSkillUpgradeManager() : nullptr;
 }
 

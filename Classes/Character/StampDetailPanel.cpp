@@ -27,7 +27,7 @@ constexpr int kWindowZ = 110;
 constexpr float kValueGap = 20;
 const eng::Color3B kGold{255, 177, 0};
 
-User* detailPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* detailPlayer() { return World::CurrentUser(); }
 
 }  // namespace stamp_detail
 

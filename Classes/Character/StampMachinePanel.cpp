@@ -31,7 +31,7 @@ constexpr int kHints = 4;
 constexpr int8_t kActionBuyShopItem = 13;
 
 const CommonData* machineTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-User* machinePlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* machinePlayer() { return World::CurrentUser(); }
 const ShopData* stampGood() {
     const CommonData* data = machineTables();
     const ShopData* good = data ? GetShopData(*data, ShopType(StampMachinePanel::kStampShopType),

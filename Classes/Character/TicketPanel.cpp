@@ -38,7 +38,7 @@ const int16_t kTicketOrder[TicketPanel::kTicketKinds] = {TicketPanel::kNicknameT
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 void toast(const std::string& alias) { ShowToast(text(alias), 0, kToastSeconds); }
 
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 
 // What one row shows.
 struct HeldTicket {

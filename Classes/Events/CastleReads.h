@@ -19,7 +19,7 @@
 
 namespace castle_reads {
 
-inline World* world() { return World::Exists() ? World::GetInstance() : nullptr; }
+inline World* world() { return World::IfExists(); }
 
 inline User* player() {
     World* w = world();

@@ -157,7 +157,7 @@ const PanelHear<EventDailyPanel> EventDailyPanel::kHears[] = {
 PanelHearsSpan EventDailyPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void EventDailyPanel::updateEventEnhance() {
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const World* w = World::IfExists();
     const int16_t current = w ? w->GetEnhanceBonusScheduleId() : 0;
     if (current == 0) return;
     const CommonData* tables = CurrentTables();
@@ -194,7 +194,7 @@ void EventDailyPanel::updateEventEnhance() {
 }
 
 void EventDailyPanel::updateEventFever() {
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const World* w = World::IfExists();
     const int16_t current = w ? w->GetEnhanceBonusScheduleId() : 0;
     if (current == 0) return;
     const CommonData* tables = CurrentTables();
@@ -218,7 +218,7 @@ void EventDailyPanel::updateEventFever() {
 }
 
 void EventDailyPanel::updateLeftTime(float dt) {
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const World* w = World::IfExists();
     const User* u = w ? w->GetUser() : nullptr;
     const CommonData* tables = CurrentTables();
     const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;

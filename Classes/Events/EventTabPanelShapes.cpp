@@ -20,7 +20,7 @@ const eng::Color4B kOtherOutline{163, 162, 162, 255};
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 void reportCheckDailyFever() {
-    World* w = World::Exists() ? World::GetInstance() : nullptr;
+    World* w = World::IfExists();
     User* u = w ? w->GetUser() : nullptr;
     if (RandomQuest* q = u ? u->GetRandomQuest() : nullptr) q->AchieveQuest(kCheckDailyFever, 0, 0);
 }

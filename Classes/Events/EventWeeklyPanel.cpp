@@ -83,7 +83,7 @@ void EventWeeklyPanel::ShowPanel() {
 }
 
 void EventWeeklyPanel::updateEventRanking() {
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const World* w = World::IfExists();
     const CommonData* tables = CurrentTables();
     const int count = tables ? tables->Tables().eventRankings.size() : 0;
     int d = w ? w->GetEventRankingDataId() : 0;
@@ -102,7 +102,7 @@ void EventWeeklyPanel::updateEventRanking() {
 
 void EventWeeklyPanel::updateLeftTime(float dt) {
     event_tab_pages::tickLeftTime(time_, accumulator_, dt, [] {
-        const World* w = World::Exists() ? World::GetInstance() : nullptr;
+        const World* w = World::IfExists();
         return w ? w->GetResetCountdown(World::RESET_WEEKLY) : int64_t(0);
     });
 }

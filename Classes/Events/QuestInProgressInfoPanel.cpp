@@ -21,7 +21,7 @@ namespace quest_in_progress {
 
 constexpr float kBoxWidth = 410, kBoxHeight = 190;
 
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 
 MissionManager* missions() {
     User* u = player();

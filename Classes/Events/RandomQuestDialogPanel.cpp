@@ -46,7 +46,7 @@ using random_quest_dialog::kWhite;
 using random_quest_dialog::kYellow;
 
 const RandomQuest* HeldRandomQuest() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     return user ? user->GetRandomQuest() : nullptr;
 }
 

@@ -43,7 +43,7 @@ std::string text(const std::string& alias) {
     return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
 }
 std::string nameFont() { return TextManager::Exists() ? TextManager::GetInstance()->GetCharacterNameFont() : ""; }
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 // The player's guild, while he is in one.
 const Guild* guildOf(const User* user) {
     const Guild* g = user ? user->GetGuild() : nullptr;
@@ -219,7 +219,7 @@ void DonationPanel::ShowPanel() {
 void DonationPanel::UpdateUi(float dt) {
     using namespace donation_view;
     if (second_.Tick(dt) == 0) return;
-    const World* world = World::Exists() ? World::GetInstance() : nullptr;
+    const World* world = World::IfExists();
     const int64_t left = world ? world->GetResetCountdown(World::RESET_WEEKLY) : 0;
     season_ = TextFormat::Format("%s %s", text("DUEL_LEAGUE_LEFT_TIME"), GameLogic::GetTimeInfo(left < 0 ? 0 : left));
     Refresh();

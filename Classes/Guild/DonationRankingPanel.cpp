@@ -21,7 +21,7 @@ constexpr int kZ = 100;
 constexpr int kPopupZ = 120;
 constexpr TextureSet kSheet = 24;
 
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 std::string nameFont() { return TextManager::Exists() ? TextManager::GetInstance()->GetCharacterNameFont() : ""; }
 
 }  // namespace donation_popups

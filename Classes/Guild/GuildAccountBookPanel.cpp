@@ -64,7 +64,7 @@ void GuildAccountBookPanel::Init(eng::Node* parent) {
 }
 
 void GuildAccountBookPanel::UpdateUi(float) {
-    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    User* user = World::CurrentUser();
     const GuildAccountBook* book = user ? user->GetGuildAccountBook() : nullptr;
     if (!book || !rootNode) return;
     for (size_t i = 0; i < texts_.size(); ++i) texts_[i] = GuildAccountBookTexts(*book, int(i));

@@ -14,7 +14,7 @@
 
 namespace guild_hall {
 
-User* Player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* Player() { return World::CurrentUser(); }
 
 Guild* PlayerGuild() {
     User* user = Player();

@@ -41,7 +41,7 @@ constexpr int8_t kQuotaSubType = 1;
 std::string text(const std::string& alias) {
     return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
 }
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 const GuildOccupation* record(int16_t regionId) {
     const User* user = player();
     const GuildOccupationManager* m = user ? user->GetGuildOccupationManager() : nullptr;

@@ -16,7 +16,7 @@
 class Creature;
 class User;
 
-inline World* HudWorld() { return World::Exists() ? World::GetInstance() : nullptr; }
+inline World* HudWorld() { return World::IfExists(); }
 inline User* HudUser() {
     World* w = HudWorld();
     return w ? w->GetUser() : nullptr;

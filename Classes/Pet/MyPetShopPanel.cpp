@@ -132,7 +132,7 @@ std::vector<NodeRow> entryRows(CardText name, CardText count) {
 bool rewardLook(const CommonData* t, const ClientGamePacket::RewardAttachmentInfo& r, std::string& alias,
                 std::string& icon, float& scale) {
     scale = 1;
-    const GameData* g = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    const GameData* g = GameData::IfExists();
     auto take = [&](const auto* row) {
         if (!row) return false;
         if constexpr (std::is_same_v<std::decay_t<decltype(*row)>, GroceryData>) alias = row->titleAlias;

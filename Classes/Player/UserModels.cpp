@@ -187,7 +187,7 @@ bool User::IsGuildAccountBookPending() const { return !guildAccountBook || guild
 
 namespace player_reads {
 
-const User* worldPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+const User* worldPlayer() { return World::CurrentUser(); }
 
 template <class M, M* (User::*Get)() const>
 M* model() {
@@ -217,4 +217,4 @@ bool PlayerOwnsAdBoost() {
     const User* u = player_reads::worldPlayer();
     return u && u->IsBuyAdsBoosting();
 }
-NetHandler* PlayerHandler() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+NetHandler* PlayerHandler() { return World::CurrentUser(); }

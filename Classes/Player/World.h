@@ -116,6 +116,12 @@ public:
     void ProcessPacket(const PacketBase* packet) override;
 
     User* GetUser() const { return user.get(); }
+    // The player's user while there is a world (null before it is made and
+    // after it is gone).
+    static User* CurrentUser() {
+        const World* w = IfExists();
+        return w ? w->GetUser() : nullptr;
+    }
     Battle* GetBattle() const { return battle.get(); }
     Raid* GetRaid() const { return raid.get(); }
     Notice* GetNotice() const { return notice.get(); }

@@ -66,7 +66,7 @@ const eng::Color3B kMatched(61, 238, 37);
 const eng::Color3B kNotMatched(255, 14, 13);
 
 const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 float bonusOf(const FieldData& f, int k) {

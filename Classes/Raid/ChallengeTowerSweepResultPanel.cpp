@@ -28,7 +28,7 @@ std::string text(const std::string& alias) { return TextManager::GetInstance()->
 // The icon and name key of an equipment piece by its type, 1 to 8; false
 // when the type is outside them or the record lacks either.
 bool equipmentLooks(int type, int16_t id, std::string* icon, std::string* name) {
-    const GameData* g = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    const GameData* g = GameData::IfExists();
     if (!g) return false;
     if (type == 1) {
         if (const WeaponData* w = g->GetWeaponData(id)) *icon = w->iconImg, *name = w->nameAlias;

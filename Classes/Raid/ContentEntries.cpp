@@ -17,7 +17,7 @@ int benefitOf(const CommonData& tables, PremiumBenefitsType benefit, int level) 
 }  // namespace
 
 const ContentQuota* FindPlayerQuota(ContentQuotaType type, int8_t subType) {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     const ContentQuotaManager* quotas = user ? user->GetContentQuotaManager() : nullptr;
     return quotas ? quotas->FindContentQuota(type, subType) : nullptr;
 }

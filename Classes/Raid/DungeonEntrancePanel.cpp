@@ -46,7 +46,7 @@ const eng::Color3B kExpired(255, 85, 77);
 const eng::Color3B kWhite(255, 255, 255);
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 const DungeonPassData* passRow(int32_t id) {
     const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
     return data && id > 0 ? GetDungeonPassDataByDataId(*data, int16_t(id)) : nullptr;

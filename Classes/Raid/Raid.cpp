@@ -29,7 +29,7 @@ constexpr RaidLayout kRaidLeviathanLayout{
     {{584, 130}, {564, 280}, {714, 280}, {884, 130}, {864, 280}, {1034, 130}, {1014, 280}, {1184, 130}, {1164, 280}}};
 
 int64_t raidOwnUserNo() {
-    const User* player = Singleton<World>::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* player = World::CurrentUser();
     return player ? player->GetUserId() : 0;
 }
 

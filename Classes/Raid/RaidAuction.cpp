@@ -188,7 +188,7 @@ bool RaidAuction::IsBidAvailable(std::string_view ownName) const {
 }
 
 bool RaidAuction::IsBidAvailable() const {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     return IsBidAvailable(user ? user->GetName() : std::string_view());
 }
 

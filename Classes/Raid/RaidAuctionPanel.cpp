@@ -65,7 +65,7 @@ bool smallStateMessage() {
 }
 
 RaidAuction* auction() {
-    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    User* user = World::CurrentUser();
     return user ? user->GetRaidAuction() : nullptr;
 }
 

@@ -95,7 +95,7 @@ void RaidContributionRewardPanel::ShowPanel() {
     UpdateUi(0);
     setVisible(true);
     touchEnable(true);
-    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    User* user = World::CurrentUser();
     if (RandomQuest* quest = user ? user->GetRandomQuest() : nullptr)
         quest->AchieveQuest(RANDOM_QUEST_CHECK_RAID_REWARD, 0, 0);
 }

@@ -50,7 +50,7 @@ const char* const kIcons[WeaponBonusBox::kKinds] = {
 std::string text(const std::string& alias) {
     return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
 }
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 
 std::string potionRefusal(const PotionData& potion) {
     return TextFormat::Format(text("SYSTEM_MSG_POTION_CANNOT_USE_IN_RAID"), text(potion.nameAlias));
@@ -200,7 +200,7 @@ RaidEnterDecision DecideRaidEnter(int16_t raidId, bool weaponMatched) {
     if (raidId == 0) return d;
     User* user = player();
     const CommonData* tables = CurrentTables();
-    GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    GameData* data = GameData::IfExists();
     d.step = RaidEnterStep::Refuse;
     if (user && data) {
         if (const PotionSlot* potions = user->GetPotionSlot()) {

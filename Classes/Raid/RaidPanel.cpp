@@ -190,7 +190,7 @@ void RaidPanel::Init(eng::Node* parent) {
 
 void RaidPanel::ShowPanel() {
     if (!window || isVisible()) return;
-    const World* world = World::Exists() ? World::GetInstance() : nullptr;
+    const World* world = World::IfExists();
     for (int t = RAID_TYPE_FAFNIR; t <= RAID_TYPE_LEVIATHAN; ++t)
         raidIdByType[size_t(t)] = world ? world->GetOpenRaidDataId(t) : int16_t(0);
     if (raidIdByType[1] > 0) {
@@ -280,7 +280,7 @@ void RaidPanel::applyLevelGate(const RaidInfoData* raid) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,raid info data is null, raid type: %d", LOG_SRC, int(selectedRaidType));
         return;
     }
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     const RaidLevelGate g = RaidEntryLevelGate(*data, *raid, user ? user->GetUserLevel() : 0, raid_panel::language());
     view_.enter = g.text;
     Refresh();

@@ -38,7 +38,7 @@ bool RewardRowPresent(const CommonData& data, const PackageRewardData& reward) {
 }
 
 int32_t PackageBoughtCount(int16_t productDataId) {
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const World* w = World::IfExists();
     const User* u = w ? w->GetUser() : nullptr;
     const Inventory* inv = u ? u->GetInventory() : nullptr;
     const Item* counter = inv ? inv->GetItemByDataId(kPackageCounterItem, productDataId) : nullptr;

@@ -36,7 +36,7 @@ const eng::Color4B kBlack(0, 0, 0, 255);
 const char* const kProbScene = "shop_guild";
 
 const User* player() {
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const World* w = World::IfExists();
     return w ? w->GetUser() : nullptr;
 }
 
@@ -135,7 +135,7 @@ void IapGuildPanel::ShowPanel() {
 
 void IapGuildPanel::UpdateUi(float dt) {
     if (ticker_.Tick(dt) == 0 || !countdown_) return;
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const World* w = World::IfExists();
     countdown_->setText(GameLogic::GetTimeInfo(w ? w->GetResetCountdown(World::RESET_WEEKLY) : 0));
 }
 

@@ -98,7 +98,7 @@ void IapMoneyPanel::ShowPanel() {
     updateList();
     setVisible(true);
     touchEnable(false);
-    if (World* w = World::Exists() ? World::GetInstance() : nullptr) {
+    if (World* w = World::IfExists()) {
         w->DeleteNotification(NotificationType(23));
         w->DeleteNotification(NotificationType(22));
     }

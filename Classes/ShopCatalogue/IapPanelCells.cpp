@@ -203,7 +203,7 @@ std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType typ
 std::string TextOf(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 const CommonData* Tables() {
-    GameData* d = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    GameData* d = GameData::IfExists();
     return d ? d->GetCommonData() : nullptr;
 }
 
@@ -213,7 +213,7 @@ const CommonRuleData* Rules() {
 }
 
 User* Player() {
-    World* w = World::Exists() ? World::GetInstance() : nullptr;
+    World* w = World::IfExists();
     return w ? w->GetUser() : nullptr;
 }
 

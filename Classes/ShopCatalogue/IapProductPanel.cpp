@@ -42,7 +42,7 @@ constexpr float kCoinScale = 0.7f;
 int32_t language() { return TextManager::GetInstance()->GetLanguageType(); }
 
 const GroceryData* grocery(int16_t id) {
-    const GameData* d = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    const GameData* d = GameData::IfExists();
     return d ? d->GetGroceryData(id) : nullptr;
 }
 

@@ -32,7 +32,7 @@ const eng::Color4B kTabOff(179, 179, 179, 255);
 const eng::Color4B kTabOn(255, 255, 255, 255);
 
 const CommonData* tables() {
-    GameData* d = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    GameData* d = GameData::IfExists();
     return d ? d->GetCommonData() : nullptr;
 }
 
@@ -52,7 +52,7 @@ eng::Vec2 rewardAt(int32_t language, int j) {
 }
 
 int32_t held(int8_t type, int16_t dataId) {
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const World* w = World::IfExists();
     const User* u = w ? w->GetUser() : nullptr;
     const Inventory* inv = u ? u->GetInventory() : nullptr;
     const Item* item = inv ? inv->GetItemByDataId(type, dataId) : nullptr;
@@ -246,7 +246,7 @@ void IapRandomBoxEventPanel::updateAcquisition(long long target, int8_t itemType
 void IapRandomBoxEventPanel::updateLeftTime(float dt) {
     timeAccumulator_ += dt;
     if (timeAccumulator_ < 1.0f) return;
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const World* w = World::IfExists();
     if (w) {
         leftTime_ = GameLogic::GetTimeInfo(w->GetResetCountdown(World::RESET_WEEKLY));
         Refresh();

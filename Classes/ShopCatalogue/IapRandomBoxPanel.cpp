@@ -57,14 +57,14 @@ const char* const kShopCategory = "shop_random_box";
 const char* const kIapCategory = "iap_random_box";
 
 const CommonData* tables() {
-    GameData* d = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    GameData* d = GameData::IfExists();
     return d ? d->GetCommonData() : nullptr;
 }
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 const ContentQuota* shopQuota(int8_t subType) {
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const World* w = World::IfExists();
     const User* u = w ? w->GetUser() : nullptr;
     const ContentQuotaManager* q = u ? u->GetContentQuotaManager() : nullptr;
     return q ? q->FindContentQuota(CONTENT_QUOTA_SHOP_PURCHASE, subType) : nullptr;
@@ -270,7 +270,7 @@ void IapRandomBoxPanel::ShowPanel() {
     UpdateUi(1.0f);
     setVisible(true);
     touchEnable(false);
-    if (World* w = World::Exists() ? World::GetInstance() : nullptr) w->DeleteNotification(NotificationType(24));
+    if (World* w = World::IfExists()) w->DeleteNotification(NotificationType(24));
 }
 
 void IapRandomBoxPanel::UpdateUi(float dt) {

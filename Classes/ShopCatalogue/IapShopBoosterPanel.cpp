@@ -46,7 +46,7 @@ const eng::Color4B kPriceOutline(82, 15, 1, 255);
 const eng::Color4B kBlack(0, 0, 0, 255);
 
 const User* player() {
-    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    const World* w = World::IfExists();
     return w ? w->GetUser() : nullptr;
 }
 

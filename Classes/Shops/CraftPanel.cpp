@@ -87,7 +87,7 @@ std::string cellText(const RandomBoxData& box, int64_t yield) {
     return TextFormat::Format("%s x%lld", name, static_cast<long long>(yield));
 }
 
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 
 }  // namespace forge_craft
 

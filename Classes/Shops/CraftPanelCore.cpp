@@ -29,7 +29,7 @@ int64_t SaturatingMul(int64_t a, int64_t b) {
 
 namespace {
 const User* player() {
-    World* world = World::Exists() ? World::GetInstance() : nullptr;
+    World* world = World::IfExists();
     return world ? world->GetUser() : nullptr;
 }
 }  // namespace
@@ -47,7 +47,7 @@ int64_t PlayerGold() {
 }
 
 int64_t MaxCraftCount(const CraftData& recipe) {
-    const GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    const GameData* data = GameData::IfExists();
     int64_t best = -1;  // no bound yet
     for (int i = 0; i < kCraftMaterialCount; ++i) {
         const int16_t id = recipe.groceryId[i];
@@ -208,7 +208,7 @@ void CraftMaterialGrid::Build(eng::Node* window, const NodeRow& nameLabel) {
 
 bool CraftMaterialGrid::Fill(const CraftData& recipe, int64_t n) {
     using namespace craft_grid;
-    const GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    const GameData* data = GameData::IfExists();
     TextManager* tm = TextManager::GetInstance();
     bool enough = true;
     for (size_t i = 0; i < slots_.size() && i < size_t(kCraftMaterialCount); ++i) {

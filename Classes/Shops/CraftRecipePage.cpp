@@ -36,7 +36,7 @@ constexpr int kConfirmCraft = 6;
 constexpr TextureSet kSheets[] = {12, 13};
 const std::vector<int32_t> kJapanese = {TEXT_LANGUAGE_JAPANESE};
 
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 
 bool owned(int16_t costumeId) {
     const User* user = player();
@@ -202,7 +202,7 @@ std::vector<CraftRecipePage::Found> CraftRecipePage::walk(size_t tab) const {
     const int32_t category = config_.tabs[tab].category;
     const bool raid = raidOpen();
     const CommonData* tables = CurrentTables();
-    const GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    const GameData* data = GameData::IfExists();
     craft_core::WalkCraftTable(int(tab), [&](int index, const CraftData& row) {
         if (!row.enable || row.storeType != config_.storeType) return true;
         if (category != 0 && row.craftCategory != category) return true;

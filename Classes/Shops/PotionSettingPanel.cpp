@@ -46,7 +46,7 @@ constexpr NotificationType kNewPotionBadge = 19;
 const eng::Color3B kRowText(255, 211, 161);
 
 const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 PotionSlot* decks() {
     User* user = player();
     return user ? user->GetPotionSlot() : nullptr;

@@ -53,7 +53,7 @@ bool PotionShopPanel::entryShown(int i) const {
 
 bool PotionShopPanel::entryAllowed(int i) {
     if (i == kSkillBook) {
-        const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+        const User* user = World::CurrentUser();
         const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
         if (!upgrades || !upgrades->SkillBookIsNeeded()) {
             ShowToast(TextManager::GetInstance()->GetTextData("SKILL_BOOK_NOT_AVAILABLE"), pm_::kSystemMessage,

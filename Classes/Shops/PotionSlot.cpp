@@ -30,7 +30,7 @@ constexpr NotificationType kPotionSlotRefillBadges[] = {NOTIFICATION_ARENA_OPEN,
 
 bool potionDeckInRange(int deck) { return deck >= 0 && deck < PotionSlot::kDecks; }
 
-const User* potionSlotUser() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+const User* potionSlotUser() { return World::CurrentUser(); }
 
 int32_t potionSlotWeightLimit() {
     const User* user = potionSlotUser();

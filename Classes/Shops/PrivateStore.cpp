@@ -50,7 +50,7 @@ bool PrivateStore::Load(const PrivateStoreProperty& property) {
 }
 
 void PrivateStore::Refresh::Loaded(int resetSlot, int64_t now) {
-    const World* world = World::Exists() ? World::GetInstance() : nullptr;
+    const World* world = World::IfExists();
     const int64_t countdown = world ? world->GetResetCountdown(resetSlot) : 0;
     time = now + countdown;
     waitingSince = countdown > 0 ? -1 : world ? world->GetResetTimesArrivals() : 0;
@@ -58,7 +58,7 @@ void PrivateStore::Refresh::Loaded(int resetSlot, int64_t now) {
 
 bool PrivateStore::Refresh::Due(int resetSlot, int64_t now) {
     if (waitingSince >= 0) {
-        const World* world = World::Exists() ? World::GetInstance() : nullptr;
+        const World* world = World::IfExists();
         if (!world || world->GetResetTimesArrivals() == waitingSince) return false;
         time = now + world->GetResetCountdown(resetSlot);
         waitingSince = -1;

@@ -32,7 +32,7 @@ constexpr int kResetIndex = World::RESET_PRIVATE_STORE;
 
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 PrivateStore* store() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     return user ? user->GetPrivateStore() : nullptr;
 }
 

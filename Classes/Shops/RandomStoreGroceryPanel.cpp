@@ -36,7 +36,7 @@ const eng::Vec2 kSlotAt[RandomStoreGroceryPanel::kSlots] = {{0.195f, 0.655f}, {0
 
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 RandomStore* store() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     return user ? user->GetRandomStore() : nullptr;
 }
 

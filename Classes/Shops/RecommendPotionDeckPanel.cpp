@@ -38,7 +38,7 @@ constexpr float kCellHeight = 230;
 const char kPlateOff[] = "button_optionoff.png";
 const char kPlateOn[] = "button_optionon.png";
 
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* player() { return World::CurrentUser(); }
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 }  // namespace recommend_deck

@@ -16,7 +16,7 @@ constexpr size_t kInviterAt = 0;
 constexpr size_t kInviterNameAt = 9;
 
 int64_t battleGroupOwnUserNo() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     return user ? user->GetUserId() : 0;
 }
 

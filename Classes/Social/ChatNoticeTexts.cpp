@@ -23,7 +23,7 @@ std::string noticeText(const std::string& alias) {
 
 std::string systemName() { return noticeText("CHATTING_SYSTEM"); }
 
-const GameData* noticeData() { return GameData::Exists() ? GameData::GetInstance() : nullptr; }
+const GameData* noticeData() { return GameData::IfExists(); }
 
 // atoi's reading: leading blanks, a sign, then digits; held to 32 bits
 // instead of overflowing.

@@ -22,7 +22,7 @@ const std::vector<int32_t> kChannelLongTitle{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAG
                                              TEXT_LANGUAGE_THAI};
 
 int32_t playerChannel() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     return user ? user->GetChatChannel() : 0;
 }
 

@@ -29,7 +29,7 @@ const eng::Color4B kBoxTabClosed(192, 192, 192, 255);
 const eng::Color4B kBoxTabOpen(255, 255, 255, 255);
 constexpr float kBoxUnderlineY = 0.1f;
 
-World* boxWorld() { return World::Exists() ? World::GetInstance() : nullptr; }
+World* boxWorld() { return World::IfExists(); }
 
 const BattleGroup* boxParty() {
     World* world = boxWorld();

@@ -71,7 +71,7 @@ bool EmoticonPanel::onTouchBegan(eng::Touch*, eng::Event*) {
 }
 
 void EmoticonPanel::choose(Kind kind, int tag) {
-    World* world = World::Exists() ? World::GetInstance() : nullptr;
+    World* world = World::IfExists();
     const Creature* own = world ? world->GetControlledCreature() : nullptr;
     if (!own) return;
     ArenaChannel* arena = CurrentArenaChannel();

@@ -24,7 +24,7 @@ namespace friend_list_tab {
 const eng::Color3B kPointsColour{255, 181, 0};
 
 FriendManager* friends() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     return user ? user->GetFriendManager() : nullptr;
 }
 

@@ -117,7 +117,7 @@ void FriendPanel::changeTab(int tab) {
 }
 
 void FriendPanel::UpdateUi(float) {
-    const World* world = World::Exists() ? World::GetInstance() : nullptr;
+    const World* world = World::IfExists();
     const bool requests = world && world->GetNotificationCount(NOTIFICATION_FRIEND_REQUEST) > 0;
     for (int i = 0; i < kTabCount; ++i)
         if (eng::Node* badge = badges_[size_t(i)]) badge->setVisible(i == kTabRequest && requests);
@@ -132,7 +132,7 @@ void FriendPanel::UpdateUi(float) {
 }
 
 std::string FriendPanel::getFriendCountText() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     const FriendManager* fm = user ? user->GetFriendManager() : nullptr;
     // No clamping: more friends than the window is built for still count.
     return std::to_string(fm ? fm->GetFriendCount() : 0) + " / " + std::to_string(kMaxFriendCount);

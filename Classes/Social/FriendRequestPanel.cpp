@@ -17,7 +17,7 @@
 namespace friend_ask_tabs {
 
 const FriendManager* friends() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     return user ? user->GetFriendManager() : nullptr;
 }
 

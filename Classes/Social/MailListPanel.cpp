@@ -57,7 +57,7 @@ const CommonRuleData* MailListPanel::rules() {
 }
 
 MailBox* MailListPanel::mailBox() {
-    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    User* user = World::CurrentUser();
     return user ? user->GetMailBox() : nullptr;
 }
 

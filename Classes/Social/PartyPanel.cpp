@@ -40,7 +40,7 @@ constexpr float kPartyMessageSeconds = 0.85f;
 
 std::string partyText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-const User* partyUser() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+const User* partyUser() { return World::CurrentUser(); }
 
 BattleGroup* partyModel() {
     const User* user = partyUser();
@@ -272,7 +272,7 @@ void PartyPanel::delegateLead() {
 }
 
 void PartyPanel::invite() {
-    World* world = World::Exists() ? World::GetInstance() : nullptr;
+    World* world = World::IfExists();
     if (world && world->IsInLobby()) ShowInvitePartyMemberPanel();
     else ShowToast(partyText("ERROR_PARTY_SEND_INVITATION_IN_LOBBY"), 0, kPartyMessageSeconds);
 }

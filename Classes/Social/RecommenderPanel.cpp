@@ -31,7 +31,7 @@ void recommendTell(const char* alias) {
     ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kRecommendMessageSeconds);
 }
 
-const User* recommendUser() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+const User* recommendUser() { return World::CurrentUser(); }
 
 int16_t maxRecommender() {
     const CommonData* tables = CurrentTables();

@@ -127,7 +127,7 @@ void ReportViolationUserPanel::block() {
         reportTell("ERROR_NAME_INVALID_NAME");
         return;
     }
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = World::CurrentUser();
     if (user && user->GetName() == name_) {
         reportTell("ERROR_CHATTING_BLOCK_FAIL_DO_NOT_BLOCK_YOUR_NAME");
         return;

@@ -22,7 +22,7 @@ void menuTell(const std::string& text) { ShowToast(text, 0, kMenuMessageSeconds)
 
 std::string menuText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-World* menuWorld() { return World::Exists() ? World::GetInstance() : nullptr; }
+World* menuWorld() { return World::IfExists(); }
 
 }  // namespace
 

@@ -76,7 +76,7 @@ bool chatSmallText() {
 void chatSay(const std::string& text) { ShowToast(text, 0, kWholeChatSaySeconds); }
 void chatSayAlias(const char* alias) { chatSay(TextManager::GetInstance()->GetTextData(alias)); }
 
-User* chatUser() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+User* chatUser() { return World::CurrentUser(); }
 
 std::string channelText(const User* user) {
     return TextFormat::Format(TextManager::GetInstance()->GetTextData("CHAT_CHANNEL_TEXT"),
@@ -326,7 +326,7 @@ void WholeChattingPanel::tabPressed(int tab) {
 }
 
 void WholeChattingPanel::updateNotification() {
-    World* world = World::Exists() ? World::GetInstance() : nullptr;
+    World* world = World::IfExists();
     auto count = [world](NotificationType type) { return world ? world->GetNotificationCount(type) : 0; };
     const User* user = chatUser();
     const BattleGroup* party = user ? user->GetBattleGroup() : nullptr;

@@ -52,7 +52,7 @@ void AccessoryEnchantPanel::Init(eng::Node* parent) {
                                 .Align(centre, middle).Name("name").Text([this] { return view_.name; }));
     onLeft(SpriteRow("icon_plus.png", {0.5f, 0.735f}, 100));
     const int box = onLeft(SpriteRow("public_equipbox2.png", {0.72f, 0.74f}, 100).Name("scrollBox"));
-    const GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    const GameData* data = GameData::IfExists();
     // Without its table row the scroll box stays empty.
     if (const GroceryData* scroll = data ? data->GetGroceryData(kScroll) : nullptr)
         AddRow(rows, SpriteRow(scroll->iconImg, {0.5f, 0.5f}, 100).Under(box).Name("scrollIcon"));

@@ -32,7 +32,7 @@ PieceTableRow read(const Row* row, const Row* PieceTableRow::*slot, const char* 
 
 PieceTableRow FindPieceTableRow(int8_t equipmentType, int16_t dataId, bool accessories) {
     using piece_table_row::read;
-    const GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    const GameData* data = GameData::IfExists();
     if (equipmentType == EQUIPMENT_TYPE_WEAPON)
         return read(data ? data->GetWeaponData(dataId) : nullptr, &PieceTableRow::weapon, "weapon", dataId);
     if (equipmentType >= EQUIPMENT_TYPE_HELMET && equipmentType <= EQUIPMENT_TYPE_SHIELD)

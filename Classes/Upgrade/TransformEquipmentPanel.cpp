@@ -40,7 +40,7 @@ using upgrade_pieces::Toast;
 void TransformEquipmentPanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
     AttachAt(parent, 110);
-    const GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
+    const GameData* data = GameData::IfExists();
     const GroceryData* material = data ? data->GetGroceryData(kMaterial) : nullptr;
     const auto centre = eng::TextHAlignment::CENTER;
     const auto middle = eng::TextVAlignment::CENTER;

@@ -28,6 +28,9 @@ public:
         return instance_;
     }
     static bool Exists() { return instance_ != nullptr; }
+    // The instance when there is one; never makes it (for code that may run
+    // before the world is made or after it is gone).
+    static T* IfExists() { return instance_; }
     static void Destroy() {
         if (!instance_) return;
         T* p = instance_;
