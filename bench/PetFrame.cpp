@@ -137,8 +137,8 @@ void BM_PetRefill(benchmark::State& state) {
 }
 BENCHMARK(BM_PetRefill);
 
-void BM_PetCardDrawFrameBaseline(benchmark::State& state) { RunLobbyFrames(state); }
-BENCHMARK(BM_PetCardDrawFrameBaseline);
+void BM_PetCardDrawLobbyFrameBaseline(benchmark::State& state) { RunLobbyFrames(state); }
+BENCHMARK(BM_PetCardDrawLobbyFrameBaseline);
 
 // The draw is opened again whenever a reveal ends, so every frame has one
 // running.
