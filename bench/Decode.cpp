@@ -332,13 +332,13 @@ void memcpyBaseline(benchmark::State& state, Connection which) {
     state.counters["frames/s"] = benchmark::Counter(double(st.frames) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_DecodeMemcpyBaseline(benchmark::State& state) { memcpyBaseline(state, Connection::Lobby); }
+void BM_DecodeDispatchMemcpyBaseline(benchmark::State& state) { memcpyBaseline(state, Connection::Lobby); }
 void BM_DecodeGameMemcpyBaseline(benchmark::State& state) { memcpyBaseline(state, Connection::Game); }
 void BM_DecodeArenaMemcpyBaseline(benchmark::State& state) { memcpyBaseline(state, Connection::Arena); }
 
 }  // namespace
 
-BENCHMARK(BM_DecodeMemcpyBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeDispatchMemcpyBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeDispatch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeDispatchWithDebugLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeGameMemcpyBaseline)->Unit(benchmark::kMillisecond);

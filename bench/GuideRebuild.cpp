@@ -2,9 +2,10 @@
 // weapon table of the synthetic cache with about 1,000 guide entries, against
 // the same rebuild done the plain way in the same run: flat arrays of the
 // model's ids of each grade, the shown grade's walked with the weapon row and
-// the guide entry of each id, its 42 bare cells hidden, then filled with the
-// icon's picture and marks, and the four grades' reward marks from the same
-// lookups.
+// the guide entry of each id, its 42 bare cells hidden and their buttons
+// turned off, then filled with the icon's picture and marks and turned on,
+// the three tabs' badges read, and the four grades' reward marks from the
+// same lookups.
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
@@ -22,6 +23,7 @@
 #include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sprite.h"
 #include "tests/support/SyntheticCache.h"
@@ -137,20 +139,29 @@ void BM_GuideRebuildBaseline(benchmark::State& state) {
     }
     const CommonData& tables = *GameData::GetInstance()->GetCommonData();
     const EquipmentGuideManager* book = s.game.user()->GetEquipmentGuideManager();
-    // A bare cell: the icon and the three marks the guide's cells show.
+    // A bare cell: its button, the icon and the three marks the guide's
+    // cells show.
     struct Cell {
+        eng::RefPtr<eng::ui::Button> button;
         eng::RefPtr<eng::Sprite> icon, cover, equipped, reward;
     };
     std::vector<Cell> cells(EquipmentGuidePanel::kSlotCount);
-    for (Cell& c : cells)
+    for (Cell& c : cells) {
+        c.button = eng::ui::Button::create();
         for (eng::RefPtr<eng::Sprite>* p : {&c.icon, &c.cover, &c.equipped, &c.reward}) *p = eng::Sprite::create();
+    }
+    // The notification types each tab's badge stands for.
+    const int badges[3][2] = {{49, 56}, {57, 59}, {60, 63}};
+    const World* world = World::GetInstance();
     auto shownRow = [&](int16_t id) {
         const WeaponData* row = GetWeaponData(tables, id);
         return row && row->weaponType == s.shownKind && row->oneHand == s.shownOneHand ? row : nullptr;
     };
     for (auto _ : state) {
-        for (Cell& c : cells)
+        for (Cell& c : cells) {
+            c.button->setEnabled(false);
             for (eng::Sprite* p : {c.icon.get(), c.cover.get(), c.equipped.get(), c.reward.get()}) p->setVisible(false);
+        }
         size_t filled = 0;
         for (int16_t id : s.byGrade[s.shownGrade]) {
             if (id == 0 || !GetWeaponData(tables, id)) break;
@@ -158,6 +169,7 @@ void BM_GuideRebuildBaseline(benchmark::State& state) {
             if (!row) continue;
             if (filled >= cells.size()) break;
             Cell& c = cells[filled++];
+            c.button->setEnabled(true);
             c.icon->setFrame(row->iconImg);
             c.icon->setContentSize(eng::Size(100, 100));
             c.icon->setVisible(true);
@@ -169,6 +181,10 @@ void BM_GuideRebuildBaseline(benchmark::State& state) {
                 c.reward->setVisible(e->GetProp().rewardReceived() == 0);
             }
         }
+        bool tabs[3] = {};
+        for (int t = 0; t < 3; ++t)
+            for (int b = badges[t][0]; b <= badges[t][1] && !tabs[t]; ++b)
+                tabs[t] = world->GetNotificationCount(NotificationType(b)) > 0;
         bool rewards[EQUIPMENT_GRADE_LEGEND + 1] = {};
         for (int g = EQUIPMENT_GRADE_NORMAL; g <= EQUIPMENT_GRADE_LEGEND; ++g)
             for (int16_t id : s.byGrade[g]) {
@@ -180,9 +196,10 @@ void BM_GuideRebuildBaseline(benchmark::State& state) {
                 }
             }
         benchmark::DoNotOptimize(filled);
+        benchmark::DoNotOptimize(tabs);
         benchmark::DoNotOptimize(rewards);
     }
-    state.SetLabel("the same rebuild from flat arrays on bare sprites");
+    state.SetLabel("the same rebuild from flat arrays on bare nodes");
 }
 
 void BM_GuideRebuild(benchmark::State& state) {

@@ -2,13 +2,16 @@
 // fixture over the test peer), with 50 products on every tab, measured in
 // the same run: the shop's opening (the frame and its first tab built with
 // their rows, the tab filled and its figure made, then a frame and the
-// closing) against as many bare nodes made, a frame and let go; and the
+// closing) against the same nodes (of the same kinds, with the same texts,
+// pictures, places and sizes) made straight through the engine, a frame and
+// let go; and the
 // frame with both shop frames open, the paid shop beneath the package shop
 // on its level-up tab, the package shop's tabs ticked every frame, against
 // the lobby frame with no panel open.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/Data/GameData.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
@@ -18,7 +21,7 @@
 #include "Classes/ShopCatalogue/ShopCatalogueOpeners.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
-#include "bench/BareNodes.h"
+#include "bench/PlainNodes.h"
 #include "bench/LobbyFrameLoop.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/PackageCatalogue/PackageRows.h"
@@ -72,14 +75,14 @@ void BM_PackageShopLobbyFrameBaseline(benchmark::State& state) { RunLobbyFrames(
 BENCHMARK(BM_PackageShopLobbyFrameBaseline);
 
 // The shop opened once before timing, so the figure's skeleton is in the
-// cache as it is from the second opening of a session on; its node count, or
-// 0 when it did not open with its rows.
-int openOnce(WorldFixture& w) {
+// cache as it is from the second opening of a session on; its nodes taken
+// down, or none when it did not open with its rows.
+std::vector<NodeRecord> openOnce(WorldFixture& w) {
     fillTables();
     ShowPackageShopPanel(PackageShopPanel::TAB_MONTHLY);
     PackageShopPanel* shop = packageShop();
-    if (!shop || !shop->MonthlyTab() || shop->MonthlyTab()->RowCount() != size_t(kRowsATab)) return 0;
-    const int nodes = CountNodes(shop);
+    if (!shop || !shop->MonthlyTab() || shop->MonthlyTab()->RowCount() != size_t(kRowsATab)) return {};
+    std::vector<NodeRecord> nodes = TakeDown(shop);
     PanelManager::GetInstance()->HidePanel(PanelType::PackageShopPanel);
     w.frame();
     return nodes;
@@ -91,18 +94,18 @@ void BM_PackageShopOpeningBaseline(benchmark::State& state) {
         state.SkipWithError(w.error().c_str());
         return;
     }
-    const int nodes = openOnce(w);
-    if (!nodes) {
+    const std::vector<NodeRecord> nodes = openOnce(w);
+    if (nodes.empty()) {
         state.SkipWithError("the package shop did not open with its rows");
         return;
     }
     for (auto _ : state) {
-        eng::Node* bare = AddBareNodes(w.scene(), nodes);
+        eng::Node* plain = MakePlainNodes(w.scene(), nodes);
         w.frame();
-        eng::releaseAtFrameEnd(bare);
+        eng::releaseAtFrameEnd(plain);
     }
     w.frame();
-    state.SetLabel(std::to_string(nodes) + " bare nodes, one frame and their release");
+    state.SetLabel(std::to_string(nodes.size()) + " nodes made plainly, one frame and their release");
 }
 BENCHMARK(BM_PackageShopOpeningBaseline);
 
@@ -112,7 +115,7 @@ void BM_PackageShopOpening(benchmark::State& state) {
         state.SkipWithError(w.error().c_str());
         return;
     }
-    if (!openOnce(w)) {
+    if (openOnce(w).empty()) {
         state.SkipWithError("the package shop did not open with its rows");
         return;
     }

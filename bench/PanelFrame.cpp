@@ -1,10 +1,11 @@
 // One frame step over a panel-sized graph: ten open list views of 50 rows,
 // each row a layout with a background, two labels, an icon and a button, as
-// the list panels build them. The baseline, in the same run, is a plain loop
-// over the same nodes flattened into an array in drawing order, doing the
-// same node updates without the framework: each node's visibility under its
-// parent's, and its world transform from its parent's only when it is stale,
-// as the frame keeps the transforms of nodes that did not move.
+// the list panels build them, in a frame where nothing changed. The
+// baseline, in the same run, is a plain loop over the same nodes flattened
+// into an array in drawing order, doing what such a frame does without the
+// framework: the root reached, and each subtree in which nothing changed
+// since it was drawn (and each hidden one) passed over whole. World
+// transforms are worked out when asked for, so such a frame asks for none.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -66,16 +67,17 @@ void tenOpenLists(Scene* scene) {
 }
 
 struct PlainNode {
-    int parent;  // index of the parent, earlier in the array; -1 for the root
+    size_t end;  // one past the last node of its subtree
     bool visible;
-    bool stale;  // the world transform wants computing
-    Affine local;
+    bool changed;  // something in its subtree changed since it was drawn
 };
 
-void flatten(const Node* n, int parent, std::vector<PlainNode>& out) {
-    out.push_back({parent, n->isVisible(), true, n->nodeToParent()});
-    const int self = int(out.size()) - 1;
-    for (const Node* c : n->children()) flatten(c, self, out);
+// As drawn: nothing has changed since.
+void flatten(const Node* n, std::vector<PlainNode>& out) {
+    out.push_back({0, n->isVisible(), false});
+    const size_t self = out.size() - 1;
+    for (const Node* c : n->children()) flatten(c, out);
+    out[self].end = out.size();
 }
 
 void BM_PanelFramePlainLoopBaseline(benchmark::State& state) {
@@ -85,22 +87,24 @@ void BM_PanelFramePlainLoopBaseline(benchmark::State& state) {
     // Laid out as the framework lays the rows out, then taken out of it.
     h.step(2);
     std::vector<PlainNode> nodes;
-    flatten(scene, -1, nodes);
-    std::vector<Affine> world(nodes.size());
-    std::vector<char> shown(nodes.size());
+    flatten(scene, nodes);
     for (auto _ : state) {
-        for (size_t i = 0; i < nodes.size(); ++i) {
+        size_t reached = 0;
+        for (size_t i = 0; i < nodes.size();) {
             PlainNode& n = nodes[i];
-            shown[i] = n.visible && (n.parent < 0 || shown[size_t(n.parent)]);
-            if (!shown[i] || !n.stale) continue;
-            world[i] = n.parent < 0 ? n.local : world[size_t(n.parent)].concat(n.local);
-            n.stale = false;
+            if (!n.visible || (i > 0 && !n.changed)) {
+                i = n.end;
+                continue;
+            }
+            ++reached;
+            n.changed = false;
+            ++i;
         }
-        benchmark::DoNotOptimize(world.data());
+        benchmark::DoNotOptimize(reached);
         benchmark::ClobberMemory();
     }
     state.counters["nodes"] = double(nodes.size());
-    state.SetLabel("a plain loop over the same nodes");
+    state.SetLabel("a plain loop over the same nodes, none changed");
 }
 BENCHMARK(BM_PanelFramePlainLoopBaseline);
 
@@ -111,7 +115,7 @@ void BM_PanelFrameTenOpenLists(benchmark::State& state) {
     h.step(2);
     for (auto _ : state) h.step(1);
     std::vector<PlainNode> nodes;
-    flatten(scene, -1, nodes);
+    flatten(scene, nodes);
     state.counters["nodes"] = double(nodes.size());
 }
 BENCHMARK(BM_PanelFrameTenOpenLists);

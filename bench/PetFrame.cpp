@@ -1,11 +1,15 @@
 // The pet grid's refill with 100 owned pets of 10 levels each (1,000 table
-// rows), as a ratio to one pass over the same rows looking each pet up; and
+// rows), as a ratio to the same refill done the plain way: one pass over the
+// same rows looking each pet up, the owned ones taken grade by grade, and
+// each one's cell written on bare labels and sprites; and
 // the lobby frame with the pet card draw running, as a ratio to the lobby
 // frame with no panel open, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Pet/MyPetInventoryPanel.h"
@@ -14,11 +18,16 @@
 #include "Classes/Pet/MyPetTabMenuPanel.h"
 #include "Classes/Pet/PetManager.h"
 #include "Classes/Pet/PetOpeners.h"
+#include "Classes/Pet/PetPrice.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/StampPetGuildTables.h"
 #include "bench/LobbyFrameLoop.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/Pet/PetBodies.h"
 #include "tests/support/WorldFixture.h"
@@ -60,14 +69,52 @@ void BM_PetRefillBaseline(benchmark::State& state) {
     ownHundredPets();
     const CommonData* t = GameData::GetInstance()->GetCommonData();
     const PetManager* pets = World::GetInstance()->GetUser()->GetPetManager();
+    TextManager* texts = TextManager::GetInstance();
+    struct Cell {
+        eng::RefPtr<eng::Sprite> icon, off, bar;
+        eng::RefPtr<eng::Label> name, pieces, status;
+    };
+    std::vector<Cell> cells(kPets);
+    for (Cell& c : cells) {
+        for (eng::RefPtr<eng::Sprite>* s : {&c.icon, &c.off, &c.bar}) *s = eng::Sprite::create();
+        for (eng::RefPtr<eng::Label>* l : {&c.name, &c.pieces, &c.status}) *l = eng::Label::create("", "Arial", 20);
+    }
+    struct Owned {
+        const PetData* row;
+        const Pet* pet;
+    };
+    std::vector<Owned> byGrade[5];
     for (auto _ : state) {
-        int64_t found = 0;
+        for (std::vector<Owned>& g : byGrade) g.clear();
         for (int k = 0; const PetData* row = GetPetDataByIndex(*t, k); ++k) {
             const Pet* pet = pets->FindPet(row->dataId);
-            found += pet && pet->GetLevel() == row->level ? row->requiredPiece : 0;
+            if (pet && row->level == PetRowLevel(pet->GetLevel()) && row->grade >= 1 && row->grade <= 4)
+                byGrade[row->grade].push_back({row, pet});
         }
-        benchmark::DoNotOptimize(found);
+        size_t n = 0;
+        for (int g = 1; g <= 4; ++g) {
+            for (const Owned& o : byGrade[g]) {
+                if (n >= cells.size()) break;
+                Cell& c = cells[n++];
+                const int16_t level = o.pet->GetLevel();
+                c.icon->setFrame(o.row->iconImg);
+                c.icon->setVisible(true);
+                c.off->setFrame(PetOffIconName(o.row->iconImg));
+                c.off->setVisible(false);
+                c.name->setText(TextFormat::Format("Lv.%d %s", level, texts->GetTextData(o.row->nameAlias)));
+                if (const auto colour = PetGradeColour(o.row->grade)) c.name->setTextColor(eng::Color4B(*colour));
+                const PetData* next = level < kLevels ? GetPetData(*t, o.row->dataId, int16_t(level + 1)) : nullptr;
+                const int32_t pieces = o.pet->GetPieceCount();
+                const int32_t percent = next ? PetPiecePercent(pieces, next->requiredPiece) : 100;
+                c.pieces->setText(next ? TextFormat::Format("%d/%lld", pieces, next->requiredPiece) : "MAX");
+                c.status->setVisible(next && percent == 100);
+                if (next && percent == 100) c.status->setText(texts->GetTextData("MYPET_LEVEL_UP"));
+                c.bar->setScaleX(float(percent) / 100);
+            }
+        }
+        benchmark::DoNotOptimize(n);
     }
+    state.SetLabel("one pass over the rows and the owned pets' cells written on bare nodes");
 }
 BENCHMARK(BM_PetRefillBaseline);
 
@@ -90,8 +137,8 @@ void BM_PetRefill(benchmark::State& state) {
 }
 BENCHMARK(BM_PetRefill);
 
-void BM_PetCardDrawFrameBaseline(benchmark::State& state) { RunLobbyFrames(state); }
-BENCHMARK(BM_PetCardDrawFrameBaseline);
+void BM_PetCardDrawLobbyFrameBaseline(benchmark::State& state) { RunLobbyFrames(state); }
+BENCHMARK(BM_PetCardDrawLobbyFrameBaseline);
 
 // The draw is opened again whenever a reveal ends, so every frame has one
 // running.

@@ -23,8 +23,8 @@ using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
 using eng::test::WorldStage;
 
-void BM_RaidFrameBaseline(benchmark::State& state) { RunLobbyFrames(state); }
-BENCHMARK(BM_RaidFrameBaseline);
+void BM_RaidLobbyFrameBaseline(benchmark::State& state) { RunLobbyFrames(state); }
+BENCHMARK(BM_RaidLobbyFrameBaseline);
 
 void BM_RaidFrameDungeonEntranceOpen(benchmark::State& state) {
     WorldPlayer player = WorldPlayer::Default();  // its dungeon pass has expired
@@ -42,7 +42,7 @@ void BM_RaidFrameDungeonEntranceOpen(benchmark::State& state) {
         return;
     }
     for (auto _ : state) w.frame();
-    state.SetLabel("ratio to BM_RaidFrameBaseline");
+    state.SetLabel("ratio to BM_RaidLobbyFrameBaseline");
 }
 BENCHMARK(BM_RaidFrameDungeonEntranceOpen);
 
@@ -81,7 +81,7 @@ void BM_RaidFrameAuctionRaidAndDungeonOpen(benchmark::State& state) {
         }
     }
     for (auto _ : state) w.frame();
-    state.SetLabel("ratio to BM_RaidFrameBaseline; slots 45, 51 and 117 open");
+    state.SetLabel("ratio to BM_RaidLobbyFrameBaseline; slots 45, 51 and 117 open");
 }
 BENCHMARK(BM_RaidFrameAuctionRaidAndDungeonOpen);
 

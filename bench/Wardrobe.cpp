@@ -1,19 +1,21 @@
 // The wardrobe tab over 300 costume rows: built (Init) and shown (the list
 // filled and sorted, the cells the grid shows built, fifteen nodes each, and
-// filled). The baseline, in the same run, makes as many bare nodes as the
-// shown tab has under a parent and lets them go.
+// filled). The baseline, in the same run, makes the nodes the shown tab has,
+// of the same kinds with the same texts, pictures, places and sizes, straight
+// through the engine under a parent, and lets them go.
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/Costume/CharacterCostumePanel.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Scenes/SceneType.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
-#include "bench/BareNodes.h"
+#include "bench/PlainNodes.h"
 #include "framework/Base/Log.h"
 #include "platform/engine/Node.h"
 #include "tests/support/GameInScene.h"
@@ -45,14 +47,14 @@ void loadWardrobeRows() {
     load(COMMON_DATA_TYPE_COSTUME_ABILITY, &CommonData::LoadRows<COMMON_DATA_TYPE_COSTUME_ABILITY>, a);
 }
 
-// The nodes one wardrobe makes to show, counted once.
-int wardrobeNodes(eng::Node* scene) {
+// The nodes one wardrobe makes to show, taken down once.
+std::vector<NodeRecord> wardrobeNodes(eng::Node* scene) {
     auto* tab = eng::create<CharacterCostumePanel>();
     tab->Init(scene);
     tab->ShowPanel();
-    const int count = CountNodes(tab);
+    std::vector<NodeRecord> nodes = TakeDown(tab);
     tab->removeFromParent();
-    return count;
+    return nodes;
 }
 
 void BM_WardrobeBaseline(benchmark::State& state) {
@@ -60,14 +62,14 @@ void BM_WardrobeBaseline(benchmark::State& state) {
     {
         eng::test::GameInScene game(SceneType::World);
         loadWardrobeRows();
-        const int nodes = wardrobeNodes(game.scene());
+        const std::vector<NodeRecord> nodes = wardrobeNodes(game.scene());
         for (auto _ : state) {
-            eng::Node* parent = AddBareNodes(game.scene(), nodes);
+            eng::Node* parent = MakePlainNodes(game.scene(), nodes);
             benchmark::DoNotOptimize(parent);
             parent->removeFromParent();
             game.h.step(1);
         }
-        state.SetLabel(std::to_string(nodes) + " bare nodes");
+        state.SetLabel(std::to_string(nodes.size()) + " nodes made plainly");
     }
     Log::SetDebugEnabled(true);
 }
