@@ -4,7 +4,6 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/ActionSkillSlot.h"
-#include "Classes/Character/EquipmentLook.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
@@ -18,6 +17,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
+#include "Classes/Upgrade/PieceTableRow.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/PotionTables.h"
@@ -240,10 +240,10 @@ void DeckSettingPanel::updateEquipmentList() {
     for (int t = EQUIPMENT_TYPE_WEAPON; t <= EQUIPMENT_TYPE_BELT; ++t) {
         const Equipment* worn = gear->GetEquipped(EquipmentType(t));
         if (!worn) continue;
-        const EquipmentLook look = LookOfEquipment(int8_t(t), worn->GetDataId());
-        if (!look.found()) continue;
+        const PieceTableRow row = FindPieceTableRow(int8_t(t), worn->GetDataId());
+        if (!row.found()) continue;
         SlotView& slot = r->slots[size_t(t - EQUIPMENT_TYPE_WEAPON)];
-        slot.picture = look.icon;
+        slot.picture = row.icon;
         slot.icon = slot.frame = true;
     }
 }
