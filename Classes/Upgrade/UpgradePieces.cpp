@@ -12,6 +12,7 @@
 #include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/EquipmentTables.h"
+#include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
 
 namespace upgrade_pieces {
@@ -33,6 +34,15 @@ PieceRow RowOf(int8_t equipmentType, int16_t dataId) {
             r = PieceRow{true, a->dataId, a->transcendLevel, a->equipmentGrade, a->materialCount};
     }
     return r;
+}
+
+void LogRowMissing(int8_t equipmentType, int16_t dataId) {
+    if (equipmentType == EQUIPMENT_TYPE_WEAPON)
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, %d", LOG_SRC, int(dataId));
+    else if (equipmentType >= EQUIPMENT_TYPE_HELMET && equipmentType <= EQUIPMENT_TYPE_SHIELD)
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, %d", LOG_SRC, int(dataId));
+    else
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,equipment type invalid, %d", LOG_SRC, int(equipmentType));
 }
 
 std::string StepAndName(const Equipment& piece) {

@@ -24,6 +24,10 @@ struct PieceRow {
 // The weapon row of a type 1 piece, the armor row of types 2 to 4; not found
 // for another type or a missing row.
 PieceRow RowOf(int8_t equipmentType, int16_t dataId);
+// Why RowOf found nothing, as the transcend and compose tabs log it: "weapon
+// data is null, %d" or "armor data is null, %d" with the data id, else
+// "equipment type invalid, %d" with the type.
+void LogRowMissing(int8_t equipmentType, int16_t dataId);
 // "+%d %s": the step and the name text of the piece.
 std::string StepAndName(const Equipment& piece);
 // The count of the player's consumable with that data id, 0 for none.
