@@ -22,7 +22,6 @@
 
 namespace buy_equipment {
 
-constexpr int8_t kWeapon = 1;  // EquipmentType
 constexpr int kSystemMessage = 0;
 constexpr float kMessageSeconds = 0.85f;
 const eng::Color4B kBrownOutline(73, 29, 17, 255);
@@ -88,24 +87,10 @@ void BuyEquipmentPanel::Init(eng::Node* parent) {
 void BuyEquipmentPanel::Show(const PrivateStoreProperty& record, int index) {
     offerIndex_ = index;
     piece_ = EquipmentProperty();
-    const int16_t dataId = record.offerDataId(index);
-    if (record.offerKind(index) == be::kWeapon) {
-        const WeaponData* row = GameData::GetInstance()->GetWeaponData(dataId);
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon, dataId:%d", LOG_SRC, int(dataId));
-            return;
-        }
-        piece_.setEquipmentType(be::kWeapon);
-        piece_.setDataId(row->dataId);
-    } else {
-        const ArmorData* row = GameData::GetInstance()->GetArmorData(dataId);
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid armor, dataId:%d", LOG_SRC, int(dataId));
-            return;
-        }
-        piece_.setEquipmentType(int8_t(row->equipmentType));
-        piece_.setDataId(row->dataId);
-    }
+    const PrivateStore::OfferRow row = PrivateStore::OfferRowOf(record, index, true);
+    if (!row.found) return;
+    piece_.setEquipmentType(row.equipmentType);
+    piece_.setDataId(row.dataId);
     ShowPanel();
 }
 

@@ -17,6 +17,7 @@
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Clock.h"
+#include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
@@ -84,20 +85,41 @@ void PrivateStore::Update(float dt) {
     if (GameChannel* channel = net ? net->GetGameChannel() : nullptr) channel->Send(kRetrievePrivateStoreReq);
 }
 
-int64_t PrivateStore::GetOfferPrice(int offer) const {
-    const int16_t dataId = prop_.offerDataId(offer);
-    if (dataId == 0) return 0;
-    int64_t price = 0;
-    if (prop_.offerKind(offer) == kPrivateStoreWeaponKind) {
+PrivateStore::OfferRow PrivateStore::OfferRowOf(const PrivateStoreProperty& record, int offer, bool logMissing) {
+    OfferRow r;
+    const int16_t dataId = record.offerDataId(offer);
+    auto take = [&r](const auto& row) {
+        r.found = true;
+        r.dataId = row.dataId;
+        r.icon = row.iconImg;
+        r.nameAlias = row.nameAlias;
+        r.price = row.purchasePriceCoin;
+    };
+    if (record.offerKind(offer) == kPrivateStoreWeaponKind) {
         const WeaponData* row = GameData::GetInstance()->GetWeaponData(dataId);
-        if (!row) return 0;
-        price = row->purchasePriceCoin;
+        if (!row) {
+            if (logMissing) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon, dataId:%d", LOG_SRC, int(dataId));
+            return r;
+        }
+        take(*row);
+        r.equipmentType = int8_t(kPrivateStoreWeaponKind);
+        r.oneHand = row->oneHand;
     } else {
         const ArmorData* row = GameData::GetInstance()->GetArmorData(dataId);
-        if (!row) return 0;
-        price = row->purchasePriceCoin;
+        if (!row) {
+            if (logMissing) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid armor, dataId:%d", LOG_SRC, int(dataId));
+            return r;
+        }
+        take(*row);
+        r.equipmentType = int8_t(row->equipmentType);
     }
-    return ApplyPremiumDiscount(PREMIUM_BENEFITS_FORGE_DISCOUNT, price);
+    return r;
+}
+
+int64_t PrivateStore::GetOfferPrice(int offer) const {
+    if (prop_.offerDataId(offer) == 0) return 0;
+    const OfferRow row = OfferRowOf(prop_, offer, false);
+    return row.found ? ApplyPremiumDiscount(PREMIUM_BENEFITS_FORGE_DISCOUNT, row.price) : 0;
 }
 
 bool PrivateStore::IsFreeRefreshLeft() const {

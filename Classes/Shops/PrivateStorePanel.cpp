@@ -14,8 +14,6 @@
 #include "Classes/Shops/PrivateStore.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "Server/CommonData/EquipmentTables.h"
-#include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
@@ -154,27 +152,11 @@ void PrivateStorePanel::updateList() {
         const int16_t dataId = r.offerDataId(i);
         c.isSoldOut = dataId == 0;
         if (c.isSoldOut) continue;
-        std::string icon, nameAlias;
-        if (r.offerKind(i) == psp::kWeapon) {
-            const WeaponData* row = GameData::GetInstance()->GetWeaponData(dataId);
-            if (!row) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon, dataId:%d", LOG_SRC, int(dataId));
-                continue;
-            }
-            icon = row->iconImg;
-            nameAlias = row->nameAlias;
-            c.hand = row->oneHand ? Cell::Hand::One : Cell::Hand::Two;
-        } else {
-            const ArmorData* row = GameData::GetInstance()->GetArmorData(dataId);
-            if (!row) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid armor, dataId:%d", LOG_SRC, int(dataId));
-                continue;
-            }
-            icon = row->iconImg;
-            nameAlias = row->nameAlias;
-        }
-        if (c.icon) c.icon->setFrame(icon);
-        if (c.name) c.name->setText(psp::text(nameAlias.c_str()));
+        const PrivateStore::OfferRow row = PrivateStore::OfferRowOf(r, i, true);
+        if (!row.found) continue;
+        if (r.offerKind(i) == psp::kWeapon) c.hand = row.oneHand ? Cell::Hand::One : Cell::Hand::Two;
+        if (c.icon) c.icon->setFrame(row.icon);
+        if (c.name) c.name->setText(psp::text(row.nameAlias.c_str()));
         if (c.price) c.price->setText(TextFormat::Format("%s : %lld", coinTitle, (long long)s->GetOfferPrice(i)));
     }
     Refresh();
