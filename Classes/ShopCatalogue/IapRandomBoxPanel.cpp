@@ -12,6 +12,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
@@ -168,11 +169,7 @@ std::vector<NodeRow> cardRows(int32_t language, int32_t market, NodeRow::Act buy
     TextManager* tm = TextManager::GetInstance();
     const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
     std::vector<NodeRow> rows;
-    const int root = AddRow(rows, LayoutRow("", Points(kCardWidth, 465), {0, 0}, 0).Anchor(0.5f, 0.5f));
-    const int card = AddRow(rows, NineSliceRow("packagestore_goosbox.png", Points(kCardWidth, 465), {0.5f, 0.5f}, 0)
-                                      .Under(root).Anchor(0.5f, 0.5f).Name("card"));
-    const int band = AddRow(rows, NineSliceRow("packagestore_sale.png", Points(kCardWidth, 52), {0.5f, 1}, 100)
-                                      .Under(card).Anchor(0.5f, 1));
+    const auto [card, band] = AddGoodsCardFrame(rows, kCardWidth, "card", "packagestore_sale.png");
     rows.push_back(LabelRow("", language == TEXT_LANGUAGE_JAPANESE ? 20 : chinese ? 22 : 27, {0.5f, 0.5f}, 100)
                        .Under(band).Anchor(0.5f, 0.5f).Font(tm->GetNameFont()).Color(255, 255, 255)
                        .Outline(kNameOutline, 1).Align(eng::TextHAlignment::CENTER).Name("name")

@@ -8,6 +8,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Panels/CardStrip.h"
 #include "Classes/Pet/PetPrice.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
@@ -81,11 +82,7 @@ std::vector<NodeRow> IapShopCardRows(const IapCardLook& look) {
     const int32_t language = texts->GetLanguageType();
     const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
     std::vector<NodeRow> rows;
-    const int root = AddRow(rows, LayoutRow("", Points(305, 465), {0, 0}, 0).Anchor(0.5f, 0.5f));
-    const int box = AddRow(rows, NineSliceRow("packagestore_goosbox.png", Points(305, 465), {0.5f, 0.5f}, 0)
-                                     .Under(root).Anchor(0.5f, 0.5f).Name("box"));
-    const int band = AddRow(rows, NineSliceRow("packagestore_sale.png", Points(305, 52), {0.5f, 1}, 100).Under(box)
-                                      .Anchor(0.5f, 1).Name("band"));
+    const auto [box, band] = AddGoodsCardFrame(rows, 305, "box", "packagestore_sale.png", "band");
     rows.push_back(LabelRow("", japanese ? 22.0f : 26.0f, {0.5f, 0.5f}, 100).Under(band)
                        .Font(texts->GetNameFont()).Color(255, 255, 255).Outline(ib::kNameOutline, 1).Name("name")
                        .Text(look.name));
