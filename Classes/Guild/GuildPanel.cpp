@@ -7,6 +7,7 @@
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/WorldFrames.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildAdmissionPanel.h"
@@ -227,7 +228,7 @@ void GuildPanel::TouchAction(int place) {
     const int32_t type = actionType(place);
     if (type < 0) return;
     if (type == ACTION_CREATE_GUILD) {
-        const CommonRuleData* rules = guild_hall::Rules();
+        const CommonRuleData* rules = CurrentCommonRules();
         const User* user = guild_hall::Player();
         const int32_t limit = rules ? rules->guild_creation_level_limit : 0;
         if (user && user->GetUserLevel() < limit) {

@@ -5,6 +5,7 @@
 #include "Classes/App/NetServices.h"
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -119,7 +120,7 @@ void IapMoneyPanel::updateList() {
 size_t IapMoneyPanel::updateShopType(ShopType type, size_t first) {
     const CommonData* t = iapc::Tables();
     if (!t) return first;
-    const CommonRuleData* rules = iapc::Rules();
+    const CommonRuleData* rules = CurrentCommonRules();
     size_t i = first;
     for (const ShopData* row : iapc::ShopRowsOnSale(*t, type)) {
         if (i >= cells_.Size()) {
@@ -153,7 +154,7 @@ size_t IapMoneyPanel::updateShopType(ShopType type, size_t first) {
 size_t IapMoneyPanel::updateIapType(IAPType type, size_t first) {
     const CommonData* t = iapc::Tables();
     if (!t) return first;
-    const CommonRuleData* rules = iapc::Rules();
+    const CommonRuleData* rules = CurrentCommonRules();
     const int32_t market = CurrentMarketType();
     size_t i = first;
     for (const IAPData* row : IapRowsOnSale(*t, type, MarketType(market))) {

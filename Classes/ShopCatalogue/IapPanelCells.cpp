@@ -207,11 +207,6 @@ const CommonData* Tables() {
     return d ? d->GetCommonData() : nullptr;
 }
 
-const CommonRuleData* Rules() {
-    const CommonData* t = Tables();
-    return t ? t->GetCommonRuleData() : nullptr;
-}
-
 User* Player() {
     World* w = World::Exists() ? World::GetInstance() : nullptr;
     return w ? w->GetUser() : nullptr;

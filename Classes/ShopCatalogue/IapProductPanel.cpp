@@ -90,7 +90,7 @@ void groceryPicture(const IapPanelCells& cells, size_t i, const GroceryData& g) 
 
 int64_t goldByLevel(const ShopData& row) {
     const User* u = Player();
-    const CommonRuleData* rules = Rules();
+    const CommonRuleData* rules = CurrentCommonRules();
     return GoldByLevel(row.rewards[0].value, u ? u->GetUserLevel() : 0, rules ? rules->shop_gold_weight_by_level : 0);
 }
 
@@ -310,7 +310,7 @@ void IapProductPanel::buyTouched(size_t cell) {
         }
         case PRICE_GROCERY: {
             if (!iapp::groceryQuota(row->dataId)) return;
-            const CommonRuleData* rules = iapc::Rules();
+            const CommonRuleData* rules = CurrentCommonRules();
             const User* u = iapc::Player();
             const Inventory* inv = u ? u->GetInventory() : nullptr;
             const Item* item = inv && rules ? inv->GetItemByDataId(ITEM_TYPE_CONSUMABLE, rules->event_item_grocery_id)
@@ -326,7 +326,7 @@ void IapProductPanel::buyTouched(size_t cell) {
                 return;
             }
             const User* u = iapc::Player();
-            const CommonRuleData* rules = iapc::Rules();
+            const CommonRuleData* rules = CurrentCommonRules();
             if (!u || !rules) return;
             const int32_t most = rules->max_energy;
             if (u->GetRuby() < row->price) {

@@ -44,8 +44,3 @@ PieceTableRow FindPieceTableRow(int8_t equipmentType, int16_t dataId, bool acces
         return read(data ? data->GetAccessoryData(dataId) : nullptr, &PieceTableRow::accessory, "accessory", dataId);
     return PieceTableRow{};
 }
-
-const CommonRuleData* CurrentCommonRules() {
-    const CommonData* tables = CurrentTables();
-    return tables ? tables->GetCommonRuleData() : nullptr;
-}

@@ -11,7 +11,6 @@
 
 struct AccessoryData;
 struct ArmorData;
-struct CommonRuleData;
 struct WeaponData;
 
 struct PieceTableRow {
@@ -33,5 +32,3 @@ struct PieceTableRow {
 // The row of a piece of that type and data id; with accessories false the
 // types 5 to 8 are OtherType, as for the panels of weapons and armor.
 PieceTableRow FindPieceTableRow(int8_t equipmentType, int16_t dataId, bool accessories = true);
-// The common rules of the running tables; null before they are loaded.
-const CommonRuleData* CurrentCommonRules();
