@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Classes/App/NetServices.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/EquipmentManager.h"
@@ -15,10 +16,7 @@
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/ScarecrowFeverTables.h"
-#include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
-#include "framework/Main/GameManager.h"
-#include "framework/Main/NetworkConnector.h"
 
 namespace {
 
@@ -38,12 +36,6 @@ constexpr int64_t kUserSecondsPerMinute = 60;
 const CommonRuleData* userRules() {
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     return tables ? tables->GetCommonRuleData() : nullptr;
-}
-
-int64_t userServerTime() {
-    const NetworkConnector* c =
-        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
-    return c ? c->GetServerTime() : Clock::GetCurrentTimeS();
 }
 
 const User* worldUser() { return World::GetInstance()->GetUser(); }
@@ -153,7 +145,7 @@ std::optional<int64_t> User::GetNextReincarnationFreeTime() const {
         return std::nullopt;
     }
     freeQuotaMissingLogged = false;
-    const int64_t now = userServerTime();
+    const int64_t now = CurrentServerTime();
     const int64_t reset = World::GetInstance()->GetResetCountdown(World::RESET_FREE_REINCARNATION);
     if (q->GetRemaining() <= 0) return now + reset;
     int32_t consumed = q->GetConsumedQuotaCount();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/App/NetServices.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Net/GameChannel.h"
@@ -16,26 +17,14 @@
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/EquipmentTables.h"
-#include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
-#include "framework/Main/GameManager.h"
-#include "framework/Main/NetworkConnector.h"
 
 namespace {
 
 // A notification counted while a mini-game is in play.
 constexpr int kPrivateStoreMiniGameBadge = NOTIFICATION_MINI_GAME_PLAYING;
 constexpr int16_t kPrivateStoreWeaponKind = 1;  // EquipmentType
-
-NetworkConnector* privateStoreConnector() {
-    return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
-}
-
-int64_t privateStoreServerTime() {
-    const NetworkConnector* c = privateStoreConnector();
-    return c ? c->GetServerTime() : Clock::GetCurrentTimeS();
-}
 
 const CommonRuleData* privateStoreRules() {
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
@@ -46,7 +35,7 @@ const CommonRuleData* privateStoreRules() {
 
 bool PrivateStore::Load(const PrivateStoreProperty& property) {
     prop_ = property;
-    refresh_.Loaded(World::RESET_PRIVATE_STORE, privateStoreServerTime());
+    refresh_.Loaded(World::RESET_PRIVATE_STORE, CurrentServerTime());
     return true;
 }
 
@@ -78,11 +67,10 @@ void PrivateStore::Update(float dt) {
         return;
     }
     checkTimer_ = 0;
-    if (!refresh_.Due(World::RESET_PRIVATE_STORE, privateStoreServerTime())) return;
+    if (!refresh_.Due(World::RESET_PRIVATE_STORE, CurrentServerTime())) return;
     // The answer's Load moves the next refresh time; until then every check
     // asks again.
-    NetworkConnector* net = privateStoreConnector();
-    if (GameChannel* channel = net ? net->GetGameChannel() : nullptr) channel->Send(kRetrievePrivateStoreReq);
+    if (GameChannel* channel = CurrentGameChannel()) channel->Send(kRetrievePrivateStoreReq);
 }
 
 PrivateStore::OfferRow PrivateStore::OfferRowOf(const PrivateStoreProperty& record, int offer, bool logMissing) {
