@@ -20,6 +20,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/User.h"
@@ -82,21 +83,13 @@ void GuildPanel::Init(eng::Node* parent) {
         sprites->InitCache(gr::kGuildNpcSheet);
     }
     AttachAt(parent, kZOrder);
-    BuildNodes(this, {SpriteRow("bg_guild.PNG", {0.5f, 0.5f}, kZOrder).Cascade().Keep(background_).Name("background")},
-               this);
-    if (!background_) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,guild hall background not built", LOG_SRC);
+    if (!(background_ = AddHallBackdrop(this, parent, "bg_guild.PNG", kZOrder, "guild hall"))) {
         HidePanel(false);
         return;
     }
-    background_->setPosition(FractionOf(parent, 0.5f, 0.5f));
     rootNode = background_;
 
-    if ((talkBox_ = eng::create<NpcDialoguePanel>())) {
-        talkBox_->Init(background_);
-        talkBox_->SetNpcId(kNpcId);
-        talkBox_->ShowPanel();
-    }
+    talkBox_ = NpcDialoguePanel::MakeShown(background_, kNpcId);
     buildChildren();
 
     TextManager* tm = TextManager::GetInstance();
