@@ -82,28 +82,29 @@ int32_t User::GetFeverBonus(GameType game, float* bonus) const {
     return largest;
 }
 
-WeaponType User::GetEquipedWeaponType() const {
-    const Equipment* weapon = equipmentManager ? equipmentManager->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
-    if (!weapon) return WEAPON_TYPE_SWORD;
+namespace {
+
+// The worn weapon's row; null without a weapon, and (logged) without its row.
+const WeaponData* wornWeaponRow(EquipmentManager* pieces) {
+    const Equipment* weapon = pieces ? pieces->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
+    if (!weapon) return nullptr;
     const WeaponData* row = GameData::GetInstance()->GetWeaponData(weapon->GetDataId());
-    if (!row) {
+    if (!row)
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,GetEquipedWeaponType - WeaponData is NULL, Equiment weapon data id is %lld",
                    LOG_SRC, (long long)weapon->GetDataId());
-        return WEAPON_TYPE_SWORD;
-    }
-    return WeaponType(row->weaponType);
+    return row;
+}
+
+}  // namespace
+
+WeaponType User::GetEquipedWeaponType() const {
+    const WeaponData* row = wornWeaponRow(equipmentManager.get());
+    return row ? WeaponType(row->weaponType) : WEAPON_TYPE_SWORD;
 }
 
 bool User::GetEquipedWeapeonIsMelee() const {
-    const Equipment* weapon = equipmentManager ? equipmentManager->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
-    if (!weapon) return true;
-    const WeaponData* row = GameData::GetInstance()->GetWeaponData(weapon->GetDataId());
-    if (!row) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,GetEquipedWeaponType - WeaponData is NULL, Equiment weapon data id is %lld",
-                   LOG_SRC, (long long)weapon->GetDataId());
-        return true;
-    }
-    return row->melee;
+    const WeaponData* row = wornWeaponRow(equipmentManager.get());
+    return row ? bool(row->melee) : true;
 }
 
 bool User::IsBuyAdsBoosting() const {
