@@ -16,6 +16,7 @@
 #include "Classes/Net/Messages/ProgressRankingMessages.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -44,7 +45,6 @@ const eng::Color3B kBrown(94, 72, 49);
 const eng::Color3B kCaptionColour(197, 133, 85);
 
 const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 // The row's background, stretched over it.
@@ -240,7 +240,7 @@ void DuelLeaguePanel::ShowPanel() {
 }
 
 void DuelLeaguePanel::requestRankingList() {
-    const User* user = lp::player();
+    const User* user = CurrentPlayer();
     const Ranking* ranking = user ? user->GetRanking() : nullptr;
     const int league = ranking ? ranking->GetLeagueId() : 0;
     if (leagueId_ != league) {
@@ -314,7 +314,7 @@ void DuelLeaguePanel::acceptList(const PacketBase& p) {
     updateLeagueInfo(leagueId_);
 
     TextManager* tm = TextManager::GetInstance();
-    if (const User* user = lp::player()) view_.playerName = std::string(user->GetName());
+    if (const User* user = CurrentPlayer()) view_.playerName = std::string(user->GetName());
     const long long rank = (long long)p.i64(kListPlayerRankAt) + 1;
     view_.rank = tm->GetDisplayLanguageType() == 0 ? TextFormat::Format("%s %lld", tm->GetTextData("RANK_INFO"), rank)
                                                    : TextFormat::Format("%lld%s", rank, tm->GetTextData("RANK_INFO"));

@@ -18,6 +18,7 @@
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
@@ -37,7 +38,6 @@ const eng::Color3B kButtonText(250, 241, 211);
 const std::vector<int32_t> kJapanese = {TEXT_LANGUAGE_JAPANESE};
 
 const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 }  // namespace ranker_cut
@@ -140,7 +140,7 @@ void RankerCutTargetPanel::ShowPanel() {
 }
 
 int16_t RankerCutTargetPanel::getCurrentTargetNum(FieldDifficulty difficulty) const {
-    const User* user = rc::player();
+    const User* user = CurrentPlayer();
     return int16_t(kTargets - (user ? int(user->GetRecord().rankerKillCount(difficulty)) : 0));
 }
 
@@ -170,7 +170,7 @@ void RankerCutTargetPanel::updateTarget() {
 }
 
 void RankerCutTargetPanel::updateEntranceQuota() {
-    const User* user = rc::player();
+    const User* user = CurrentPlayer();
     const ContentQuotaManager* quotas = user ? user->GetContentQuotaManager() : nullptr;
     const ContentQuota* quota = quotas ? quotas->FindContentQuota(CONTENT_QUOTA_ENTER_RANKER_CUT, selected_) : nullptr;
     if (!quota) return;
@@ -181,7 +181,7 @@ void RankerCutTargetPanel::updateEntranceQuota() {
 }
 
 void RankerCutTargetPanel::UpdateUi(float) {
-    User* user = rc::player();
+    User* user = CurrentPlayer();
     if (!user) return;
     playerName_ = TextFormat::Format("Lv.%d %s", user->GetHeroLevel(), user->GetName());
     Refresh();

@@ -21,6 +21,7 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -51,7 +52,6 @@ const char* const kSkillTabAliases[CharacterSkillPanel::kTabCount] = {"SKILL_PAS
                                                                   "SKILL_PASSIVE_ASSIST"};
 
 const CommonData* skillTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 int32_t language() { return TextManager::GetInstance()->GetLanguageType(); }
 bool eastAsian() {
@@ -72,7 +72,7 @@ struct OwnSkill {
 };
 OwnSkill ownSkill(int16_t skillId) {
     OwnSkill own;
-    const User* u = player();
+    const User* u = CurrentPlayer();
     const SkillUpgradeManager* m = u ? u->GetSkillUpgradeManager() : nullptr;
     if (const SkillUpgrade* r = m ? m->GetByDataId(skillId) : nullptr) {
         own.step = r->GetStep();
@@ -305,7 +305,7 @@ bool CharacterSkillPanel::refreshCell(SkillCell& cell) {
                    int(cell.skillId), int(own.step + 1));
         return false;
     }
-    const User* u = player();
+    const User* u = CurrentPlayer();
     bool line1 = false;
     if (u && u->GetUserLevel() < next->userLevelCond) {
         cell.lockLine1 = TextFormat::Format(text("SKILL_UPGRADE_LEVEL_LIMIT"), next->userLevelCond);
@@ -425,7 +425,7 @@ void CharacterSkillPanel::buildDeckBoard(eng::Node* left) {
 }
 
 void CharacterSkillPanel::updateActionSkillDeckTitle() {
-    const User* u = skill_tab::player();
+    const User* u = CurrentPlayer();
     if (!u) return;
     deckTitle_ = TextFormat::Format("%s %d", skill_tab::text("TEXT_CHARACTER_SKILL_DECK"),
                                     int(u->GetRecord().actionSkillDeck()) + 1);
@@ -437,7 +437,7 @@ void CharacterSkillPanel::updateActionSkillSlot() {
     for (eng::ui::Button* b : slotButtons_)
         if (b) b->setTag(0);
     for (SlotView& v : slotViews_) v.next = v.icon = v.weapon = v.lock = false;
-    const User* u = player();
+    const User* u = CurrentPlayer();
     const ActionSkillSlot* decks = u ? u->GetActionSkillSlot() : nullptr;
     const CommonData* data = skillTables();
     if (!u || !decks || !data) return Refresh();
@@ -498,7 +498,7 @@ bool CharacterSkillPanel::isActionSkill(int16_t) const {
 }
 
 bool CharacterSkillPanel::isActionSkillEquip(int16_t skillId) const {
-    const User* u = skill_tab::player();
+    const User* u = CurrentPlayer();
     const ActionSkillSlot* decks = u ? u->GetActionSkillSlot() : nullptr;
     if (!decks || skillId == 0) return false;
     for (int i = 0; i < kSlotCount; ++i)
@@ -507,7 +507,7 @@ bool CharacterSkillPanel::isActionSkillEquip(int16_t skillId) const {
 }
 
 void CharacterSkillPanel::onDeckStep(int by) {
-    const User* u = skill_tab::player();
+    const User* u = CurrentPlayer();
     if (!u) return;
     const int d = u->GetRecord().actionSkillDeck();
     if (by < 0 && d > 0) SendGameRequest(kChangeActionSkillDeckReq, int8_t(d - 1));
@@ -590,7 +590,7 @@ void CharacterSkillPanel::createDetailUi(eng::Node* right) {
 void CharacterSkillPanel::updateDetailUi() {
     using namespace skill_tab;
     const CommonData* data = skillTables();
-    const User* u = player();
+    const User* u = CurrentPlayer();
     if (!data || !u || !rootNode) return;
     const OwnSkill own = ownSkill(selectedSkillId_);
     const SkillData* row = GetSkillData(*data, selectedSkillId_);

@@ -14,6 +14,7 @@
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
@@ -52,7 +53,6 @@ const RowLook kRows[DeckSettingPanel::kDeckTypeCount] = {
 
 bool isDeckKind(int t) { return t >= 0 && t < DeckSettingPanel::kDeckTypeCount; }
 const CommonData* deckTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-User* deckPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string nodeName(int t, const char* what, int j = -1) {
     return std::string(kRows[t].prefix) + what + (j < 0 ? "" : std::to_string(j));
 }
@@ -228,7 +228,7 @@ DeckSettingPanel::DeckSettingRow* DeckSettingPanel::refreshRow(int deckType, int
 
 void DeckSettingPanel::updateEquipmentList() {
     using namespace deck_setting;
-    const User* u = deck_setting::deckPlayer();
+    const User* u = CurrentPlayer();
     if (!u) return;
     equipmentDeckIndex = u->GetRecord().equipmentDeck();
     DeckSettingRow* r = refreshRow(DECK_EQUIPMENT, equipmentDeckIndex);
@@ -250,7 +250,7 @@ void DeckSettingPanel::updateEquipmentList() {
 
 void DeckSettingPanel::updatePotionList() {
     using namespace deck_setting;
-    const User* u = deck_setting::deckPlayer();
+    const User* u = CurrentPlayer();
     const PotionSlot* potions = u ? u->GetPotionSlot() : nullptr;
     if (!potions) return;
     potionDeckIndex = u->GetRecord().potionDeck();
@@ -278,7 +278,7 @@ void DeckSettingPanel::updatePotionList() {
 
 void DeckSettingPanel::updateActionSkillList() {
     using namespace deck_setting;
-    const User* u = deck_setting::deckPlayer();
+    const User* u = CurrentPlayer();
     if (!u) return;
     skillDeckIndex = u->GetRecord().actionSkillDeck();
     DeckSettingRow* r = refreshRow(DECK_ACTION_SKILL, skillDeckIndex);

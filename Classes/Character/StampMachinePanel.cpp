@@ -11,6 +11,7 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -31,7 +32,6 @@ constexpr int kHints = 4;
 constexpr int8_t kActionBuyShopItem = 13;
 
 const CommonData* machineTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-User* machinePlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 const ShopData* stampGood() {
     const CommonData* data = machineTables();
     const ShopData* good = data ? GetShopData(*data, ShopType(StampMachinePanel::kStampShopType),
@@ -97,7 +97,7 @@ void StampMachinePanel::UpdateUi(float) {
 
 void StampMachinePanel::fill() {
     using namespace stamp_machine;
-    User* u = machinePlayer();
+    User* u = CurrentPlayer();
     const ContentQuotaManager* quotas = u ? u->GetContentQuotaManager() : nullptr;
     const ContentQuota* quota = quotas ? quotas->FindContentQuota(CONTENT_QUOTA_SHOP_PURCHASE, kQuotaSubType) : nullptr;
     if (!quota) {

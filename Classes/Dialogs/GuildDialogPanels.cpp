@@ -10,6 +10,7 @@
 #include "Classes/Net/Messages/GuildManagementMessages.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelOpeners.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -38,7 +39,7 @@ const std::vector<int32_t> kWideGradeButtons = {TEXT_LANGUAGE_JAPANESE, TEXT_LAN
                                                 TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
 
 const Guild* playerGuild() {
-    const User* user = DialogUser();
+    const User* user = CurrentPlayer();
     return user ? user->GetGuild() : nullptr;
 }
 

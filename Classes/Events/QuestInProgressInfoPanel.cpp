@@ -8,6 +8,7 @@
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Events/MissionManager.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -21,10 +22,9 @@ namespace quest_in_progress {
 
 constexpr float kBoxWidth = 410, kBoxHeight = 190;
 
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 MissionManager* missions() {
-    User* u = player();
+    User* u = CurrentPlayer();
     return u ? u->GetMissionManager() : nullptr;
 }
 
@@ -73,7 +73,7 @@ void QuestInProgressInfoPanel::checkTouched() {
     HidePanel(false);
     const CommonData* t = CurrentTables();
     const CommonRuleData* rules = t ? t->GetCommonRuleData() : nullptr;
-    User* u = player();
+    User* u = CurrentPlayer();
     const int64_t limit = rules ? rules->kingdom_quest_level_limit : 0;
     if (u && u->GetUserLevel() < limit) ShowCastlePanel();
     else ShowKingdomQuestPanel(isMissionShown_);

@@ -185,24 +185,24 @@ bool User::IsGuildAccountBookPending() const { return !guildAccountBook || guild
 
 // --- the player's reads through the world ---
 
-namespace player_reads {
+User* CurrentPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
-const User* worldPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+namespace player_reads {
 
 template <class M, M* (User::*Get)() const>
 M* model() {
-    const User* u = worldPlayer();
+    const User* u = CurrentPlayer();
     return u ? (u->*Get)() : nullptr;
 }
 
 }  // namespace player_reads
 
 const PlayerBaseRecord* PlayerRecord() {
-    const User* u = player_reads::worldPlayer();
+    const User* u = CurrentPlayer();
     return u ? &u->GetRecord() : nullptr;
 }
 const AppearanceProperty* PlayerAppearance() {
-    const User* u = player_reads::worldPlayer();
+    const User* u = CurrentPlayer();
     return u ? &u->GetAppearance() : nullptr;
 }
 Inventory* PlayerInventory() { return player_reads::model<Inventory, &User::GetInventory>(); }
@@ -214,7 +214,7 @@ PetManager* PlayerPets() { return player_reads::model<PetManager, &User::GetPetM
 RandomQuest* PlayerRandomQuest() { return player_reads::model<RandomQuest, &User::GetRandomQuest>(); }
 int PlayerPremiumLevel() { return User::GetPreminumLevel(); }
 bool PlayerOwnsAdBoost() {
-    const User* u = player_reads::worldPlayer();
+    const User* u = CurrentPlayer();
     return u && u->IsBuyAdsBoosting();
 }
-NetHandler* PlayerHandler() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
+NetHandler* PlayerHandler() { return CurrentPlayer(); }

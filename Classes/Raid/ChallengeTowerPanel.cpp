@@ -30,6 +30,7 @@
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/ContentEntries.h"
@@ -66,7 +67,6 @@ const eng::Color3B kMatched(61, 238, 37);
 const eng::Color3B kNotMatched(255, 14, 13);
 
 const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 float bonusOf(const FieldData& f, int k) {
@@ -105,7 +105,7 @@ const FieldData* floorOf(int regionId, bool withDifficulty, const RegionMapData*
 namespace tp = tower_panel;
 
 int ChallengeTowerPanel::ClearedFloor() {
-    const User* user = tp::player();
+    const User* user = CurrentPlayer();
     const int c = user ? user->GetRecord().challengeClearStage(tp::kTowerKind) : 0;
     // The map has a hundred floors; a server value past them must not index past the buttons.
     if (c < 0 || c > kFloors)
@@ -332,7 +332,7 @@ void ChallengeTowerPanel::UpdateUi(float) {
 
     std::string description;
     const MissionData* reward = nullptr;
-    User* user = tp::player();
+    User* user = CurrentPlayer();
     const MissionManager* missions = user ? user->GetMissionManager() : nullptr;
     if (const Mission* mission = missions ? missions->GetByDataId(field->rewardMissionId) : nullptr) {
         reward = mission->GetData();
@@ -391,7 +391,7 @@ void ChallengeTowerPanel::updateFieldDetail() {
                               : TextFormat::Format("%.0f%% %s", double(b), tp::text("TEXT_DECREASE")));
         label->setColor(tp::kBonusText);
     }
-    const User* user = tp::player();
+    const User* user = CurrentPlayer();
     const EquipmentManager* pieces = user ? user->GetEquipmentManager() : nullptr;
     const Equipment* weapon = pieces ? pieces->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
     const int w = int(GameLogic::GetWeaponBonusType(weapon ? weapon->GetDataId() : tp::kNoWeaponId));
@@ -420,7 +420,7 @@ void ChallengeTowerPanel::checkWeaponBonusAndSkillSet() {
 
 void ChallengeTowerPanel::claimReward() {
     if (selectedRegionId_ == 0) return;
-    const User* user = tp::player();
+    const User* user = CurrentPlayer();
     const MissionManager* missions = user ? user->GetMissionManager() : nullptr;
     // The claim names mission s + 1999 whatever the field's reward mission is.
     const int16_t id = int16_t(selectedRegionId_ + tp::kClaimMissionOffset);

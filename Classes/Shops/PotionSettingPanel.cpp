@@ -19,6 +19,7 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentsNotification.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
@@ -46,9 +47,8 @@ constexpr NotificationType kNewPotionBadge = 19;
 const eng::Color3B kRowText(255, 211, 161);
 
 const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 PotionSlot* decks() {
-    User* user = player();
+    User* user = CurrentPlayer();
     return user ? user->GetPotionSlot() : nullptr;
 }
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
@@ -72,7 +72,7 @@ namespace ps = potion_setting;
 
 bool PotionSettingPanel::GetSkillBonus(const PotionData& potion, SkillBonus& out) {
     const CommonData* data = ps::tables();
-    const User* user = ps::player();
+    const User* user = CurrentPlayer();
     const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
     if (!data || !upgrades) return false;
     const SkillData* skill = GetSkillDataByEffectType(*data, CREATURE_KNIGHT, EffectType(potion.effects[0].type));
@@ -289,7 +289,7 @@ void PotionSettingPanel::ShowPanel() {
 }
 
 void PotionSettingPanel::updatePotionLevelLimit() {
-    const User* user = ps::player();
+    const User* user = CurrentPlayer();
     const int32_t level = user ? user->GetUserLevel() : 0;
     for (Row& r : rows_) {
         const PotionData* potion = GameData::GetInstance()->GetPotionData(r.potionId);
@@ -305,7 +305,7 @@ void PotionSettingPanel::updatePotionLevelLimit() {
 }
 
 void PotionSettingPanel::updatePotionStatList() {
-    const User* user = ps::player();
+    const User* user = CurrentPlayer();
     if (!user || !user->GetSkillUpgradeManager()) return;
     const int32_t lang = ps::textLanguage();
     const bool valueFirst = lang == 0 || lang == 5 || lang == 6;
@@ -342,7 +342,7 @@ int PotionSettingPanel::getPotionValueExpress(const PotionEffectData& effect) {
 }
 
 void PotionSettingPanel::UpdateUi(float) {
-    User* user = ps::player();
+    User* user = CurrentPlayer();
     PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
     if (!decks || !rootNode) return;
     decks->calculateWeight();
@@ -377,7 +377,7 @@ void PotionSettingPanel::updateSelectedPotionSlot() {
 }
 
 int PotionSettingPanel::getAvailablePotionCount(int potionId) const {
-    const User* user = ps::player();
+    const User* user = CurrentPlayer();
     const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
     if (!decks) return 0;
     const int64_t room = int64_t(user->GetBattleParameter().potionWeightLimit()) - decks->GetCurrentWeight();

@@ -11,6 +11,7 @@
 #include "Classes/Net/Messages/ShopCouponMessages.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -31,7 +32,6 @@ void recommendTell(const char* alias) {
     ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kRecommendMessageSeconds);
 }
 
-const User* recommendUser() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 int16_t maxRecommender() {
     const CommonData* tables = CurrentTables();
@@ -85,7 +85,7 @@ void RecommenderPanel::Init(eng::Node* parent) {
 }
 
 void RecommenderPanel::UpdateUi(float) {
-    const User* user = recommender_panel::recommendUser();
+    const User* user = CurrentPlayer();
     if (!user || !count_) return;
     if (user->GetRecommenderCount() < recommender_panel::maxRecommender()) {
         const int unrewarded = user->GetRecommendRewardCount();
@@ -107,7 +107,7 @@ const PanelHear<RecommenderPanel> RecommenderPanel::kHears[] = {
 PanelHearsSpan RecommenderPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void RecommenderPanel::registerRecommender() {
-    const User* user = recommender_panel::recommendUser();
+    const User* user = CurrentPlayer();
     if (user && user->GetRecommenderRegistered()) {
         recommender_panel::recommendTell("ERROR_REGISTER_RECOMMENDER_FAIL_ALREADY_RECOMMENDED");
         return;
