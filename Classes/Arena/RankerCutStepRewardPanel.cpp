@@ -5,6 +5,7 @@
 
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -29,7 +30,7 @@ const CommonData* stepTables() { return GameData::Exists() ? GameData::GetInstan
 int64_t RankerCutStepRewardPanel::PlayerScore() {
     const CommonData* data = stepTables();
     const CommonRuleData* rules = data ? data->GetCommonRuleData() : nullptr;
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = CurrentPlayer();
     if (!rules || !user) return 0;
     int64_t score = 0;
     for (int d = FIELD_DIFFICULTY_NORMAL; d <= FIELD_DIFFICULTY_NIGHTMARE; ++d)

@@ -11,6 +11,7 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -53,7 +54,7 @@ std::string text(const std::string& alias) { return TextManager::GetInstance()->
 const CommonData* commonTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
 
 const SkillUpgradeManager* upgrades() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = CurrentPlayer();
     return user ? user->GetSkillUpgradeManager() : nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/MissionTables.h"
@@ -46,7 +47,7 @@ using random_quest_dialog::kWhite;
 using random_quest_dialog::kYellow;
 
 const RandomQuest* HeldRandomQuest() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = CurrentPlayer();
     return user ? user->GetRandomQuest() : nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelFrames.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Clock.h"
@@ -64,7 +65,7 @@ void GuildAccountBookPanel::Init(eng::Node* parent) {
 }
 
 void GuildAccountBookPanel::UpdateUi(float) {
-    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    User* user = CurrentPlayer();
     const GuildAccountBook* book = user ? user->GetGuildAccountBook() : nullptr;
     if (!book || !rootNode) return;
     for (size_t i = 0; i < texts_.size(); ++i) texts_[i] = GuildAccountBookTexts(*book, int(i));

@@ -11,6 +11,7 @@
 #include "Classes/Net/Messages/RaidAuctionMessages.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/RaidAuction.h"
@@ -65,7 +66,7 @@ bool smallStateMessage() {
 }
 
 RaidAuction* auction() {
-    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    User* user = CurrentPlayer();
     return user ? user->GetRaidAuction() : nullptr;
 }
 

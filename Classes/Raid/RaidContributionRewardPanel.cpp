@@ -9,6 +9,7 @@
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/RaidEntryPanelParts.h"
@@ -95,7 +96,7 @@ void RaidContributionRewardPanel::ShowPanel() {
     UpdateUi(0);
     setVisible(true);
     touchEnable(true);
-    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    User* user = CurrentPlayer();
     if (RandomQuest* quest = user ? user->GetRandomQuest() : nullptr)
         quest->AchieveQuest(RANDOM_QUEST_CHECK_RAID_REWARD, 0, 0);
 }

@@ -10,6 +10,7 @@
 #include "Classes/Net/Messages/GuildManagementMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/FriendManager.h"
@@ -24,7 +25,7 @@ namespace friend_list_tab {
 const eng::Color3B kPointsColour{255, 181, 0};
 
 FriendManager* friends() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = CurrentPlayer();
     return user ? user->GetFriendManager() : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/FriendManager.h"
@@ -17,7 +18,7 @@
 namespace friend_ask_tabs {
 
 const FriendManager* friends() {
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = CurrentPlayer();
     return user ? user->GetFriendManager() : nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "Classes/Net/Messages/OwnedListMailMessages.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/MailBox.h"
@@ -52,7 +53,7 @@ void StyleMailboxList(eng::ui::ListView* list, const eng::Node* root) {
 std::string MailListPanel::text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 MailBox* MailListPanel::mailBox() {
-    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    User* user = CurrentPlayer();
     return user ? user->GetMailBox() : nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/RandomStoreMessages.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/ViolationBlockUserListPanel.h"
@@ -127,7 +128,7 @@ void ReportViolationUserPanel::block() {
         reportTell("ERROR_NAME_INVALID_NAME");
         return;
     }
-    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
+    const User* user = CurrentPlayer();
     if (user && user->GetName() == name_) {
         reportTell("ERROR_CHATTING_BLOCK_FAIL_DO_NOT_BLOCK_YOUR_NAME");
         return;
