@@ -15,6 +15,7 @@
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
@@ -44,7 +45,7 @@ constexpr size_t kPieceRecord = 36;
 constexpr size_t kAdRewardBody = 13;
 
 int32_t contentLevel() {
-    const User* u = Player();
+    const User* u = CurrentPlayer();
     return u ? u->GetUserLevel() : 0;
 }
 
@@ -220,7 +221,7 @@ void IapMoneyPanel::buyTouched(size_t cell) {
             return;
         }
         if (GameLogic::GetRewardAdLeftCooltime(RewardAdType(iapm::kBoxAd)) > 0) return;
-        const User* u = iapc::Player();
+        const User* u = CurrentPlayer();
         const EquipmentManager* pieces = u ? u->GetEquipmentManager() : nullptr;
         const int held = pieces ? pieces->GetInventoryCount() : 0;
         const int room = u ? u->GetRecord().equipmentInventorySize() : 0;
@@ -235,7 +236,7 @@ void IapMoneyPanel::buyTouched(size_t cell) {
 }
 
 void IapMoneyPanel::rewardRoad(int8_t kind) {
-    const User* u = iapc::Player();
+    const User* u = CurrentPlayer();
     if (u && u->IsBuyAdsBoosting()) {
         GameChannel* channel = CurrentGameChannel();
         if (!channel || !channel->Send(kReceiveAdRewardReq, kind)) {

@@ -8,6 +8,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -207,13 +208,8 @@ const CommonData* Tables() {
     return d ? d->GetCommonData() : nullptr;
 }
 
-User* Player() {
-    World* w = World::Exists() ? World::GetInstance() : nullptr;
-    return w ? w->GetUser() : nullptr;
-}
-
 const ContentQuota* Quota(ContentQuotaType type, int8_t subType) {
-    const User* u = Player();
+    const User* u = CurrentPlayer();
     const ContentQuotaManager* q = u ? u->GetContentQuotaManager() : nullptr;
     return q ? q->FindContentQuota(type, subType) : nullptr;
 }

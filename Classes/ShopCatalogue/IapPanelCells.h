@@ -20,7 +20,6 @@
 
 class CommonData;
 class ContentQuota;
-class User;
 struct ShopData;
 enum ContentQuotaType : int32_t;
 enum ShopType : int32_t;
@@ -96,7 +95,6 @@ std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType typ
                                             ShopType other = ShopType(0));
 std::string TextOf(const std::string& alias);
 const CommonData* Tables();
-User* Player();
 const ContentQuota* Quota(ContentQuotaType type, int8_t subType);
 // The quota's uses left and its most, 0 and 0 without it.
 int32_t QuotaLeft(const ContentQuota* q);
