@@ -33,11 +33,6 @@ constexpr int32_t kUserFirstCooltime = 1;
 constexpr int32_t kUserLastCooltime = 4;
 constexpr int64_t kUserSecondsPerMinute = 60;
 
-const CommonRuleData* userRules() {
-    const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    return tables ? tables->GetCommonRuleData() : nullptr;
-}
-
 const User* worldUser() { return World::GetInstance()->GetUser(); }
 
 // A table float cut to a whole number, held to the int range.
@@ -153,7 +148,7 @@ std::optional<int64_t> User::GetNextReincarnationFreeTime() const {
     if (consumed <= 0) return 0;
     // The rules hold four cooldowns; more uses keep the last.
     consumed = std::clamp(consumed, kUserFirstCooltime, kUserLastCooltime);
-    const CommonRuleData* rules = userRules();
+    const CommonRuleData* rules = CurrentCommonRules();
     const int64_t cooldown = kUserSecondsPerMinute * (rules ? rules->reincarnation_cooltime[consumed] : 0);
     const int64_t elapsed = now - q->GetLastUseTime();
     if (elapsed >= cooldown) return 0;

@@ -26,11 +26,6 @@ namespace {
 constexpr int kPrivateStoreMiniGameBadge = NOTIFICATION_MINI_GAME_PLAYING;
 constexpr int16_t kPrivateStoreWeaponKind = 1;  // EquipmentType
 
-const CommonRuleData* privateStoreRules() {
-    const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    return tables ? tables->GetCommonRuleData() : nullptr;
-}
-
 }  // namespace
 
 bool PrivateStore::Load(const PrivateStoreProperty& property) {
@@ -111,13 +106,13 @@ int64_t PrivateStore::GetOfferPrice(int offer) const {
 }
 
 bool PrivateStore::IsFreeRefreshLeft() const {
-    const CommonRuleData* rules = privateStoreRules();
+    const CommonRuleData* rules = CurrentCommonRules();
     return prop_.refreshCount() < (rules ? rules->private_store_free_refresh_count : 0);
 }
 
 int64_t PrivateStore::GetRefreshPrice() const {
     if (IsFreeRefreshLeft()) return 0;
-    const CommonRuleData* rules = privateStoreRules();
+    const CommonRuleData* rules = CurrentCommonRules();
     return rules ? rules->private_store_refresh_cost : 0;
 }
 

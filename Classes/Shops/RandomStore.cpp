@@ -22,11 +22,6 @@ namespace {
 
 constexpr size_t kRandomStoreFirstSlot = 7;
 
-const CommonRuleData* randomStoreRules() {
-    const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    return tables ? tables->GetCommonRuleData() : nullptr;
-}
-
 bool randomStoreTypeKept(int type) { return type >= 0 && type < RandomStore::kTypes; }
 
 }  // namespace
@@ -88,13 +83,13 @@ int64_t RandomStore::GetSlotPrice(int slot) const {
 }
 
 bool RandomStore::IsFreeRefreshLeft() const {
-    const CommonRuleData* rules = randomStoreRules();
+    const CommonRuleData* rules = CurrentCommonRules();
     return records_[kTakenType].refreshCount() < (rules ? rules->random_store_free_refresh_count : 0);
 }
 
 int64_t RandomStore::GetRefreshPrice() const {
     if (IsFreeRefreshLeft()) return 0;
-    const CommonRuleData* rules = randomStoreRules();
+    const CommonRuleData* rules = CurrentCommonRules();
     return rules ? rules->random_store_refresh_cost : 0;
 }
 
