@@ -217,8 +217,7 @@ void EventDailyPanel::updateEventFever() {
 void EventDailyPanel::updateLeftTime(float dt) {
     const World* w = World::Exists() ? World::GetInstance() : nullptr;
     const User* u = w ? w->GetUser() : nullptr;
-    const CommonData* tables = CurrentTables();
-    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    const CommonRuleData* rules = CurrentCommonRules();
     const bool growing = u && rules && u->GetUserLevel() < rules->growing_support_level;
     if (growing) {
         if (caption_) {

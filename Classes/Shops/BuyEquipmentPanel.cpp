@@ -29,8 +29,7 @@ const eng::Color4B kBrownOutline(73, 29, 17, 255);
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 float rubyScale() {
-    const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
-    const CommonRuleData* rules = data ? data->GetCommonRuleData() : nullptr;
+    const CommonRuleData* rules = CurrentCommonRules();
     return rules ? rules->forge_equipment_diamond_price_scale : 0;
 }
 
