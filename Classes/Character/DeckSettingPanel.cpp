@@ -52,7 +52,6 @@ const RowLook kRows[DeckSettingPanel::kDeckTypeCount] = {
 };
 
 bool isDeckKind(int t) { return t >= 0 && t < DeckSettingPanel::kDeckTypeCount; }
-const CommonData* deckTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
 std::string nodeName(int t, const char* what, int j = -1) {
     return std::string(kRows[t].prefix) + what + (j < 0 ? "" : std::to_string(j));
 }
@@ -235,7 +234,7 @@ void DeckSettingPanel::updateEquipmentList() {
     if (!r) return;
     for (SlotView& slot : r->slots) slot.frame = slot.icon = false;
     const EquipmentManager* gear = u->GetEquipmentManager();
-    const CommonData* data = deck_setting::deckTables();
+    const CommonData* data = CurrentTables();
     if (!gear || !data) return;
     for (int t = EQUIPMENT_TYPE_WEAPON; t <= EQUIPMENT_TYPE_BELT; ++t) {
         const Equipment* worn = gear->GetEquipped(EquipmentType(t));
@@ -255,7 +254,7 @@ void DeckSettingPanel::updatePotionList() {
     if (!potions) return;
     potionDeckIndex = u->GetRecord().potionDeck();
     DeckSettingRow* r = refreshRow(DECK_POTION, potionDeckIndex);
-    const CommonData* data = deck_setting::deckTables();
+    const CommonData* data = CurrentTables();
     if (!r || !data) return;
     const PotionSlotProperty deck = potions->GetDeck(potions->GetCurrentDeck());
     for (int i = 0; i < PotionSlotProperty::kSlots; ++i) {
@@ -288,7 +287,7 @@ void DeckSettingPanel::updateActionSkillList() {
         slot.icon = slot.mismatch = false;
     }
     const ActionSkillSlot* decks = u->GetActionSkillSlot();
-    const CommonData* data = deck_setting::deckTables();
+    const CommonData* data = CurrentTables();
     if (!decks || !data) return;
     for (int i = 0; i < SlotsOf(DECK_ACTION_SKILL); ++i) {
         eng::NineSliceSprite* frame = r->slotFrames[size_t(i)];

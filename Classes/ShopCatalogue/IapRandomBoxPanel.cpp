@@ -57,11 +57,6 @@ const eng::Vec2 kSignAt(0.2f, 0.5f);
 const char* const kShopCategory = "shop_random_box";
 const char* const kIapCategory = "iap_random_box";
 
-const CommonData* tables() {
-    GameData* d = GameData::Exists() ? GameData::GetInstance() : nullptr;
-    return d ? d->GetCommonData() : nullptr;
-}
-
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 const ContentQuota* shopQuota(int8_t subType) {
@@ -244,7 +239,7 @@ void IapRandomBoxPanel::Init(eng::Node* parent) {
         HidePanel(false);
         return;
     }
-    const CommonData* t = rbt::tables();
+    const CommonData* t = CurrentTables();
     const int count = t ? std::max(GetIapTypeCount(*t, IAP_RANDOM_BOX, MarketType(market)), 0) +
                               std::max(GetShopTypeCount(*t, SHOP_RANDOM_BOX), 0)
                         : 0;
@@ -298,7 +293,7 @@ void IapRandomBoxPanel::onItemList(const PacketBase& packet) {
 }
 
 void IapRandomBoxPanel::updateList() {
-    const CommonData* t = rbt::tables();
+    const CommonData* t = CurrentTables();
     if (!t || !rootNode) return;
     const size_t cards = strip_.Size();
     std::vector<rbt::Face> faces;
@@ -391,7 +386,7 @@ void IapRandomBoxPanel::buyTouched(size_t card) {
     const Goods g = goods_[card];
     // A paid box is bought in the store, not here.
     if (g.iapType != 0 || g.shopType == 0) return;
-    const CommonData* t = rbt::tables();
+    const CommonData* t = CurrentTables();
     const ShopData* row = t ? GetShopData(*t, ShopType(g.shopType), g.dataId) : nullptr;
     if (!row) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC, int(g.shopType),
