@@ -5,6 +5,7 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -92,7 +93,7 @@ void IapGuildPanel::Init(eng::Node* parent) {
     eng::Node* content = buildContent(parent);
     if (content) {
         const int32_t language = TextManager::GetInstance()->GetLanguageType();
-        const CommonData* t = IapShopTables();
+        const CommonData* t = CurrentTables();
         const int n = t ? std::max(GetShopTypeCount(*t, SHOP_GUILD), 0) : 0;
         strip_.Build(content, size_t(n), IapShopStripLook(),
                      ig::cellRows(language, [this](eng::ui::Button* b) { buyTouched(IapCardOf(b)); },
@@ -137,7 +138,7 @@ int IapGuildPanel::changedEntries(const PacketBase& itemList) const {
 }
 
 void IapGuildPanel::refill() {
-    const CommonData* t = IapShopTables();
+    const CommonData* t = CurrentTables();
     const std::vector<const ShopData*> rows = rowsOnSale(SHOP_GUILD);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     const bool wide = ig::chinese(language);

@@ -203,11 +203,6 @@ std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType typ
 
 std::string TextOf(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-const CommonData* Tables() {
-    GameData* d = GameData::Exists() ? GameData::GetInstance() : nullptr;
-    return d ? d->GetCommonData() : nullptr;
-}
-
 const ContentQuota* Quota(ContentQuotaType type, int8_t subType) {
     const User* u = CurrentPlayer();
     const ContentQuotaManager* q = u ? u->GetContentQuotaManager() : nullptr;

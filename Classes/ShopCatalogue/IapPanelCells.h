@@ -94,7 +94,6 @@ namespace iap_cells {
 std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType type,
                                             ShopType other = ShopType(0));
 std::string TextOf(const std::string& alias);
-const CommonData* Tables();
 const ContentQuota* Quota(ContentQuotaType type, int8_t subType);
 // The quota's uses left and its most, 0 and 0 without it.
 int32_t QuotaLeft(const ContentQuota* q);

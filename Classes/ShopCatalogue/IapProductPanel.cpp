@@ -122,7 +122,7 @@ void IapProductPanel::Init(eng::Node* parent) {
     AttachAt(parent, 110);
     rootNode = BuildNodes(this, {ContentRow(parent, 110)}, this)[0];
     if (!rootNode) return;
-    const CommonData* t = iapc::Tables();
+    const CommonData* t = CurrentTables();
     const MarketType market = MarketType(CurrentMarketType());
     const int count = t ? GetShopTypeCount(*t, SHOP_ENERGY) + GetShopTypeCount(*t, SHOP_GROCERY) +
                               GetShopTypeCount(*t, SHOP_GOLD) + GetIapTypeCount(*t, IAP_DIAMOND, market)
@@ -139,7 +139,7 @@ void IapProductPanel::ShowPanel() {
 }
 
 void IapProductPanel::updateList() {
-    const CommonData* t = iapc::Tables();
+    const CommonData* t = CurrentTables();
     if (!t) return;
     size_t i = 0;
     for (const ShopData* row : iapc::ShopRowsOnSale(*t, SHOP_GROCERY, SHOP_ENERGY)) {
@@ -246,7 +246,7 @@ void IapProductPanel::fillEnergy(const ShopData& row, size_t i) {
 }
 
 size_t IapProductPanel::updateIapType(IAPType type, size_t first) {
-    const CommonData* t = iapc::Tables();
+    const CommonData* t = CurrentTables();
     if (!t) return first;
     const int32_t market = CurrentMarketType();
     const int32_t lang = iapp::language();
@@ -269,7 +269,7 @@ size_t IapProductPanel::updateIapType(IAPType type, size_t first) {
 }
 
 size_t IapProductPanel::updateShopType(ShopType type, size_t first) {
-    const CommonData* t = iapc::Tables();
+    const CommonData* t = CurrentTables();
     if (!t) return first;
     size_t i = first;
     for (const ShopData* row : iapc::ShopRowsOnSale(*t, type)) {
@@ -293,7 +293,7 @@ void IapProductPanel::buyTouched(size_t cell) {
     const IapCellGoods* g = cells_.Goods(cell);
     // A paid product is bought in the store, not from this button.
     if (!g || g->shopType == 0) return;
-    const CommonData* t = iapc::Tables();
+    const CommonData* t = CurrentTables();
     const ShopData* row = t ? GetShopData(*t, ShopType(g->shopType), g->dataId) : nullptr;
     if (!row) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC, int(g->shopType),

@@ -7,6 +7,7 @@
 #include "Classes/App/NetServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Panels/CardStrip.h"
 #include "Classes/Pet/PetPrice.h"
@@ -123,7 +124,7 @@ std::vector<NodeRow> IapShopCardRows(const IapCardLook& look) {
 void IapShopBoosterPanel::Init(eng::Node* parent) {
     eng::Node* content = buildContent(parent);
     if (content) {
-        const CommonData* t = IapShopTables();
+        const CommonData* t = CurrentTables();
         const int n = t ? std::max(GetShopTypeCount(*t, SHOP_BOOSTER), 0) : 0;
         IapCardLook look;
         look.buy = [this](eng::ui::Button* b) { buyTouched(IapCardOf(b)); };
@@ -165,7 +166,7 @@ int IapShopBoosterPanel::changedEntries(const PacketBase& itemList) const {
 }
 
 void IapShopBoosterPanel::refill() {
-    const CommonData* t = IapShopTables();
+    const CommonData* t = CurrentTables();
     const std::vector<const ShopData*> rows = rowsOnSale(SHOP_BOOSTER);
     const User* u = CurrentPlayer();
     const Inventory* inv = u ? u->GetInventory() : nullptr;
@@ -201,7 +202,7 @@ void IapShopBoosterPanel::buyTouched(size_t card) {
     const Card c = cards_[card];
     const ShopData* row = pressedRow(c.shopType, c.dataId);
     if (!row) return;
-    const int64_t price = PremiumDiscountPrice(*IapShopTables(), row->price, User::GetPreminumLevel());
+    const int64_t price = PremiumDiscountPrice(*CurrentTables(), row->price, User::GetPreminumLevel());
     const std::string name = IapShopText(row->nameAlias);
     switch (row->priceType) {
         case PRICE_GOLD: {
