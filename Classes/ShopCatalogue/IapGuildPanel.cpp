@@ -14,7 +14,6 @@
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
@@ -38,9 +37,14 @@ const eng::Color4B kPriceOutline(82, 15, 1, 255);
 const eng::Color4B kBlack(0, 0, 0, 255);
 const char* const kProbScene = "shop_guild";
 
+const User* player() {
+    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    return w ? w->GetUser() : nullptr;
+}
+
 // The weekly quota of a guild good: its sub-type is the data id's low byte.
 const ContentQuota* quotaOf(int16_t dataId) {
-    const User* u = CurrentPlayer();
+    const User* u = player();
     const ContentQuotaManager* q = u ? u->GetContentQuotaManager() : nullptr;
     return q ? q->FindContentQuota(CONTENT_QUOTA_GUILD_SHOP_PURCHASE, int8_t(dataId)) : nullptr;
 }
@@ -142,7 +146,7 @@ void IapGuildPanel::refill() {
     const std::vector<const ShopData*> rows = rowsOnSale(SHOP_GUILD);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     const bool wide = ig::chinese(language);
-    const User* u = CurrentPlayer();
+    const User* u = ig::player();
     const int32_t level = u ? u->GetUserLevel() : 0;
     const CommonRuleData* rules = t ? t->GetCommonRuleData() : nullptr;
     const float weight = rules ? rules->shop_gold_weight_by_level : 0;

@@ -15,7 +15,6 @@
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
@@ -45,7 +44,7 @@ constexpr size_t kPieceRecord = 36;
 constexpr size_t kAdRewardBody = 13;
 
 int32_t contentLevel() {
-    const User* u = CurrentPlayer();
+    const User* u = Player();
     return u ? u->GetUserLevel() : 0;
 }
 
@@ -221,7 +220,7 @@ void IapMoneyPanel::buyTouched(size_t cell) {
             return;
         }
         if (GameLogic::GetRewardAdLeftCooltime(RewardAdType(iapm::kBoxAd)) > 0) return;
-        const User* u = CurrentPlayer();
+        const User* u = iapc::Player();
         const EquipmentManager* pieces = u ? u->GetEquipmentManager() : nullptr;
         const int held = pieces ? pieces->GetInventoryCount() : 0;
         const int room = u ? u->GetRecord().equipmentInventorySize() : 0;
@@ -236,7 +235,7 @@ void IapMoneyPanel::buyTouched(size_t cell) {
 }
 
 void IapMoneyPanel::rewardRoad(int8_t kind) {
-    const User* u = CurrentPlayer();
+    const User* u = iapc::Player();
     if (u && u->IsBuyAdsBoosting()) {
         GameChannel* channel = CurrentGameChannel();
         if (!channel || !channel->Send(kReceiveAdRewardReq, kind)) {

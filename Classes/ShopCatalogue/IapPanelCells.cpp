@@ -8,7 +8,6 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -203,8 +202,13 @@ std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType typ
 
 std::string TextOf(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
+User* Player() {
+    World* w = World::Exists() ? World::GetInstance() : nullptr;
+    return w ? w->GetUser() : nullptr;
+}
+
 const ContentQuota* Quota(ContentQuotaType type, int8_t subType) {
-    const User* u = CurrentPlayer();
+    const User* u = Player();
     const ContentQuotaManager* q = u ? u->GetContentQuotaManager() : nullptr;
     return q ? q->FindContentQuota(type, subType) : nullptr;
 }

@@ -20,6 +20,7 @@
 
 class CommonData;
 class ContentQuota;
+class User;
 struct ShopData;
 enum ContentQuotaType : int32_t;
 enum ShopType : int32_t;
@@ -94,6 +95,7 @@ namespace iap_cells {
 std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType type,
                                             ShopType other = ShopType(0));
 std::string TextOf(const std::string& alias);
+User* Player();
 const ContentQuota* Quota(ContentQuotaType type, int8_t subType);
 // The quota's uses left and its most, 0 and 0 without it.
 int32_t QuotaLeft(const ContentQuota* q);

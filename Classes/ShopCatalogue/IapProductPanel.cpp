@@ -16,7 +16,6 @@
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
 #include "Server/CommonData/CommonData.h"
@@ -90,7 +89,7 @@ void groceryPicture(const IapPanelCells& cells, size_t i, const GroceryData& g) 
 }
 
 int64_t goldByLevel(const ShopData& row) {
-    const User* u = CurrentPlayer();
+    const User* u = Player();
     const CommonRuleData* rules = CurrentCommonRules();
     return GoldByLevel(row.rewards[0].value, u ? u->GetUserLevel() : 0, rules ? rules->shop_gold_weight_by_level : 0);
 }
@@ -312,7 +311,7 @@ void IapProductPanel::buyTouched(size_t cell) {
         case PRICE_GROCERY: {
             if (!iapp::groceryQuota(row->dataId)) return;
             const CommonRuleData* rules = CurrentCommonRules();
-            const User* u = CurrentPlayer();
+            const User* u = iapc::Player();
             const Inventory* inv = u ? u->GetInventory() : nullptr;
             const Item* item = inv && rules ? inv->GetItemByDataId(ITEM_TYPE_CONSUMABLE, rules->event_item_grocery_id)
                                             : nullptr;
@@ -326,7 +325,7 @@ void IapProductPanel::buyTouched(size_t cell) {
                 ShowConfirmAction(13, row->price, row->shopType, row->dataId, name);
                 return;
             }
-            const User* u = CurrentPlayer();
+            const User* u = iapc::Player();
             const CommonRuleData* rules = CurrentCommonRules();
             if (!u || !rules) return;
             const int32_t most = rules->max_energy;

@@ -16,7 +16,6 @@
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
@@ -47,6 +46,11 @@ constexpr bool kAreaTable[4][IapShopBoosterPanel::kAreas] = {
 const eng::Color4B kNameOutline(165, 77, 41, 255);
 const eng::Color4B kPriceOutline(82, 15, 1, 255);
 const eng::Color4B kBlack(0, 0, 0, 255);
+
+const User* player() {
+    const World* w = World::Exists() ? World::GetInstance() : nullptr;
+    return w ? w->GetUser() : nullptr;
+}
 
 // The sign beside a booster's price, by what it is paid with.
 const char* signOf(int32_t priceType) {
@@ -168,7 +172,7 @@ int IapShopBoosterPanel::changedEntries(const PacketBase& itemList) const {
 void IapShopBoosterPanel::refill() {
     const CommonData* t = CurrentTables();
     const std::vector<const ShopData*> rows = rowsOnSale(SHOP_BOOSTER);
-    const User* u = CurrentPlayer();
+    const User* u = ib::player();
     const Inventory* inv = u ? u->GetInventory() : nullptr;
     const int32_t premium = User::GetPreminumLevel();
     const bool japanese = TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE;
@@ -206,7 +210,7 @@ void IapShopBoosterPanel::buyTouched(size_t card) {
     const std::string name = IapShopText(row->nameAlias);
     switch (row->priceType) {
         case PRICE_GOLD: {
-            const User* u = CurrentPlayer();
+            const User* u = ib::player();
             const ContentQuotaManager* q = u ? u->GetContentQuotaManager() : nullptr;
             const ContentQuota* quota =
                 q ? q->FindContentQuota(CONTENT_QUOTA_SHOP_PURCHASE, int8_t(row->shopType - 1)) : nullptr;

@@ -8,7 +8,6 @@
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/PotionTables.h"
@@ -28,15 +27,22 @@ int64_t SaturatingMul(int64_t a, int64_t b) {
     return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
 }
 
+namespace {
+const User* player() {
+    World* world = World::Exists() ? World::GetInstance() : nullptr;
+    return world ? world->GetUser() : nullptr;
+}
+}  // namespace
+
 int32_t HeldGrocery(int16_t dataId) {
-    const User* user = CurrentPlayer();
+    const User* user = player();
     const Inventory* items = user ? user->GetInventory() : nullptr;
     const Item* held = items ? items->GetItemByDataId(ITEM_TYPE_CONSUMABLE, dataId) : nullptr;
     return held ? held->GetCount() : 0;
 }
 
 int64_t PlayerGold() {
-    const User* user = CurrentPlayer();
+    const User* user = player();
     return user ? user->GetGold() : 0;
 }
 
