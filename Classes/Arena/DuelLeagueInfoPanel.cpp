@@ -6,7 +6,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Data/GameData.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -71,7 +70,7 @@ void DuelLeagueInfoPanel::Init(eng::Node* parent) {
 
 void DuelLeagueInfoPanel::UpdateUi(float) {
     const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     if (!data) return;
     const int32_t level = user ? user->GetUserLevel() : 0;
     const int count = data->Tables().duelLeagues.size();

@@ -12,7 +12,6 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelTimeline.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Log.h"
@@ -57,7 +56,7 @@ void DuelResultPanel::Init(eng::Node* parent) {
     auto lost = [this] { return won_ != 1; };
     AddRow(rows, SkeletonRow("victory", {0.5f, 0.5f}, 100).Under(mask).Plays("victory", true).Name("victory")
                      .Shown(won));
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     AddRow(rows, LabelRow(user ? std::string(user->GetName()) : std::string(), 32, {0.5f, 0.62f}, 100).Under(mask)
                      .Looks(Plain()).Name("name").Shown(won));
     AddRow(rows, SpriteRow("pvpresult_lose.png", {0.5f, 0.75f}, 100).Under(mask).Name("defeat").Shown(lost));

@@ -5,7 +5,6 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelTimeline.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/LeagueTables.h"
@@ -41,7 +40,7 @@ void LeagueUpgradeAnimPanel::ShowPanel() {
 }
 
 bool LeagueUpgradeAnimPanel::runAnimationAction() {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     const Ranking* ranking = user ? user->GetRanking() : nullptr;
     const CommonData* data = CurrentTables();
     const DuelLeagueData* row = ranking && data ? GetDuelLeagueData(*data, int16_t(ranking->GetLeagueId())) : nullptr;

@@ -5,7 +5,6 @@
 
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -28,7 +27,7 @@ constexpr float kBarOverlap = 5;
 int64_t RankerCutStepRewardPanel::PlayerScore() {
     const CommonData* data = CurrentTables();
     const CommonRuleData* rules = data ? data->GetCommonRuleData() : nullptr;
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     if (!rules || !user) return 0;
     int64_t score = 0;
     for (int d = FIELD_DIFFICULTY_NORMAL; d <= FIELD_DIFFICULTY_NIGHTMARE; ++d)

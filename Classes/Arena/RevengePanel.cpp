@@ -10,7 +10,6 @@
 #include "Classes/Net/Messages/ProgressRankingMessages.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Log.h"
@@ -24,7 +23,7 @@ constexpr int64_t kDay = 86400, kHour = 3600, kMinute = 60;
 const eng::Color3B kWon(255, 181, 0);
 
 const BattleRecord* records() {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     return user ? user->GetBattleRecord() : nullptr;
 }
 

@@ -12,7 +12,6 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -245,7 +244,7 @@ void UserLeagueInfoPanel::checkUserLeagueTutorial() {
 }
 
 void UserLeagueInfoPanel::updateUserLeagueInfo() {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     if (!user) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,User is NULL", LOG_SRC);
         return;

@@ -11,7 +11,6 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -52,7 +51,7 @@ const eng::Vec2 kPlaces[PaladinPanel::kSkillCount] = {
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 const SkillUpgradeManager* upgrades() {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     return user ? user->GetSkillUpgradeManager() : nullptr;
 }
 

@@ -15,7 +15,6 @@
 #include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/MissionTables.h"
@@ -47,7 +46,7 @@ using random_quest_dialog::kWhite;
 using random_quest_dialog::kYellow;
 
 const RandomQuest* HeldRandomQuest() {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     return user ? user->GetRandomQuest() : nullptr;
 }
 

@@ -10,7 +10,6 @@
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PrivateStore.h"
@@ -181,14 +180,14 @@ void TodayWork::UpdateState(int type) {
 }
 
 bool TodayWork::checkTodayWorkDailyMission(int16_t missionDataId) const {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     const MissionManager* missions = user ? user->GetMissionManager() : nullptr;
     const Mission* m = missions ? missions->GetByDataId(MISSION_REPEAT_DAILY, missionDataId) : nullptr;
     return m && m->GetData() && m->GetData()->available && !m->IsAchieved();
 }
 
 bool TodayWork::evaluate(int type, bool* pending) const {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
     if (!user || !rules || !user->GetContentQuotaManager()) return false;

@@ -8,7 +8,6 @@
 #include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelFrames.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Clock.h"
@@ -65,7 +64,7 @@ void GuildAccountBookPanel::Init(eng::Node* parent) {
 }
 
 void GuildAccountBookPanel::UpdateUi(float) {
-    User* user = CurrentPlayer();
+    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     const GuildAccountBook* book = user ? user->GetGuildAccountBook() : nullptr;
     if (!book || !rootNode) return;
     for (size_t i = 0; i < texts_.size(); ++i) texts_[i] = GuildAccountBookTexts(*book, int(i));

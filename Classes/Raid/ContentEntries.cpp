@@ -3,7 +3,6 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -18,7 +17,7 @@ int benefitOf(const CommonData& tables, PremiumBenefitsType benefit, int level) 
 }  // namespace
 
 const ContentQuota* FindPlayerQuota(ContentQuotaType type, int8_t subType) {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     const ContentQuotaManager* quotas = user ? user->GetContentQuotaManager() : nullptr;
     return quotas ? quotas->FindContentQuota(type, subType) : nullptr;
 }

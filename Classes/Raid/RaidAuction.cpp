@@ -4,7 +4,6 @@
 
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Listeners.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Log.h"
@@ -189,7 +188,7 @@ bool RaidAuction::IsBidAvailable(std::string_view ownName) const {
 }
 
 bool RaidAuction::IsBidAvailable() const {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     return IsBidAvailable(user ? user->GetName() : std::string_view());
 }
 

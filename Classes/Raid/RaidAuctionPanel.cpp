@@ -11,7 +11,6 @@
 #include "Classes/Net/Messages/RaidAuctionMessages.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/RaidAuction.h"
@@ -66,7 +65,7 @@ bool smallStateMessage() {
 }
 
 RaidAuction* auction() {
-    User* user = CurrentPlayer();
+    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     return user ? user->GetRaidAuction() : nullptr;
 }
 

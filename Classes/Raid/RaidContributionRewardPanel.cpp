@@ -9,7 +9,6 @@
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/RaidEntryPanelParts.h"
@@ -96,7 +95,7 @@ void RaidContributionRewardPanel::ShowPanel() {
     UpdateUi(0);
     setVisible(true);
     touchEnable(true);
-    User* user = CurrentPlayer();
+    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     if (RandomQuest* quest = user ? user->GetRandomQuest() : nullptr)
         quest->AchieveQuest(RANDOM_QUEST_CHECK_RAID_REWARD, 0, 0);
 }

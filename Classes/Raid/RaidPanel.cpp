@@ -16,7 +16,6 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/RaidOpeners.h"
@@ -280,7 +279,7 @@ void RaidPanel::applyLevelGate(const RaidInfoData* raid) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,raid info data is null, raid type: %d", LOG_SRC, int(selectedRaidType));
         return;
     }
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     const RaidLevelGate g = RaidEntryLevelGate(*data, *raid, user ? user->GetUserLevel() : 0, raid_panel::language());
     view_.enter = g.text;
     Refresh();

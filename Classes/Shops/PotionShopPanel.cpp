@@ -14,7 +14,6 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/CraftSkillBookPanel.h"
@@ -54,7 +53,7 @@ bool PotionShopPanel::entryShown(int i) const {
 
 bool PotionShopPanel::entryAllowed(int i) {
     if (i == kSkillBook) {
-        const User* user = CurrentPlayer();
+        const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
         const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
         if (!upgrades || !upgrades->SkillBookIsNeeded()) {
             ShowToast(TextManager::GetInstance()->GetTextData("SKILL_BOOK_NOT_AVAILABLE"), pm_::kSystemMessage,

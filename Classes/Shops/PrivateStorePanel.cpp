@@ -8,7 +8,6 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/BuyEquipmentPanel.h"
@@ -31,7 +30,7 @@ constexpr int kResetIndex = World::RESET_PRIVATE_STORE;
 
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 PrivateStore* store() {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     return user ? user->GetPrivateStore() : nullptr;
 }
 

@@ -12,7 +12,6 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/RandomStore.h"
@@ -37,7 +36,7 @@ const eng::Vec2 kSlotAt[RandomStoreGroceryPanel::kSlots] = {{0.195f, 0.655f}, {0
 
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 RandomStore* store() {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     return user ? user->GetRandomStore() : nullptr;
 }
 

@@ -5,7 +5,6 @@
 
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Listeners.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBase.h"
@@ -17,7 +16,7 @@ constexpr size_t kInviterAt = 0;
 constexpr size_t kInviterNameAt = 9;
 
 int64_t battleGroupOwnUserNo() {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     return user ? user->GetUserId() : 0;
 }
 

@@ -12,7 +12,6 @@
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/ChatLineRules.h"
@@ -238,7 +237,7 @@ void ChatMessagePanel::AddMessage(int8_t type, const std::string& name, const st
 }
 
 void ChatMessagePanel::AddChannelMoveLine() {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     AddMessage(CHAT_MESSAGE_CHANNEL_MOVE, "",
                TextFormat::Format(TextManager::GetInstance()->GetTextData("CHAT_ENTER_CHANNEL"),
                                   user ? user->GetChatChannel() : 0),
@@ -350,7 +349,7 @@ void ChatMessagePanel::touched(int index) {
 // player; one's own line opens nothing.
 void ChatMessagePanel::openActionMenu(const Line& line) {
     const std::string name = line.sender.substr(0, size_t(kChatMaxNameLength));
-    User* user = CurrentPlayer();
+    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     if (user && user->GetName() == name) return;
     ShowSelectWhisperOrReportViolationPanel(line.score, int8_t(name.size()), name);
     if (user && user->GetRandomQuest()) user->GetRandomQuest()->AchieveQuest(RANDOM_QUEST_CHECK_MAGNIFYING_GLASS, 0, 0);

@@ -8,7 +8,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/TextFormat.h"
@@ -23,7 +22,7 @@ const std::vector<int32_t> kChannelLongTitle{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAG
                                              TEXT_LANGUAGE_THAI};
 
 int32_t playerChannel() {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     return user ? user->GetChatChannel() : 0;
 }
 

@@ -10,7 +10,6 @@
 #include "Classes/Net/Messages/GuildManagementMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/FriendManager.h"
@@ -25,7 +24,7 @@ namespace friend_list_tab {
 const eng::Color3B kPointsColour{255, 181, 0};
 
 FriendManager* friends() {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     return user ? user->GetFriendManager() : nullptr;
 }
 

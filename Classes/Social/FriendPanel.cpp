@@ -7,7 +7,6 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/FriendListPanel.h"
@@ -133,7 +132,7 @@ void FriendPanel::UpdateUi(float) {
 }
 
 std::string FriendPanel::getFriendCountText() {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     const FriendManager* fm = user ? user->GetFriendManager() : nullptr;
     // No clamping: more friends than the window is built for still count.
     return std::to_string(fm ? fm->GetFriendCount() : 0) + " / " + std::to_string(kMaxFriendCount);

@@ -11,7 +11,6 @@
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/MailBox.h"
@@ -50,7 +49,7 @@ void GiftPanel::loadSheets() {
 }
 
 bool GiftPanel::checkIsOverUnique(long long equipmentId) const {
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     const EquipmentManager* equipment = user ? user->GetEquipmentManager() : nullptr;
     const Equipment* piece = equipment ? equipment->GetEquipment(uint64_t(equipmentId)) : nullptr;
     return piece && GameLogic::GetEquipmentEnhancementInfo(piece->GetProp()).grade >= EQUIPMENT_GRADE_UNIQUE;
@@ -65,7 +64,7 @@ void GiftPanel::showReceipt(int8_t attachmentType, long long objectId, long long
                 ShowGetUniqueAnimationPanel(objectId, false);
                 return;
             }
-            const User* user = CurrentPlayer();
+            const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
             const EquipmentManager* equipment = user ? user->GetEquipmentManager() : nullptr;
             if (const Equipment* piece = equipment ? equipment->GetEquipment(uint64_t(objectId)) : nullptr)
                 QueueItemReceiveEffect(REWARD_ATTACHMENT_EQUIPMENT, piece->GetEquipmentType(), piece->GetDataId(), 1);

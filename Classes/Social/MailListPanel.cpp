@@ -11,7 +11,6 @@
 #include "Classes/Net/Messages/OwnedListMailMessages.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/MailBox.h"
@@ -53,7 +52,7 @@ void StyleMailboxList(eng::ui::ListView* list, const eng::Node* root) {
 std::string MailListPanel::text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 MailBox* MailListPanel::mailBox() {
-    User* user = CurrentPlayer();
+    User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     return user ? user->GetMailBox() : nullptr;
 }
 

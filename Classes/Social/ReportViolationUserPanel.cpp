@@ -11,7 +11,6 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/RandomStoreMessages.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/ViolationBlockUserListPanel.h"
@@ -128,7 +127,7 @@ void ReportViolationUserPanel::block() {
         reportTell("ERROR_NAME_INVALID_NAME");
         return;
     }
-    const User* user = CurrentPlayer();
+    const User* user = World::Exists() ? World::GetInstance()->GetUser() : nullptr;
     if (user && user->GetName() == name_) {
         reportTell("ERROR_CHATTING_BLOCK_FAIL_DO_NOT_BLOCK_YOUR_NAME");
         return;
