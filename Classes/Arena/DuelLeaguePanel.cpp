@@ -16,7 +16,6 @@
 #include "Classes/Net/Messages/ProgressRankingMessages.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -44,6 +43,7 @@ const eng::Color3B kTitleColour(243, 228, 216);
 const eng::Color3B kBrown(94, 72, 49);
 const eng::Color3B kCaptionColour(197, 133, 85);
 
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 // The row's background, stretched over it.
@@ -239,7 +239,7 @@ void DuelLeaguePanel::ShowPanel() {
 }
 
 void DuelLeaguePanel::requestRankingList() {
-    const User* user = CurrentPlayer();
+    const User* user = lp::player();
     const Ranking* ranking = user ? user->GetRanking() : nullptr;
     const int league = ranking ? ranking->GetLeagueId() : 0;
     if (leagueId_ != league) {
@@ -313,7 +313,7 @@ void DuelLeaguePanel::acceptList(const PacketBase& p) {
     updateLeagueInfo(leagueId_);
 
     TextManager* tm = TextManager::GetInstance();
-    if (const User* user = CurrentPlayer()) view_.playerName = std::string(user->GetName());
+    if (const User* user = lp::player()) view_.playerName = std::string(user->GetName());
     const long long rank = (long long)p.i64(kListPlayerRankAt) + 1;
     view_.rank = tm->GetDisplayLanguageType() == 0 ? TextFormat::Format("%s %lld", tm->GetTextData("RANK_INFO"), rank)
                                                    : TextFormat::Format("%lld%s", rank, tm->GetTextData("RANK_INFO"));

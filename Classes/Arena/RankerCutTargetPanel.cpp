@@ -18,7 +18,6 @@
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
@@ -37,6 +36,7 @@ namespace ranker_cut {
 const eng::Color3B kButtonText(250, 241, 211);
 const std::vector<int32_t> kJapanese = {TEXT_LANGUAGE_JAPANESE};
 
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 }  // namespace ranker_cut
@@ -139,7 +139,7 @@ void RankerCutTargetPanel::ShowPanel() {
 }
 
 int16_t RankerCutTargetPanel::getCurrentTargetNum(FieldDifficulty difficulty) const {
-    const User* user = CurrentPlayer();
+    const User* user = rc::player();
     return int16_t(kTargets - (user ? int(user->GetRecord().rankerKillCount(difficulty)) : 0));
 }
 
@@ -169,7 +169,7 @@ void RankerCutTargetPanel::updateTarget() {
 }
 
 void RankerCutTargetPanel::updateEntranceQuota() {
-    const User* user = CurrentPlayer();
+    const User* user = rc::player();
     const ContentQuotaManager* quotas = user ? user->GetContentQuotaManager() : nullptr;
     const ContentQuota* quota = quotas ? quotas->FindContentQuota(CONTENT_QUOTA_ENTER_RANKER_CUT, selected_) : nullptr;
     if (!quota) return;
@@ -180,7 +180,7 @@ void RankerCutTargetPanel::updateEntranceQuota() {
 }
 
 void RankerCutTargetPanel::UpdateUi(float) {
-    User* user = CurrentPlayer();
+    User* user = rc::player();
     if (!user) return;
     playerName_ = TextFormat::Format("Lv.%d %s", user->GetHeroLevel(), user->GetName());
     Refresh();

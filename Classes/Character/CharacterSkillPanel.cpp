@@ -21,7 +21,6 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -51,6 +50,7 @@ constexpr float kToastSeconds = 0.85f;
 const char* const kSkillTabAliases[CharacterSkillPanel::kTabCount] = {"SKILL_PASSIVE", "SKILL_PASSIVE_PROB", "SKILL_POTION",
                                                                   "SKILL_PASSIVE_ASSIST"};
 
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 int32_t language() { return TextManager::GetInstance()->GetLanguageType(); }
 bool eastAsian() {
@@ -71,7 +71,7 @@ struct OwnSkill {
 };
 OwnSkill ownSkill(int16_t skillId) {
     OwnSkill own;
-    const User* u = CurrentPlayer();
+    const User* u = player();
     const SkillUpgradeManager* m = u ? u->GetSkillUpgradeManager() : nullptr;
     if (const SkillUpgrade* r = m ? m->GetByDataId(skillId) : nullptr) {
         own.step = r->GetStep();
@@ -304,7 +304,7 @@ bool CharacterSkillPanel::refreshCell(SkillCell& cell) {
                    int(cell.skillId), int(own.step + 1));
         return false;
     }
-    const User* u = CurrentPlayer();
+    const User* u = player();
     bool line1 = false;
     if (u && u->GetUserLevel() < next->userLevelCond) {
         cell.lockLine1 = TextFormat::Format(text("SKILL_UPGRADE_LEVEL_LIMIT"), next->userLevelCond);
@@ -424,7 +424,7 @@ void CharacterSkillPanel::buildDeckBoard(eng::Node* left) {
 }
 
 void CharacterSkillPanel::updateActionSkillDeckTitle() {
-    const User* u = CurrentPlayer();
+    const User* u = skill_tab::player();
     if (!u) return;
     deckTitle_ = TextFormat::Format("%s %d", skill_tab::text("TEXT_CHARACTER_SKILL_DECK"),
                                     int(u->GetRecord().actionSkillDeck()) + 1);
@@ -436,7 +436,7 @@ void CharacterSkillPanel::updateActionSkillSlot() {
     for (eng::ui::Button* b : slotButtons_)
         if (b) b->setTag(0);
     for (SlotView& v : slotViews_) v.next = v.icon = v.weapon = v.lock = false;
-    const User* u = CurrentPlayer();
+    const User* u = player();
     const ActionSkillSlot* decks = u ? u->GetActionSkillSlot() : nullptr;
     const CommonData* data = CurrentTables();
     if (!u || !decks || !data) return Refresh();
@@ -497,7 +497,7 @@ bool CharacterSkillPanel::isActionSkill(int16_t) const {
 }
 
 bool CharacterSkillPanel::isActionSkillEquip(int16_t skillId) const {
-    const User* u = CurrentPlayer();
+    const User* u = skill_tab::player();
     const ActionSkillSlot* decks = u ? u->GetActionSkillSlot() : nullptr;
     if (!decks || skillId == 0) return false;
     for (int i = 0; i < kSlotCount; ++i)
@@ -506,7 +506,7 @@ bool CharacterSkillPanel::isActionSkillEquip(int16_t skillId) const {
 }
 
 void CharacterSkillPanel::onDeckStep(int by) {
-    const User* u = CurrentPlayer();
+    const User* u = skill_tab::player();
     if (!u) return;
     const int d = u->GetRecord().actionSkillDeck();
     if (by < 0 && d > 0) SendGameRequest(kChangeActionSkillDeckReq, int8_t(d - 1));
@@ -589,7 +589,7 @@ void CharacterSkillPanel::createDetailUi(eng::Node* right) {
 void CharacterSkillPanel::updateDetailUi() {
     using namespace skill_tab;
     const CommonData* data = CurrentTables();
-    const User* u = CurrentPlayer();
+    const User* u = player();
     if (!data || !u || !rootNode) return;
     const OwnSkill own = ownSkill(selectedSkillId_);
     const SkillData* row = GetSkillData(*data, selectedSkillId_);

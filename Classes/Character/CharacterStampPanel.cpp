@@ -12,7 +12,6 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/StampPetGuildTables.h"
@@ -33,6 +32,7 @@ constexpr int kColumns = 5;
 const char kEmptyBox[] = "public_equipbox3.png";
 const eng::Color3B kNameColour{255, 211, 161};
 
+User* tabPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 int32_t displayLanguage() { return TextManager::GetInstance()->GetDisplayLanguageType(); }
 std::string stampNodeName(const char* name, int i) { return name + std::to_string(i); }
 
@@ -170,7 +170,7 @@ float CharacterStampPanel::AbilityTotal(int type) const {
 
 void CharacterStampPanel::updateList() {
     using namespace stamp_tab;
-    const User* u = CurrentPlayer();
+    const User* u = tabPlayer();
     const StampManager* stamps = u ? u->GetStampManager() : nullptr;
     if (!stamps || stamps->GetCount() == 0) return;
     // The grid has its 80 cells; kinds past them are counted, not shown.
@@ -189,7 +189,7 @@ void CharacterStampPanel::updateList() {
 
 void CharacterStampPanel::updateAbilityList() {
     abilityTotals.fill(0);
-    const User* u = CurrentPlayer();
+    const User* u = stamp_tab::tabPlayer();
     const StampManager* stamps = u ? u->GetStampManager() : nullptr;
     if (!stamps) return;
     TextManager* tm = TextManager::GetInstance();
@@ -215,7 +215,7 @@ void CharacterStampPanel::updateAbilityList() {
 }
 
 void CharacterStampPanel::onCell(int index) {
-    const User* u = CurrentPlayer();
+    const User* u = stamp_tab::tabPlayer();
     const StampManager* stamps = u ? u->GetStampManager() : nullptr;
     if (const Stamp* stamp = stamps ? stamps->FindStampByIndex(index) : nullptr) ShowStampDetailPanel(stamp->GetDataId());
 }

@@ -14,7 +14,6 @@
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
@@ -52,6 +51,7 @@ const RowLook kRows[DeckSettingPanel::kDeckTypeCount] = {
 };
 
 bool isDeckKind(int t) { return t >= 0 && t < DeckSettingPanel::kDeckTypeCount; }
+User* deckPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string nodeName(int t, const char* what, int j = -1) {
     return std::string(kRows[t].prefix) + what + (j < 0 ? "" : std::to_string(j));
 }
@@ -227,7 +227,7 @@ DeckSettingPanel::DeckSettingRow* DeckSettingPanel::refreshRow(int deckType, int
 
 void DeckSettingPanel::updateEquipmentList() {
     using namespace deck_setting;
-    const User* u = CurrentPlayer();
+    const User* u = deck_setting::deckPlayer();
     if (!u) return;
     equipmentDeckIndex = u->GetRecord().equipmentDeck();
     DeckSettingRow* r = refreshRow(DECK_EQUIPMENT, equipmentDeckIndex);
@@ -249,7 +249,7 @@ void DeckSettingPanel::updateEquipmentList() {
 
 void DeckSettingPanel::updatePotionList() {
     using namespace deck_setting;
-    const User* u = CurrentPlayer();
+    const User* u = deck_setting::deckPlayer();
     const PotionSlot* potions = u ? u->GetPotionSlot() : nullptr;
     if (!potions) return;
     potionDeckIndex = u->GetRecord().potionDeck();
@@ -277,7 +277,7 @@ void DeckSettingPanel::updatePotionList() {
 
 void DeckSettingPanel::updateActionSkillList() {
     using namespace deck_setting;
-    const User* u = CurrentPlayer();
+    const User* u = deck_setting::deckPlayer();
     if (!u) return;
     skillDeckIndex = u->GetRecord().actionSkillDeck();
     DeckSettingRow* r = refreshRow(DECK_ACTION_SKILL, skillDeckIndex);

@@ -9,7 +9,6 @@
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonDataEnums.h"
@@ -28,6 +27,7 @@ constexpr int kWindowZ = 110;
 constexpr float kValueGap = 20;
 const eng::Color3B kGold{255, 177, 0};
 
+User* detailPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 }  // namespace stamp_detail
 
@@ -86,13 +86,13 @@ void StampDetailPanel::ShowPanel() {
     UpdateUi(0);
     setVisible(true);
     touchEnable(true);
-    User* u = CurrentPlayer();
+    User* u = stamp_detail::detailPlayer();
     if (RandomQuest* quests = u ? u->GetRandomQuest() : nullptr) quests->AchieveQuest(RANDOM_QUEST_CHECK_STAMP, 0);
 }
 
 void StampDetailPanel::UpdateUi(float) {
     using namespace stamp_detail;
-    User* u = CurrentPlayer();
+    User* u = detailPlayer();
     StampManager* stamps = u ? u->GetStampManager() : nullptr;
     Stamp* stamp = stamps ? stamps->FindStamp(stampDataId) : nullptr;
     // Without its row the stamp has nothing to show (logged when it came).

@@ -11,7 +11,6 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -31,6 +30,7 @@ constexpr int kPictureZ = 20;
 constexpr int kHints = 4;
 constexpr int8_t kActionBuyShopItem = 13;
 
+User* machinePlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 const ShopData* stampGood() {
     const CommonData* data = CurrentTables();
     const ShopData* good = data ? GetShopData(*data, ShopType(StampMachinePanel::kStampShopType),
@@ -96,7 +96,7 @@ void StampMachinePanel::UpdateUi(float) {
 
 void StampMachinePanel::fill() {
     using namespace stamp_machine;
-    User* u = CurrentPlayer();
+    User* u = machinePlayer();
     const ContentQuotaManager* quotas = u ? u->GetContentQuotaManager() : nullptr;
     const ContentQuota* quota = quotas ? quotas->FindContentQuota(CONTENT_QUOTA_SHOP_PURCHASE, kQuotaSubType) : nullptr;
     if (!quota) {

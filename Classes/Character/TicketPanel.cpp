@@ -13,7 +13,6 @@
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/CustomizeCharacterPanel.h"
@@ -39,6 +38,7 @@ const int16_t kTicketOrder[TicketPanel::kTicketKinds] = {TicketPanel::kNicknameT
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 void toast(const std::string& alias) { ShowToast(text(alias), 0, kToastSeconds); }
 
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 // What one row shows.
 struct HeldTicket {
@@ -50,7 +50,7 @@ struct HeldTicket {
 // The tickets held with a grocery row and a count, in the fixed order.
 std::vector<HeldTicket> heldTickets() {
     std::vector<HeldTicket> held;
-    const User* user = CurrentPlayer();
+    const User* user = player();
     const Inventory* inventory = user ? user->GetInventory() : nullptr;
     if (!inventory) return held;
     for (int16_t id : kTicketOrder) {
@@ -156,7 +156,7 @@ void TicketPanel::onUse(int16_t ticketDataId) {
     switch (ticketDataId) {
         case kNicknameTicket: showChangeNamePanel(kNicknameTicket); return;
         case kGuildNameTicket: {
-            const User* user = CurrentPlayer();
+            const User* user = player();
             if (!user || user->GetGuildNo() == 0) {
                 toast("NOT_GUILD_MEMBER");
                 return;

@@ -8,7 +8,6 @@
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/NameDataMessages.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Server/CommonData/InsultTable.h"
 #include "platform/engine/Label.h"
@@ -54,7 +53,7 @@ void ConfirmChangeNickNamePanel::UpdateUi(float) {
     TextManager* tm = TextManager::GetInstance();
     auto* title = Named<eng::Label>("renameTitle");
     auto* current = Named<eng::Label>("currentName");
-    const User* user = CurrentPlayer();
+    const User* user = DialogUser();
     if (ticketDataId_ == kNicknameTicket) {
         if (title) title->setText(tm->GetTextData("TEXT_TICKET_NICKNAME_CHANGE"));
         if (current && user) current->setText(std::string(user->GetName()));

@@ -10,6 +10,7 @@ namespace {
 constexpr float kDialogMessageSeconds = 0.85f;
 }  // namespace
 
+User* DialogUser() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 void ShowDialogMessage(const std::string& alias) {
     ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kDialogMessageSeconds);

@@ -11,6 +11,10 @@
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
 
+class User;
+// Null while there is no player.
+User* DialogUser();
+
 // The text of alias as a system message (type 0, 0.85 s).
 void ShowDialogMessage(const std::string& alias);
 

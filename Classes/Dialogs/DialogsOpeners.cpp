@@ -16,7 +16,6 @@
 #include "Classes/Dialogs/GuildDialogPanels.h"
 #include "Classes/Dialogs/PartyInvitationPanels.h"
 #include "Classes/Dialogs/ReadingPanels.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Social/BattleGroup.h"
 #include "framework/Base/Log.h"
@@ -122,7 +121,7 @@ void ShowInvitePartyMemberWithName(const std::string& name) {
 // would show a made-up inviter and refuse for nobody.
 void ShowReceivePartyInvitationPanel() {
     PanelManager* pm = PanelManager::GetInstance();
-    const User* user = CurrentPlayer();
+    const User* user = DialogUser();
     const BattleGroup* party = user ? user->GetBattleGroup() : nullptr;
     if (!party) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,battleGroup is NULL", LOG_SRC);

@@ -10,7 +10,6 @@
 #include "Classes/Net/Messages/GuildManagementMessages.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelOpeners.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -39,7 +38,7 @@ const std::vector<int32_t> kWideGradeButtons = {TEXT_LANGUAGE_JAPANESE, TEXT_LAN
                                                 TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
 
 const Guild* playerGuild() {
-    const User* user = CurrentPlayer();
+    const User* user = DialogUser();
     return user ? user->GetGuild() : nullptr;
 }
 

@@ -13,7 +13,6 @@
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelsOpeners.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Social/BattleGroup.h"
 #include "framework/Base/Log.h"
@@ -43,7 +42,7 @@ bool isBlocked(const std::string& name) {
 }
 
 BattleGroup* battleGroup() {
-    const User* user = CurrentPlayer();
+    const User* user = DialogUser();
     return user ? user->GetBattleGroup() : nullptr;
 }
 
@@ -94,7 +93,7 @@ void InvitePartyMemberPanel::invite() {
     using namespace party_dialogs;
     const std::string name = name_.Text();
     if (name.empty()) return;
-    const User* user = CurrentPlayer();
+    const User* user = DialogUser();
     if (user && name == user->GetName()) {
         ShowDialogMessage("ERROR_PARTY_CANNOT_INVITE_YOURSELF");
     } else if (isBlocked(name)) {

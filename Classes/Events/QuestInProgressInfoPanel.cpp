@@ -8,7 +8,6 @@
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Events/MissionManager.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -22,9 +21,10 @@ namespace quest_in_progress {
 
 constexpr float kBoxWidth = 410, kBoxHeight = 190;
 
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 MissionManager* missions() {
-    User* u = CurrentPlayer();
+    User* u = player();
     return u ? u->GetMissionManager() : nullptr;
 }
 
@@ -72,7 +72,7 @@ void QuestInProgressInfoPanel::Init(eng::Node* parent) {
 void QuestInProgressInfoPanel::checkTouched() {
     HidePanel(false);
     const CommonRuleData* rules = CurrentCommonRules();
-    User* u = CurrentPlayer();
+    User* u = player();
     const int64_t limit = rules ? rules->kingdom_quest_level_limit : 0;
     if (u && u->GetUserLevel() < limit) ShowCastlePanel();
     else ShowKingdomQuestPanel(isMissionShown_);

@@ -20,7 +20,6 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -44,6 +43,7 @@ std::string text(const std::string& alias) {
     return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
 }
 std::string nameFont() { return TextManager::Exists() ? TextManager::GetInstance()->GetCharacterNameFont() : ""; }
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 // The player's guild, while he is in one.
 const Guild* guildOf(const User* user) {
     const Guild* g = user ? user->GetGuild() : nullptr;
@@ -158,7 +158,7 @@ void DonationPanel::Init(eng::Node* parent) {
         }).Under(kWindow).Size(Points(110, 50)).Sound(Click::Button).Keep(donateButton_).Name("donate"),
         LabelRow("TEXT_DONATION", 23, {0.5f, 0.5f}, kZ).Under(kDonate).Alias().Outline(),
         ButtonRow("icon_myguild.png", {0.85f, 0.085f}, kZ, [this](eng::ui::Button*) {
-            if (memberRanking_ && guildOf(CurrentPlayer())) memberRanking_->ShowPanel();
+            if (memberRanking_ && guildOf(player())) memberRanking_->ShowPanel();
         }).Under(kWindow).Sound(Click::Button).Name("myGuild"),
         LabelRow("MY_GUILD_TEXT", 20, {0.5f, 0.1f}, kZ).Under(kMyGuild).Alias().Outline(),
     }, this);
@@ -185,7 +185,7 @@ void DonationPanel::Init(eng::Node* parent) {
                     .Text([this](size_t i) { return lines_[i].amount; }));
     BuildRankedRows(rows_, kRows, row, list_, "guild", 0);
 
-    if (const Guild* g = guildOf(CurrentPlayer())) {
+    if (const Guild* g = guildOf(player())) {
         name_ = std::string(g->GetProp().name());
         ShowGuildEmblem(emblem_, g->GetProp().emblemId());
     } else {
@@ -207,7 +207,7 @@ void DonationPanel::ShowPanel() {
     using namespace donation_view;
     if (!rootNode || isVisible()) return;
     SendGameRequest(kGetDonationRankingListReq);
-    if (guildOf(CurrentPlayer())) {
+    if (guildOf(player())) {
         SendGameRequest(kGetGuildMemberDonationRankingReq);
         updateMyGuildRank();
     }
@@ -226,7 +226,7 @@ void DonationPanel::UpdateUi(float dt) {
 
 void DonationPanel::setCost(int type, int64_t step) {
     using namespace donation_view;
-    const User* user = CurrentPlayer();
+    const User* user = player();
     if (!user) return;
     const DonationStep s = StepDonation(amount_, type, step, user->GetGold(), guildOf(user) != nullptr);
     if (s.refused) {
@@ -241,7 +241,7 @@ void DonationPanel::setCost(int type, int64_t step) {
 }
 
 void DonationPanel::updateMyGuildRank() {
-    const User* user = CurrentPlayer();
+    const User* user = donation_view::player();
     if (!user) return;
     rank_ = TextFormat::Format("%d", int(user->GetGuildDonation()));
     Refresh();

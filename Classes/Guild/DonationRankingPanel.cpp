@@ -7,7 +7,6 @@
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/Log.h"
@@ -22,6 +21,7 @@ constexpr int kZ = 100;
 constexpr int kPopupZ = 120;
 constexpr TextureSet kSheet = 24;
 
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string nameFont() { return TextManager::Exists() ? TextManager::GetInstance()->GetCharacterNameFont() : ""; }
 
 }  // namespace donation_popups
@@ -80,7 +80,7 @@ void DonationRankingPanel::Init(eng::Node* parent) {
 }
 
 void DonationRankingPanel::UpdateUi(float) {
-    const User* user = CurrentPlayer();
+    const User* user = donation_popups::player();
     const Guild* g = user ? user->GetGuild() : nullptr;
     if (!g || g->GetProp().guildNo() <= 0) return;
     guildName_ = std::string(g->GetProp().name());
@@ -105,7 +105,7 @@ void DonationRankingPanel::onRanking(const PacketBase& p) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short member donation ranking, size:%zu", LOG_SRC, p.bodyLength());
         return;
     }
-    const User* user = CurrentPlayer();
+    const User* user = player();
     if (!user) return;
     mine_.name = std::string(user->GetName());
     // Rows without a mark keep what they show; only the tail past the

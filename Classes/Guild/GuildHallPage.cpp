@@ -7,7 +7,6 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -15,9 +14,10 @@
 
 namespace guild_hall {
 
+User* Player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 Guild* PlayerGuild() {
-    User* user = CurrentPlayer();
+    User* user = Player();
     return user ? user->GetGuild() : nullptr;
 }
 

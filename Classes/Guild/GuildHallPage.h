@@ -11,12 +11,14 @@
 #include "Classes/Panels/PanelBase.h"
 
 class Guild;
+class User;
 struct GuildProperty;
 
 namespace guild_hall {
 
 constexpr float kToastSeconds = 0.85f;
 
+User* Player();
 // Null without a player or a guild model.
 Guild* PlayerGuild();
 // The guild's record while the model holds a guild (guild number above 0).

@@ -20,7 +20,6 @@
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -42,8 +41,9 @@ constexpr int8_t kQuotaSubType = 1;
 std::string text(const std::string& alias) {
     return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
 }
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 const GuildOccupation* record(int16_t regionId) {
-    const User* user = CurrentPlayer();
+    const User* user = player();
     const GuildOccupationManager* m = user ? user->GetGuildOccupationManager() : nullptr;
     return m ? m->FindGuildOccupation(regionId) : nullptr;
 }
@@ -230,7 +230,7 @@ void GuildOccupationPanel::updateUi() {
     Refresh();
     if (enterLabel_) enterLabel_->setVisible(true);
     if (enterButton_) enterButton_->setEnabled(true);
-    const User* user = CurrentPlayer();
+    const User* user = player();
     const ContentQuotaManager* quotas = user ? user->GetContentQuotaManager() : nullptr;
     const ContentQuota* quota = quotas ? quotas->FindContentQuota(CONTENT_QUOTA_GUILD_OCCUPATION, kQuotaSubType) : nullptr;
     if (!quota) return;

@@ -12,7 +12,6 @@
 #include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Panels/PanelsOpeners.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/FieldTables.h"
@@ -65,7 +64,7 @@ void GuildOccupationRankingPanel::SetRegionId(int16_t regionId, int16_t firstSta
     regionId_ = regionId;
     firstStage_ = firstStage;
     ShowPanel();
-    if (User* user = CurrentPlayer(); user && user->GetRandomQuest())
+    if (User* user = guild_hall::Player(); user && user->GetRandomQuest())
         user->GetRandomQuest()->AchieveQuest(RANDOM_QUEST_CHECK_GUILD_OCCUPATION_RANKING, 0, 0);
 }
 
@@ -87,7 +86,7 @@ void GuildOccupationRankingPanel::UpdateUi(float) {
     const std::string alias = TextManager::Exists() ? TextManager::GetInstance()->GetTextData(r->regionAlias) : "";
     title_ = TextFormat::Format("%s (%d ~ %d)", alias, int(firstStage_), firstStage_ + 2);
     Refresh();
-    const User* user = CurrentPlayer();
+    const User* user = guild_hall::Player();
     const GuildOccupationManager* m = user ? user->GetGuildOccupationManager() : nullptr;
     const GuildOccupation* o = m ? m->FindGuildOccupation(regionId_) : nullptr;
     if (!o) return;

@@ -23,7 +23,6 @@
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonRuleData.h"
@@ -195,7 +194,7 @@ void GuildPanel::updateActionState() {
             if (talkBox_) talkBox_->ShowPanel();
             for (int i = 0; i < actionCount_; ++i)
                 if (actions_[size_t(i)].button) actions_[size_t(i)].button->setVisible(true);
-            const User* user = CurrentPlayer();
+            const User* user = guild_hall::Player();
             if (user && user->GetGuildNo() >= 1) gr::show(info_);
             break;
         }
@@ -223,7 +222,7 @@ void GuildPanel::TouchAction(int place) {
     if (type < 0) return;
     if (type == ACTION_CREATE_GUILD) {
         const CommonRuleData* rules = CurrentCommonRules();
-        const User* user = CurrentPlayer();
+        const User* user = guild_hall::Player();
         const int32_t limit = rules ? rules->guild_creation_level_limit : 0;
         if (user && user->GetUserLevel() < limit) {
             ShowToast(TextFormat::Format(TextManager::GetInstance()->GetTextData("GUILD_CREATION_LIMIT_CONDITOIN"), limit),
@@ -297,7 +296,7 @@ void GuildPanel::onMembers(const PacketBase& p) { handTo(&p, {leader_}); }
 
 void GuildPanel::onApplied(const PacketBase& p) {
     handTo(&p, {invitations_, admission_});
-    const User* user = CurrentPlayer();
+    const User* user = guild_hall::Player();
     if (user && user->GetGuildNo() > 0) backToList();
 }
 

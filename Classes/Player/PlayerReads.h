@@ -13,10 +13,7 @@ class RandomQuest;
 class StampManager;
 struct AppearanceProperty;
 struct PlayerBaseRecord;
-class User;
 
-// The player itself, for a file that reads more of it than one model.
-User* CurrentPlayer();
 const PlayerBaseRecord* PlayerRecord();
 const AppearanceProperty* PlayerAppearance();
 Inventory* PlayerInventory();

@@ -180,24 +180,24 @@ bool User::IsGuildAccountBookPending() const { return !guildAccountBook || guild
 
 // --- the player's reads through the world ---
 
-User* CurrentPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
-
 namespace player_reads {
+
+const User* worldPlayer() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 template <class M, M* (User::*Get)() const>
 M* model() {
-    const User* u = CurrentPlayer();
+    const User* u = worldPlayer();
     return u ? (u->*Get)() : nullptr;
 }
 
 }  // namespace player_reads
 
 const PlayerBaseRecord* PlayerRecord() {
-    const User* u = CurrentPlayer();
+    const User* u = player_reads::worldPlayer();
     return u ? &u->GetRecord() : nullptr;
 }
 const AppearanceProperty* PlayerAppearance() {
-    const User* u = CurrentPlayer();
+    const User* u = player_reads::worldPlayer();
     return u ? &u->GetAppearance() : nullptr;
 }
 Inventory* PlayerInventory() { return player_reads::model<Inventory, &User::GetInventory>(); }
@@ -209,7 +209,7 @@ PetManager* PlayerPets() { return player_reads::model<PetManager, &User::GetPetM
 RandomQuest* PlayerRandomQuest() { return player_reads::model<RandomQuest, &User::GetRandomQuest>(); }
 int PlayerPremiumLevel() { return User::GetPreminumLevel(); }
 bool PlayerOwnsAdBoost() {
-    const User* u = CurrentPlayer();
+    const User* u = player_reads::worldPlayer();
     return u && u->IsBuyAdsBoosting();
 }
-NetHandler* PlayerHandler() { return CurrentPlayer(); }
+NetHandler* PlayerHandler() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }

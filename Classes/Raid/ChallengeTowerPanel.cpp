@@ -30,7 +30,6 @@
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/ContentEntries.h"
@@ -66,6 +65,7 @@ const eng::Color3B kBonusText(237, 216, 193);
 const eng::Color3B kMatched(61, 238, 37);
 const eng::Color3B kNotMatched(255, 14, 13);
 
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 float bonusOf(const FieldData& f, int k) {
@@ -104,7 +104,7 @@ const FieldData* floorOf(int regionId, bool withDifficulty, const RegionMapData*
 namespace tp = tower_panel;
 
 int ChallengeTowerPanel::ClearedFloor() {
-    const User* user = CurrentPlayer();
+    const User* user = tp::player();
     const int c = user ? user->GetRecord().challengeClearStage(tp::kTowerKind) : 0;
     // The map has a hundred floors; a server value past them must not index past the buttons.
     if (c < 0 || c > kFloors)
@@ -331,7 +331,7 @@ void ChallengeTowerPanel::UpdateUi(float) {
 
     std::string description;
     const MissionData* reward = nullptr;
-    User* user = CurrentPlayer();
+    User* user = tp::player();
     const MissionManager* missions = user ? user->GetMissionManager() : nullptr;
     if (const Mission* mission = missions ? missions->GetByDataId(field->rewardMissionId) : nullptr) {
         reward = mission->GetData();
@@ -390,7 +390,7 @@ void ChallengeTowerPanel::updateFieldDetail() {
                               : TextFormat::Format("%.0f%% %s", double(b), tp::text("TEXT_DECREASE")));
         label->setColor(tp::kBonusText);
     }
-    const User* user = CurrentPlayer();
+    const User* user = tp::player();
     const EquipmentManager* pieces = user ? user->GetEquipmentManager() : nullptr;
     const Equipment* weapon = pieces ? pieces->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
     const int w = int(GameLogic::GetWeaponBonusType(weapon ? weapon->GetDataId() : tp::kNoWeaponId));
@@ -419,7 +419,7 @@ void ChallengeTowerPanel::checkWeaponBonusAndSkillSet() {
 
 void ChallengeTowerPanel::claimReward() {
     if (selectedRegionId_ == 0) return;
-    const User* user = CurrentPlayer();
+    const User* user = tp::player();
     const MissionManager* missions = user ? user->GetMissionManager() : nullptr;
     // The claim names mission s + 1999 whatever the field's reward mission is.
     const int16_t id = int16_t(selectedRegionId_ + tp::kClaimMissionOffset);

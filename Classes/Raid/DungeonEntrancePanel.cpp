@@ -20,7 +20,6 @@
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Raid/ContentEntries.h"
@@ -47,6 +46,7 @@ const eng::Color3B kExpired(255, 85, 77);
 const eng::Color3B kWhite(255, 255, 255);
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 const DungeonPassData* passRow(int32_t id) {
     const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
     return data && id > 0 ? GetDungeonPassDataByDataId(*data, int16_t(id)) : nullptr;
@@ -199,7 +199,7 @@ void DungeonEntrancePanel::updateDungeonPassList() {
         s.itemNo = 0;
         s.expired = false;
     }
-    const User* user = CurrentPlayer();
+    const User* user = de::player();
     const Inventory* inventory = user ? user->GetInventory() : nullptr;
     int j = 0;
     for (int i = 0; inventory && i < inventory->GetItemCount() && j < kSlots; ++i) {
@@ -287,7 +287,7 @@ void DungeonEntrancePanel::UpdateUi(float dt) {
 }
 
 void DungeonEntrancePanel::updateFeather() {
-    const User* user = CurrentPlayer();
+    const User* user = de::player();
     const Inventory* inventory = user ? user->GetInventory() : nullptr;
     const Item* feather = inventory ? inventory->GetItemByDataId(de::kFeatherItemType, de::kFeatherId) : nullptr;
     view_.feather = feather && feather->GetCount() > 0;
@@ -309,7 +309,7 @@ void DungeonEntrancePanel::enter() {
     if (selected_ < 0 || selected_ >= kSlots) return;
     const DungeonPassData* row = de::passRow(slots_[size_t(selected_)].passId);
     if (!row) return;
-    const User* user = CurrentPlayer();
+    const User* user = de::player();
     const BattleGroup* party = user ? user->GetBattleGroup() : nullptr;
     const int members = party ? party->GetMemberCount() : 0;
     ShowConfirmAction(de::kConfirmDungeon, row->fieldId, members, 0, de::text("TEXT_ENTER_DUNGUEON"));

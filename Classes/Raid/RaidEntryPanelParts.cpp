@@ -15,7 +15,6 @@
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/EquipmentRules.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
@@ -51,6 +50,7 @@ const char* const kIcons[WeaponBonusBox::kKinds] = {
 std::string text(const std::string& alias) {
     return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
 }
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 std::string potionRefusal(const PotionData& potion) {
     return TextFormat::Format(text("SYSTEM_MSG_POTION_CANNOT_USE_IN_RAID"), text(potion.nameAlias));
@@ -71,7 +71,7 @@ RaidEntries EffectiveRaidEntries(const CommonData& tables, int remaining, int ma
 
 std::optional<RaidEntries> PlayerRaidEntries(int8_t raidType) {
     const CommonData* tables = CurrentTables();
-    User* user = CurrentPlayer();
+    User* user = raid_entry::player();
     const ContentQuotaManager* quotas = user ? user->GetContentQuotaManager() : nullptr;
     const ContentQuota* quota = quotas ? quotas->FindContentQuota(CONTENT_QUOTA_ENTER_RAID, raidType) : nullptr;
     if (!tables || !quota) return std::nullopt;
@@ -186,7 +186,7 @@ bool WeaponBonusBox::Show(const std::array<float, kKinds>& bonuses) {
                          : TextFormat::Format("+%.0f%% %s", v, text("TEXT_INCREASE")));
         l->setTextColor(kNormal);
     }
-    User* user = CurrentPlayer();
+    User* user = player();
     int w = user ? int(GameLogic::GetWeaponBonusType(wornWeaponId(*user))) : 0;
     if (w < 0 || w >= kKinds) w = 0;
     matched_ = positive[size_t(w)];
@@ -198,7 +198,7 @@ RaidEnterDecision DecideRaidEnter(int16_t raidId, bool weaponMatched) {
     using namespace raid_entry;
     RaidEnterDecision d;
     if (raidId == 0) return d;
-    User* user = CurrentPlayer();
+    User* user = player();
     const CommonData* tables = CurrentTables();
     GameData* data = GameData::Exists() ? GameData::GetInstance() : nullptr;
     d.step = RaidEnterStep::Refuse;

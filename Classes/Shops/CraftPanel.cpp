@@ -14,7 +14,6 @@
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/CraftPanel.h"
@@ -88,6 +87,7 @@ std::string cellText(const RandomBoxData& box, int64_t yield) {
     return TextFormat::Format("%s x%lld", name, static_cast<long long>(yield));
 }
 
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 }  // namespace forge_craft
 
@@ -349,7 +349,7 @@ int64_t CraftPanel::getMaxCntMaking() const {
 }
 
 bool CraftPanel::checkIsUnique(int64_t instanceId) const {
-    const User* user = CurrentPlayer();
+    const User* user = forge_craft::player();
     const EquipmentManager* pieces = user ? user->GetEquipmentManager() : nullptr;
     const Equipment* piece = pieces ? pieces->GetEquipment(uint64_t(instanceId)) : nullptr;
     return piece && piece->GetGrade() == EQUIPMENT_GRADE_UNIQUE;
@@ -440,7 +440,7 @@ void CraftPanel::answered(int64_t instanceId) {
         if (checkIsUnique(instanceId)) {
             ShowGetUniqueAnimationPanel(static_cast<long long>(instanceId), false);
         } else {
-            const User* user = CurrentPlayer();
+            const User* user = forge_craft::player();
             const EquipmentManager* pieces = user ? user->GetEquipmentManager() : nullptr;
             const Equipment* piece = pieces ? pieces->GetEquipment(uint64_t(instanceId)) : nullptr;
             if (!piece) return;

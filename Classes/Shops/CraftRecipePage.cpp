@@ -16,7 +16,6 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/EquipmentManager.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/ContentQuotaTables.h"
@@ -37,9 +36,10 @@ constexpr int kConfirmCraft = 6;
 constexpr TextureSet kSheets[] = {12, 13};
 const std::vector<int32_t> kJapanese = {TEXT_LANGUAGE_JAPANESE};
 
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 bool owned(int16_t costumeId) {
-    const User* user = CurrentPlayer();
+    const User* user = player();
     const CostumeManager* costumes = user ? user->GetCostumeManager() : nullptr;
     return costumes && costumes->FindCostume(costumeId);
 }
@@ -350,7 +350,7 @@ void CraftRecipePage::showDetail() {
     if (!e) return;
     const CraftData* row = craft_core::RecipeAt(e->craftIndex);
     if (!row || row->craftType != CRAFT_SKIN) return;
-    User* user = CurrentPlayer();
+    User* user = recipe_page::player();
     EquipmentManager* pieces = user ? user->GetEquipmentManager() : nullptr;
     if (!user || !pieces) return;
     const WornLooks looks = PlayerWornLooks(*user);

@@ -19,7 +19,6 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentsNotification.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
@@ -46,8 +45,9 @@ constexpr int16_t kRecommendQuestId = 3;
 constexpr NotificationType kNewPotionBadge = 19;
 const eng::Color3B kRowText(255, 211, 161);
 
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 PotionSlot* decks() {
-    User* user = CurrentPlayer();
+    User* user = player();
     return user ? user->GetPotionSlot() : nullptr;
 }
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
@@ -71,7 +71,7 @@ namespace ps = potion_setting;
 
 bool PotionSettingPanel::GetSkillBonus(const PotionData& potion, SkillBonus& out) {
     const CommonData* data = CurrentTables();
-    const User* user = CurrentPlayer();
+    const User* user = ps::player();
     const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
     if (!data || !upgrades) return false;
     const SkillData* skill = GetSkillDataByEffectType(*data, CREATURE_KNIGHT, EffectType(potion.effects[0].type));
@@ -288,7 +288,7 @@ void PotionSettingPanel::ShowPanel() {
 }
 
 void PotionSettingPanel::updatePotionLevelLimit() {
-    const User* user = CurrentPlayer();
+    const User* user = ps::player();
     const int32_t level = user ? user->GetUserLevel() : 0;
     for (Row& r : rows_) {
         const PotionData* potion = GameData::GetInstance()->GetPotionData(r.potionId);
@@ -304,7 +304,7 @@ void PotionSettingPanel::updatePotionLevelLimit() {
 }
 
 void PotionSettingPanel::updatePotionStatList() {
-    const User* user = CurrentPlayer();
+    const User* user = ps::player();
     if (!user || !user->GetSkillUpgradeManager()) return;
     const int32_t lang = ps::textLanguage();
     const bool valueFirst = lang == 0 || lang == 5 || lang == 6;
@@ -341,7 +341,7 @@ int PotionSettingPanel::getPotionValueExpress(const PotionEffectData& effect) {
 }
 
 void PotionSettingPanel::UpdateUi(float) {
-    User* user = CurrentPlayer();
+    User* user = ps::player();
     PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
     if (!decks || !rootNode) return;
     decks->calculateWeight();
@@ -376,7 +376,7 @@ void PotionSettingPanel::updateSelectedPotionSlot() {
 }
 
 int PotionSettingPanel::getAvailablePotionCount(int potionId) const {
-    const User* user = CurrentPlayer();
+    const User* user = ps::player();
     const PotionSlot* decks = user ? user->GetPotionSlot() : nullptr;
     if (!decks) return 0;
     const int64_t room = int64_t(user->GetBattleParameter().potionWeightLimit()) - decks->GetCurrentWeight();

@@ -12,7 +12,6 @@
 #include "Classes/Net/Messages/MoneyPotionMessages.h"
 #include "Classes/Player/Listeners.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CreatureType.h"
@@ -31,9 +30,10 @@ constexpr NotificationType kPotionSlotRefillBadges[] = {NOTIFICATION_ARENA_OPEN,
 
 bool potionDeckInRange(int deck) { return deck >= 0 && deck < PotionSlot::kDecks; }
 
+const User* potionSlotUser() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 int32_t potionSlotWeightLimit() {
-    const User* user = CurrentPlayer();
+    const User* user = potionSlotUser();
     return user ? user->GetBattleParameter().potionWeightLimit() : 0;
 }
 
@@ -154,7 +154,7 @@ void PotionSlot::calculateWeight() {
         const SkillData* skill =
             tables ? GetSkillDataByEffectType(*tables, CREATURE_KNIGHT, EffectType(potion->effects[0].type)) : nullptr;
         if (!skill) continue;
-        const User* user = CurrentPlayer();
+        const User* user = potionSlotUser();
         const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
         if (!upgrades) return;
         float added = 0;
@@ -172,7 +172,7 @@ void PotionSlot::calculateWeight() {
 void PotionSlot::UpdateAutoPotionSetting() {
     calculateWeight();
     weightLimit_ = potionSlotWeightLimit();
-    const User* user = CurrentPlayer();
+    const User* user = potionSlotUser();
     const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
     if (!upgrades) return;
     const int64_t room = int64_t(weightLimit_) - currentWeight_;

@@ -13,7 +13,6 @@
 #include "Classes/Net/Messages/CraftingMessages.h"
 #include "Classes/Net/Messages/MoneyPotionMessages.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSettingPanel.h"
@@ -39,6 +38,7 @@ constexpr float kCellHeight = 230;
 const char kPlateOff[] = "button_optionoff.png";
 const char kPlateOn[] = "button_optionon.png";
 
+User* player() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 }  // namespace recommend_deck
@@ -129,7 +129,7 @@ void RecommendPotionDeckPanel::buildCell(const PotionRecommendData& data, float 
 }
 
 void RecommendPotionDeckPanel::UpdateUi(float) {
-    const User* user = CurrentPlayer();
+    const User* user = rd::player();
     const int32_t level = user ? user->GetUserLevel() : 0;
     for (Cell& c : cells_) c.shown = c.row->minLevel <= level && level <= c.row->maxLevel;
     std::vector<eng::ui::Widget*> shown;
@@ -202,7 +202,7 @@ std::vector<int32_t> RecommendPotionDeckPanel::RecommendedCounts(const PotionRec
 
 void RecommendPotionDeckPanel::RecommendPotionDeckSetting() {
     if (!chosen_) return;
-    User* user = CurrentPlayer();
+    User* user = rd::player();
     SendGameRequest(kClearPotionDeckReq);
     if (!user || !user->GetSkillUpgradeManager()) return;
     const std::vector<int32_t> counts = RecommendedCounts(*chosen_, user->GetBattleParameter().potionWeightLimit());

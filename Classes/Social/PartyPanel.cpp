@@ -14,7 +14,6 @@
 #include "Classes/Net/Messages/PartyRecords.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/BattleGroup.h"
@@ -41,9 +40,10 @@ constexpr float kPartyMessageSeconds = 0.85f;
 
 std::string partyText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
+const User* partyUser() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 BattleGroup* partyModel() {
-    const User* user = CurrentPlayer();
+    const User* user = partyUser();
     return user ? user->GetBattleGroup() : nullptr;
 }
 
@@ -62,7 +62,7 @@ const char* partyAreaAlias(GameType type) {
 }
 
 int64_t partyOwnNumber() {
-    const User* user = CurrentPlayer();
+    const User* user = partyUser();
     return user ? user->GetUserId() : 0;
 }
 

@@ -11,7 +11,6 @@
 #include "Classes/Net/Messages/ShopCouponMessages.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
@@ -32,6 +31,7 @@ void recommendTell(const char* alias) {
     ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kRecommendMessageSeconds);
 }
 
+const User* recommendUser() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 int16_t maxRecommender() {
     const CommonRuleData* rules = CurrentCommonRules();
@@ -84,7 +84,7 @@ void RecommenderPanel::Init(eng::Node* parent) {
 }
 
 void RecommenderPanel::UpdateUi(float) {
-    const User* user = CurrentPlayer();
+    const User* user = recommender_panel::recommendUser();
     if (!user || !count_) return;
     if (user->GetRecommenderCount() < recommender_panel::maxRecommender()) {
         const int unrewarded = user->GetRecommendRewardCount();
@@ -106,7 +106,7 @@ const PanelHear<RecommenderPanel> RecommenderPanel::kHears[] = {
 PanelHearsSpan RecommenderPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void RecommenderPanel::registerRecommender() {
-    const User* user = CurrentPlayer();
+    const User* user = recommender_panel::recommendUser();
     if (user && user->GetRecommenderRegistered()) {
         recommender_panel::recommendTell("ERROR_REGISTER_RECOMMENDER_FAIL_ALREADY_RECOMMENDED");
         return;

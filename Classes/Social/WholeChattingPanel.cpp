@@ -11,7 +11,6 @@
 #include "Classes/Net/Messages/FriendChatMessages.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Options/OptionsOpeners.h"
-#include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/BattleGroup.h"
@@ -77,6 +76,7 @@ bool chatSmallText() {
 void chatSay(const std::string& text) { ShowToast(text, 0, kWholeChatSaySeconds); }
 void chatSayAlias(const char* alias) { chatSay(TextManager::GetInstance()->GetTextData(alias)); }
 
+User* chatUser() { return World::Exists() ? World::GetInstance()->GetUser() : nullptr; }
 
 std::string channelText(const User* user) {
     return TextFormat::Format(TextManager::GetInstance()->GetTextData("CHAT_CHANNEL_TEXT"),
@@ -296,7 +296,7 @@ void WholeChattingPanel::changeTab(int32_t tab) {
     }
     TextManager* tm = TextManager::GetInstance();
     switch (tab) {
-        case TAB_WHOLE: channelText_ = channelText(CurrentPlayer()); break;
+        case TAB_WHOLE: channelText_ = channelText(chatUser()); break;
         case TAB_GUILD: channelText_ = tm->GetTextData("LOBBY_KNIGHTS_TEXT"); break;
         case TAB_PARTY: channelText_ = tm->GetTextData("TEXT_PARTY_TITLE"); break;
         case TAB_SYSTEM: channelText_ = tm->GetTextData("CHATTING_SYSTEM"); break;
@@ -310,7 +310,7 @@ void WholeChattingPanel::changeTab(int32_t tab) {
 }
 
 void WholeChattingPanel::tabPressed(int tab) {
-    const User* user = CurrentPlayer();
+    const User* user = chatUser();
     if (tab == TAB_GUILD && !(user && user->GetGuildNo() != 0)) {
         chatSayAlias("NOT_GUILD_MEMBER");
         return;
@@ -328,7 +328,7 @@ void WholeChattingPanel::tabPressed(int tab) {
 void WholeChattingPanel::updateNotification() {
     World* world = World::Exists() ? World::GetInstance() : nullptr;
     auto count = [world](NotificationType type) { return world ? world->GetNotificationCount(type) : 0; };
-    const User* user = CurrentPlayer();
+    const User* user = chatUser();
     const BattleGroup* party = user ? user->GetBattleGroup() : nullptr;
     const bool shown[kTabCount] = {
         false,
@@ -405,7 +405,7 @@ void WholeChattingPanel::sendPressed() {
 }
 
 void WholeChattingPanel::sendChatMessage(std::string text) {
-    const User* user = CurrentPlayer();
+    const User* user = chatUser();
     ChatSender sender;
     if (user) {
         sender.blockState = user->GetRecord().blockState();
