@@ -37,10 +37,8 @@ constexpr int16_t kToDoRankerCut = 12;
 constexpr int16_t kToDoDuel = 17, kToDoDuelAgain = 18;
 constexpr int16_t kQuestDuel = 52, kQuestDuelAgain = 88;
 
-const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-
 const ContentsReleaseData* rankerCutRelease() {
-    const CommonData* data = tables();
+    const CommonData* data = CurrentTables();
     return data ? GetContentsReleaseData(*data, ContentsType(kRankerCutContents)) : nullptr;
 }
 
@@ -89,7 +87,7 @@ bool ArenaPanel::entryAllowed(int i) {
         ShowToast(ap::text("OPTION_PREPARING"), ap::kSystemMessage, ap::kMessageSeconds);
         return false;
     }
-    const CommonData* data = ap::tables();
+    const CommonData* data = CurrentTables();
     const CommonRuleData* rules = data ? data->GetCommonRuleData() : nullptr;
     const int16_t limit = rules ? rules->ranker_cut_entrance_level_limit : 0;
     World* w = ap::world();

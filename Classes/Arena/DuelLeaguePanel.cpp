@@ -43,7 +43,6 @@ const eng::Color3B kTitleColour(243, 228, 216);
 const eng::Color3B kBrown(94, 72, 49);
 const eng::Color3B kCaptionColour(197, 133, 85);
 
-const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
 User* player() { return World::CurrentUser(); }
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
@@ -195,7 +194,7 @@ void DuelLeaguePanel::buildRankingRows(bool english) {
 
 void DuelLeaguePanel::buildRewardRows(bool english) {
     // The ranges are those of the first group, whatever league is shown.
-    const CommonData* data = lp::tables();
+    const CommonData* data = CurrentTables();
     size_t count = 0;
     while (data && GetDuelRewardDataByIndex(*data, DUEL_GROUP_BEGINNER, int(count))) ++count;
     const bool chinese = TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_CHINESE ||
@@ -251,7 +250,7 @@ void DuelLeaguePanel::requestRankingList() {
     const int64_t now = CurrentServerTime();
     if (now - lastRequestTime_ <= kRefreshSeconds) return;
     lastRequestTime_ = now;
-    const CommonData* data = lp::tables();
+    const CommonData* data = CurrentTables();
     const int index = data && user ? GetDuelLeagueIndex(*data, user->GetUserLevel()) : 0;
     SendGameRequest(kGetRankingListReq, int8_t(RANKING_TYPE_DUEL_LEAGUE), int16_t(index + 1));
 }
@@ -327,7 +326,7 @@ void DuelLeaguePanel::acceptList(const PacketBase& p) {
 }
 
 void DuelLeaguePanel::updateLeagueInfo(int16_t leagueId) {
-    const CommonData* data = lp::tables();
+    const CommonData* data = CurrentTables();
     if (!data) return;
     const std::string name = GameLogic::GetLeagueNameByLeagueId(leagueId);
     const DuelGroup group = GameLogic::GetDuelGroupByLeagueId(leagueId);

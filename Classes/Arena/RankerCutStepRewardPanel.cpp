@@ -22,12 +22,10 @@ namespace {
 constexpr float kInnerWidth = 4500, kInnerHeight = 300;
 constexpr float kBarOverlap = 5;
 
-const CommonData* stepTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-
 }  // namespace
 
 int64_t RankerCutStepRewardPanel::PlayerScore() {
-    const CommonData* data = stepTables();
+    const CommonData* data = CurrentTables();
     const CommonRuleData* rules = data ? data->GetCommonRuleData() : nullptr;
     const User* user = World::CurrentUser();
     if (!rules || !user) return 0;
@@ -69,7 +67,7 @@ bool RankerCutStepRewardPanel::Build() {
     view->setName("gauge");
     window->addChild(view, 110);
 
-    const CommonData* data = stepTables();
+    const CommonData* data = CurrentTables();
     const int count = data ? GetScoreRewardDataCountByType(*data, RANKING_REWARD_TYPE_RANKER_CUT) : 0;
     int32_t previous = 0;
     float x = kBarOverlap, lastWidth = 0;

@@ -36,7 +36,6 @@ namespace ranker_cut {
 const eng::Color3B kButtonText(250, 241, 211);
 const std::vector<int32_t> kJapanese = {TEXT_LANGUAGE_JAPANESE};
 
-const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
 User* player() { return World::CurrentUser(); }
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
@@ -145,7 +144,7 @@ int16_t RankerCutTargetPanel::getCurrentTargetNum(FieldDifficulty difficulty) co
 }
 
 int16_t RankerCutTargetPanel::getPotionCount(FieldDifficulty difficulty) const {
-    const CommonData* data = rc::tables();
+    const CommonData* data = CurrentTables();
     const CommonRuleData* rules = data ? data->GetCommonRuleData() : nullptr;
     if (!rules || difficulty < FIELD_DIFFICULTY_NORMAL || difficulty > FIELD_DIFFICULTY_NIGHTMARE) return 0;
     return rules->ranker_potion_slot_count[difficulty];
@@ -202,7 +201,7 @@ void RankerCutTargetPanel::start() {
         ShowToast(rc::text("TEXT_RANKER_CUT_COMPLETE_STAGE"), 0, 0.85f);
         return;
     }
-    const CommonData* data = rc::tables();
+    const CommonData* data = CurrentTables();
     const RegionMapData* region =
         data ? GetRegionMapDataByTypeDifficulty(*data, FIELD_CONTENTS_RANKER_CUT, d) : nullptr;
     if (!region) {

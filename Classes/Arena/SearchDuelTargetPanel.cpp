@@ -62,10 +62,6 @@ User* player() {
     World* w = world();
     return w ? w->GetUser() : nullptr;
 }
-const CommonRuleData* rules() {
-    const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
-    return data ? data->GetCommonRuleData() : nullptr;
-}
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 // A switch: its "on" button with the caption in its colour, and the "off"
@@ -133,7 +129,7 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachAt(parent, 101);
     const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
-    const CommonRuleData* r = dsr::rules();
+    const CommonRuleData* r = CurrentCommonRules();
     view_.entranceCost = TextFormat::Format("-%d", r ? r->energy_cost_by_training : 0);
     view_.fatigue = TextFormat::Format(dsr::text("TEXT_DUEL_FATIGUE_DESC"), 0);
     const bool& normal = view_.normal;
@@ -271,7 +267,7 @@ void SearchDuelTargetPanel::UpdateUi(float) {
     const Ranking* ranking = user->GetRanking();
     view_.points[0] = TextFormat::Format("%d pt", int32_t(ranking ? ranking->GetDuelPoint() : 0));
     if (const PotionSlot* potions = user->GetPotionSlot()) updatePotionSlot(0, potions->GetDeck(potions->GetCurrentDeck()));
-    const CommonRuleData* r = dsr::rules();
+    const CommonRuleData* r = CurrentCommonRules();
     const int64_t perLevel = r ? r->training_target_searching_cost : 0;
     view_.searchCost = Util::numberToCurrency(perLevel * int64_t(user->GetUserLevel()));
     Refresh();
@@ -321,7 +317,7 @@ void SearchDuelTargetPanel::startDuel(bool automatic) {
 }
 
 void SearchDuelTargetPanel::updateEntranceCost() {
-    const CommonRuleData* r = dsr::rules();
+    const CommonRuleData* r = CurrentCommonRules();
     const User* user = dsr::player();
     if (!r) return;
     const int8_t timeSaving = user ? user->GetRecord().duelTimeSaving() : 0;
@@ -353,7 +349,7 @@ void SearchDuelTargetPanel::updateDuelAuto() {
 void SearchDuelTargetPanel::updateFatigue() {
     const User* user = dsr::player();
     const Ranking* ranking = user ? user->GetRanking() : nullptr;
-    const CommonRuleData* r = dsr::rules();
+    const CommonRuleData* r = CurrentCommonRules();
     if (!ranking || !r) return;
     const int64_t fought = int64_t(ranking->GetWinCount()) + int64_t(ranking->GetLoseCount());
     fatigueCount_ = int32_t(std::clamp<int64_t>(fought, INT32_MIN, INT32_MAX));

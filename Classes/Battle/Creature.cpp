@@ -37,10 +37,6 @@ constexpr int kCreatureBaseSkillIndex = 0;
 
 User* creaturePlayer() { return World::CurrentUser(); }
 
-const CommonData* creatureTables() {
-    return Singleton<GameData>::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
-}
-
 const WeaponData* creatureWeapon(int16_t dataId) {
     return Singleton<GameData>::Exists() ? GameData::GetInstance()->GetWeaponData(dataId) : nullptr;
 }
@@ -105,7 +101,7 @@ bool Creature::Init(const CreatureProperty& property, PartyType partyType, std::
 
     updateWeaponInfo();
     const WeaponData* weapon = creatureWeapon(GetEquipped(EQUIPMENT_TYPE_WEAPON));
-    const CommonData* tables = creatureTables();
+    const CommonData* tables = CurrentTables();
     baseSkill_ = tables ? GetSkillDataByWeapon(*tables, CreatureType(property_.creatureType()), kCreatureBaseSkillIndex,
                                                weaponType_, weapon ? weapon->oneHand : true)
                         : nullptr;
@@ -125,7 +121,7 @@ void Creature::takePlayerPotions() {
     const PetManager* pets = player->GetPetManager();
     const Pet* pet = pets ? pets->FindPet(int16_t(pets->GetEquippedPetId())) : nullptr;
     if (!pet) return;
-    const CommonData* tables = creatureTables();
+    const CommonData* tables = CurrentTables();
     const PetData* row = tables ? GetPetData(*tables, pet->GetDataId(), pet->GetLevel()) : nullptr;
     if (!row) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,pet data is null, data id: %d, level: %d (%d)", LOG_SRC,

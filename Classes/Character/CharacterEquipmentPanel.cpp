@@ -8,7 +8,6 @@
 #include "Classes/Battle/UiCreature.h"
 #include "Classes/Character/BattleValueTexts.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
-#include "Classes/Character/EquipmentLook.h"
 #include "Classes/Costume/CostumeManager.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Net/GameChannel.h"
@@ -21,6 +20,7 @@
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Upgrade/PieceTableRow.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
@@ -201,13 +201,12 @@ void CharacterEquipmentPanel::UpdateUi(float) {
         if (slot.button) slot.button->setEnabled(false);
         const Equipment* piece = pieces ? pieces->GetEquipped(EquipmentType(t)) : nullptr;
         if (!piece) continue;
-        const EquipmentLook look = LookOfEquipment(piece->GetEquipmentType(), piece->GetDataId());
-        if (look.result == EquipmentLook::NoSuchType)
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type, type:%d", LOG_SRC, t);
-        if (!look.found()) continue;
+        const PieceTableRow row = FindPieceTableRow(piece->GetEquipmentType(), piece->GetDataId());
+        if (!row.knownType()) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type, type:%d", LOG_SRC, t);
+        if (!row.found()) continue;
         if (slot.button) slot.button->setEnabled(true);
         slot.worn = true;
-        slot.icon = look.icon;
+        slot.icon = row.icon;
     }
     Refresh();
 }

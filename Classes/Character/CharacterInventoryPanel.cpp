@@ -10,7 +10,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/CharacterChildPanels.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
-#include "Classes/Character/EquipmentLook.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Net/GameChannel.h"
@@ -27,8 +26,10 @@
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Upgrade/PieceTableRow.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "Server/CommonData/CommonDataEnums.h"
+#include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/PotionTables.h"
 #include "framework/Base/ByteWriter.h"
 #include "framework/Base/Log.h"
@@ -480,14 +481,14 @@ void CharacterInventoryPanel::fillEquipment() {
         const int step = piece->GetEnhancementStep();
         v.step = step > 0 ? "+" + std::to_string(step) : std::string();
         v.stepShown = true;
-        const EquipmentLook look = LookOfEquipment(piece->GetEquipmentType(), piece->GetDataId());
+        const PieceTableRow row = FindPieceTableRow(piece->GetEquipmentType(), piece->GetDataId());
         // Without its row the cell shows the blank picture, never the last piece's.
-        v.picture = look.found() ? look.icon : std::string("public_equipbox3.png");
-        if (!look.found()) continue;
-        if (look.weapon) (look.oneHand ? v.oneHand : v.twoHand) = true;
-        if (look.transcendLevel > 0) {
+        v.picture = row.found() ? row.icon : std::string("public_equipbox3.png");
+        if (!row.found()) continue;
+        if (row.weapon) (row.weapon->oneHand ? v.oneHand : v.twoHand) = true;
+        if (row.transcendLevel > 0) {
             v.breakLimit = true;
-            v.breakLevel = std::to_string(look.transcendLevel);
+            v.breakLevel = std::to_string(row.transcendLevel);
         }
     }
 }

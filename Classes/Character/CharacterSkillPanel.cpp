@@ -50,7 +50,6 @@ constexpr float kToastSeconds = 0.85f;
 const char* const kSkillTabAliases[CharacterSkillPanel::kTabCount] = {"SKILL_PASSIVE", "SKILL_PASSIVE_PROB", "SKILL_POTION",
                                                                   "SKILL_PASSIVE_ASSIST"};
 
-const CommonData* skillTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
 User* player() { return World::CurrentUser(); }
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 int32_t language() { return TextManager::GetInstance()->GetLanguageType(); }
@@ -196,7 +195,7 @@ void CharacterSkillPanel::buildList(int t, eng::Node* left) {
         list->setScrollBarColor(eng::Color3B(245, 239, 223));
         list->setScrollBarPositionFromCorner(FractionOf(left, 0.00001f, 0.01f));
     }
-    const CommonData* data = skillTables();
+    const CommonData* data = CurrentTables();
     if (!data || !list) return;
     const float nameX = 0.23f;
     const std::vector<int16_t> ids = SkillsOfTab(*data, t);
@@ -298,7 +297,7 @@ bool CharacterSkillPanel::refreshCell(SkillCell& cell) {
     cell.lockLine1.clear();
     cell.lockLine2.clear();
     if (own.step > SkillUpgradeManager::kLastStep - 1) return true;
-    const CommonData* data = skillTables();
+    const CommonData* data = CurrentTables();
     const SkillUpgradeData* next = data ? GetSkillUpgradeData(*data, cell.skillId, int16_t(own.step + 1)) : nullptr;
     if (!next) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid skill upgrade data, skill id: %d, level: %d", LOG_SRC,
@@ -439,7 +438,7 @@ void CharacterSkillPanel::updateActionSkillSlot() {
     for (SlotView& v : slotViews_) v.next = v.icon = v.weapon = v.lock = false;
     const User* u = player();
     const ActionSkillSlot* decks = u ? u->GetActionSkillSlot() : nullptr;
-    const CommonData* data = skillTables();
+    const CommonData* data = CurrentTables();
     if (!u || !decks || !data) return Refresh();
     emptySlotIndex_ = decks->GetEmptySlotIndex();
     const CommonRuleData* rules = data->GetCommonRuleData();
@@ -492,7 +491,7 @@ void CharacterSkillPanel::updateActionSkillEquipedWidget() {
 }
 
 bool CharacterSkillPanel::isActionSkill(int16_t) const {
-    const CommonData* data = skill_tab::skillTables();
+    const CommonData* data = CurrentTables();
     const SkillData* row = data ? GetSkillData(*data, selectedSkillId_) : nullptr;
     return row && TabOfSkillType(row->skillType) == TAB_ACTION;
 }
@@ -589,7 +588,7 @@ void CharacterSkillPanel::createDetailUi(eng::Node* right) {
 
 void CharacterSkillPanel::updateDetailUi() {
     using namespace skill_tab;
-    const CommonData* data = skillTables();
+    const CommonData* data = CurrentTables();
     const User* u = player();
     if (!data || !u || !rootNode) return;
     const OwnSkill own = ownSkill(selectedSkillId_);

@@ -4,7 +4,6 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/ActionSkillSlot.h"
-#include "Classes/Character/EquipmentLook.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
@@ -18,6 +17,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
+#include "Classes/Upgrade/PieceTableRow.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/PotionTables.h"
@@ -51,7 +51,6 @@ const RowLook kRows[DeckSettingPanel::kDeckTypeCount] = {
 };
 
 bool isDeckKind(int t) { return t >= 0 && t < DeckSettingPanel::kDeckTypeCount; }
-const CommonData* deckTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
 User* deckPlayer() { return World::CurrentUser(); }
 std::string nodeName(int t, const char* what, int j = -1) {
     return std::string(kRows[t].prefix) + what + (j < 0 ? "" : std::to_string(j));
@@ -235,15 +234,15 @@ void DeckSettingPanel::updateEquipmentList() {
     if (!r) return;
     for (SlotView& slot : r->slots) slot.frame = slot.icon = false;
     const EquipmentManager* gear = u->GetEquipmentManager();
-    const CommonData* data = deck_setting::deckTables();
+    const CommonData* data = CurrentTables();
     if (!gear || !data) return;
     for (int t = EQUIPMENT_TYPE_WEAPON; t <= EQUIPMENT_TYPE_BELT; ++t) {
         const Equipment* worn = gear->GetEquipped(EquipmentType(t));
         if (!worn) continue;
-        const EquipmentLook look = LookOfEquipment(int8_t(t), worn->GetDataId());
-        if (!look.found()) continue;
+        const PieceTableRow row = FindPieceTableRow(int8_t(t), worn->GetDataId());
+        if (!row.found()) continue;
         SlotView& slot = r->slots[size_t(t - EQUIPMENT_TYPE_WEAPON)];
-        slot.picture = look.icon;
+        slot.picture = row.icon;
         slot.icon = slot.frame = true;
     }
 }
@@ -255,7 +254,7 @@ void DeckSettingPanel::updatePotionList() {
     if (!potions) return;
     potionDeckIndex = u->GetRecord().potionDeck();
     DeckSettingRow* r = refreshRow(DECK_POTION, potionDeckIndex);
-    const CommonData* data = deck_setting::deckTables();
+    const CommonData* data = CurrentTables();
     if (!r || !data) return;
     const PotionSlotProperty deck = potions->GetDeck(potions->GetCurrentDeck());
     for (int i = 0; i < PotionSlotProperty::kSlots; ++i) {
@@ -288,7 +287,7 @@ void DeckSettingPanel::updateActionSkillList() {
         slot.icon = slot.mismatch = false;
     }
     const ActionSkillSlot* decks = u->GetActionSkillSlot();
-    const CommonData* data = deck_setting::deckTables();
+    const CommonData* data = CurrentTables();
     if (!decks || !data) return;
     for (int i = 0; i < SlotsOf(DECK_ACTION_SKILL); ++i) {
         eng::NineSliceSprite* frame = r->slotFrames[size_t(i)];

@@ -50,8 +50,6 @@ const eng::Vec2 kPlaces[PaladinPanel::kSkillCount] = {
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-const CommonData* commonTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-
 const SkillUpgradeManager* upgrades() {
     const User* user = World::CurrentUser();
     return user ? user->GetSkillUpgradeManager() : nullptr;
@@ -71,7 +69,7 @@ std::string effectText(int16_t skillId, int16_t level) {
 
 // A paladin skill's row; a missing one is logged.
 const SkillData* skillRow(int16_t skillId) {
-    const CommonData* data = commonTables();
+    const CommonData* data = CurrentTables();
     const SkillData* row = data ? GetSkillData(*data, skillId) : nullptr;
     if (!row) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,skill data is null, %d", LOG_SRC, int(skillId));
     return row;
@@ -229,7 +227,7 @@ bool PaladinPanel::readUpgradeCost() {
         isMaxTotal_ = true;
         return false;
     }
-    const CommonData* data = commonTables();
+    const CommonData* data = CurrentTables();
     const PaladinUpgradeCostData* row = data ? GetPaladinUpgradeCostData(*data, int16_t(total + 1)) : nullptr;
     if (!row) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid upgrade cost, totalLevel:%d", LOG_SRC, total);

@@ -83,8 +83,7 @@ void SoulStrengthPanel::UpdateUi(float) {
     if (stones())
         stones()->setText(TextFormat::Format(tm->GetTextData("REINCARNATION_SKILL_POINT_ACQUISITION"),
                                              int32_t(GameLogic::GetRequiredStoneSoulStrength())));
-    const CommonData* tables = CurrentTables();
-    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    const CommonRuleData* rules = CurrentCommonRules();
     if (spRange_)
         spRange_->setText(TextFormat::Format(tm->GetTextData("SOULSTRENGTH_SKILL_POINT_ACQUISITION"),
                                              int32_t(rules ? rules->soul_strengthening_min_acquisition_sp : 0),

@@ -30,10 +30,9 @@ constexpr int kPictureZ = 20;
 constexpr int kHints = 4;
 constexpr int8_t kActionBuyShopItem = 13;
 
-const CommonData* machineTables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
 User* machinePlayer() { return World::CurrentUser(); }
 const ShopData* stampGood() {
-    const CommonData* data = machineTables();
+    const CommonData* data = CurrentTables();
     const ShopData* good = data ? GetShopData(*data, ShopType(StampMachinePanel::kStampShopType),
                                               StampMachinePanel::kStampGoodId)
                                 : nullptr;
@@ -111,7 +110,7 @@ void StampMachinePanel::fill() {
     const StampManager* stamps = u->GetStampManager();
     if (drawButton) drawButton->setEnabled(remaining > 0 && !(stamps && stamps->HasAllStamp()));
     const ShopData* good = stampGood();
-    const CommonData* data = machineTables();
+    const CommonData* data = CurrentTables();
     if (!good || !data) return;
     price_ = TextFormat::Format("%lld", (long long)StampPrice(*data, *good, User::GetPreminumLevel()));
     advice_ = TextManager::GetInstance()->GetTextData(
@@ -121,7 +120,7 @@ void StampMachinePanel::fill() {
 void StampMachinePanel::onDraw() {
     using namespace stamp_machine;
     const ShopData* good = stampGood();
-    const CommonData* data = machineTables();
+    const CommonData* data = CurrentTables();
     if (!good || !data) return;
     const int64_t price = StampPrice(*data, *good, User::GetPreminumLevel());
     price_ = TextFormat::Format("%lld", (long long)price);

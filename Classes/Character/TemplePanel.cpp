@@ -6,6 +6,7 @@
 #include "Classes/Character/PaladinPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/Equipment.h"
@@ -48,29 +49,18 @@ void TemplePanel::Init(eng::Node* parent) {
     using namespace temple_view;
     if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kTempleSheet);
     AttachAt(parent, kZOrder);
-    BuiltNodes n = BuildNodes(this, {
-        SpriteRow("bg_temple.png", {0.5f, 0.5f}, kZOrder).Cascade().Keep(background_).Name("background"),
-    }, this);
-    if (!background_) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,temple background not built", LOG_SRC);
+    if (!(background_ = AddHallBackdrop(this, parent, "bg_temple.png", kZOrder, "temple"))) {
         HidePanel(false);
         return;
     }
-    // Placed on the parent's centre, whatever the panel's own size.
-    if (parent) background_->setPosition(FractionOf(parent, 0.5f, 0.5f));
     rootNode = background_;
 
     const eng::Size bg = background_->contentSize();
     figure_ = std::make_unique<UiCreature>();
     figure_->Init(background_, eng::Vec2(0.805f * bg.width, 0.18f * bg.height), 0.65f, false, kWidgetZ);
 
-    if ((npc_ = eng::create<NpcDialoguePanel>())) {
-        npc_->Init(background_);
-        npc_->SetNpcId(kNpcId);
-        npc_->ShowPanel();
-    } else {
+    if (!(npc_ = NpcDialoguePanel::MakeShown(background_, kNpcId)))
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,temple view not made, view:NpcDialoguePanel", LOG_SRC);
-    }
     paladin_ = makeView<PaladinPanel>(this, background_, "PaladinPanel");
     if ((donation_ = MakeTempleDonationView())) {
         donation_->Init(background_);

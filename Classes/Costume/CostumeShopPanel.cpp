@@ -65,12 +65,6 @@ std::string heldCount(int16_t groceryId) {
     return TextFormat::Format("%d", item ? item->GetCount() : 0);
 }
 
-const CommonRuleData* rules() {
-    GameData* d = GameData::GetInstance();
-    const CommonData* t = d ? d->GetCommonData() : nullptr;
-    return t ? t->GetCommonRuleData() : nullptr;
-}
-
 const GroceryData* grocery(int16_t id) {
     GameData* d = GameData::GetInstance();
     return d ? d->GetGroceryData(id) : nullptr;
@@ -122,7 +116,7 @@ void CostumeShopPanel::Init(eng::Node* parent) {
     std::vector<NodeRow> counters;
     if (const GroceryData* coin = grocery(kExtractionCoin))
         counterRows(counters, 0.11f, coin->iconImg, 0.7f, "coinCount", coinCount_);
-    const CommonRuleData* r = rules();
+    const CommonRuleData* r = CurrentCommonRules();
     if (r && r->shop_event_item_visible)
         if (const GroceryData* item = grocery(r->event_item_grocery_id))
             counterRows(counters, 0.2f, item->iconImg, 0.6f, "eventCount", eventCount_);
@@ -192,7 +186,7 @@ void CostumeShopPanel::changeTab(int tab) {
 }
 
 void CostumeShopPanel::updateEventItem() {
-    const CommonRuleData* r = rules();
+    const CommonRuleData* r = CurrentCommonRules();
     if (!r || !r->shop_event_item_visible) return;
     eventCount_ = heldCount(r->event_item_grocery_id);
     Refresh();

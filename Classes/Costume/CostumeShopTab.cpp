@@ -7,6 +7,7 @@
 #include "Classes/Costume/CostumeManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -155,11 +156,7 @@ void CostumeShopTab::buildStrip(eng::Node* content, size_t count, const CardStri
 
 std::vector<NodeRow> costume_cards::SaleCardRows(const SaleCard& c, const Cards& cards, NodeRow::Act buy) {
     std::vector<NodeRow> rows;
-    const int root = AddRow(rows, LayoutRow("", Points(c.width, 465), {0, 0}, 0).Anchor(0.5f, 0.5f));
-    const int box = AddRow(rows, NineSliceRow("packagestore_goosbox.png", Points(c.width, 465), {0.5f, 0.5f}, 0)
-                                     .Under(root).Anchor(0.5f, 0.5f).Name("box"));
-    const int strip = AddRow(rows, NineSliceRow("guild_informationtap.png", Points(c.width, 52), {0.5f, 1.0f}, 100)
-                                       .Under(box).Anchor(0.5f, 1));
+    const auto [box, strip] = AddGoodsCardFrame(rows, c.width, "box", "guild_informationtap.png");
     rows.push_back(LabelRow("", c.titleSize, {0.5f, 0.49f}, 100).Under(strip).Anchor(0.5f, 0.5f)
                        .Color(255, 255, 255).Outline(kTitleOutline, 1)
                        .Lang(ChineseLanguages(), Look().FontSize(23))
@@ -208,12 +205,8 @@ std::vector<NodeRow> costume_cards::SaleCardRows(const SaleCard& c, const Cards&
 
 std::vector<NodeRow> costume_cards::BoxCardRows(bool weekly, const Cards& cards, NodeRow::Act buy, NodeRow::Act info) {
     std::vector<NodeRow> rows;
-    const int root = AddRow(rows, LayoutRow("", Points(330, 465), {0, 0}, 0).Anchor(0.5f, 0.5f));
-    const int box = AddRow(rows, NineSliceRow("packagestore_goosbox.png", Points(330, 465), {0.5f, 0.5f}, 0)
-                                     .Under(root).Anchor(0.5f, 0.5f).Name("box"));
-    const int strip = AddRow(rows, NineSliceRow(weekly ? "packagestore_sale.png" : "guild_informationtap.png",
-                                                Points(330, 52), {0.5f, 1.0f}, 100)
-                                       .Under(box).Anchor(0.5f, 1));
+    const auto [box, strip] =
+        AddGoodsCardFrame(rows, 330, "box", weekly ? "packagestore_sale.png" : "guild_informationtap.png");
     NodeRow title = LabelRow("", 27, {0.5f, 0.49f}, 100).Under(strip).Anchor(0.5f, 0.5f).Color(255, 255, 255)
                         .Outline(kTitleOutline, 1).Lang(ChineseLanguages(), Look().FontSize(23)).Name("title")
                         .Text(cardText(cards, &CostumeCard::title));

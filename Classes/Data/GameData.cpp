@@ -460,3 +460,8 @@ const WeaponEnhanceValueData* GameData::GetWeaponEnhanceValueData(WeaponType typ
 const ArmorEnhanceValueData* GameData::GetArmorEnhanceValueData(EquipmentType slot, ArmorType type) const {
     return tables_ ? ::GetArmorEnhanceValueData(*tables_, slot, type) : nullptr;
 }
+
+const CommonRuleData* CurrentCommonRules() {
+    const CommonData* tables = CurrentTables();
+    return tables ? tables->GetCommonRuleData() : nullptr;
+}

@@ -16,6 +16,7 @@
 #include "framework/Base/Singleton.h"
 
 class CommonData;
+struct CommonRuleData;
 struct SpriteInfoData;
 struct WeaponData;
 struct ArmorData;
@@ -233,3 +234,5 @@ private:
 inline const CommonData* CurrentTables() {
     return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
 }
+// The common rules of the running tables; null before they are loaded.
+const CommonRuleData* CurrentCommonRules();

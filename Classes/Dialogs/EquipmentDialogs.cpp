@@ -5,13 +5,13 @@
 #include "Classes/App/NetServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/EquipmentGrowthMessages.h"
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Upgrade/PieceTableRow.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
@@ -20,32 +20,11 @@
 
 namespace equipment_dialogs {
 
-// What the dialogs read of a piece's table row.
-struct PieceRow {
-    enum State { Found, Missing, NoTable } state = NoTable;
-    std::string nameAlias, icon;
-    int64_t salePrice = 0;
-};
-
-// The row found, or the missing one logged ("weapon data is null, ...").
-template <class Row>
-PieceRow rowRead(const Row* row, int64_t Row::*price, const char* table, int16_t dataId) {
-    if (!row) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s data is null, dataId:%d", LOG_SRC, table, int(dataId));
-        return PieceRow{PieceRow::Missing, "", "", 0};
-    }
-    return PieceRow{PieceRow::Found, row->nameAlias, row->iconImg, row->*price};
-}
-
-// The row of the piece's type (1 weapon, 2-4 armor, 5-8 accessory).
-PieceRow pieceRow(int type, int16_t dataId) {
-    const GameData* gd = GameData::GetInstance();
-    if (type == EQUIPMENT_TYPE_WEAPON) return rowRead(gd->GetWeaponData(dataId), &WeaponData::salePriceGold, "weapon", dataId);
-    if (type >= EQUIPMENT_TYPE_HELMET && type <= EQUIPMENT_TYPE_SHIELD)
-        return rowRead(gd->GetArmorData(dataId), &ArmorData::salePriceGold, "armor", dataId);
-    if (type >= EQUIPMENT_TYPE_RING && type <= EQUIPMENT_TYPE_BELT)
-        return rowRead(gd->GetAccessoryData(dataId), &AccessoryData::salePrice, "accessory", dataId);
-    return PieceRow{};
+// The gold a sale pays, from whichever table holds the piece.
+int64_t salePrice(const PieceTableRow& row) {
+    if (row.weapon) return row.weapon->salePriceGold;
+    if (row.armor) return row.armor->salePriceGold;
+    return row.accessory ? row.accessory->salePrice : 0;
 }
 
 std::string aliasText(const std::string& alias) {
@@ -109,8 +88,8 @@ void ShowEquipmentPanel::UpdateUi(float) {
     icon_.UpdateProp(prop_);
     ability_.UpdateProp(prop_);
     option_.UpdateProp(prop_);
-    const PieceRow row = pieceRow(prop_.equipmentType(), prop_.dataId());
-    if (row.state == PieceRow::Missing || !name_) return;
+    const PieceTableRow row = FindPieceTableRow(prop_.equipmentType(), prop_.dataId());
+    if (row.state == PieceTableRow::Missing || !name_) return;
     name_->setText("+" + std::to_string(int(prop_.enhancement())) + " " + aliasText(row.nameAlias));
 }
 
@@ -153,9 +132,9 @@ void EquipmentActionPanel::initSubUi() {
 void EquipmentActionPanel::UpdateUi(float) {
     const Equipment* piece = playerPiece(instanceId_);
     if (!piece) return;
-    const PieceRow row = pieceRow(piece->GetEquipmentType(), piece->GetDataId());
-    if (row.state != PieceRow::Found) {
-        if (row.state == PieceRow::NoTable)
+    const PieceTableRow row = FindPieceTableRow(piece->GetEquipmentType(), piece->GetDataId());
+    if (!row.found()) {
+        if (!row.knownType())
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type:%d", LOG_SRC, int(piece->GetEquipmentType()));
         return;
     }
@@ -163,7 +142,7 @@ void EquipmentActionPanel::UpdateUi(float) {
     if (icon_) icon_->setFrame(row.icon);
     if (auto* label = Named<eng::Label>("message")) {
         const std::string message = aliasText(row_.message);
-        label->setText(row_.sells ? TextFormat::Format(message, Util::numberToCurrency(row.salePrice)) : message);
+        label->setText(row_.sells ? TextFormat::Format(message, Util::numberToCurrency(salePrice(row))) : message);
     }
 }
 

@@ -24,11 +24,6 @@ constexpr int8_t kTimeSavingSetting = 1;
 
 std::string smallText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-const CommonRuleData* ruleValues() {
-    const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    return tables ? tables->GetCommonRuleData() : nullptr;
-}
-
 int8_t storedAdsBoost() {
     const StoredData* stored = CurrentStoredData();
     return stored ? stored->GetSettings().isAdsBoostOn : 0;
@@ -63,7 +58,7 @@ DialogRow duelFrame(const std::string& title, std::function<std::string()> messa
 const SmallDialogRow kDuelTimeSaving{
     [] {
         return duelFrame("TIME_SAVING_MODE_TITLE", [] {
-            const CommonRuleData* r = ruleValues();
+            const CommonRuleData* r = CurrentCommonRules();
             return TextFormat::Format(smallText("TIME_SAVING_MODE_DESC"), r ? r->energy_cost_by_training_boost : 0,
                                       double(r ? r->training_boost_reward_scale : 0));
         }).ConfirmAt(0.5f, 0.15f);
@@ -79,7 +74,7 @@ const SmallDialogRow kDuelTimeSaving{
 const SmallDialogRow kDuelAutoEntrance{
     [] {
         return duelFrame("DUEL_AUTO_ENTRANCE_TITLE", [] {
-            const CommonRuleData* r = ruleValues();
+            const CommonRuleData* r = CurrentCommonRules();
             return TextFormat::Format(smallText("DUEL_AUTO_ENTRANCE_DESC"), r ? r->duel_auto_entrance_cost : 0);
         }).TitleAt(0.5f, 0.77f).ConfirmAt(0.5f, 0.18f);
     },

@@ -15,6 +15,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
@@ -22,7 +23,6 @@
 #include "Classes/Player/NotificationType.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
@@ -81,14 +81,10 @@ void CastlePanel::Init(eng::Node* parent) {
     if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(cp::kCastleSheet);
     AttachAt(parent, kZOrder);
     entryCount_ = cp::kingdomQuestReleased() ? 2 : 1;
-    BuildNodes(this, {SpriteRow("bg_castle.png", {0.5f, 0.5f}, kZOrder).Cascade().Keep(background_).Name("background")},
-               this);
-    if (!background_) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,castle background not built", LOG_SRC);
+    if (!(background_ = AddHallBackdrop(this, parent, "bg_castle.png", kZOrder, "castle"))) {
         HidePanel(false);
         return;
     }
-    background_->setPosition(FractionOf(parent, 0.5f, 0.5f));
     rootNode = background_;
 
     std::vector<NodeRow> rows = {
@@ -120,11 +116,7 @@ void CastlePanel::Init(eng::Node* parent) {
     }
     BuildNodes(background_, rows, this);
 
-    if ((talkBox_ = eng::create<NpcDialoguePanel>())) {
-        talkBox_->Init(background_);
-        talkBox_->SetNpcId(kNpcId);
-        talkBox_->ShowPanel();
-    }
+    talkBox_ = NpcDialoguePanel::MakeShown(background_, kNpcId);
     income_ = cp::makeChild<KingdomIncomeInfoPanel>(this, cp::kIncomeBox);
     updateActionState(false);
     HidePanel(false);

@@ -39,8 +39,7 @@ inline KingdomQuestManager* kingdomQuests() {
 inline std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 inline int64_t kingdomQuestLevelLimit() {
-    const CommonData* t = CurrentTables();
-    const CommonRuleData* rules = t ? t->GetCommonRuleData() : nullptr;
+    const CommonRuleData* rules = CurrentCommonRules();
     return rules ? rules->kingdom_quest_level_limit : 0;
 }
 

@@ -40,16 +40,12 @@ constexpr int32_t kBingoQuota = 24;  // CONTENT_QUOTA_EVENT_BINGO
 constexpr int8_t kBingoQuotaSubType = 1;
 const eng::Color4B kBrownOutline(60, 27, 27, 255);
 
-const CommonRuleData* bingoRules() {
-    const CommonData* t = CurrentTables();
-    return t ? t->GetCommonRuleData() : nullptr;
-}
 int16_t bingoItemId() {
-    const CommonRuleData* r = bingoRules();
+    const CommonRuleData* r = CurrentCommonRules();
     return r ? r->event_item_grocery_id : 0;
 }
 int64_t bingoPrice() {
-    const CommonRuleData* r = bingoRules();
+    const CommonRuleData* r = CurrentCommonRules();
     return r ? r->event_bingo_draw_price : 0;
 }
 User* bingoUser() {

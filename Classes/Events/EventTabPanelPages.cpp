@@ -163,34 +163,31 @@ void EventDailyPanel::updateEventEnhance() {
     const CommonData* tables = CurrentTables();
     const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
     const std::string stampTitle = event_tab_pages::text("TEXT_STAMP_MACHINE_TITLE");
-    // The rows filled so far show, each bonus hanging on its name's right.
-    auto show = [this](size_t filled) {
-        Refresh();
-        for (size_t n = 0; n < filled; ++n) {
-            const DailyEventRow& row = rows_[n];
-            if (!row.nameNode || !row.bonusNode) continue;
-            const eng::Vec2 at = row.nameNode->position();
-            row.bonusNode->setPosition(eng::Vec2(at.x + row.nameNode->contentSize().width / 2 + 6, at.y));
-        }
-    };
-    for (size_t n = 0; n < rows_.size(); ++n) {
-        const int16_t s = ScheduleOfDay(current, int(n));
+    size_t filled = 0;
+    for (; filled < rows_.size(); ++filled) {
+        const int16_t s = ScheduleOfDay(current, int(filled));
         // A schedule without a bonus row leaves the whole row as it was, its
         // name too: a name of an unknown schedule is no text to show.
         const EnhanceBonusGroupData* group = tables ? GetEnhanceBonusGroupDataByIndex(*tables, s) : nullptr;
         if (!group) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Event Daily Panel - groupData is NULL", LOG_SRC);
-            show(n);
-            return;
+            break;
         }
-        DailyEventRow& t = rows_[n];
+        DailyEventRow& t = rows_[filled];
         t.name = event_tab_pages::text("TEXT_ENHANCE_BONUS_SCHEDULE_" + std::to_string(s));
         t.bonus = TextFormat::Format("+%lld%%", static_cast<long long>(group->value));
         t.stamp = TextFormat::Format("%s: %s (%d%%)", stampTitle,
                                      event_tab_pages::text("TEXT_STAMP_DAILY_BONUS_SCHEDULE_" + std::to_string(s)),
                                      int(rules ? rules->daily_bonus_stamp_by_content_prob : 0));
     }
-    show(rows_.size());
+    // The rows filled so far show, each bonus hanging on its name's right.
+    Refresh();
+    for (size_t n = 0; n < filled; ++n) {
+        const DailyEventRow& row = rows_[n];
+        if (!row.nameNode || !row.bonusNode) continue;
+        const eng::Vec2 at = row.nameNode->position();
+        row.bonusNode->setPosition(eng::Vec2(at.x + row.nameNode->contentSize().width / 2 + 6, at.y));
+    }
 }
 
 void EventDailyPanel::updateEventFever() {
@@ -220,8 +217,7 @@ void EventDailyPanel::updateEventFever() {
 void EventDailyPanel::updateLeftTime(float dt) {
     const World* w = World::IfExists();
     const User* u = w ? w->GetUser() : nullptr;
-    const CommonData* tables = CurrentTables();
-    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    const CommonRuleData* rules = CurrentCommonRules();
     const bool growing = u && rules && u->GetUserLevel() < rules->growing_support_level;
     if (growing) {
         if (caption_) {

@@ -71,8 +71,7 @@ void QuestInProgressInfoPanel::Init(eng::Node* parent) {
 
 void QuestInProgressInfoPanel::checkTouched() {
     HidePanel(false);
-    const CommonData* t = CurrentTables();
-    const CommonRuleData* rules = t ? t->GetCommonRuleData() : nullptr;
+    const CommonRuleData* rules = CurrentCommonRules();
     User* u = player();
     const int64_t limit = rules ? rules->kingdom_quest_level_limit : 0;
     if (u && u->GetUserLevel() < limit) ShowCastlePanel();

@@ -55,8 +55,7 @@ int64_t addCapped(int64_t a, int64_t b) {
     return __builtin_add_overflow(a, b, &sum) ? (b > 0 ? INT64_MAX : INT64_MIN) : sum;
 }
 int64_t rule(int64_t CommonRuleData::*field) {
-    const CommonData* tables = CurrentTables();
-    const CommonRuleData* r = tables ? tables->GetCommonRuleData() : nullptr;
+    const CommonRuleData* r = CurrentCommonRules();
     return r ? r->*field : 0;
 }
 

@@ -31,8 +31,7 @@ void GuildMemberProperty::CopyOwnPart(const GuildMemberProperty& from) {
 }
 
 int Guild::GetMaxMemberCount() {
-    const CommonData* tables = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
-    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    const CommonRuleData* rules = CurrentCommonRules();
     if (rules && rules->max_guild_member > 0) return std::min<int>(rules->max_guild_member, kMaxMembersWithoutRule);
     return kMaxMembersWithoutRule;
 }

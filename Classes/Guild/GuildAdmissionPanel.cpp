@@ -36,7 +36,7 @@ NodeRow edgeLabel(const char* text, float size, float x, float y, float edge, bo
 }
 
 int16_t maxMembers() {
-    const CommonRuleData* rules = guild_hall::Rules();
+    const CommonRuleData* rules = CurrentCommonRules();
     return rules ? rules->max_guild_member : 0;
 }
 

@@ -26,11 +26,6 @@ const GuildProperty* JoinedGuild() {
     return g && g->IsJoined() ? &g->GetProp() : nullptr;
 }
 
-const CommonRuleData* Rules() {
-    const CommonData* tables = CurrentTables();
-    return tables ? tables->GetCommonRuleData() : nullptr;
-}
-
 bool FitsBytes(const std::string& text, size_t min, size_t max) {
     return GameLogic::CheckValidationOfUserName(int(std::min(text.size(), max + 1)), text.c_str(), int(min), int(max));
 }

@@ -12,7 +12,6 @@
 
 class Guild;
 class User;
-struct CommonRuleData;
 struct GuildProperty;
 
 namespace guild_hall {
@@ -24,7 +23,6 @@ User* Player();
 Guild* PlayerGuild();
 // The guild's record while the model holds a guild (guild number above 0).
 const GuildProperty* JoinedGuild();
-const CommonRuleData* Rules();
 // The text's byte length within min..max, both inclusive (the rule the
 // name checks use); a text longer than any int is still too long.
 bool FitsBytes(const std::string& text, size_t min, size_t max);

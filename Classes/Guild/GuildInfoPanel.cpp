@@ -29,8 +29,7 @@ constexpr int kZ = 100;
 const eng::Color3B kWhite{255, 255, 255};
 
 int maxMembers() {
-    const CommonData* tables = CurrentTables();
-    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    const CommonRuleData* rules = CurrentCommonRules();
     return rules ? int(rules->max_guild_member) : 0;
 }
 

@@ -123,7 +123,7 @@ void GuildManagementPanel::initRightFrame(eng::Node* content, float labelSize) {
     using namespace gm;
     TextManager* tm = TextManager::GetInstance();
     const bool narrow = narrowTexts();
-    const CommonRuleData* rules = guild_hall::Rules();
+    const CommonRuleData* rules = CurrentCommonRules();
     const long long cost = rules ? static_cast<long long>(rules->guild_creation_cost) : 0;
     const std::string price = TextFormat::Format("%lld %s", cost, tm->GetTextData("COMMON_TEXT_DIA"));
     enum { kFrame, kTitleBox, kEmblemBox, kInnerBox, kChange, kCreate };

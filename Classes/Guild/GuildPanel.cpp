@@ -7,6 +7,7 @@
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/WorldFrames.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildAdmissionPanel.h"
@@ -19,6 +20,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/User.h"
@@ -81,21 +83,13 @@ void GuildPanel::Init(eng::Node* parent) {
         sprites->InitCache(gr::kGuildNpcSheet);
     }
     AttachAt(parent, kZOrder);
-    BuildNodes(this, {SpriteRow("bg_guild.PNG", {0.5f, 0.5f}, kZOrder).Cascade().Keep(background_).Name("background")},
-               this);
-    if (!background_) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,guild hall background not built", LOG_SRC);
+    if (!(background_ = AddHallBackdrop(this, parent, "bg_guild.PNG", kZOrder, "guild hall"))) {
         HidePanel(false);
         return;
     }
-    background_->setPosition(FractionOf(parent, 0.5f, 0.5f));
     rootNode = background_;
 
-    if ((talkBox_ = eng::create<NpcDialoguePanel>())) {
-        talkBox_->Init(background_);
-        talkBox_->SetNpcId(kNpcId);
-        talkBox_->ShowPanel();
-    }
+    talkBox_ = NpcDialoguePanel::MakeShown(background_, kNpcId);
     buildChildren();
 
     TextManager* tm = TextManager::GetInstance();
@@ -227,7 +221,7 @@ void GuildPanel::TouchAction(int place) {
     const int32_t type = actionType(place);
     if (type < 0) return;
     if (type == ACTION_CREATE_GUILD) {
-        const CommonRuleData* rules = guild_hall::Rules();
+        const CommonRuleData* rules = CurrentCommonRules();
         const User* user = guild_hall::Player();
         const int32_t limit = rules ? rules->guild_creation_level_limit : 0;
         if (user && user->GetUserLevel() < limit) {

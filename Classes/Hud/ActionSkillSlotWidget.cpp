@@ -31,11 +31,6 @@ const eng::Vec2 kDeckPlaces[ActionSkillSlotWidget::kDeckSlots] = {
     {0.78f, 0.216f}, {0.822f, 0.313f}, {0.887f, 0.345f}, {0.955f, 0.334f}};
 const eng::Vec2 kPaladinPlace{0.7f, 0.088f};
 
-const CommonRuleData* rules() {
-    const CommonData* t = CurrentTables();
-    return t ? t->GetCommonRuleData() : nullptr;
-}
-
 bool inDuel() {
     World* w = World::GetInstance();
     return w && w->GetGameType() == GameType::Training;
@@ -58,7 +53,7 @@ int16_t playerSkillLevel(const User& u, int16_t group) {
 }
 
 int32_t paladinLimit() {
-    const CommonRuleData* r = rules();
+    const CommonRuleData* r = CurrentCommonRules();
     return r ? r->paladin_level_limit : 0;
 }
 
@@ -78,7 +73,7 @@ ActionSkillSlotWidget::~ActionSkillSlotWidget() {
 }
 
 int ActionSkillSlotWidget::OpenSlotCount(int32_t level) {
-    const CommonRuleData* r = rules();
+    const CommonRuleData* r = CurrentCommonRules();
     if (!r) return 1;
     if (level < r->action_skill_slot_2_level_limit) return 1;
     if (level < r->action_skill_slot_3_level_limit) return 2;
@@ -245,7 +240,7 @@ void ActionSkillSlotWidget::ApplyActiveSkillMaskTimer(int16_t creatureId, int16_
         }
     if (used < 0 || !upgrades_[size_t(used)]) return;
     startCount(slots_[size_t(used)], upgrades_[size_t(used)]->cooltime);
-    const CommonRuleData* r = rules();
+    const CommonRuleData* r = CurrentCommonRules();
     const float global = r ? r->action_skill_global_cooltime : 0;
     for (int i = 0; i < kDeckSlots; ++i) {
         const SkillData* skill = skillData(deck->GetSkill(i));

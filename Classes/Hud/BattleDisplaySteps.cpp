@@ -4,6 +4,7 @@
 
 #include "Classes/App/ButtonSound.h"
 #include "Classes/Battle/Creature.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Hud/IngamePotionSlot.h"
@@ -77,8 +78,7 @@ void BuildFinishSkillLines(eng::Node* box) {
 
 void RunFinishSkillSequence(eng::Node* box) {
     if (!box) return;
-    const CommonData* t = CurrentTables();
-    const CommonRuleData* r = t ? t->GetCommonRuleData() : nullptr;
+    const CommonRuleData* r = CurrentCommonRules();
     const float delay = float(r ? r->duel_finish_skill_delay_time : 0);
     std::vector<eng::Action*> steps;
     if (delay > 0) steps.push_back(eng::Delay::create(delay));

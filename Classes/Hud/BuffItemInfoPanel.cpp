@@ -22,8 +22,7 @@ void turnUpright(eng::Node* n) { n->setRotation(180); }
 bool premiumCounts() {
     User* u = HudUser();
     World* w = HudWorld();
-    const CommonData* t = CurrentTables();
-    const CommonRuleData* r = t ? t->GetCommonRuleData() : nullptr;
+    const CommonRuleData* r = CurrentCommonRules();
     return u && w && r && u->GetUserLevel() >= r->growing_support_level && w->IsPremiumBuffOn();
 }
 

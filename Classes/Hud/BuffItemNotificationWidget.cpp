@@ -53,11 +53,6 @@ constexpr int8_t kAdsBoostItemType = 1;
 constexpr int16_t kAdsBoostDataId = 3;
 constexpr int kRankedGuilds = 10;
 
-const CommonRuleData* buffRules() {
-    const CommonData* t = CurrentTables();
-    return t ? t->GetCommonRuleData() : nullptr;
-}
-
 std::string buffText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 int16_t boosterDataId(BuffItemType type) {
@@ -111,12 +106,12 @@ bool guildRanked() {
 
 bool growingSupport() {
     User* u = HudUser();
-    const CommonRuleData* r = buffRules();
+    const CommonRuleData* r = CurrentCommonRules();
     return u && r && u->GetUserLevel() < r->growing_support_level;
 }
 
 int16_t guildBonus(int rank) {
-    const CommonRuleData* r = buffRules();
+    const CommonRuleData* r = CurrentCommonRules();
     if (!r) return 0;
     if (rank == 0) return r->guildRegionRankerBonus1;
     if (rank == 1) return r->guildRegionRankerBonus2;
@@ -126,7 +121,7 @@ int16_t guildBonus(int rank) {
 }
 
 float templeBonus(int rank) {
-    const CommonRuleData* r = buffRules();
+    const CommonRuleData* r = CurrentCommonRules();
     if (!r) return 0;
     if (rank == 1) return r->temple_donation_exp_bonus_1;
     if (rank == 2) return r->temple_donation_exp_bonus_2;

@@ -20,8 +20,7 @@ void turnOver(eng::Node* n) { n->setRotation(180); }
 
 // The extra reward of a party of n in percent.
 double partyBonusPercent(int n) {
-    const CommonData* t = CurrentTables();
-    const CommonRuleData* rules = t ? t->GetCommonRuleData() : nullptr;
+    const CommonRuleData* rules = CurrentCommonRules();
     if (!rules || n < 0 || size_t(n) >= std::size(rules->field_party_additional_reward_scale)) return 0;
     return 100.0 * double(rules->field_party_additional_reward_scale[n]);
 }

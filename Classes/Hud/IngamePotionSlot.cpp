@@ -46,6 +46,14 @@ void showIcon(eng::Sprite* icon, const std::string& image, float scale) {
     icon->setScale(scale);
 }
 
+// A slot holding that potion: its icon, its button on, its count and time shown.
+void fillSlot(IngamePotionSlot::PotionButtonSlot& slot, const PotionData& potion) {
+    showIcon(slot.icon, potion.iconImg, 0.8f);
+    if (slot.button) slot.button->setEnabled(true);
+    slot.iconShown = slot.countShown = true;
+    if (slot.timeLabel) slot.timeLabel->setVisible(true);
+}
+
 void sendArena(int8_t slot) {
     if (ArenaChannel* arena = CurrentArenaChannel()) arena->Send(ArenaRequest::kUsePotionReq, slot);
 }
@@ -127,10 +135,7 @@ void IngamePotionSlot::UpdatePotionSlot() {
             applyAll();
             return;
         }
-        showIcon(slot.icon, potion->iconImg, 0.8f);
-        if (slot.button) slot.button->setEnabled(true);
-        slot.iconShown = slot.countShown = true;
-        if (slot.timeLabel) slot.timeLabel->setVisible(true);
+        fillSlot(slot, *potion);
         upgrades_[size_t(i)] = HudSkillUpgrade(property.potionSkillGroup(i), property.potionSkillLevel(i));
         slot.blocked = HudGameType() == GameType::Raid && potion->effects[0].type == EFFECT_VAMPIRE;
     }
@@ -153,10 +158,7 @@ void IngamePotionSlot::UpdatePetPotionSlot() {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid pet potion data, dataId:%d", LOG_SRC, int(info.potionId()));
         return;
     }
-    showIcon(pet_.icon, potion->iconImg, 0.8f);
-    if (pet_.button) pet_.button->setEnabled(true);
-    pet_.iconShown = pet_.countShown = true;
-    if (pet_.timeLabel) pet_.timeLabel->setVisible(true);
+    fillSlot(pet_, *potion);
     const CreatureProperty& property = creature->GetProperty();
     petUpgrade_ = HudSkillUpgrade(property.petPotionSkillGroup(), property.petPotionSkillLevel());
     if (HudGameType() == GameType::Raid && potion->effects[0].type == EFFECT_VAMPIRE) pet_.blocked = true;

@@ -8,6 +8,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Battle/Party.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Guild/GuildOccupation.h"
 #include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
@@ -287,7 +288,7 @@ void UiFieldPanel::ShowPanel() {
     }
     occupationShown_ = g == GameType::GuildOccupation;
     if (occupationShown_) updateGuildOccupationScore();
-    const CommonRuleData* r = FieldRules();
+    const CommonRuleData* r = CurrentCommonRules();
     eventTotalShown_ = g == GameType::Region && r && r->total_event_ranking_value_visible;
     if (eventTotalShown_) updateTotalEventRankingValueScore();
     Refresh();
@@ -370,7 +371,7 @@ void UiFieldPanel::updateBossAppearKillCount() {
 
 void UiFieldPanel::updateTimeFrame() {
     World* w = HudWorld();
-    const CommonRuleData* r = FieldRules();
+    const CommonRuleData* r = CurrentCommonRules();
     const GameType g = HudGameType();
     auto start = [&](int16_t minutes) {
         timeShown_ = true;

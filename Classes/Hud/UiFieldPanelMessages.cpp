@@ -14,6 +14,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Battle/Creature.h"
 #include "Classes/Battle/PartyManager.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Guild/GuildOccupation.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
 #include "Classes/Hud/IngamePotionSlot.h"
@@ -473,7 +474,7 @@ void UiFieldPanel::bossClearEffect() {
 }
 
 void UiFieldPanel::showBossChallengeClearPanel() {
-    const CommonRuleData* r = FieldRules();
+    const CommonRuleData* r = CurrentCommonRules();
     const int limit = r ? int(r->boss_challenge_clear_time_limit) : 0;
     const int elapsed = limit * 60 - timeLeft_;
     if (elapsed > 0) ShowBossChallengeClearPanel(elapsed / 60, elapsed % 60);

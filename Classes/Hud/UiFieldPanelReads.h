@@ -1,6 +1,6 @@
 // What the field display's files read of the tables and the battle, beside
-// the HUD's shared world reads: the common rules, a region's row, a guild
-// territory's record and the enemy side.
+// the HUD's shared world reads: a region's row, a guild territory's record
+// and the enemy side.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +14,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/FieldTables.h"
 
-struct CommonRuleData;
 class GuildOccupation;
-
-inline const CommonRuleData* FieldRules() {
-    const CommonData* t = CurrentTables();
-    return t ? t->GetCommonRuleData() : nullptr;
-}
 
 inline const RegionMapData* FieldRegionRow(int16_t regionId) {
     const CommonData* t = CurrentTables();

@@ -12,6 +12,7 @@
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Costume/CostumeOpeners.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/EventsOpeners.h"
@@ -54,11 +55,6 @@ constexpr float kDesignWidth = 1280;
 constexpr float kLeftBound = -2;
 constexpr int8_t kLastTab = -1;
 const char* const kTransparent = "transparent_10x10.png";
-
-const CommonRuleData* lobbyRules() {
-    const CommonData* t = CurrentTables();
-    return t ? t->GetCommonRuleData() : nullptr;
-}
 
 // A visible-area point as an offset from the display's origin.
 eng::Vec2 visible(float fx, float fy) { return HudVisiblePos(fx, fy) - HudVisiblePos(0, 0); }
@@ -116,7 +112,7 @@ void characterTouched() {
 }
 
 void specialTouched() {
-    const CommonRuleData* r = lobbyRules();
+    const CommonRuleData* r = CurrentCommonRules();
     if (!r) return;
     if (r->ui_lobby_event_btn_bingo_open) ShowEventBingoPanel();
     else if (r->ui_lobby_event_pkg_1plus1_resource) ShowPackageShopPanel(6);
@@ -126,7 +122,7 @@ void specialTouched() {
 }
 
 void limitedTouched() {
-    const CommonRuleData* r = lobbyRules();
+    const CommonRuleData* r = CurrentCommonRules();
     if (!r) return;
     if (r->ui_lobby_event_btn_shop_4_open) ShowEventShopPanel();
     else if (r->ui_lobby_event_btn_shop_3_open) ShowEventShop3GoodsPanel();
@@ -136,7 +132,7 @@ void limitedTouched() {
 // with the value.
 template <class V>
 void levelGate(V CommonRuleData::*limit, const char* refusal, void (*open)()) {
-    const CommonRuleData* r = lobbyRules();
+    const CommonRuleData* r = CurrentCommonRules();
     const int32_t need = r ? int32_t(r->*limit) : 0;
     if (contentLevel() >= need) open();
     else toastWith(refusal, need);
@@ -252,7 +248,7 @@ void UiLobbyPanel::buildButtons() {
         {"icon_knights.png", 0.725f, 0.008f, "LOBBY_KNIGHTS_TEXT", knightsTouched, false, true},
         {kCharacter, 0.76f, 0.002f, "LOBBY_CHARACTER_TEXT", characterTouched},
     };
-    const CommonRuleData* rule = lobbyRules();
+    const CommonRuleData* rule = CurrentCommonRules();
     const bool bingo = rule && rule->ui_lobby_event_btn_bingo_open;
     const bool limitedOpen = rule && (rule->ui_lobby_event_btn_shop_4_open || rule->ui_lobby_event_btn_shop_3_open);
     std::vector<NodeRow> rows;

@@ -15,6 +15,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Arena/Ranking.h"
 #include "Classes/Battle/WorldMap.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/EventsOpeners.h"
@@ -386,8 +387,7 @@ void UiLobbyPanel::arrive(const PacketBase& packet) {
                                  std::to_string(TextManager::GetInstance()->GetLanguageType()) + ".png";
         if (eng::FileUtilities::get().exists(file)) w->AddNotification(kEventBadge);
     }
-    const CommonData* t = CurrentTables();
-    const CommonRuleData* r = t ? t->GetCommonRuleData() : nullptr;
+    const CommonRuleData* r = CurrentCommonRules();
     if (r && r->shop_event_item_visible) {
         w->AddNotification(kSkinBadge);
         w->AddNotification(kShopBadge);

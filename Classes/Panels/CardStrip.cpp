@@ -7,6 +7,17 @@
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/SpriteFrame.h"
 
+GoodsCardFrame AddGoodsCardFrame(std::vector<NodeRow>& rows, float width, const std::string& box,
+                                 const std::string& bandPicture, const std::string& band) {
+    GoodsCardFrame f;
+    const int root = AddRow(rows, LayoutRow("", Points(width, 465), {0, 0}, 0).Anchor(0.5f, 0.5f));
+    f.box = AddRow(rows, NineSliceRow("packagestore_goosbox.png", Points(width, 465), {0.5f, 0.5f}, 0).Under(root)
+                             .Anchor(0.5f, 0.5f).Name(box));
+    f.band = AddRow(rows, NineSliceRow(bandPicture, Points(width, 52), {0.5f, 1}, 100).Under(f.box).Anchor(0.5f, 1)
+                              .Name(band));
+    return f;
+}
+
 float GoodsBoxWidth() {
     const eng::SpriteFrame* f = eng::SpriteFrameCache::get().findFrame("packagestore_goosbox.png");
     return f ? f->originalSize().width : 0;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelNodes.h"
@@ -23,6 +24,16 @@ struct CardStripLook {
     eng::Vec2 at{0.5935f, 0.4393f};      // the view's centre on the parent
     eng::Vec2 soldOutAt{0.6f, 0.5f};     // the note's centre on the parent
 };
+
+// The rows a goods card starts with: the card itself (row 0, width by 465),
+// the goods box filling it (named box) and the band across the box's top (52
+// high, of bandPicture, named band when a name is given).
+struct GoodsCardFrame {
+    int box = 0;
+    int band = 0;
+};
+GoodsCardFrame AddGoodsCardFrame(std::vector<NodeRow>& rows, float width, const std::string& box,
+                                 const std::string& bandPicture, const std::string& band = "");
 
 // The width of the goods box picture ("packagestore_goosbox.png") the shops
 // place their cards by; 0 when the picture is not loaded.

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/RowBindings.h"
+#include "Classes/Upgrade/PieceTableRow.h"
 #include "Server/CommonData/EquipmentTables.h"
-#include "framework/Base/Log.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 
@@ -56,55 +56,26 @@ void EquipmentIcon::SetVisible(bool visible) {
 
 void EquipmentIcon::update() {
     if (!frame_) return;
-    auto show = [](eng::Node* n, bool on) {
-        if (n) n->setVisible(on);
-    };
     const int type = prop_.equipmentType();
     if (type == 0) {
-        for (eng::Node* n : std::vector<eng::Node*>{picture_, stepLabel_, oneHand_, twoHand_, badge_}) show(n, false);
+        for (eng::Node* n : std::vector<eng::Node*>{picture_, stepLabel_, oneHand_, twoHand_, badge_})
+            SetShown(n, false);
         return;
     }
-    show(oneHand_, false);
-    show(twoHand_, false);
-    const GameData* gd = GameData::GetInstance();
-    const int16_t id = prop_.dataId();
-    std::string picture;
-    int transcend = 0;
-    if (type == EQUIPMENT_TYPE_WEAPON) {
-        const WeaponData* w = gd ? gd->GetWeaponData(id) : nullptr;
-        if (!w) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, dataId:%d", LOG_SRC, int(id));
-            return;
-        }
-        show(w->oneHand ? oneHand_ : twoHand_, true);
-        picture = w->iconImg;
-        transcend = w->transcendLevel;
-    } else if (type >= EQUIPMENT_TYPE_HELMET && type <= EQUIPMENT_TYPE_SHIELD) {
-        const ArmorData* a = gd ? gd->GetArmorData(id) : nullptr;
-        if (!a) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, dataId:%d", LOG_SRC, int(id));
-            return;
-        }
-        picture = a->iconImg;
-        transcend = a->transcendLevel;
-    } else if (type >= EQUIPMENT_TYPE_RING && type <= EQUIPMENT_TYPE_BELT) {
-        const AccessoryData* a = gd ? gd->GetAccessoryData(id) : nullptr;
-        if (!a) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,accessory data is null, dataId:%d", LOG_SRC, int(id));
-            return;
-        }
-        picture = a->iconImg;
-        transcend = a->transcendLevel;
-    } else {
-        // No table for such a type: the placeholder picture stays.
-        return;
-    }
-    show(badge_, transcend > 0);
+    SetShown(oneHand_, false);
+    SetShown(twoHand_, false);
+    // A missing row is logged; a type without a table keeps the placeholder.
+    const PieceTableRow row = FindPieceTableRow(int8_t(type), prop_.dataId());
+    if (!row.found()) return;
+    if (row.weapon) SetShown(row.weapon->oneHand ? oneHand_ : twoHand_, true);
+    const std::string& picture = row.icon;
+    const int transcend = row.transcendLevel;
+    SetShown(badge_, transcend > 0);
     if (transcend > 0 && badgeNumber_) badgeNumber_->setText(std::to_string(transcend));
     const int step = prop_.enhancement();
-    show(stepLabel_, step > 0);
+    SetShown(stepLabel_, step > 0);
     if (step > 0 && stepLabel_) stepLabel_->setText("+" + std::to_string(step));
-    show(picture_, true);
+    SetShown(picture_, true);
     // A picture that cannot be found keeps the one shown before.
     if (picture_ && !picture.empty()) picture_->setFrame(picture);
 }

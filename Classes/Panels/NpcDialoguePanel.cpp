@@ -67,6 +67,15 @@ NodeRow fixedTextLook() {
 
 }  // namespace
 
+NpcDialoguePanel* NpcDialoguePanel::MakeShown(eng::Node* on, int32_t npcId) {
+    NpcDialoguePanel* box = eng::create<NpcDialoguePanel>();
+    if (!box) return nullptr;
+    box->Init(on);
+    box->SetNpcId(npcId);
+    box->ShowPanel();
+    return box;
+}
+
 void NpcDialoguePanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     setCascadeOpacityEnabled(true);

@@ -21,6 +21,10 @@ public:
     NpcDialoguePanel() = default;
     ~NpcDialoguePanel() override = default;
 
+    // A talk box made on the node for that character and shown, as the halls
+    // hold theirs; null when it cannot be made.
+    static NpcDialoguePanel* MakeShown(eng::Node* on, int32_t npcId);
+
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     // One step of the typewriter.

@@ -28,12 +28,7 @@ void NpcMenuPanel::Init(eng::Node* parent) {
     if (!background) return;
     rootNode = background;
 
-    talkBox_ = eng::create<NpcDialoguePanel>();
-    if (talkBox_) {
-        talkBox_->Init(background);
-        talkBox_->SetNpcId(layout_.npcId);
-        talkBox_->ShowPanel();
-    }
+    talkBox_ = NpcDialoguePanel::MakeShown(background, layout_.npcId);
 
     // Rows without a maker hold their state's place and build nothing.
     std::vector<ChildPanelRow> children;

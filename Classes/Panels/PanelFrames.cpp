@@ -1,5 +1,6 @@
 #include "Classes/Panels/PanelFrames.h"
 
+#include "framework/Base/Log.h"
 #include "platform/engine/ListView.h"
 
 WindowFrameRows AddWindowFrame(std::vector<NodeRow>& rows, const WindowFrame& look) {
@@ -127,3 +128,14 @@ TabStrip ShopTabStrip() {
     return look;
 }
 
+eng::Node* AddHallBackdrop(PanelBase* panel, eng::Node* parent, const std::string& picture, int z, const char* hall) {
+    eng::Node* backdrop = nullptr;
+    BuildNodes(panel, {SpriteRow(picture, {0.5f, 0.5f}, z).Cascade().Keep(backdrop).Name("background")}, panel);
+    if (!backdrop) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s background not built", LOG_SRC, hall);
+        return nullptr;
+    }
+    // Placed on the parent's centre, whatever the panel's own size.
+    if (parent) backdrop->setPosition(FractionOf(parent, 0.5f, 0.5f));
+    return backdrop;
+}

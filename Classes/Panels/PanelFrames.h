@@ -107,6 +107,10 @@ std::vector<NodeRow> HostedFrameRows(const CharacterFrames& frame, int baseZ = 1
 // the parent's own size, centred on it, cascading its opacity, named
 // "content".
 NodeRow ContentRow(const eng::Node* parent, int z);
+// A hall's backdrop (the castle, the guild hall, the temple): the picture on
+// the panel at z, named "background", cascading its opacity and centred on
+// the parent; null, logged as "<hall> background not built", without it.
+eng::Node* AddHallBackdrop(PanelBase* panel, eng::Node* parent, const std::string& picture, int z, const char* hall);
 
 // --- the self-closing pop-up ---
 

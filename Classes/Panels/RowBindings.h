@@ -40,6 +40,12 @@ private:
     std::vector<Bound> bound_;
 };
 
+// Shows or hides a node that no binding fills (a plain object's own nodes,
+// kept as they were where its update stops early); nothing for none.
+inline void SetShown(eng::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
 // A pool row's text from its panel's per-row states (a vector or an array
 // the panel keeps): field of the row's state, "" past the states.
 template <class States, class State>

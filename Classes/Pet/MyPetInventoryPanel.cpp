@@ -231,7 +231,7 @@ void MyPetInventoryPanel::UpdateList() {
 }
 
 void MyPetInventoryPanel::fillCells() {
-    const CommonData* t = pet_model::Tables();
+    const CommonData* t = CurrentTables();
     const PetManager* pets = pet_model::Pets();
     if (!t) return;
     const int owned = pets ? pets->GetCount() : 0;

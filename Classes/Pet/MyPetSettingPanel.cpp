@@ -5,6 +5,7 @@
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/GameRequest.h"
@@ -176,7 +177,7 @@ void MyPetSettingPanel::UpdatePanelByDataId(int16_t dataId) {
 }
 
 void MyPetSettingPanel::fillPanel(int16_t dataId) {
-    const CommonData* t = pet_model::Tables();
+    const CommonData* t = CurrentTables();
     if (!t) return;
     const Pet* pet = pet_model::OwnedPet(dataId);
     const int16_t level = pet ? pet->GetLevel() : 0;

@@ -4,6 +4,7 @@
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -87,7 +88,7 @@ void MyPetShopCardPanel::Init(eng::Node* parent) {
                      .Anchor(0, 0.5f).Color(255, 193, 26).Outline());
     // Only the coin's icon needs its row: the count, close and SKIP are
     // built without it, so the draw can always be left.
-    const CommonData* tables = pet_model::Tables();
+    const CommonData* tables = CurrentTables();
     const GroceryData* coin = tables ? GetGroceryData(*tables, kPetCoin) : nullptr;
     if (coin)
         AddRow(rows, SpriteRow(coin->iconImg, {narrow ? 0.54f : 0.5f, 0.5f}, 0).Under(strip).Scale(1.3f)
@@ -187,7 +188,7 @@ void MyPetShopCardPanel::stepAnimation() {
         view_.skip = false;
     }
     const ClientGamePacket::RewardAttachmentInfo info = pcd::reward(r);
-    const CommonData* tables = pet_model::Tables();
+    const CommonData* tables = CurrentTables();
     std::string cardAnimation, banner, effect, name;
     switch (info.type()) {
         case REWARD_ATTACHMENT_PET: {

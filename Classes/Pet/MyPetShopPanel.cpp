@@ -199,7 +199,7 @@ void MyPetShopPanel::Init(eng::Node* parent) {
         pool_.Refill(0, {});
     }
 
-    const CommonData* t = pet_model::Tables();
+    const CommonData* t = CurrentTables();
     const int count = t ? std::max(GetShopTypeCount(*t, SHOP_PET), 0) : 0;
     const float w = GoodsBoxWidth();
     CardStripLook look{330, 0.7f * w, 1.5f * w};
@@ -222,7 +222,7 @@ void MyPetShopPanel::ShowPanel() {
 }
 
 void MyPetShopPanel::UpdateUi(float) {
-    const CommonData* t = pet_model::Tables();
+    const CommonData* t = CurrentTables();
     if (!t || !rootNode) return;
     const int count = GetShopTypeCount(*t, SHOP_PET);
     // The rows as shown: a fill ends at the first row it cannot price, and
@@ -291,7 +291,7 @@ void MyPetShopPanel::UpdateUi(float) {
 void MyPetShopPanel::buyTouched(size_t card) {
     if (card >= goods_.size() || card >= strip_.Filled()) return;
     const Goods g = goods_[card];
-    const CommonData* t = pet_model::Tables();
+    const CommonData* t = CurrentTables();
     const ShopData* row = t ? GetShopData(*t, ShopType(g.shopType), g.dataId) : nullptr;
     if (!row) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC, int(g.shopType),
@@ -336,7 +336,7 @@ void MyPetShopPanel::bought(const PacketBase& packet) {
         return;
     }
     const int16_t dataId = packet.i16(1);
-    const CommonData* t = pet_model::Tables();
+    const CommonData* t = CurrentTables();
     if (const ShopData* row = t ? GetShopData(*t, SHOP_PET, dataId) : nullptr) {
         if (row->priceType == PRICE_GOLD || row->dataId == pshop::kAcquiredRow) updateAcquiredList();
         else ShowMyPetShopCardPanel(row->dataId);
@@ -359,7 +359,7 @@ void MyPetShopPanel::updateAcquiredList() {
     // last draw's rewards standing after it. Entry i shows slot i: an empty
     // slot keeps its place, hidden.
     pool_.Refill(kAcquiredSlots, [](eng::ui::Widget* entry, size_t) { entry->setVisible(false); });
-    const CommonData* t = pet_model::Tables();
+    const CommonData* t = CurrentTables();
     for (int i = 0; i < PetManager::kRewardSlots && i < kAcquiredSlots; ++i) {
         const ClientGamePacket::RewardAttachmentInfo r = pets->GetRewardInfo(i);
         if (r.type() == 0) continue;

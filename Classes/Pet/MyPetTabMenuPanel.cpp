@@ -35,13 +35,8 @@ const GroceryData* grocery(int16_t dataId) {
     return GameData::Exists() ? GameData::GetInstance()->GetGroceryData(dataId) : nullptr;
 }
 
-const CommonRuleData* rules() {
-    const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
-    return data ? data->GetCommonRuleData() : nullptr;
-}
-
 int16_t eventItemId() {
-    const CommonRuleData* r = rules();
+    const CommonRuleData* r = CurrentCommonRules();
     return r ? r->event_item_grocery_id : 0;
 }
 
@@ -101,7 +96,7 @@ void MyPetTabMenuPanel::Init(eng::Node* parent) {
         for (size_t i = 1; i < box.size(); ++i) box[i].Under(int(rows.size()));
         rows.insert(rows.end(), box.begin(), box.end());
     }
-    const CommonRuleData* r = ptm::rules();
+    const CommonRuleData* r = CurrentCommonRules();
     if (const GroceryData* event = r && r->shop_event_item_visible ? ptm::grocery(ptm::eventItemId()) : nullptr) {
         std::vector<NodeRow> box = ptm::countBox(*event, 0.2f, 0.08f, 0.6f, "eventItems");
         box.front().Under(kWindow);

@@ -7,8 +7,6 @@
 
 namespace pet_model {
 
-const CommonData* Tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
-
 const PetManager* Pets() {
     return PlayerPets();
 }

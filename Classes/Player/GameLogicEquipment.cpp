@@ -149,6 +149,18 @@ struct EnhanceKind {
     int maxStep = 0;
 };
 
+// The attack figures the weapon and accessory rows share.
+template <class Row>
+void takeAttack(EquipmentAbilityValues& v, const Row& row) {
+    v.max_damage = row.maxDamage;
+    v.min_damage = row.minDamage;
+    v.attack_speed = row.attackSpeed;
+    v.critical_prob = row.criticalProb;
+    v.critical_damage = row.criticalDamage;
+    v.balance = row.balance;
+    v.accuracy = row.accuracy;
+}
+
 // The piece's name and grade; false when the piece has no row.
 template <class PieceData>
 bool takeNameAndGrade(const PieceData* piece, EquipmentEnhancementInfo& info) {
@@ -174,13 +186,7 @@ EquipmentAbilityValues GameLogic::GetEquipmentAbility(EquipmentType type, short 
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, dataId:%d", LOG_SRC, int(dataId));
             return v;
         }
-        v.max_damage = w->maxDamage;
-        v.min_damage = w->minDamage;
-        v.attack_speed = w->attackSpeed;
-        v.critical_prob = w->criticalProb;
-        v.critical_damage = w->criticalDamage;
-        v.balance = w->balance;
-        v.accuracy = w->accuracy;
+        takeAttack(v, *w);
         v.attack_range = w->attackRange;
         if (n < 1) return v;
         const WeaponEnhanceValueData* e = gd->GetWeaponEnhanceValueData(WeaponType(w->weaponType), w->oneHand);
@@ -222,13 +228,7 @@ EquipmentAbilityValues GameLogic::GetEquipmentAbility(EquipmentType type, short 
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,accessory data is null, dataId:%d", LOG_SRC, int(dataId));
             return v;
         }
-        v.max_damage = a->maxDamage;
-        v.min_damage = a->minDamage;
-        v.attack_speed = a->attackSpeed;
-        v.critical_prob = a->criticalProb;
-        v.critical_damage = a->criticalDamage;
-        v.balance = a->balance;
-        v.accuracy = a->accuracy;
+        takeAttack(v, *a);
         v.dodge = a->dodge;
         v.defense = a->defense;
         v.penetration = a->penetration;

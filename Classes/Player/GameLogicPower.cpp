@@ -86,11 +86,6 @@ RegionMonster regionMonster(int regionId) {
     return {monster, &slot};
 }
 
-const CommonRuleData* powerRules() {
-    const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    return tables ? tables->GetCommonRuleData() : nullptr;
-}
-
 // (group + base) times (uses + 1), wrapping at 32 bits as the price always has.
 int32_t soulStonePrice(int32_t consumed, DuelGroup group, int32_t base) {
     const uint32_t sum = uint32_t(int32_t(group)) + uint32_t(base);
@@ -119,7 +114,7 @@ float GameLogic::CalcRegionPower(int regionId) {
     const RegionMonster r = regionMonster(regionId);
     if (!r.monster) return 0;
     const MonsterData& m = *r.monster;
-    const CommonRuleData* rule = powerRules();
+    const CommonRuleData* rule = CurrentCommonRules();
     const float partyScale = rule ? rule->field_party_additional_reward_scale[1] : 0.0f;
     PowerValues v;
     v.hp = powerWhole(float(m.hp) * (r.slot->hpScale + partyScale));
@@ -145,13 +140,13 @@ float GameLogic::CalcRecommendRegionPower(int regionId) {
 
 int32_t GameLogic::GetRequiredStoneSoulStrength(std::optional<int32_t> consumedUses, DuelGroup group) {
     if (!consumedUses) return 0;
-    const CommonRuleData* rule = powerRules();
+    const CommonRuleData* rule = CurrentCommonRules();
     return soulStonePrice(*consumedUses, group, rule ? rule->soul_strengthening_base_cost : 0);
 }
 
 int32_t GameLogic::GetRequiredStoneReincarnation(std::optional<int32_t> consumedUses, DuelGroup group) {
     if (!consumedUses || *consumedUses < 0) return 0;
-    const CommonRuleData* rule = powerRules();
+    const CommonRuleData* rule = CurrentCommonRules();
     const int64_t base = rule ? rule->reincarnation_base_soul_stone_cost : 0;
     return soulStonePrice(*consumedUses, group, int32_t(uint32_t(uint64_t(base))));
 }

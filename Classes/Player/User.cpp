@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Classes/App/NetServices.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/EquipmentManager.h"
@@ -15,10 +16,7 @@
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/ScarecrowFeverTables.h"
-#include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
-#include "framework/Main/GameManager.h"
-#include "framework/Main/NetworkConnector.h"
 
 namespace {
 
@@ -34,17 +32,6 @@ constexpr int8_t kUserFreeReincarnationSubType = 2;
 constexpr int32_t kUserFirstCooltime = 1;
 constexpr int32_t kUserLastCooltime = 4;
 constexpr int64_t kUserSecondsPerMinute = 60;
-
-const CommonRuleData* userRules() {
-    const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    return tables ? tables->GetCommonRuleData() : nullptr;
-}
-
-int64_t userServerTime() {
-    const NetworkConnector* c =
-        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
-    return c ? c->GetServerTime() : Clock::GetCurrentTimeS();
-}
 
 const User* worldUser() { return World::GetInstance()->GetUser(); }
 
@@ -90,28 +77,29 @@ int32_t User::GetFeverBonus(GameType game, float* bonus) const {
     return largest;
 }
 
-WeaponType User::GetEquipedWeaponType() const {
-    const Equipment* weapon = equipmentManager ? equipmentManager->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
-    if (!weapon) return WEAPON_TYPE_SWORD;
+namespace {
+
+// The worn weapon's row; null without a weapon, and (logged) without its row.
+const WeaponData* wornWeaponRow(EquipmentManager* pieces) {
+    const Equipment* weapon = pieces ? pieces->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
+    if (!weapon) return nullptr;
     const WeaponData* row = GameData::GetInstance()->GetWeaponData(weapon->GetDataId());
-    if (!row) {
+    if (!row)
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,GetEquipedWeaponType - WeaponData is NULL, Equiment weapon data id is %lld",
                    LOG_SRC, (long long)weapon->GetDataId());
-        return WEAPON_TYPE_SWORD;
-    }
-    return WeaponType(row->weaponType);
+    return row;
+}
+
+}  // namespace
+
+WeaponType User::GetEquipedWeaponType() const {
+    const WeaponData* row = wornWeaponRow(equipmentManager.get());
+    return row ? WeaponType(row->weaponType) : WEAPON_TYPE_SWORD;
 }
 
 bool User::GetEquipedWeapeonIsMelee() const {
-    const Equipment* weapon = equipmentManager ? equipmentManager->GetEquipped(EQUIPMENT_TYPE_WEAPON) : nullptr;
-    if (!weapon) return true;
-    const WeaponData* row = GameData::GetInstance()->GetWeaponData(weapon->GetDataId());
-    if (!row) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,GetEquipedWeaponType - WeaponData is NULL, Equiment weapon data id is %lld",
-                   LOG_SRC, (long long)weapon->GetDataId());
-        return true;
-    }
-    return row->melee;
+    const WeaponData* row = wornWeaponRow(equipmentManager.get());
+    return row ? bool(row->melee) : true;
 }
 
 bool User::IsBuyAdsBoosting() const {
@@ -153,14 +141,14 @@ std::optional<int64_t> User::GetNextReincarnationFreeTime() const {
         return std::nullopt;
     }
     freeQuotaMissingLogged = false;
-    const int64_t now = userServerTime();
+    const int64_t now = CurrentServerTime();
     const int64_t reset = World::GetInstance()->GetResetCountdown(World::RESET_FREE_REINCARNATION);
     if (q->GetRemaining() <= 0) return now + reset;
     int32_t consumed = q->GetConsumedQuotaCount();
     if (consumed <= 0) return 0;
     // The rules hold four cooldowns; more uses keep the last.
     consumed = std::clamp(consumed, kUserFirstCooltime, kUserLastCooltime);
-    const CommonRuleData* rules = userRules();
+    const CommonRuleData* rules = CurrentCommonRules();
     const int64_t cooldown = kUserSecondsPerMinute * (rules ? rules->reincarnation_cooltime[consumed] : 0);
     const int64_t elapsed = now - q->GetLastUseTime();
     if (elapsed >= cooldown) return 0;

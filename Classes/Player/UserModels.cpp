@@ -52,11 +52,6 @@ struct KingdomStep {
 };
 constexpr KingdomStep kKingdomSteps[] = {{30000, 6}, {20000, 5}, {15000, 4}, {10000, 3}, {5000, 2}, {1, 1}};
 
-const CommonRuleData* userModelRules() {
-    const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    return tables ? tables->GetCommonRuleData() : nullptr;
-}
-
 int16_t kingdomQuota(const CommonRuleData& r, int level) {
     switch (level) {
         case 1: return r.kingdom_quest_quota_level_1;
@@ -156,7 +151,7 @@ void User::Update(float dt) {
 int64_t User::GetGuildNo() const { return guild ? guild->GetProp().guildNo() : 0; }
 
 int16_t User::GetKingdomQuestMaxQuota() const {
-    const CommonRuleData* rules = user_models::userModelRules();
+    const CommonRuleData* rules = CurrentCommonRules();
     if (!rules) return 0;
     const int64_t v = guild ? guild->GetMyMemberProp().lastWeekContribution() : 0;
     if (v <= 0) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/App/StoredData.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Net/GameChannel.h"
@@ -25,7 +26,6 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
-#include "framework/Main/NetworkConnector.h"
 
 namespace {
 
@@ -45,12 +45,6 @@ constexpr size_t kUserMailReceivedAmountAt = 9;
 
 // The lists of equipment ids the sale and disassembly answers carry.
 constexpr int kUserSoldIds = 180;
-
-GameChannel* userGameChannel() {
-    NetworkConnector* net =
-        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
-    return net ? net->GetGameChannel() : nullptr;
-}
 
 void userBadge(NotificationType t) { ContentsNotification::GetInstance()->UpdateNotification(t); }
 
@@ -95,7 +89,7 @@ struct UserPacketRows {
     // After the models and the badges: the to-do item reads the friends.
     static void loginDone(User& u, const PacketBase&) {
         // The first store records are asked for at once, not at the next reset.
-        if (GameChannel* channel = userGameChannel()) {
+        if (GameChannel* channel = CurrentGameChannel()) {
             channel->Send(kRetrievePrivateStoreReq);
             channel->Send(kRetrieveRandomStoreReq, RandomStore::kTakenType);
         }

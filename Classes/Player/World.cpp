@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Classes/App/ClientEventPost.h"
+#include "Classes/App/NetServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/App/TimerManager.h"
@@ -48,11 +49,9 @@
 #include "Classes/Social/MailBox.h"
 #include "Classes/Social/Notice.h"
 #include "Server/CommonData/RaidTables.h"
-#include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
-#include "framework/Main/NetworkConnector.h"
 
 namespace {
 
@@ -75,20 +74,6 @@ constexpr size_t kWorldLoginCostumeSchedule = 4605;
 constexpr size_t kWorldLoginEventRanking = 4606;
 // ContentsResetTimeNotify: the reset times from offset 4.
 constexpr size_t kWorldResetTimesAt = 4;
-
-NetworkConnector* worldConnector() {
-    return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
-}
-
-int64_t worldServerTime() {
-    const NetworkConnector* c = worldConnector();
-    return c ? c->GetServerTime() : Clock::GetCurrentTimeS();
-}
-
-GameChannel* worldGameChannel() {
-    NetworkConnector* c = worldConnector();
-    return c ? c->GetGameChannel() : nullptr;
-}
 
 StoredData* worldStored() {
     return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
@@ -146,7 +131,7 @@ struct WorldHandlers {
         w.raidOpen[raid->raidType] = p.i8(2) == 1;
     }
     static void resetTimes(World& w, const PacketBase& p) {
-        const int64_t now = worldServerTime();
+        const int64_t now = CurrentServerTime();
         for (int i = 0; i < World::kResetCountdowns; ++i)
             w.resetCountdown[i] = int64_t(p.i32(kWorldResetTimesAt + 4 * size_t(i))) - now;
         ++w.resetTimesArrivals;
@@ -192,7 +177,7 @@ struct WorldHandlers {
     static void saveChangedSettings(World&, const PacketBase&) {
         StoredData* stored = worldStored();
         if (stored && stored->IsChanged())
-            if (GameChannel* channel = worldGameChannel()) SendSaveClientDataReq(*channel);
+            if (GameChannel* channel = CurrentGameChannel()) SendSaveClientDataReq(*channel);
     }
     static void enterRaid(World& w, const PacketBase&) {
         w.SetGameType(GameType::Raid);
@@ -490,7 +475,7 @@ bool World::IsRaidOpen() const {
 void World::AddMacroCheckingCount() {
     ++macroCheckingCount;
     if (macroCheckingCount > kWorldMacroFailuresBeforeReport) {
-        if (GameChannel* channel = worldGameChannel()) channel->Send(kReportMacroReq, kWorldMacroReportValue);
+        if (GameChannel* channel = CurrentGameChannel()) channel->Send(kReportMacroReq, kWorldMacroReportValue);
         macroCheckingCount = 0;
     }
 }
@@ -528,7 +513,7 @@ bool World::CheckShowAdsNotification(int messageId) {
     return GetNotificationCount(NOTIFICATION_SHOW_ADS) <= 0;
 }
 
-bool World::IsPremiumBuffOn() const { return worldServerTime() < premiumBuffEndTime; }
+bool World::IsPremiumBuffOn() const { return CurrentServerTime() < premiumBuffEndTime; }
 
 int64_t World::GetResetCountdown(int index) const {
     return index >= 0 && index < kResetCountdowns ? resetCountdown[index] : 0;

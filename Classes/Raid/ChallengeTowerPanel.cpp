@@ -65,7 +65,6 @@ const eng::Color3B kBonusText(237, 216, 193);
 const eng::Color3B kMatched(61, 238, 37);
 const eng::Color3B kNotMatched(255, 14, 13);
 
-const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
 User* player() { return World::CurrentUser(); }
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
@@ -77,14 +76,14 @@ float bonusOf(const FieldData& f, int k) {
 }
 
 const RegionMapData* regionOf(int regionId) {
-    const CommonData* data = tables();
+    const CommonData* data = CurrentTables();
     return data ? GetRegionMapData(*data, int16_t(regionId)) : nullptr;
 }
 
 // The floor's region and field rows; each missing one logs its line (the
 // detail's field line names the difficulty too) and gives null.
 const FieldData* floorOf(int regionId, bool withDifficulty, const RegionMapData** regionOut) {
-    const CommonData* data = tables();
+    const CommonData* data = CurrentTables();
     const RegionMapData* region = regionOf(regionId);
     if (!region) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, regionId);

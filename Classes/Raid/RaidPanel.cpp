@@ -59,7 +59,6 @@ std::string text(const std::string& alias) {
     return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
 }
 int32_t language() { return TextManager::Exists() ? TextManager::GetInstance()->GetLanguageType() : 0; }
-const CommonData* raidTables() { return CurrentTables(); }
 void enable(eng::ui::Button* b, bool on) {
     if (b) b->setEnabled(on);
 }
@@ -112,7 +111,7 @@ void RaidPanel::Init(eng::Node* parent) {
     }
     listView->setScrollBarWidth(8);
     // A tab per raid row, at most two.
-    const CommonData* data = raidTables();
+    const CommonData* data = CurrentTables();
     for (int i = 0; i < kTabs && data && GetRaidInfoDataByIndex(*data, i); ++i) {
         const int8_t type = int8_t(i + 1);
         BuiltNodes t = BuildNodes(listView, {
@@ -249,7 +248,7 @@ void RaidPanel::updateCloseUiByType(int8_t type) {
     using namespace raid_panel;
     updateUiByType(type);
     updateFieldDetail(true);
-    const CommonData* data = raidTables();
+    const CommonData* data = CurrentTables();
     applyLevelGate(data ? GetRaidInfoData(*data, kClosedRaidOfType[isRaidType(type) ? type : 0]) : nullptr);
     showClosedState();
 }
@@ -270,12 +269,12 @@ void RaidPanel::updateFieldDetail(bool closed) {
         weaponBox.ShowClosed();
         return;
     }
-    const CommonData* data = raid_panel::raidTables();
+    const CommonData* data = CurrentTables();
     weaponBox.Show(data ? GetRaidInfoData(*data, selectedRaidId) : nullptr);
 }
 
 void RaidPanel::applyLevelGate(const RaidInfoData* raid) {
-    const CommonData* data = raid_panel::raidTables();
+    const CommonData* data = CurrentTables();
     if (!raid || !data) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,raid info data is null, raid type: %d", LOG_SRC, int(selectedRaidType));
         return;
@@ -289,7 +288,7 @@ void RaidPanel::applyLevelGate(const RaidInfoData* raid) {
 }
 
 const RaidInfoData* RaidPanel::raidRow(int16_t raidId, int line) const {
-    const CommonData* data = raid_panel::raidTables();
+    const CommonData* data = CurrentTables();
     const RaidInfoData* row = data ? GetRaidInfoData(*data, raidId) : nullptr;
     if (!row || !raid_panel::isRaidType(row->raidType)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,raid info data is null, raid id: %d", __FILE__, "ProcessPacket", line,

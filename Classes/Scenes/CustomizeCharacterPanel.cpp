@@ -67,10 +67,6 @@ void playSound(const char* alias) {
     CSoundManager::GetInstance()->playEffect(SoundManager::GetInstance()->GetSoundData(alias), false, 1.0f);
 }
 
-const CommonData* customizeTables() {
-    return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
-}
-
 AppearanceType partType(int part) { return static_cast<AppearanceType>(part); }
 
 // A whole number from the shared generator, as a look draw takes it.
@@ -198,7 +194,7 @@ void CustomizeCharacterPanel::ShowPanel() {
 }
 
 const AppearanceGroupData* CustomizeCharacterPanel::groupAtPosition(int part) const {
-    const CommonData* tables = customizeTables();
+    const CommonData* tables = CurrentTables();
     const AppearanceGroupData* group =
         tables ? GetAppearanceGroupDataByIndex(*tables, partType(part), groupPos_[part]) : nullptr;
     if (!group)
@@ -216,7 +212,7 @@ bool CustomizeCharacterPanel::takeGroupAtPosition(int part) {
 
 void CustomizeCharacterPanel::nextGroup(int part) {
     if (!validPart(part)) return;
-    const CommonData* tables = customizeTables();
+    const CommonData* tables = CurrentTables();
     const int count = tables ? GetAppearanceGroupCount(*tables, partType(part)) : 0;
     groupPos_[part] = int16_t(groupPos_[part] + 1);
     if (groupPos_[part] >= count) groupPos_[part] = 0;
@@ -226,7 +222,7 @@ void CustomizeCharacterPanel::nextGroup(int part) {
 
 void CustomizeCharacterPanel::previousGroup(int part) {
     if (!validPart(part)) return;
-    const CommonData* tables = customizeTables();
+    const CommonData* tables = CurrentTables();
     const int count = tables ? GetAppearanceGroupCount(*tables, partType(part)) : 0;
     groupPos_[part] = int16_t(groupPos_[part] - 1);
     // With no groups at all the position stays 0 and the lookup logs.
@@ -251,7 +247,7 @@ void CustomizeCharacterPanel::confirm() {
 }
 
 void CustomizeCharacterPanel::randomizeAppearance() {
-    const CommonData* tables = customizeTables();
+    const CommonData* tables = CurrentTables();
     for (int part = 0; part < kParts; ++part) {
         const int count = tables ? GetAppearanceGroupCount(*tables, partType(part)) : 0;
         // No groups: nothing to draw from (and no modulo by zero).
@@ -271,7 +267,7 @@ void CustomizeCharacterPanel::randomizeAppearance() {
 }
 
 void CustomizeCharacterPanel::UpdateUi(float) {
-    const CommonData* tables = customizeTables();
+    const CommonData* tables = CurrentTables();
     const float valueSize =
         InLanguage(filledValueLook(), TextManager::GetInstance()->GetLanguageType()).fontSize;
     for (int part = 0; tables && part < kParts; ++part) {

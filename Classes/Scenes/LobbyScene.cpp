@@ -151,16 +151,18 @@ void LobbyScene::buildSlot(eng::Node* background, int index) {
     }
     p->figure = std::make_unique<UiCreature>();
     p->figure->Init(p->window, FractionOf(p->window, 0.5f, 0.41f), 0.9f, false, kLobbyWidgetZ);
-    BuildNodes(p->window, {
+    auto empty = [p] { return !p->filled; };
+    auto filled = [p] { return p->filled; };
+    p->shown = BuildNodes(p->window, {
         NineSliceRow("transparent_10x10.png", OfParent(1, 1), {0.5f, 0.5f}, kLobbyWidgetZ).Anchor(0.5f, 0.5f)
-            .Keep(p->emptyPanel),
+            .Shown(empty).Keep(p->emptyPanel),
         SpriteRow("cha_empty.png", {0.52f, 0.62f}, kLobbyWidgetZ).Under(0).Anchor(0.5f, 0.5f),
         SpriteRow("lobby_chain.png", {0.5f, 0.6f}, kLobbyWidgetZ).Under(0).Anchor(0.5f, 0.5f).Keep(p->chain),
         SpriteRow("lobby_lock.png", {0.5f, 0.5f}, kLobbyWidgetZ).Under(2),
         NineSliceRow("equipment_windowline.png", Points(270, 8), {0.5f, 0.32f}, kLobbyWidgetZ).Anchor(0.5f, 0.5f),
-        lobbyLabel("Lv.9999", 35, 0.25f).Keep(p->level),
-        lobbyLabel("UserName", 29, 0.17f).Keep(p->name),
-        lobbyLabel("Online", 27, 0.09f).Keep(p->status),
+        lobbyLabel("Lv.9999", 35, 0.25f).Shown(filled).Keep(p->level),
+        lobbyLabel("UserName", 29, 0.17f).Shown(filled).Keep(p->name),
+        lobbyLabel("Online", 27, 0.09f).Shown(filled).Keep(p->status),
         lobbyButton("button_lobby_newcharacter.png", 150, 65, {0.5f, 0.15f},
                     [this](eng::ui::Button* b) {
                         selectSlot(b->tag());
@@ -172,11 +174,11 @@ void LobbyScene::buildSlot(eng::Node* background, int index) {
                                 gc->SetPendingSceneType(SceneType::CharacterMaking);
                         }
                     })
-            .Tag(number).Keep(p->create),
+            .Tag(number).Shown(empty).Keep(p->create),
         SpriteRow("button_lobby_wing.png", {0.5f, 0.5f}, kLobbyWidgetZ).Under(8).Anchor(0.5f, 0),
         LabelRow("Create", 30, {0.5f, 0.5f}, kLobbyWidgetZ).Under(8).GlobalFont().Anchor(0.5f, 0.5f)
             .Color(eng::Color3B::WHITE).Outline(eng::Color4B::BLACK, 2),
-    });
+    }).Bound();
     if (p->glow)
         p->glow->runAction(eng::RepeatForever::create(eng::Sequence::make(
             eng::Delay::create(kLobbyGlowSeconds), eng::Call::create([this] { setSelectFrameSprite(); }))));
@@ -203,14 +205,8 @@ void LobbyScene::refreshSlot(int number) {
                          World::kCharacterSlotInfoSize);
     const PacketBase summary = all.sub(kSummarySize * size_t(number - 1), kSummarySize);
     const bool filled = summary.i16(kSummaryLevel) >= 1;
-    auto show = [](eng::Node* node, bool on) {
-        if (node) node->setVisible(on);
-    };
-    show(s->emptyPanel, !filled);
-    show(s->create, !filled);
-    show(s->level, filled);
-    show(s->name, filled);
-    show(s->status, filled);
+    s->filled = filled;
+    s->shown.Apply();
     if (s->figure) s->figure->SetVisible(filled);
     if (!filled) return;
 

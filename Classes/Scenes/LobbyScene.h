@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Classes/Net/NetHandler.h"
+#include "Classes/Panels/RowBindings.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Node.h"
@@ -49,6 +50,9 @@ public:
         std::unique_ptr<UiCreature> figure;
         // The summary the figure was last dressed from.
         uint8_t dressedFrom[kCharacterSummarySize] = {};
+        // Whether a character stands in the slot; its rows show by it.
+        bool filled = false;
+        Bindings shown;
     };
     // Slot number 1 to 3; null outside.
     const Slot* slot(int number) const;

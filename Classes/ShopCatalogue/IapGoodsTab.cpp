@@ -54,7 +54,7 @@ void IapGoodsTab::updateList() {
 }
 
 const ShopData* IapGoodsTab::pressedRow(int32_t shopType, int16_t dataId) {
-    const CommonData* t = IapShopTables();
+    const CommonData* t = CurrentTables();
     const ShopData* row = t ? GetShopData(*t, ShopType(shopType), dataId) : nullptr;
     if (!row)
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC, int(shopType),
@@ -64,7 +64,7 @@ const ShopData* IapGoodsTab::pressedRow(int32_t shopType, int16_t dataId) {
 
 std::vector<const ShopData*> IapGoodsTab::rowsOnSale(int32_t shopType) const {
     std::vector<const ShopData*> rows;
-    const CommonData* t = IapShopTables();
+    const CommonData* t = CurrentTables();
     for (int i = 0; t && rows.size() < strip_.Size(); ++i) {
         const ShopData* row = GetShopDataByIndex(*t, i);
         if (!row) break;
@@ -76,10 +76,6 @@ std::vector<const ShopData*> IapGoodsTab::rowsOnSale(int32_t shopType) const {
 CardStripLook IapShopStripLook() {
     const float g = GoodsBoxWidth();
     return CardStripLook{305, 0.65f * g, 1.5f * g};
-}
-
-const CommonData* IapShopTables() {
-    return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
 }
 
 std::string IapShopText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }

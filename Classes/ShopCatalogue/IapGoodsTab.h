@@ -16,7 +16,6 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "platform/engine/Fwd.h"
 
-class CommonData;
 struct ShopData;
 class IapGoodsTab : public PanelBase {
 public:
@@ -60,8 +59,6 @@ private:
 // The strip the tabs lay their cards in: 305 wide, side by side from 0.65
 // goods boxes, 1.5 goods boxes of inner width each.
 CardStripLook IapShopStripLook();
-// The shop tables; null before the game data exists.
-const CommonData* IapShopTables();
 // The text of an alias in the player's language.
 std::string IapShopText(const std::string& alias);
 // The frame on the sprite; a name no sheet has keeps the sprite's picture,

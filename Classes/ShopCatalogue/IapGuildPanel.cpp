@@ -5,7 +5,9 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentQuota.h"
@@ -53,11 +55,7 @@ bool chinese(int32_t language) {
 
 std::vector<NodeRow> cellRows(int32_t language, NodeRow::Act buy, NodeRow::Act info) {
     std::vector<NodeRow> rows;
-    const int root = AddRow(rows, LayoutRow("", Points(305, 465), {0, 0}, 0).Anchor(0.5f, 0.5f));
-    const int box = AddRow(rows, NineSliceRow("packagestore_goosbox.png", Points(305, 465), {0.5f, 0.5f}, 0)
-                                     .Under(root).Anchor(0.5f, 0.5f).Name("box"));
-    const int band = AddRow(rows, NineSliceRow("packagestore_sale.png", Points(305, 52), {0.5f, 1}, 100).Under(box)
-                                      .Anchor(0.5f, 1).Name("band"));
+    const auto [box, band] = AddGoodsCardFrame(rows, 305, "box", "packagestore_sale.png", "band");
     rows.push_back(LabelRow("", 28, {0.5f, 0.49f}, 100).Under(band).Font(TextManager::GetInstance()->GetNameFont())
                        .Color(255, 255, 255).Outline(kNameOutline, 1).Name("name"));
     const int goods = AddRow(rows, SpriteRow("packagestore_goodsbox.png", {0.5f, 0.635f}, 100).Under(box)
@@ -99,7 +97,7 @@ void IapGuildPanel::Init(eng::Node* parent) {
     eng::Node* content = buildContent(parent);
     if (content) {
         const int32_t language = TextManager::GetInstance()->GetLanguageType();
-        const CommonData* t = IapShopTables();
+        const CommonData* t = CurrentTables();
         const int n = t ? std::max(GetShopTypeCount(*t, SHOP_GUILD), 0) : 0;
         strip_.Build(content, size_t(n), IapShopStripLook(),
                      ig::cellRows(language, [this](eng::ui::Button* b) { buyTouched(IapCardOf(b)); },
@@ -144,7 +142,7 @@ int IapGuildPanel::changedEntries(const PacketBase& itemList) const {
 }
 
 void IapGuildPanel::refill() {
-    const CommonData* t = IapShopTables();
+    const CommonData* t = CurrentTables();
     const std::vector<const ShopData*> rows = rowsOnSale(SHOP_GUILD);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     const bool wide = ig::chinese(language);

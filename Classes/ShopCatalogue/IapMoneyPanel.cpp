@@ -5,6 +5,7 @@
 #include "Classes/App/NetServices.h"
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -84,7 +85,7 @@ void IapMoneyPanel::Init(eng::Node* parent) {
     AttachAt(parent, 110);
     rootNode = BuildNodes(this, {ContentRow(parent, 110)}, this)[0];
     if (!rootNode) return;
-    const CommonData* t = iapc::Tables();
+    const CommonData* t = CurrentTables();
     const MarketType market = MarketType(CurrentMarketType());
     const int count = t ? GetShopTypeCount(*t, SHOP_FREE_ADS) + GetIapTypeCount(*t, IAP_FREE_ADS, market) +
                               GetShopTypeCount(*t, SHOP_FREE_RANDOM_BOX)
@@ -117,9 +118,9 @@ void IapMoneyPanel::updateList() {
 }
 
 size_t IapMoneyPanel::updateShopType(ShopType type, size_t first) {
-    const CommonData* t = iapc::Tables();
+    const CommonData* t = CurrentTables();
     if (!t) return first;
-    const CommonRuleData* rules = iapc::Rules();
+    const CommonRuleData* rules = CurrentCommonRules();
     size_t i = first;
     for (const ShopData* row : iapc::ShopRowsOnSale(*t, type)) {
         if (i >= cells_.Size()) {
@@ -151,9 +152,9 @@ size_t IapMoneyPanel::updateShopType(ShopType type, size_t first) {
 }
 
 size_t IapMoneyPanel::updateIapType(IAPType type, size_t first) {
-    const CommonData* t = iapc::Tables();
+    const CommonData* t = CurrentTables();
     if (!t) return first;
-    const CommonRuleData* rules = iapc::Rules();
+    const CommonRuleData* rules = CurrentCommonRules();
     const int32_t market = CurrentMarketType();
     size_t i = first;
     for (const IAPData* row : IapRowsOnSale(*t, type, MarketType(market))) {
@@ -207,7 +208,7 @@ void IapMoneyPanel::buyTouched(size_t cell) {
     const IapCellGoods* g = cells_.Goods(cell);
     if (!g) return;
     if (g->shopType != 0) {
-        const CommonData* t = iapc::Tables();
+        const CommonData* t = CurrentTables();
         const ShopData* row = t ? GetShopData(*t, ShopType(g->shopType), g->dataId) : nullptr;
         if (!row) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC,

@@ -202,16 +202,6 @@ std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType typ
 
 std::string TextOf(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-const CommonData* Tables() {
-    GameData* d = GameData::IfExists();
-    return d ? d->GetCommonData() : nullptr;
-}
-
-const CommonRuleData* Rules() {
-    const CommonData* t = Tables();
-    return t ? t->GetCommonRuleData() : nullptr;
-}
-
 User* Player() {
     World* w = World::IfExists();
     return w ? w->GetUser() : nullptr;

@@ -21,7 +21,6 @@
 class CommonData;
 class ContentQuota;
 class User;
-struct CommonRuleData;
 struct ShopData;
 enum ContentQuotaType : int32_t;
 enum ShopType : int32_t;
@@ -96,8 +95,6 @@ namespace iap_cells {
 std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType type,
                                             ShopType other = ShopType(0));
 std::string TextOf(const std::string& alias);
-const CommonData* Tables();
-const CommonRuleData* Rules();
 User* Player();
 const ContentQuota* Quota(ContentQuotaType type, int8_t subType);
 // The quota's uses left and its most, 0 and 0 without it.

@@ -90,7 +90,7 @@ void groceryPicture(const IapPanelCells& cells, size_t i, const GroceryData& g) 
 
 int64_t goldByLevel(const ShopData& row) {
     const User* u = Player();
-    const CommonRuleData* rules = Rules();
+    const CommonRuleData* rules = CurrentCommonRules();
     return GoldByLevel(row.rewards[0].value, u ? u->GetUserLevel() : 0, rules ? rules->shop_gold_weight_by_level : 0);
 }
 
@@ -121,7 +121,7 @@ void IapProductPanel::Init(eng::Node* parent) {
     AttachAt(parent, 110);
     rootNode = BuildNodes(this, {ContentRow(parent, 110)}, this)[0];
     if (!rootNode) return;
-    const CommonData* t = iapc::Tables();
+    const CommonData* t = CurrentTables();
     const MarketType market = MarketType(CurrentMarketType());
     const int count = t ? GetShopTypeCount(*t, SHOP_ENERGY) + GetShopTypeCount(*t, SHOP_GROCERY) +
                               GetShopTypeCount(*t, SHOP_GOLD) + GetIapTypeCount(*t, IAP_DIAMOND, market)
@@ -138,7 +138,7 @@ void IapProductPanel::ShowPanel() {
 }
 
 void IapProductPanel::updateList() {
-    const CommonData* t = iapc::Tables();
+    const CommonData* t = CurrentTables();
     if (!t) return;
     size_t i = 0;
     for (const ShopData* row : iapc::ShopRowsOnSale(*t, SHOP_GROCERY, SHOP_ENERGY)) {
@@ -245,7 +245,7 @@ void IapProductPanel::fillEnergy(const ShopData& row, size_t i) {
 }
 
 size_t IapProductPanel::updateIapType(IAPType type, size_t first) {
-    const CommonData* t = iapc::Tables();
+    const CommonData* t = CurrentTables();
     if (!t) return first;
     const int32_t market = CurrentMarketType();
     const int32_t lang = iapp::language();
@@ -268,7 +268,7 @@ size_t IapProductPanel::updateIapType(IAPType type, size_t first) {
 }
 
 size_t IapProductPanel::updateShopType(ShopType type, size_t first) {
-    const CommonData* t = iapc::Tables();
+    const CommonData* t = CurrentTables();
     if (!t) return first;
     size_t i = first;
     for (const ShopData* row : iapc::ShopRowsOnSale(*t, type)) {
@@ -292,7 +292,7 @@ void IapProductPanel::buyTouched(size_t cell) {
     const IapCellGoods* g = cells_.Goods(cell);
     // A paid product is bought in the store, not from this button.
     if (!g || g->shopType == 0) return;
-    const CommonData* t = iapc::Tables();
+    const CommonData* t = CurrentTables();
     const ShopData* row = t ? GetShopData(*t, ShopType(g->shopType), g->dataId) : nullptr;
     if (!row) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC, int(g->shopType),
@@ -310,7 +310,7 @@ void IapProductPanel::buyTouched(size_t cell) {
         }
         case PRICE_GROCERY: {
             if (!iapp::groceryQuota(row->dataId)) return;
-            const CommonRuleData* rules = iapc::Rules();
+            const CommonRuleData* rules = CurrentCommonRules();
             const User* u = iapc::Player();
             const Inventory* inv = u ? u->GetInventory() : nullptr;
             const Item* item = inv && rules ? inv->GetItemByDataId(ITEM_TYPE_CONSUMABLE, rules->event_item_grocery_id)
@@ -326,7 +326,7 @@ void IapProductPanel::buyTouched(size_t cell) {
                 return;
             }
             const User* u = iapc::Player();
-            const CommonRuleData* rules = iapc::Rules();
+            const CommonRuleData* rules = CurrentCommonRules();
             if (!u || !rules) return;
             const int32_t most = rules->max_energy;
             if (u->GetRuby() < row->price) {

@@ -31,11 +31,6 @@ const eng::Color3B kGold(254, 186, 0);
 const eng::Color4B kTabOff(179, 179, 179, 255);
 const eng::Color4B kTabOn(255, 255, 255, 255);
 
-const CommonData* tables() {
-    GameData* d = GameData::IfExists();
-    return d ? d->GetCommonData() : nullptr;
-}
-
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 // "<desc> <item> <give>" of reward line n (from 1).
@@ -198,7 +193,7 @@ void IapRandomBoxEventPanel::changeTab(int tab) {
 
 void IapRandomBoxEventPanel::updateAccessory() {
     descAlias_ = "RANDOMBOX_EVENT_DESC_ACCESSORY";
-    const CommonData* t = rbe::tables();
+    const CommonData* t = CurrentTables();
     const int rows = t ? t->Tables().accessoryEvents.size() : 0;
     long long target = 0;
     for (int i = 0; i < rows; ++i) {

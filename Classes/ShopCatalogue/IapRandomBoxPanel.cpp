@@ -12,6 +12,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
@@ -55,11 +56,6 @@ const eng::Color4B kBlack(0, 0, 0, 255);
 const eng::Vec2 kSignAt(0.2f, 0.5f);
 const char* const kShopCategory = "shop_random_box";
 const char* const kIapCategory = "iap_random_box";
-
-const CommonData* tables() {
-    GameData* d = GameData::IfExists();
-    return d ? d->GetCommonData() : nullptr;
-}
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
@@ -168,11 +164,7 @@ std::vector<NodeRow> cardRows(int32_t language, int32_t market, NodeRow::Act buy
     TextManager* tm = TextManager::GetInstance();
     const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
     std::vector<NodeRow> rows;
-    const int root = AddRow(rows, LayoutRow("", Points(kCardWidth, 465), {0, 0}, 0).Anchor(0.5f, 0.5f));
-    const int card = AddRow(rows, NineSliceRow("packagestore_goosbox.png", Points(kCardWidth, 465), {0.5f, 0.5f}, 0)
-                                      .Under(root).Anchor(0.5f, 0.5f).Name("card"));
-    const int band = AddRow(rows, NineSliceRow("packagestore_sale.png", Points(kCardWidth, 52), {0.5f, 1}, 100)
-                                      .Under(card).Anchor(0.5f, 1));
+    const auto [card, band] = AddGoodsCardFrame(rows, kCardWidth, "card", "packagestore_sale.png");
     rows.push_back(LabelRow("", language == TEXT_LANGUAGE_JAPANESE ? 20 : chinese ? 22 : 27, {0.5f, 0.5f}, 100)
                        .Under(band).Anchor(0.5f, 0.5f).Font(tm->GetNameFont()).Color(255, 255, 255)
                        .Outline(kNameOutline, 1).Align(eng::TextHAlignment::CENTER).Name("name")
@@ -247,7 +239,7 @@ void IapRandomBoxPanel::Init(eng::Node* parent) {
         HidePanel(false);
         return;
     }
-    const CommonData* t = rbt::tables();
+    const CommonData* t = CurrentTables();
     const int count = t ? std::max(GetIapTypeCount(*t, IAP_RANDOM_BOX, MarketType(market)), 0) +
                               std::max(GetShopTypeCount(*t, SHOP_RANDOM_BOX), 0)
                         : 0;
@@ -301,7 +293,7 @@ void IapRandomBoxPanel::onItemList(const PacketBase& packet) {
 }
 
 void IapRandomBoxPanel::updateList() {
-    const CommonData* t = rbt::tables();
+    const CommonData* t = CurrentTables();
     if (!t || !rootNode) return;
     const size_t cards = strip_.Size();
     std::vector<rbt::Face> faces;
@@ -394,7 +386,7 @@ void IapRandomBoxPanel::buyTouched(size_t card) {
     const Goods g = goods_[card];
     // A paid box is bought in the store, not here.
     if (g.iapType != 0 || g.shopType == 0) return;
-    const CommonData* t = rbt::tables();
+    const CommonData* t = CurrentTables();
     const ShopData* row = t ? GetShopData(*t, ShopType(g.shopType), g.dataId) : nullptr;
     if (!row) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid shop data, shopTyp:%d, dataId:%d", LOG_SRC, int(g.shopType),

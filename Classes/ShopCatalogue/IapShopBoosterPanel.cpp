@@ -7,7 +7,9 @@
 #include "Classes/App/NetServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Panels/CardStrip.h"
 #include "Classes/Pet/PetPrice.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
@@ -81,11 +83,7 @@ std::vector<NodeRow> IapShopCardRows(const IapCardLook& look) {
     const int32_t language = texts->GetLanguageType();
     const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
     std::vector<NodeRow> rows;
-    const int root = AddRow(rows, LayoutRow("", Points(305, 465), {0, 0}, 0).Anchor(0.5f, 0.5f));
-    const int box = AddRow(rows, NineSliceRow("packagestore_goosbox.png", Points(305, 465), {0.5f, 0.5f}, 0)
-                                     .Under(root).Anchor(0.5f, 0.5f).Name("box"));
-    const int band = AddRow(rows, NineSliceRow("packagestore_sale.png", Points(305, 52), {0.5f, 1}, 100).Under(box)
-                                      .Anchor(0.5f, 1).Name("band"));
+    const auto [box, band] = AddGoodsCardFrame(rows, 305, "box", "packagestore_sale.png", "band");
     rows.push_back(LabelRow("", japanese ? 22.0f : 26.0f, {0.5f, 0.5f}, 100).Under(band)
                        .Font(texts->GetNameFont()).Color(255, 255, 255).Outline(ib::kNameOutline, 1).Name("name")
                        .Text(look.name));
@@ -130,7 +128,7 @@ std::vector<NodeRow> IapShopCardRows(const IapCardLook& look) {
 void IapShopBoosterPanel::Init(eng::Node* parent) {
     eng::Node* content = buildContent(parent);
     if (content) {
-        const CommonData* t = IapShopTables();
+        const CommonData* t = CurrentTables();
         const int n = t ? std::max(GetShopTypeCount(*t, SHOP_BOOSTER), 0) : 0;
         IapCardLook look;
         look.buy = [this](eng::ui::Button* b) { buyTouched(IapCardOf(b)); };
@@ -172,7 +170,7 @@ int IapShopBoosterPanel::changedEntries(const PacketBase& itemList) const {
 }
 
 void IapShopBoosterPanel::refill() {
-    const CommonData* t = IapShopTables();
+    const CommonData* t = CurrentTables();
     const std::vector<const ShopData*> rows = rowsOnSale(SHOP_BOOSTER);
     const User* u = ib::player();
     const Inventory* inv = u ? u->GetInventory() : nullptr;
@@ -208,7 +206,7 @@ void IapShopBoosterPanel::buyTouched(size_t card) {
     const Card c = cards_[card];
     const ShopData* row = pressedRow(c.shopType, c.dataId);
     if (!row) return;
-    const int64_t price = PremiumDiscountPrice(*IapShopTables(), row->price, User::GetPreminumLevel());
+    const int64_t price = PremiumDiscountPrice(*CurrentTables(), row->price, User::GetPreminumLevel());
     const std::string name = IapShopText(row->nameAlias);
     switch (row->priceType) {
         case PRICE_GOLD: {

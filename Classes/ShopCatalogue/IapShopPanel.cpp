@@ -63,14 +63,8 @@ int landing(const Landing* rows, size_t n, int16_t key) {
     return -1;
 }
 
-const CommonRuleData* rules() {
-    GameData* d = GameData::GetInstance();
-    const CommonData* t = d ? d->GetCommonData() : nullptr;
-    return t ? t->GetCommonRuleData() : nullptr;
-}
-
 bool eventItemOn() {
-    const CommonRuleData* r = rules();
+    const CommonRuleData* r = CurrentCommonRules();
     return r && r->shop_event_item_visible;
 }
 
@@ -216,7 +210,7 @@ void IapShopPanel::Init(eng::Node* parent) {
         }
         if (i != TAB_MOVE_TO_PACKAGE) label->setColor(kTabText);
     }
-    const CommonRuleData* r = rules();
+    const CommonRuleData* r = CurrentCommonRules();
     if (r && r->shop_event_item_visible) {
         GameData* d = GameData::GetInstance();
         if (const GroceryData* item = d ? d->GetGroceryData(r->event_item_grocery_id) : nullptr) {
@@ -331,7 +325,7 @@ void IapShopPanel::changeTab(int tab) {
 }
 
 void IapShopPanel::updateEventItem() {
-    const CommonRuleData* r = rules();
+    const CommonRuleData* r = CurrentCommonRules();
     if (!r || !r->shop_event_item_visible) return;
     World* w = World::GetInstance();
     const User* u = w ? w->GetUser() : nullptr;

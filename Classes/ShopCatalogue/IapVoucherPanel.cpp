@@ -6,6 +6,7 @@
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Costume/PaidPrice.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/ShopCatalogue/IapShopBoosterPanel.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
@@ -25,7 +26,7 @@ constexpr int8_t kItemTypeBooster = 5;
 void IapVoucherPanel::Init(eng::Node* parent) {
     eng::Node* content = buildContent(parent);
     if (content) {
-        const CommonData* t = IapShopTables();
+        const CommonData* t = CurrentTables();
         const int n = t ? std::max(GetIapTypeCount(*t, IAP_SPECIAL_VOUCHER, MarketType(CurrentMarketType())), 0) : 0;
         IapCardLook look;
         look.booster = false;
@@ -40,7 +41,7 @@ int IapVoucherPanel::changedEntries(const PacketBase& itemList) const {
 }
 
 void IapVoucherPanel::refill() {
-    const CommonData* t = IapShopTables();
+    const CommonData* t = CurrentTables();
     const int32_t market = CurrentMarketType();
     // Without the released content every card stays hidden.
     std::vector<const IAPData*> rows;

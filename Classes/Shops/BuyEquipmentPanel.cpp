@@ -10,6 +10,7 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Shops/PrivateStore.h"
+#include "Classes/Upgrade/PieceTableRow.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
@@ -21,7 +22,6 @@
 
 namespace buy_equipment {
 
-constexpr int8_t kWeapon = 1;  // EquipmentType
 constexpr int kSystemMessage = 0;
 constexpr float kMessageSeconds = 0.85f;
 const eng::Color4B kBrownOutline(73, 29, 17, 255);
@@ -29,8 +29,7 @@ const eng::Color4B kBrownOutline(73, 29, 17, 255);
 std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 float rubyScale() {
-    const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
-    const CommonRuleData* rules = data ? data->GetCommonRuleData() : nullptr;
+    const CommonRuleData* rules = CurrentCommonRules();
     return rules ? rules->forge_equipment_diamond_price_scale : 0;
 }
 
@@ -87,24 +86,10 @@ void BuyEquipmentPanel::Init(eng::Node* parent) {
 void BuyEquipmentPanel::Show(const PrivateStoreProperty& record, int index) {
     offerIndex_ = index;
     piece_ = EquipmentProperty();
-    const int16_t dataId = record.offerDataId(index);
-    if (record.offerKind(index) == be::kWeapon) {
-        const WeaponData* row = GameData::GetInstance()->GetWeaponData(dataId);
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon, dataId:%d", LOG_SRC, int(dataId));
-            return;
-        }
-        piece_.setEquipmentType(be::kWeapon);
-        piece_.setDataId(row->dataId);
-    } else {
-        const ArmorData* row = GameData::GetInstance()->GetArmorData(dataId);
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid armor, dataId:%d", LOG_SRC, int(dataId));
-            return;
-        }
-        piece_.setEquipmentType(int8_t(row->equipmentType));
-        piece_.setDataId(row->dataId);
-    }
+    const PrivateStore::OfferRow row = PrivateStore::OfferRowOf(record, index, true);
+    if (!row.found) return;
+    piece_.setEquipmentType(row.equipmentType);
+    piece_.setDataId(row.dataId);
     ShowPanel();
 }
 
@@ -112,29 +97,13 @@ void BuyEquipmentPanel::UpdateUi(float) {
     icon_.UpdateProp(piece_);
     ability_.UpdateProp(piece_);
     option_.UpdateProp(piece_);
-    const int type = piece_.equipmentType();
-    std::string nameAlias;
-    int64_t price = 0;
-    if (type == be::kWeapon) {
-        const WeaponData* row = GameData::GetInstance()->GetWeaponData(piece_.dataId());
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, dataId:%d", LOG_SRC, int(piece_.dataId()));
-            return;
-        }
-        nameAlias = row->nameAlias;
-        price = row->purchasePriceCoin;
-    } else if (type >= 2 && type <= 4) {
-        const ArmorData* row = GameData::GetInstance()->GetArmorData(piece_.dataId());
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, dataId:%d", LOG_SRC, int(piece_.dataId()));
-            return;
-        }
-        nameAlias = row->nameAlias;
-        price = row->purchasePriceCoin;
-    } else {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type, type:%d", LOG_SRC, type);
-        return;
-    }
+    // Only weapons and armor are sold here; a missing row is logged.
+    const PieceTableRow row = FindPieceTableRow(piece_.equipmentType(), piece_.dataId(), false);
+    if (!row.knownType())
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type, type:%d", LOG_SRC, int(piece_.equipmentType()));
+    if (!row.found()) return;
+    const std::string& nameAlias = row.nameAlias;
+    const int64_t price = row.weapon ? row.weapon->purchasePriceCoin : row.armor->purchasePriceCoin;
     if (title_) title_->setText(TextFormat::Format("+%d %s", 0, be::text(nameAlias.c_str())));
     const int64_t coin = PrivateStore::ApplyPremiumDiscount(PREMIUM_BENEFITS_FORGE_DISCOUNT, price);
     const int64_t ruby = be::truncatedPrice(float(coin) * be::rubyScale());

@@ -45,7 +45,6 @@ constexpr int16_t kRecommendQuestId = 3;
 constexpr NotificationType kNewPotionBadge = 19;
 const eng::Color3B kRowText(255, 211, 161);
 
-const CommonData* tables() { return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr; }
 User* player() { return World::CurrentUser(); }
 PotionSlot* decks() {
     User* user = player();
@@ -71,7 +70,7 @@ int32_t truncated(float v) {
 namespace ps = potion_setting;
 
 bool PotionSettingPanel::GetSkillBonus(const PotionData& potion, SkillBonus& out) {
-    const CommonData* data = ps::tables();
+    const CommonData* data = CurrentTables();
     const User* user = ps::player();
     const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
     if (!data || !upgrades) return false;
@@ -100,7 +99,7 @@ void PotionSettingPanel::Init(eng::Node* parent) {
     AttachAt(parent, 100);
     // Every row of the table read first: a partial panel is never shown.
     std::vector<int16_t> potions;
-    const CommonData* data = ps::tables();
+    const CommonData* data = CurrentTables();
     const int size = data ? GetPotionDataSize(*data) : 0;
     for (int i = 0; i < size; ++i) {
         const PotionData* potion = GameData::GetInstance()->GetPotionDataByIndex(int16_t(i));

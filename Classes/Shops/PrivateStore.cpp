@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/App/NetServices.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Net/GameChannel.h"
@@ -16,10 +17,8 @@
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/EquipmentTables.h"
-#include "framework/Base/Clock.h"
+#include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
-#include "framework/Main/GameManager.h"
-#include "framework/Main/NetworkConnector.h"
 
 namespace {
 
@@ -27,25 +26,11 @@ namespace {
 constexpr int kPrivateStoreMiniGameBadge = NOTIFICATION_MINI_GAME_PLAYING;
 constexpr int16_t kPrivateStoreWeaponKind = 1;  // EquipmentType
 
-NetworkConnector* privateStoreConnector() {
-    return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
-}
-
-int64_t privateStoreServerTime() {
-    const NetworkConnector* c = privateStoreConnector();
-    return c ? c->GetServerTime() : Clock::GetCurrentTimeS();
-}
-
-const CommonRuleData* privateStoreRules() {
-    const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    return tables ? tables->GetCommonRuleData() : nullptr;
-}
-
 }  // namespace
 
 bool PrivateStore::Load(const PrivateStoreProperty& property) {
     prop_ = property;
-    refresh_.Loaded(World::RESET_PRIVATE_STORE, privateStoreServerTime());
+    refresh_.Loaded(World::RESET_PRIVATE_STORE, CurrentServerTime());
     return true;
 }
 
@@ -77,37 +62,57 @@ void PrivateStore::Update(float dt) {
         return;
     }
     checkTimer_ = 0;
-    if (!refresh_.Due(World::RESET_PRIVATE_STORE, privateStoreServerTime())) return;
+    if (!refresh_.Due(World::RESET_PRIVATE_STORE, CurrentServerTime())) return;
     // The answer's Load moves the next refresh time; until then every check
     // asks again.
-    NetworkConnector* net = privateStoreConnector();
-    if (GameChannel* channel = net ? net->GetGameChannel() : nullptr) channel->Send(kRetrievePrivateStoreReq);
+    if (GameChannel* channel = CurrentGameChannel()) channel->Send(kRetrievePrivateStoreReq);
+}
+
+PrivateStore::OfferRow PrivateStore::OfferRowOf(const PrivateStoreProperty& record, int offer, bool logMissing) {
+    OfferRow r;
+    const int16_t dataId = record.offerDataId(offer);
+    auto take = [&r](const auto& row) {
+        r.found = true;
+        r.dataId = row.dataId;
+        r.icon = row.iconImg;
+        r.nameAlias = row.nameAlias;
+        r.price = row.purchasePriceCoin;
+    };
+    if (record.offerKind(offer) == kPrivateStoreWeaponKind) {
+        const WeaponData* row = GameData::GetInstance()->GetWeaponData(dataId);
+        if (!row) {
+            if (logMissing) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon, dataId:%d", LOG_SRC, int(dataId));
+            return r;
+        }
+        take(*row);
+        r.equipmentType = int8_t(kPrivateStoreWeaponKind);
+        r.oneHand = row->oneHand;
+    } else {
+        const ArmorData* row = GameData::GetInstance()->GetArmorData(dataId);
+        if (!row) {
+            if (logMissing) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid armor, dataId:%d", LOG_SRC, int(dataId));
+            return r;
+        }
+        take(*row);
+        r.equipmentType = int8_t(row->equipmentType);
+    }
+    return r;
 }
 
 int64_t PrivateStore::GetOfferPrice(int offer) const {
-    const int16_t dataId = prop_.offerDataId(offer);
-    if (dataId == 0) return 0;
-    int64_t price = 0;
-    if (prop_.offerKind(offer) == kPrivateStoreWeaponKind) {
-        const WeaponData* row = GameData::GetInstance()->GetWeaponData(dataId);
-        if (!row) return 0;
-        price = row->purchasePriceCoin;
-    } else {
-        const ArmorData* row = GameData::GetInstance()->GetArmorData(dataId);
-        if (!row) return 0;
-        price = row->purchasePriceCoin;
-    }
-    return ApplyPremiumDiscount(PREMIUM_BENEFITS_FORGE_DISCOUNT, price);
+    if (prop_.offerDataId(offer) == 0) return 0;
+    const OfferRow row = OfferRowOf(prop_, offer, false);
+    return row.found ? ApplyPremiumDiscount(PREMIUM_BENEFITS_FORGE_DISCOUNT, row.price) : 0;
 }
 
 bool PrivateStore::IsFreeRefreshLeft() const {
-    const CommonRuleData* rules = privateStoreRules();
+    const CommonRuleData* rules = CurrentCommonRules();
     return prop_.refreshCount() < (rules ? rules->private_store_free_refresh_count : 0);
 }
 
 int64_t PrivateStore::GetRefreshPrice() const {
     if (IsFreeRefreshLeft()) return 0;
-    const CommonRuleData* rules = privateStoreRules();
+    const CommonRuleData* rules = CurrentCommonRules();
     return rules ? rules->private_store_refresh_cost : 0;
 }
 

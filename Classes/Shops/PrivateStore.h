@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "framework/Base/WireRecord.h"
 
@@ -48,6 +49,19 @@ public:
     void Update(float dt);
 
     int64_t GetNextRefreshTime() const { return refresh_.time; }
+    // What the store and its panels read of an offer's row: the weapon row of
+    // kind 1, the armor row of any other kind. A missing row is not found,
+    // and logged when asked ("invalid weapon, dataId:%d", "invalid armor, ...").
+    struct OfferRow {
+        bool found = false;
+        int8_t equipmentType = 0;  // 1 for a weapon, else the armor row's
+        int16_t dataId = 0;
+        bool oneHand = false;
+        std::string icon;
+        std::string nameAlias;
+        int64_t price = 0;  // in equipment coins, before any discount
+    };
+    static OfferRow OfferRowOf(const PrivateStoreProperty& record, int offer, bool logMissing);
     // The equipment-coin price of an offer after the forge discount; 0 for a
     // sold-out place, an offer outside 0..3 or a data id without its row.
     int64_t GetOfferPrice(int offer) const;

@@ -14,8 +14,6 @@
 #include "Classes/Shops/PrivateStore.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "Server/CommonData/EquipmentTables.h"
-#include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
@@ -89,26 +87,31 @@ void PrivateStorePanel::Init(eng::Node* parent) {
     auto* list = n.Get<eng::ui::ListView>("offerList");
     for (int i = 0; i < kOffers; ++i) {
         const std::string k = std::to_string(i);
+        using Hand = Cell::Hand;
+        auto offered = [this, i] { return !cells_[i].isSoldOut; };
+        auto hand = [this, i](Hand h) { return [this, i, h] { return cells_[i].hand == h; }; };
         std::vector<NodeRow> c;
         AddRow(c, LayoutRow("skill_box.png", Points(589, 107), {0, 0}, 0).Tweak([](eng::Node* node) {
             if (auto* l = dynamic_cast<eng::ui::Layout*>(node)) l->setBackgroundNineSlice(true);
         }));
         const int iconFrame = AddRow(c, NineSliceRow("public_equipbox1.png", Points(90, 90), {0.1f, 0.5f}, 0).Under(0)
-                                            .Name("iconFrame" + k));
+                                            .Shown(offered).Name("iconFrame" + k));
         AddRow(c, SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 1).Under(iconFrame).Scale(0.955f).Name("icon" + k));
         AddRow(c, SpriteRow("publicicon_onehand.png", {0.78f, 0.78f}, 2).Under(iconFrame).Hidden()
-                      .Name("oneHand" + k));
+                      .Shown(hand(Hand::One)).Name("oneHand" + k));
         AddRow(c, SpriteRow("publicicon_twohand.png", {0.78f, 0.78f}, 2).Under(iconFrame).Hidden()
-                      .Name("twoHand" + k));
-        AddRow(c, LabelRow("", 21, {0.22f, 0.7f}, 0).Under(0).Anchor(0, 0.5f).Color(white).Name("name" + k));
+                      .Shown(hand(Hand::Two)).Name("twoHand" + k));
+        AddRow(c, LabelRow("", 21, {0.22f, 0.7f}, 0).Under(0).Anchor(0, 0.5f).Color(white).Shown(offered)
+                      .Name("name" + k));
         AddRow(c, SpriteRow("coin_equipment.png", {0.22f, 0.29f}, 0).Under(0).Anchor(0, 0.5f).Scale(0.35f)
-                      .Name("coinIcon" + k));
-        AddRow(c, LabelRow("", 20, {0.29f, 0.29f}, 0).Under(0).Anchor(0, 0.5f).Color(white).Name("price" + k));
+                      .Shown(offered).Name("coinIcon" + k));
+        AddRow(c, LabelRow("", 20, {0.29f, 0.29f}, 0).Under(0).Anchor(0, 0.5f).Color(white).Shown(offered)
+                      .Name("price" + k));
         AddRow(c, LabelRow("PRIVATE_STORE_SOLD_OUT", 30, {0.5f, 0.5f}, 0).Under(0).Alias().Color(white)
-                      .Name("soldOut" + k));
+                      .Shown([this, i] { return cells_[i].isSoldOut; }).Name("soldOut" + k));
         const int detail = AddRow(c, ButtonRow("public_button2.png", {0.865f, 0.5f}, 0,
                                                [this, i](eng::ui::Button*) { TouchDetail(i); })
-                                         .Under(0).Tag(i).Sound(Click::None).Name("detail" + k));
+                                         .Under(0).Tag(i).Sound(Click::None).Shown(offered).Name("detail" + k));
         AddRow(c, LabelRow("SHOW_DETAIL", 21, {0.5f, 0.5f}, 1).Under(detail).Alias().Color(white).Outline());
         BuiltNodes cn;
         Cell& cell = cells_[i];
@@ -145,41 +148,18 @@ void PrivateStorePanel::updateList() {
     for (int i = 0; i < kOffers; ++i) {
         Cell& c = cells_[i];
         if (!c.cell) continue;
-        auto show = [](eng::Node* n, bool on) {
-            if (n) n->setVisible(on);
-        };
-        show(c.oneHand, false);
-        show(c.twoHand, false);
+        c.hand = Cell::Hand::None;
         const int16_t dataId = r.offerDataId(i);
-        const bool soldOut = dataId == 0;
-        show(c.soldOut, soldOut);
-        for (eng::Node* n : {c.iconFrame, static_cast<eng::Node*>(c.name), c.coinIcon,
-                             static_cast<eng::Node*>(c.price), static_cast<eng::Node*>(c.detail)})
-            show(n, !soldOut);
-        if (soldOut) continue;
-        std::string icon, nameAlias;
-        if (r.offerKind(i) == psp::kWeapon) {
-            const WeaponData* row = GameData::GetInstance()->GetWeaponData(dataId);
-            if (!row) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid weapon, dataId:%d", LOG_SRC, int(dataId));
-                continue;
-            }
-            icon = row->iconImg;
-            nameAlias = row->nameAlias;
-            show(row->oneHand ? c.oneHand : c.twoHand, true);
-        } else {
-            const ArmorData* row = GameData::GetInstance()->GetArmorData(dataId);
-            if (!row) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid armor, dataId:%d", LOG_SRC, int(dataId));
-                continue;
-            }
-            icon = row->iconImg;
-            nameAlias = row->nameAlias;
-        }
-        if (c.icon) c.icon->setFrame(icon);
-        if (c.name) c.name->setText(psp::text(nameAlias.c_str()));
+        c.isSoldOut = dataId == 0;
+        if (c.isSoldOut) continue;
+        const PrivateStore::OfferRow row = PrivateStore::OfferRowOf(r, i, true);
+        if (!row.found) continue;
+        if (r.offerKind(i) == psp::kWeapon) c.hand = row.oneHand ? Cell::Hand::One : Cell::Hand::Two;
+        if (c.icon) c.icon->setFrame(row.icon);
+        if (c.name) c.name->setText(psp::text(row.nameAlias.c_str()));
         if (c.price) c.price->setText(TextFormat::Format("%s : %lld", coinTitle, (long long)s->GetOfferPrice(i)));
     }
+    Refresh();
     if (!refreshCost_) return;
     if (s->IsFreeRefreshLeft()) {
         refreshCost_->setText("Free");

@@ -55,6 +55,9 @@ private:
         eng::Label* price = nullptr;
         eng::Node* soldOut = nullptr;
         eng::ui::Button* detail = nullptr;
+        // What the cell's rows show: the offer gone, or a weapon's hand mark.
+        bool isSoldOut = false;
+        enum class Hand : int8_t { None, One, Two } hand = Hand::None;
     };
 
     // Beside the store on its parent; it goes with the store.

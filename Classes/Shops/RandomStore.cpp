@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/App/NetServices.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Net/GameChannel.h"
@@ -14,29 +15,12 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
-#include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
-#include "framework/Main/GameManager.h"
-#include "framework/Main/NetworkConnector.h"
 
 namespace {
 
 constexpr size_t kRandomStoreFirstSlot = 7;
-
-NetworkConnector* randomStoreConnector() {
-    return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetNetworkConnector() : nullptr;
-}
-
-int64_t randomStoreServerTime() {
-    const NetworkConnector* c = randomStoreConnector();
-    return c ? c->GetServerTime() : Clock::GetCurrentTimeS();
-}
-
-const CommonRuleData* randomStoreRules() {
-    const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    return tables ? tables->GetCommonRuleData() : nullptr;
-}
 
 bool randomStoreTypeKept(int type) { return type >= 0 && type < RandomStore::kTypes; }
 
@@ -59,7 +43,7 @@ bool RandomStore::Load(const RandomStoreProperty& property) {
         for (int i = 0; i < RandomStoreProperty::kSlots; ++i)
             Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%d %lld", LOG_SRC, int(property.slot(i).kind()),
                        (long long)property.slot(i).count());
-    refresh_.Loaded(World::RESET_RANDOM_STORE, randomStoreServerTime());
+    refresh_.Loaded(World::RESET_RANDOM_STORE, CurrentServerTime());
     return true;
 }
 
@@ -87,10 +71,9 @@ void RandomStore::Update(float dt) {
         return;
     }
     checkTimer_ = 0;
-    if (!refresh_.Due(World::RESET_RANDOM_STORE, randomStoreServerTime())) return;
+    if (!refresh_.Due(World::RESET_RANDOM_STORE, CurrentServerTime())) return;
     // Only the answer's Load moves the next refresh time.
-    NetworkConnector* net = randomStoreConnector();
-    if (GameChannel* channel = net ? net->GetGameChannel() : nullptr) channel->Send(kRetrieveRandomStoreReq, kTakenType);
+    if (GameChannel* channel = CurrentGameChannel()) channel->Send(kRetrieveRandomStoreReq, kTakenType);
 }
 
 int64_t RandomStore::GetSlotPrice(int slot) const {
@@ -100,13 +83,13 @@ int64_t RandomStore::GetSlotPrice(int slot) const {
 }
 
 bool RandomStore::IsFreeRefreshLeft() const {
-    const CommonRuleData* rules = randomStoreRules();
+    const CommonRuleData* rules = CurrentCommonRules();
     return records_[kTakenType].refreshCount() < (rules ? rules->random_store_free_refresh_count : 0);
 }
 
 int64_t RandomStore::GetRefreshPrice() const {
     if (IsFreeRefreshLeft()) return 0;
-    const CommonRuleData* rules = randomStoreRules();
+    const CommonRuleData* rules = CurrentCommonRules();
     return rules ? rules->random_store_refresh_cost : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/Social/DimensionStonePanel.h"
 
 #include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Social/MailBox.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonRuleData.h"
@@ -9,7 +10,7 @@
 bool DimensionStonePanel::lists(const Mail& mail) const { return mail.IsDimensionStone(); }
 
 int DimensionStonePanel::expiryDays() const {
-    const CommonRuleData* r = rules();
+    const CommonRuleData* r = CurrentCommonRules();
     return r ? r->mail_exprie_time_energy_stone : 0;
 }
 

@@ -39,7 +39,7 @@ void toast(const std::string& message) { ShowToast(message, 0, kMessageSeconds);
 bool GiftPanel::lists(const Mail& mail) const { return !mail.IsDimensionStone(); }
 
 int GiftPanel::expiryDays() const {
-    const CommonRuleData* r = rules();
+    const CommonRuleData* r = CurrentCommonRules();
     return r ? r->mail_expire_time_general : 0;
 }
 

@@ -51,11 +51,6 @@ void StyleMailboxList(eng::ui::ListView* list, const eng::Node* root) {
 
 std::string MailListPanel::text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-const CommonRuleData* MailListPanel::rules() {
-    const CommonData* tables = CurrentTables();
-    return tables ? tables->GetCommonRuleData() : nullptr;
-}
-
 MailBox* MailListPanel::mailBox() {
     User* user = World::CurrentUser();
     return user ? user->GetMailBox() : nullptr;

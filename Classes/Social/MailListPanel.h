@@ -16,7 +16,6 @@
 
 class Mail;
 class MailBox;
-struct CommonRuleData;
 
 // The mailbox tabs' list look: the scroll bar always shown, 5 wide, placed
 // from the root's corner.
@@ -84,8 +83,6 @@ protected:
     static MailBox* mailBox();
     static void sendReceive(long long mailId);
     static std::string text(const char* alias);
-    // The common rules, null without tables.
-    static const CommonRuleData* rules();
 
     bool receivePending_ = false;
 

@@ -34,8 +34,7 @@ void recommendTell(const char* alias) {
 const User* recommendUser() { return World::CurrentUser(); }
 
 int16_t maxRecommender() {
-    const CommonData* tables = CurrentTables();
-    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    const CommonRuleData* rules = CurrentCommonRules();
     return rules ? rules->max_recommender : 0;
 }
 

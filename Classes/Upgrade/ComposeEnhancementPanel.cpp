@@ -29,15 +29,6 @@ constexpr size_t kTranscendIdSize = 8;
 
 bool isArmor(int8_t type) { return type >= EQUIPMENT_TYPE_HELMET && type <= EQUIPMENT_TYPE_SHIELD; }
 
-// The missing-row and bad-type lines, with the data id or the type.
-void logRow(int8_t type, int16_t dataId) {
-    if (type == EQUIPMENT_TYPE_WEAPON)
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, %d", LOG_SRC, int(dataId));
-    else if (isArmor(type))
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, %d", LOG_SRC, int(dataId));
-    else
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,equipment type invalid, %d", LOG_SRC, int(type));
-}
 }  // namespace
 
 void ComposeEnhancementPanel::Init(eng::Node* parent) {
@@ -136,7 +127,7 @@ void ComposeEnhancementPanel::showTarget(long long instanceId) {
     const int8_t type = piece->GetEquipmentType();
     const PieceRow row = RowOf(type, piece->GetDataId());
     if (!row.found) {
-        logRow(type, piece->GetDataId());
+        LogRowMissing(type, piece->GetDataId());
         return;
     }
     const bool weapon = type == EQUIPMENT_TYPE_WEAPON;
@@ -250,7 +241,7 @@ void ComposeEnhancementPanel::updatePanel() {
         return;
     }
     if (!RowOf(piece->GetEquipmentType(), piece->GetDataId()).found) {
-        logRow(piece->GetEquipmentType(), piece->GetDataId());
+        LogRowMissing(piece->GetEquipmentType(), piece->GetDataId());
         return;
     }
     view_.targetName = StepAndName(*piece);
@@ -280,7 +271,7 @@ void ComposeEnhancementPanel::updateComposeResultInfo() {
     const int8_t type = piece->GetEquipmentType();
     const PieceRow row = RowOf(type, piece->GetDataId());
     if (!row.found) {
-        logRow(type, piece->GetDataId());
+        LogRowMissing(type, piece->GetDataId());
         return;
     }
     TextManager* tm = TextManager::GetInstance();

@@ -4,6 +4,7 @@
 
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/Equipment.h"

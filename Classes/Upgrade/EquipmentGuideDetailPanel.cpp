@@ -12,7 +12,7 @@
 #include "Classes/Player/EquipmentGuideManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
-#include "Classes/Upgrade/UpgradePieces.h"
+#include "Classes/Upgrade/PieceTableRow.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/EquipmentTables.h"
@@ -35,10 +35,10 @@ EquipmentGuideManager* guideBook() {
 
 // The name alias and grade of a piece's row; false (logged) without one.
 bool guideRowOf(int8_t type, int16_t dataId, std::string& alias, int32_t& grade) {
-    const upgrade_pieces::ShownRow row = upgrade_pieces::ShownRowOf(type, dataId);
-    if (!row.knownType) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type, type:%d", LOG_SRC, int(type));
-    if (!row.found) return false;
-    alias = *row.nameAlias;
+    const PieceTableRow row = FindPieceTableRow(type, dataId);
+    if (!row.knownType()) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type, type:%d", LOG_SRC, int(type));
+    if (!row.found()) return false;
+    alias = row.nameAlias;
     grade = row.grade;
     return true;
 }

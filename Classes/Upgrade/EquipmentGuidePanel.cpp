@@ -15,7 +15,8 @@
 #include "Classes/Upgrade/EquipmentGradeDropListPanel.h"
 #include "Classes/Upgrade/EquipmentGuideDetailPanel.h"
 #include "Classes/Upgrade/EquipmentTypeDropListPanel.h"
-#include "Classes/Upgrade/UpgradePieces.h"
+#include "Classes/Upgrade/PieceTableRow.h"
+#include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/MissionTables.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -215,10 +216,9 @@ void EquipmentGuidePanel::UpdateUi(float) {
         const int16_t id = book->GetDataInfo(type, grade, i).data_id;
         if (id == 0) break;
         // A missing row is logged and ends the fill, as a missing picture does.
-        const upgrade_pieces::ShownRow row = upgrade_pieces::ShownRowOf(int8_t(type), id);
-        if (!row.found) break;
-        if (type == EQUIPMENT_TYPE_WEAPON && (row.weaponType != weaponType_ || row.oneHand != oneHand_)) continue;
-        const std::string* icon = row.icon;
+        const PieceTableRow row = FindPieceTableRow(int8_t(type), id);
+        if (!row.found()) break;
+        if (row.weapon && (row.weapon->weaponType != weaponType_ || row.weapon->oneHand != oneHand_)) continue;
         if (cell >= slots_.size()) {
             if (overflowLogged_) break;
             overflowLogged_ = true;
@@ -226,7 +226,7 @@ void EquipmentGuidePanel::UpdateUi(float) {
                        LOG_SRC, int(type), int(grade), int(slots_.size()));
             break;
         }
-        eng::Sprite* picture = sprites ? sprites->GetSprite(*icon) : nullptr;
+        eng::Sprite* picture = sprites ? sprites->GetSprite(row.icon) : nullptr;
         if (!picture) break;
         EquipmentGuideSlot& slot = *slots_[cell];
         slot.dataId = id;

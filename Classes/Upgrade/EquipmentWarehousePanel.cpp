@@ -16,7 +16,7 @@
 #include "Classes/Player/PlayerReads.h"
 #include "Classes/Player/World.h"
 #include "Classes/Upgrade/HostedPanelFrame.h"
-#include "Classes/Upgrade/UpgradePieces.h"
+#include "Classes/Upgrade/PieceTableRow.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/EquipmentTables.h"
@@ -158,13 +158,12 @@ void EquipmentWarehousePanel::drawCell(Cell& cell, int index, int capacity) {
     if (!piece) return;
 
     const EquipmentProperty& prop = piece->GetProp();
-    const upgrade_pieces::ShownRow row = upgrade_pieces::ShownRowOf(prop.equipmentType(), prop.dataId());
-    if (row.knownType && !row.found) return;
-    if (prop.equipmentType() == EQUIPMENT_TYPE_WEAPON) (row.oneHand ? cell.oneHand : cell.twoHand) = true;
-    const std::string* icon = row.icon;
+    const PieceTableRow row = FindPieceTableRow(prop.equipmentType(), prop.dataId());
+    if (row.knownType() && !row.found()) return;
+    if (row.weapon) (row.weapon->oneHand ? cell.oneHand : cell.twoHand) = true;
     const int transcend = row.transcendLevel;
-    if (icon) cell.frame = *icon;
-    if (icon && transcend >= 1) {
+    if (row.found()) cell.frame = row.icon;
+    if (row.found() && transcend >= 1) {
         cell.breakLimit = true;
         cell.breakLimitText = TextFormat::Format("%d", transcend);
     }

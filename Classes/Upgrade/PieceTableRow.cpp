@@ -12,7 +12,7 @@ void logMissing(const char* table, int16_t dataId) {
     Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s data is null, dataId:%d", LOG_SRC, table, int(dataId));
 }
 
-// The row found (its name and materials), or the missing one logged.
+// The row found (what the three tables share), or the missing one logged.
 template <class Row>
 PieceTableRow read(const Row* row, const Row* PieceTableRow::*slot, const char* table, int16_t dataId) {
     PieceTableRow r;
@@ -23,6 +23,9 @@ PieceTableRow read(const Row* row, const Row* PieceTableRow::*slot, const char* 
     }
     r.*slot = row;
     r.nameAlias = row->nameAlias;
+    r.icon = row->iconImg;
+    r.transcendLevel = row->transcendLevel;
+    r.grade = row->equipmentGrade;
     r.materialCount = row->materialCount;
     r.state = PieceTableRow::Found;
     return r;
@@ -40,9 +43,4 @@ PieceTableRow FindPieceTableRow(int8_t equipmentType, int16_t dataId, bool acces
     if (accessories && equipmentType >= EQUIPMENT_TYPE_RING && equipmentType <= EQUIPMENT_TYPE_BELT)
         return read(data ? data->GetAccessoryData(dataId) : nullptr, &PieceTableRow::accessory, "accessory", dataId);
     return PieceTableRow{};
-}
-
-const CommonRuleData* CurrentCommonRules() {
-    const CommonData* tables = CurrentTables();
-    return tables ? tables->GetCommonRuleData() : nullptr;
 }

@@ -106,16 +106,9 @@ void TranscendEnhancementPanel::Init(eng::Node* parent) {
 }
 
 bool TranscendEnhancementPanel::targetLevel(int8_t type, int16_t dataId, int16_t& level) const {
-    if (type < EQUIPMENT_TYPE_WEAPON || type > EQUIPMENT_TYPE_SHIELD) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,equipment type invalid, %d", LOG_SRC, int(type));
-        return false;
-    }
     const PieceRow row = RowOf(type, dataId);
     if (!row.found) {
-        if (type == EQUIPMENT_TYPE_WEAPON)
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, %d", LOG_SRC, int(dataId));
-        else
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, %d", LOG_SRC, int(dataId));
+        LogRowMissing(type, dataId);
         return false;
     }
     level = row.transcendLevel;

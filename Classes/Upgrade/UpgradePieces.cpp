@@ -36,46 +36,13 @@ PieceRow RowOf(int8_t equipmentType, int16_t dataId) {
     return r;
 }
 
-ShownRow ShownRowOf(int8_t equipmentType, int16_t dataId) {
-    ShownRow r;
-    GameData* data = GameData::GetInstance();
-    const int id = dataId;
-    auto take = [&r](const auto* row) {
-        r.found = true;
-        r.dataId = row->dataId;
-        r.transcendLevel = row->transcendLevel;
-        r.grade = row->equipmentGrade;
-        r.icon = &row->iconImg;
-        r.nameAlias = &row->nameAlias;
-    };
-    if (equipmentType == EQUIPMENT_TYPE_WEAPON) {
-        r.knownType = true;
-        const WeaponData* w = data ? data->GetWeaponData(dataId) : nullptr;
-        if (!w) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, dataId:%d", LOG_SRC, id);
-            return r;
-        }
-        take(w);
-        r.weaponType = w->weaponType;
-        r.oneHand = w->oneHand;
-    } else if (equipmentType >= EQUIPMENT_TYPE_HELMET && equipmentType <= EQUIPMENT_TYPE_SHIELD) {
-        r.knownType = true;
-        const ArmorData* a = data ? data->GetArmorData(dataId) : nullptr;
-        if (!a) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, dataId:%d", LOG_SRC, id);
-            return r;
-        }
-        take(a);
-    } else if (equipmentType >= EQUIPMENT_TYPE_RING && equipmentType <= EQUIPMENT_TYPE_BELT) {
-        r.knownType = true;
-        const AccessoryData* a = data ? data->GetAccessoryData(dataId) : nullptr;
-        if (!a) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,accessory data is null, dataId:%d", LOG_SRC, id);
-            return r;
-        }
-        take(a);
-    }
-    return r;
+void LogRowMissing(int8_t equipmentType, int16_t dataId) {
+    if (equipmentType == EQUIPMENT_TYPE_WEAPON)
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon data is null, %d", LOG_SRC, int(dataId));
+    else if (equipmentType >= EQUIPMENT_TYPE_HELMET && equipmentType <= EQUIPMENT_TYPE_SHIELD)
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, %d", LOG_SRC, int(dataId));
+    else
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,equipment type invalid, %d", LOG_SRC, int(equipmentType));
 }
 
 std::string StepAndName(const Equipment& piece) {

@@ -24,22 +24,10 @@ struct PieceRow {
 // The weapon row of a type 1 piece, the armor row of types 2 to 4; not found
 // for another type or a missing row.
 PieceRow RowOf(int8_t equipmentType, int16_t dataId);
-// The row of a piece of any type in its table (weapon, armor, accessory),
-// for the panels that show a picture and a name; found only with a row.
-struct ShownRow {
-    bool found = false;
-    bool knownType = false;  // a type of 1 to 8
-    int16_t dataId = 0;
-    int16_t transcendLevel = 0;
-    int32_t grade = 0;
-    int32_t weaponType = 0;
-    bool oneHand = false;
-    const std::string* icon = nullptr;
-    const std::string* nameAlias = nullptr;
-};
-// A missing row is logged ("weapon data is null, dataId:%d", "armor ...",
-// "accessory ..."); a type outside 1 to 8 is not.
-ShownRow ShownRowOf(int8_t equipmentType, int16_t dataId);
+// Why RowOf found nothing, as the transcend and compose tabs log it: "weapon
+// data is null, %d" or "armor data is null, %d" with the data id, else
+// "equipment type invalid, %d" with the type.
+void LogRowMissing(int8_t equipmentType, int16_t dataId);
 // "+%d %s": the step and the name text of the piece.
 std::string StepAndName(const Equipment& piece);
 // The count of the player's consumable with that data id, 0 for none.

@@ -42,7 +42,8 @@ void equipmentTexts() {
 }
 
 // The dialogs' own log lines about table rows.
-std::vector<std::string> dialogLines() { return eng::test::logLinesOf("EquipmentDialogs.cpp", "rowRead"); }
+// The lines of the one piece-row lookup the icon and the dialog share.
+std::vector<std::string> rowLines() { return eng::test::logLinesOf("PieceTableRow.cpp", "logMissing"); }
 
 std::string nameOf(const PanelTest<ShowEquipmentPanel>& t) {
     const eng::Label* name = t.node<eng::Label>("name");
@@ -136,10 +137,11 @@ TEST(EquipmentInfo, AMissingRowIsLoggedAndLeavesTheNameWhileTheWidgetsRedraw) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         t.panel()->HidePanel();
-        const size_t before = dialogLines().size();
+        const size_t before = rowLines().size();
         ShowEquipmentInfo(WorldPlayer::Piece(1, int8_t(c.type), 9999, 4));
-        const std::vector<std::string> lines = dialogLines();
-        ASSERT_EQ(lines.size(), before + 1) << "one line of the dialog's own (the widgets log theirs)";
+        const std::vector<std::string> lines = rowLines();
+        ASSERT_EQ(lines.size(), before + 2) << "the icon's line and the dialog's own (the other widgets log theirs)";
+        EXPECT_EQ(lines[before], c.line);
         EXPECT_EQ(lines.back(), c.line);
         EXPECT_EQ(nameOf(t), "+3 Sword");
         EXPECT_EQ(t.panel()->Icon().Shown().dataId(), 9999);
