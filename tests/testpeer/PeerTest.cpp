@@ -182,4 +182,31 @@ TEST(PeerServe, SleepsOnItsSocketsOnceDoneAndStillAnswers) {
     ::close(fd);
 }
 
+// A ping is answered with the values as they stand: its own port, and a
+// setting loaded while the peer runs.
+TEST(PeerServe, APingAnswerTakesTheSettingsAsTheyStandAtThePing) {
+    Peer p;
+    std::string err;
+    ASSERT_TRUE(p.loadSettings("mark = 7\n", err)) << err;
+    ASSERT_TRUE(p.loadScenario("listen s\nanswer s 3 4 u8:${mark} u16:${s_port}\non s\naccept 5\n", err)) << err;
+    ASSERT_TRUE(p.start(err)) << err;
+    int fd = connectTo(p.port("s"));
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(p.pump(200), Peer::State::Done);
+    uint8_t frame[7];
+    ASSERT_EQ(::recv(fd, frame, 4, MSG_WAITALL), 4);
+    const std::vector<uint8_t> ping = frameBytes(3, {});
+    const uint16_t port = uint16_t(p.port("s"));
+    const std::string portHex = hex(reinterpret_cast<const uint8_t*>(&port), 2);
+    for (const char* mark : {"07", "09"}) {
+        SCOPED_TRACE(mark);
+        if (std::string(mark) == "09") ASSERT_TRUE(p.loadSettings("mark = 9\n", err)) << err;
+        ASSERT_EQ(::send(fd, ping.data(), ping.size(), MSG_NOSIGNAL), ssize_t(ping.size()));
+        EXPECT_EQ(p.serve(50), Peer::State::Done);
+        ASSERT_EQ(::recv(fd, frame, 7, MSG_WAITALL), 7);
+        EXPECT_EQ(hex(frame, 7), "07000400" + std::string(mark) + portHex);
+    }
+    ::close(fd);
+}
+
 }  // namespace
