@@ -473,7 +473,13 @@ void RowPool::makeUpTo(size_t n) const {
         // would have left it.
         if (refilled_ && !list_ && rows_.size() >= filled_) row->setVisible(false);
         rows_.push_back(row);
+        if (made_) made_(row, rows_.size() - 1);
     }
+}
+void RowPool::OnMade(std::function<void(eng::ui::Widget* row, size_t i)> made) {
+    made_ = std::move(made);
+    if (!made_) return;
+    for (size_t i = 0; i < rows_.size(); ++i) made_(rows_[i], i);
 }
 void RowPool::Build(size_t count, const std::function<eng::ui::Widget*(size_t)>& make) {
     if (!rows_.empty() || planned_ > 0) return;
