@@ -3,10 +3,11 @@
 #include "framework/Base/Log.h"
 
 namespace {
-const char* const kKoreanFont = "BMHANNA_11yrs_otf.otf";
-const char* const kJapaneseFont = "rounded2pbold.ttf";
-const char* const kKoreanChattingFont = "08SeoulNamsanEB.ttf";
-const char* const kCommonFont = "NotoSansCJKkr-Bold-liteKr-Thai.otf";
+// Strings, so a label's font costs no copy of its name.
+const std::string kKoreanFont = "BMHANNA_11yrs_otf.otf";
+const std::string kJapaneseFont = "rounded2pbold.ttf";
+const std::string kKoreanChattingFont = "08SeoulNamsanEB.ttf";
+const std::string kCommonFont = "NotoSansCJKkr-Bold-liteKr-Thai.otf";
 }  // namespace
 
 void TextManager::Init(int8_t languageType) { languageType_ = languageType; }
@@ -37,20 +38,20 @@ void TextManager::PrintAllText() const {
         Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%s : %s", LOG_SRC, alias.c_str(), text.c_str());
 }
 
-std::string TextManager::GetFont() const {
+const std::string& TextManager::GetFont() const {
     if (languageType_ == TEXT_LANGUAGE_KOREAN) return kKoreanFont;
     if (languageType_ == TEXT_LANGUAGE_JAPANESE) return kJapaneseFont;
     return kCommonFont;
 }
 
-std::string TextManager::GetNameFont() const { return GetFont(); }
+const std::string& TextManager::GetNameFont() const { return GetFont(); }
 
-std::string TextManager::GetChattingFont() const {
+const std::string& TextManager::GetChattingFont() const {
     if (languageType_ == TEXT_LANGUAGE_KOREAN) return kKoreanChattingFont;
     if (languageType_ == TEXT_LANGUAGE_JAPANESE) return kJapaneseFont;
     return kCommonFont;
 }
 
-std::string TextManager::GetGlobalFont() const { return kCommonFont; }
+const std::string& TextManager::GetGlobalFont() const { return kCommonFont; }
 
-std::string TextManager::GetCharacterNameFont() const { return kCommonFont; }
+const std::string& TextManager::GetCharacterNameFont() const { return kCommonFont; }

@@ -45,11 +45,11 @@ public:
     // Logs every entry in alias order.
     void PrintAllText() const;
 
-    std::string GetFont() const;
-    std::string GetNameFont() const;
-    std::string GetChattingFont() const;
-    std::string GetGlobalFont() const;
-    std::string GetCharacterNameFont() const;
+    const std::string& GetFont() const;
+    const std::string& GetNameFont() const;
+    const std::string& GetChattingFont() const;
+    const std::string& GetGlobalFont() const;
+    const std::string& GetCharacterNameFont() const;
 
 private:
     friend class Singleton<TextManager>;

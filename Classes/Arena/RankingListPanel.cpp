@@ -154,10 +154,12 @@ void RankingListPanel::Init(eng::Node* host) {
     });
     // A two-line list shows its second lines, empty, until an answer fills them.
     for (RowView& v : views_) v.value2Shown = twoLineType(type_);
+    // The rank cells as the list's type at its making has them, set on each
+    // row as it is made.
     const bool league = leagueList();
     const bool noDetail = type_ == RANKING_TYPE_RAID || type_ == RANKING_TYPE_MINI_GAME;
-    for (size_t i = 0; i < rows_.Size(); ++i) {
-        eng::ui::Widget* row = rows_.At(i);
+    const bool twoLines = twoLineType(type_);
+    rows_.OnMade([league, noDetail, twoLines](eng::ui::Widget* row, size_t i) {
         // Either the icon or the number, never both.
         const int shown = league ? int(i) : int(i) + 1;
         auto* icon = FindNamed<eng::Sprite>(row, "rankIcon");
@@ -170,18 +172,24 @@ void RankingListPanel::Init(eng::Node* host) {
             if (icon) icon->removeFromParent();
             if (label) label->setText(TextFormat::Format("%d", shown));
         }
-        if (twoLineType(type_)) PlaceInParent(FindNamed(row, "value"), 0.745f, 0.7f);
+        if (twoLines) PlaceInParent(FindNamed(row, "value"), 0.745f, 0.7f);
         if (auto* b = FindNamed<eng::ui::Button>(row, "detail")) {
             b->setTag(league ? int(i) - 1 : int(i));
             if ((league && i == 0) || noDetail) hideDetail(row);
         }
-    }
+    });
     rows_.Into(n.Get<eng::ui::ListView>("list"));
-    showRows(kRowCount, nullptr);
+    // The empty rows are filled when the list is first shown, unless an
+    // answer filled it before: a list answered before it shows makes only
+    // the rows the answer fills.
+    emptyRowsDue_ = true;
     HidePanel(false);
 }
 
-void RankingListPanel::ShowPanel() { ShowEmbedded(); }
+void RankingListPanel::ShowPanel() {
+    if (emptyRowsDue_) showRows(kRowCount, nullptr);
+    ShowEmbedded();
+}
 
 void RankingListPanel::UpdateUi(float) {
     const int64_t now = CurrentServerTime();
@@ -223,6 +231,7 @@ const PanelHear<RankingListPanel> RankingListPanel::kHears[] = {
 PanelHearsSpan RankingListPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void RankingListPanel::showRows(size_t count, const RowPool::Fill& look) {
+    emptyRowsDue_ = false;
     rows_.Refill(count, look);
     Refresh();
 }

@@ -1,5 +1,6 @@
-// One ranking list, a child panel of a ranking window: 52 rows built once
-// and refilled by the answers, the player's own bar under them, a detail
+// One ranking list, a child panel of a ranking window: 52 rows made when
+// first filled (the empty ones at its first show, unless an answer came
+// first) and refilled by the answers, the player's own bar under them, a detail
 // button per row. It asks for its list when shown and its last request is
 // more than 600 s of server time old. Nodes: "list", rows with "rankIcon" or
 // "rankLabel", "name", "value", "value2", "detail" (tag: the ranked index)
@@ -71,6 +72,8 @@ private:
     std::array<RowView, kRowCount> views_{};
     OwnLine own_;
     RowPool rows_;
+    // The 52 empty rows are still to be filled at the first show.
+    bool emptyRowsDue_ = false;
 };
 
 // A list of type and sub-key, not yet built (Init on the host's frame);

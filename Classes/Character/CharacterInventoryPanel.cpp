@@ -403,12 +403,19 @@ void CharacterInventoryPanel::changeTab(int tab) {
 // --- the grid ---
 
 void CharacterInventoryPanel::resetCell(InventoryCell& cell) {
-    // The picture keeps its frame: it is hidden.
-    const std::string picture = cell.view.picture;
-    const std::string breakLevel = cell.view.breakLevel;
-    cell.view = CellView{};
-    cell.view.picture = picture;
-    cell.view.breakLevel = breakLevel;
+    // Every field as a fresh cell has it but the picture, which keeps its
+    // frame (it is hidden), and the break level's text; in place, since a
+    // grid's refill resets every cell.
+    CellView& v = cell.view;
+    v.filled = false;
+    v.pictureShown = false;
+    v.stepShown = false;
+    v.step.clear();
+    v.equipped = v.oneHand = v.twoHand = false;
+    v.countShown = false;
+    v.count.clear();
+    v.breakLimit = false;
+    v.checked = v.isNew = false;
     cell.itemIndex = -1;
 }
 

@@ -41,6 +41,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/Net/NetHandler.h"
@@ -112,6 +113,7 @@ public:
     void Refresh() const { bindings_.Apply(); }
     // Keeps a built row's binding for the refreshes (BuildNodes does it).
     void Bind(eng::Node* node, const RowBinding& binding) { bindings_.Add(node, binding); }
+    void Bind(eng::Node* node, RowBinding&& binding) { bindings_.Add(node, std::move(binding)); }
 
 protected:
     // Adds the panel to parent at the manager's next z-order.

@@ -1,6 +1,8 @@
 #include "Classes/Panels/PanelNodes.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "Classes/App/ButtonSound.h"
 #include "Classes/App/SpineManager.h"
@@ -355,9 +357,10 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
     const TextManager* tm = TextManager::GetInstance();
     const int32_t language = tm->GetLanguageType(), display = tm->GetDisplayLanguageType();
     for (size_t i = 0; i < rows.size(); ++i) {
-        NodeRow inLanguage;
+        // Only a row with looks by language is copied to take its language's.
+        std::optional<NodeRow> inLanguage;
         if (!rows[i].langs.empty()) inLanguage = InLanguage(rows[i], language, display);
-        const NodeRow& row = rows[i].langs.empty() ? rows[i] : inLanguage;
+        const NodeRow& row = inLanguage ? *inLanguage : rows[i];
         names[i] = row.name;
         eng::Node* parent = root;
         if (row.parent >= 0) {
@@ -395,8 +398,9 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
         if (row.tweak) row.tweak(n);
         if (row.keep) row.keep(n);
         nodes[i] = n;
-        RowBinding bind = row.bind;
         const LangLook* l = panel_node_rows::lookIn(rows[i], language, display);
+        if (!row.bind.any() && !(l && l->look.refill) && !row.lookOf) continue;
+        RowBinding bind = row.bind;
         if (l && l->look.refill) {
             const Look look = l->look;
             const eng::Vec2 offset = row.offset;
@@ -409,8 +413,12 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
             };
         }
         if (!bind.any()) continue;
+        if (!owner) {
+            bindings.Add(n, std::move(bind));
+            continue;
+        }
         bindings.Add(n, bind);
-        if (owner) owner->Bind(n, bind);
+        owner->Bind(n, std::move(bind));
     }
     return BuiltNodes(std::move(nodes), std::move(names), std::move(bindings));
 }
@@ -465,7 +473,13 @@ void RowPool::makeUpTo(size_t n) const {
         // would have left it.
         if (refilled_ && !list_ && rows_.size() >= filled_) row->setVisible(false);
         rows_.push_back(row);
+        if (made_) made_(row, rows_.size() - 1);
     }
+}
+void RowPool::OnMade(std::function<void(eng::ui::Widget* row, size_t i)> made) {
+    made_ = std::move(made);
+    if (!made_) return;
+    for (size_t i = 0; i < rows_.size(); ++i) made_(rows_[i], i);
 }
 void RowPool::Build(size_t count, const std::function<eng::ui::Widget*(size_t)>& make) {
     if (!rows_.empty() || planned_ > 0) return;

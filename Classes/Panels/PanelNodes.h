@@ -403,6 +403,10 @@ public:
     // One row made from each list of rows, at once, for rows that differ by
     // their entry (a row that cannot be made is left out).
     void Build(const std::vector<std::vector<NodeRow>>& rows);
+    // Runs on each row as it is made (and on those made already), with its
+    // index: what a panel sets on a row once, for rows made when first
+    // filled.
+    void OnMade(std::function<void(eng::ui::Widget* row, size_t i)> made);
     void Into(eng::ui::ListView* list) { list_ = list; }
     // Returns how many rows were filled.
     size_t Refill(size_t n, const Fill& fill);
@@ -429,6 +433,7 @@ private:
     mutable std::vector<eng::ui::Widget*> rows_;  // retained
     mutable std::vector<Bindings> bound_;         // by row
     std::vector<NodeRow> layout_;                 // what the rows still to be made are made of
+    std::function<void(eng::ui::Widget*, size_t)> made_;
     size_t planned_ = 0;
     mutable size_t tried_ = 0;
     eng::ui::ListView* list_ = nullptr;

@@ -1,11 +1,16 @@
 #include "Classes/Panels/RowBindings.h"
 
+#include <utility>
+
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 
 void Bindings::Add(eng::Node* node, const RowBinding& binding) {
     if (node && binding.any()) bound_.push_back(Bound{eng::RefPtr<eng::Node>(node), binding});
+}
+void Bindings::Add(eng::Node* node, RowBinding&& binding) {
+    if (node && binding.any()) bound_.push_back(Bound{eng::RefPtr<eng::Node>(node), std::move(binding)});
 }
 
 void Bindings::Apply(size_t index) const {

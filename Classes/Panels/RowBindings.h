@@ -27,6 +27,7 @@ struct RowBinding {
 class Bindings {
 public:
     void Add(eng::Node* node, const RowBinding& binding);
+    void Add(eng::Node* node, RowBinding&& binding);
     // Fills each bound node, in the order they were bound.
     void Apply(size_t index = 0) const;
     bool empty() const { return bound_.empty(); }

@@ -52,7 +52,10 @@ public:
         return entries_;
     }
     void clear() {
-        flush();
+        // Without a sink the pending lines would become entries only to be
+        // thrown away: they go unread, and the block keeps its room.
+        if (sink_) flush();
+        else blockUsed_ = pendingLines_ = 0;
         entries_.clear();
         dropped_ = 0;
     }

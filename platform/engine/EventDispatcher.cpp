@@ -142,13 +142,10 @@ std::vector<EventDispatcher::Entry> EventDispatcher::ordered(EventListener::Kind
     Runtime* rt = Runtime::current();
     const Node* scene = rt ? rt->engine().runningScene() : nullptr;
     if (!scene) return out;
-    // An entry and its key's place in keys.
-    struct Keyed {
-        Entry e;
-        size_t begin, end;
-    };
-    std::vector<Keyed> keyed;
-    std::vector<DrawStep> keys;
+    std::vector<Keyed>& keyed = keyed_;
+    std::vector<DrawStep>& keys = orderKeys_;
+    keyed.clear();
+    keys.clear();
     const Node* last = nullptr;
     for (auto& kv : listeners_) {
         EventListener* l = kv.second.get();
@@ -165,14 +162,23 @@ std::vector<EventDispatcher::Entry> EventDispatcher::ordered(EventListener::Kind
         last = l->node_;
         keyed.push_back(Keyed{Entry{kv.second, kv.first}, begin, keys.size()});
     }
-    // Reverse drawing order; listeners of one node stay in registration order.
+    // Reverse drawing order; listeners of one node stay in registration
+    // order (their sequence numbers rise with it), so no stable sort's
+    // buffer is needed.
     const auto before = [&](const Keyed& a, const Keyed& b) {
-        return std::lexicographical_compare(keys.begin() + std::ptrdiff_t(b.begin), keys.begin() + std::ptrdiff_t(b.end),
-                                            keys.begin() + std::ptrdiff_t(a.begin), keys.begin() + std::ptrdiff_t(a.end));
+        const auto ak = keys.begin() + std::ptrdiff_t(a.begin), ae = keys.begin() + std::ptrdiff_t(a.end);
+        const auto bk = keys.begin() + std::ptrdiff_t(b.begin), be = keys.begin() + std::ptrdiff_t(b.end);
+        const auto [at, bt] = std::mismatch(ak, ae, bk, be);
+        if (at == ae && bt == be) return a.e.seq < b.e.seq;  // one node's listeners
+        if (at == ae) return false;                          // a is drawn first
+        if (bt == be) return true;
+        return *bt < *at;
     };
-    std::stable_sort(keyed.begin(), keyed.end(), before);
+    std::sort(keyed.begin(), keyed.end(), before);
     out.reserve(keyed.size());
     for (auto& x : keyed) out.push_back(std::move(x.e));
+    // The listeners are held by what is returned, not by the kept lists.
+    keyed.clear();
     return out;
 }
 

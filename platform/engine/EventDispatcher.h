@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -140,6 +141,14 @@ private:
 
     std::map<uint64_t, RefPtr<EventListener>> listeners_;  // by registration
     std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
+    // What ordered() sorts, kept between calls so a touch makes no lists of
+    // its own: each entry with its drawing key's place in orderKeys_.
+    struct Keyed {
+        Entry e;
+        size_t begin, end;
+    };
+    mutable std::vector<Keyed> keyed_;
+    mutable std::vector<std::pair<int, uint64_t>> orderKeys_;
     std::map<int, TouchState> touches_;
     uint64_t nextSeq_ = 0;
 };

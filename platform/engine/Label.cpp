@@ -21,6 +21,7 @@ struct Glyph {
 // Strict UTF-8; each byte of a bad sequence becomes one U+FFFD.
 void decode(const std::string& s, std::vector<Glyph>& out) {
     out.clear();
+    out.reserve(s.size());
     size_t i = 0, n = s.size();
     while (i < n) {
         uint8_t c = uint8_t(s[i]);

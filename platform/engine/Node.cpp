@@ -16,14 +16,27 @@ uint64_t g_arrival = 0;
 
 // The children as a walk found them, each held, so a hook that removes a
 // sibling cannot free it under the walk.
-struct HeldChildren {
-    std::vector<Node*> nodes;
-    explicit HeldChildren(std::vector<Node*> c) : nodes(std::move(c)) {
-        for (Node* n : nodes) n->retain();
+// A few are held in place: most walks over the tree allocate nothing.
+class HeldChildren {
+public:
+    explicit HeldChildren(const std::vector<Node*>& c) : size_(c.size()) {
+        if (size_ > kInPlace) many_.assign(c.begin(), c.end());
+        else std::copy(c.begin(), c.end(), few_);
+        for (Node* n : *this) n->retain();
     }
     ~HeldChildren() {
-        for (Node* n : nodes) n->release();
+        for (Node* n : *this) n->release();
     }
+    HeldChildren(const HeldChildren&) = delete;
+    HeldChildren& operator=(const HeldChildren&) = delete;
+    Node* const* begin() const { return size_ > kInPlace ? many_.data() : few_; }
+    Node* const* end() const { return begin() + size_; }
+
+private:
+    static constexpr size_t kInPlace = 16;
+    size_t size_;
+    Node* few_[kInPlace];
+    std::vector<Node*> many_;
 };
 }  // namespace
 
@@ -97,6 +110,8 @@ void Node::insertChild(Node* child, int z) {
         reorderDirty_ = true;
         sortedCount_ = children_.size();
     }
+    // Room for a few at once: most nodes hold one to four.
+    if (children_.capacity() == 0) children_.reserve(4);
     children_.push_back(child);
     addVisitHooks(child->visitHooks_);
     if (reorderDirty_ || child->visitPending_) markVisit();
@@ -340,7 +355,7 @@ void Node::onEnter() {
     if (EventDispatcher* d = listened_ ? EventDispatcher::live() : nullptr) d->resumeListenersOf(this);
     // Copy: a child's onEnter may change the list.
     HeldChildren kids(children());
-    for (Node* c : kids.nodes) {
+    for (Node* c : kids) {
         if (c->parent_ == this && !c->running_) c->onEnter();
     }
 }
@@ -349,7 +364,7 @@ void Node::onExit() {
     running_ = false;
     if (EventDispatcher* d = listened_ ? EventDispatcher::live() : nullptr) d->pauseListenersOf(this);
     HeldChildren kids(children());
-    for (Node* c : kids.nodes)
+    for (Node* c : kids)
         if (c->parent_ == this && c->running_) c->onExit();
 }
 
@@ -359,7 +374,7 @@ void Node::cleanup() {
         rt->scheduler().unscheduleAllFor(this);
     }
     HeldChildren kids(children_);
-    for (Node* c : kids.nodes)
+    for (Node* c : kids)
         if (c->parent_ == this) c->cleanup();
 }
 

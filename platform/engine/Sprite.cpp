@@ -50,6 +50,12 @@ bool Sprite::setFrame(SpriteFrame* frame) {
     return true;
 }
 
+namespace {
+const std::string kNoFrame;
+}  // namespace
+
+const std::string& Sprite::frameName() const { return pic_.frame ? pic_.frame->name() : kNoFrame; }
+
 bool Sprite::setFrame(const std::string& name) { return setFrame(SpriteFrameCache::get().frame(name)); }
 
 void Sprite::describe(Dump& d) const {

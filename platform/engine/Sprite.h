@@ -37,7 +37,8 @@ public:
     bool setFrame(const std::string& name);
     bool setFrame(SpriteFrame* frame);
     SpriteFrame* frame() const { return pic_.frame.get(); }
-    std::string frameName() const { return pic_.frame ? pic_.frame->name() : ""; }
+    // "" without a frame.
+    const std::string& frameName() const;
 
     void setFlippedX(bool f) { pic_.flipX = f; }
     void setFlippedY(bool f) { pic_.flipY = f; }

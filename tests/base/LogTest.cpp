@@ -177,6 +177,33 @@ TEST_F(LogLines, TheCapCountsWhatItDoesNotKeepAndTheSinkSeesEveryLineAtOnce) {
     EXPECT_EQ(seen.back(), "2026-03-02 09:05:03,a.cpp,f,1,ERROR,n4");
 }
 
+TEST_F(LogLines, LinesClearedUnreadAreGoneAndTheCapCountsAfreshAfterThem) {
+    plat::LogRecorder& log = plat::state().platformLog;
+    log.setCap(3);
+    for (int i = 0; i < 5; ++i) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,old%d", "a.cpp", "f", 1, i);
+    log.clear();
+    EXPECT_TRUE(log.entries().empty());
+    EXPECT_EQ(log.dropped(), 0u);
+    for (int i = 0; i < 4; ++i) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,new%d", "a.cpp", "f", 1, i);
+    const auto& entries = log.entries();
+    ASSERT_EQ(entries.size(), 3u) << "the cleared lines hold no place under the cap";
+    EXPECT_EQ(entries[0].text, "2026-03-02 09:05:03,a.cpp,f,1,ERROR,new0");
+    EXPECT_EQ(entries[2].text, "2026-03-02 09:05:03,a.cpp,f,1,ERROR,new2");
+    EXPECT_EQ(log.dropped(), 1u);
+}
+
+TEST_F(LogLines, ASinkStillSeesTheLinesAClearTakesAway) {
+    plat::LogRecorder& log = plat::state().platformLog;
+    std::vector<std::string> seen;
+    log.setSink([&](const plat::LogEntry& e) { seen.push_back(e.text); });
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,kept", "a.cpp", "f", 1);
+    log.clear();
+    log.setSink(nullptr);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], "2026-03-02 09:05:03,a.cpp,f,1,ERROR,kept");
+    EXPECT_TRUE(log.entries().empty());
+}
+
 TEST_F(LogLines, TheLevelKeepsLowerLinesOut) {
     Log::SetLevel(LOG_ERROR);
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,quiet", "a.cpp", "f", 1);

@@ -155,9 +155,13 @@ TEST_F(Lifetime, HookThatRemovesASiblingDuringTheParentsWalk) {
         {SiblingRemover::Exit, RemoveTheRemover, true, 1},
         {SiblingRemover::Cleanup, RemoveTheRemover, true, 1},
     };
+    // Without and with more children before them than a walk holds in place.
+    for (size_t extra : {size_t(0), size_t(20)})
     for (const auto& c : cases) {
+        SCOPED_TRACE(extra);
         Probe::destroyed = 0;
         RefPtr<Node> parent = create<Node>();
+        for (size_t i = 0; i < extra; ++i) parent->addChild(create<Node>());
         auto* remover = create<SiblingRemover>();
         auto* victim = create<Probe>();
         remover->hook = c.hook;
@@ -174,7 +178,7 @@ TEST_F(Lifetime, HookThatRemovesASiblingDuringTheParentsWalk) {
         }
         EXPECT_EQ(Probe::destroyed, c.freed)
             << "hook " << c.hook << " walk " << c.walk << " self " << c.removesItself << ": each freed once";
-        EXPECT_EQ(parent->children().size(), size_t(c.freed == 2 ? 0 : 1));
+        EXPECT_EQ(parent->children().size(), c.walk == RemoveAllChildren ? 0 : 1 + extra);
         parent->removeFromParent(true);
         parent.reset();
         h.runtime().pool().drain();

@@ -148,20 +148,34 @@ int connectTo(int port) {
     return fd;
 }
 
+// A client of listener s of a peer started on the scenario, which accepts
+// it with frame 5 and is then done; that frame read. -1 when any of it fails.
+int acceptedClient(Peer& p, const std::string& scenario) {
+    std::string err;
+    if (!p.loadScenario(scenario, err) || !p.start(err)) {
+        ADD_FAILURE() << err;
+        return -1;
+    }
+    const int fd = connectTo(p.port("s"));
+    if (fd < 0) return -1;
+    uint8_t frame[4];
+    const bool accepted = p.pump(200) == Peer::State::Done && ::recv(fd, frame, 4, MSG_WAITALL) == 4;
+    if (!accepted || hex(frame, 4) != "04000500") {
+        ADD_FAILURE() << "no accept frame";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // Once its scenario is done the peer sleeps on its sockets for the bound it
 // is given, yet still answers a ping; a client knocking on a listener no step
 // accepts from any more does not wake it again and again.
 TEST(PeerServe, SleepsOnItsSocketsOnceDoneAndStillAnswers) {
     Peer p;
-    std::string err;
-    ASSERT_TRUE(p.loadScenario("listen s\nanswer s 3 4 u8:9\non s\naccept 5\n", err)) << err;
-    ASSERT_TRUE(p.start(err)) << err;
-    int fd = connectTo(p.port("s"));
+    int fd = acceptedClient(p, "listen s\nanswer s 3 4 u8:9\non s\naccept 5\n");
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(p.pump(200), Peer::State::Done);
     uint8_t frame[5];
-    ASSERT_EQ(::recv(fd, frame, 4, MSG_WAITALL), 4);
-    EXPECT_EQ(hex(frame, 4), "04000500");
     // A second client waits in the listener's queue for good.
     int late = connectTo(p.port("s"));
     ASSERT_GE(late, 0);
@@ -179,6 +193,29 @@ TEST(PeerServe, SleepsOnItsSocketsOnceDoneAndStillAnswers) {
     EXPECT_EQ(hex(frame, 5), "0500040009");
     EXPECT_EQ(p.framesOf("s"), std::vector<std::string>({"04000300"}));
     ::close(late);
+    ::close(fd);
+}
+
+// A ping is answered with the values as they stand: its own port, and a
+// setting loaded while the peer runs.
+TEST(PeerServe, APingAnswerTakesTheSettingsAsTheyStandAtThePing) {
+    Peer p;
+    std::string err;
+    ASSERT_TRUE(p.loadSettings("mark = 7\n", err)) << err;
+    int fd = acceptedClient(p, "listen s\nanswer s 3 4 u8:${mark} u16:${s_port}\non s\naccept 5\n");
+    ASSERT_GE(fd, 0);
+    uint8_t frame[7];
+    const std::vector<uint8_t> ping = frameBytes(3, {});
+    const uint16_t port = uint16_t(p.port("s"));
+    const std::string portHex = hex(reinterpret_cast<const uint8_t*>(&port), 2);
+    for (const char* mark : {"07", "09"}) {
+        SCOPED_TRACE(mark);
+        if (std::string(mark) == "09") ASSERT_TRUE(p.loadSettings("mark = 9\n", err)) << err;
+        ASSERT_EQ(::send(fd, ping.data(), ping.size(), MSG_NOSIGNAL), ssize_t(ping.size()));
+        EXPECT_EQ(p.serve(50), Peer::State::Done);
+        ASSERT_EQ(::recv(fd, frame, 7, MSG_WAITALL), 7);
+        EXPECT_EQ(hex(frame, 7), "07000400" + std::string(mark) + portHex);
+    }
     ::close(fd);
 }
 

@@ -315,6 +315,34 @@ TEST_F(Rankings, LeagueListsPutTheHeaderOverTheRanksAndTheBarByType) {
     EXPECT_EQ(textOf(row(level, 1), "name"), "dee") << "a list of no league changes nothing";
 }
 
+// A list answered before it shows makes only the rows the answer fills and
+// keeps them when shown; one shown first shows its 52 empty rows, each with
+// the rank cell of its place.
+TEST_F(Rankings, AListAnsweredBeforeItShowsMakesOnlyTheAnswersRows) {
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    const DuelLeagueData* anyLeague = GetDuelLeagueDataByIndex(*tables, 0);
+    ASSERT_NE(anyLeague, nullptr);
+    const int16_t id = anyLeague->dataId;
+    RankingListPanel* early = list(RANKING_TYPE_PVP, id, false);
+    EXPECT_EQ(early->Rows().Made(), 0u);
+    deliverTo(early, rankingList(9, id, {{11, 30, 1250, 0, 0, 0, "ann"}, {12, 29, 900, 0, 0, 0, "bob"}}));
+    EXPECT_EQ(early->Rows().Made(), 3u) << "the header and two ranks";
+    early->ShowPanel();
+    t.frame();
+    EXPECT_EQ(early->Rows().Filled(), 3u) << "showing keeps the answer's rows";
+    EXPECT_EQ(textOf(row(early, 2), "name"), "bob");
+    auto* first = eng::test::FindNode<eng::Sprite>(row(early, 1), "rankIcon");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->frameName(), "ranking_icon1.png");
+    EXPECT_EQ(eng::test::FindNode(row(early, 2), "detail")->tag(), 1) << "tagged by its ranked place";
+
+    RankingListPanel* shown = list(RANKING_TYPE_PVP, id);
+    EXPECT_EQ(shown->Rows().Filled(), RankingListPanel::kRowCount);
+    EXPECT_EQ(textOf(row(shown, 51), "rankLabel"), "51") << "a league list's places start under its header";
+    EXPECT_EQ(eng::test::FindNode(row(shown, 4), "rankIcon"), nullptr);
+    EXPECT_EQ(textOf(row(shown, 4), "rankLabel"), "4");
+}
+
 TEST_F(Rankings, OtherListsFillTheirValueColumnsAndTheBar) {
     RankingListPanel* tower = list(RANKING_TYPE_CHALLENGE_TOWER, 1);
     deliverTo(tower, rankingList(2, 1, {{41, 50, 0, 17, 0, 0, "fay"}}));

@@ -158,6 +158,25 @@ TEST_F(Vocabulary, ARowTakesTheLookItsStateGivesAtEachRefillAndKeepsWhatTheLookD
     EXPECT_FLOAT_EQ(FindNamed<eng::Label>(pool.At(1), "text")->fontSize(), 22);
 }
 
+TEST_F(Vocabulary, APoolSetsUpEachRowAsItIsMadeWithItsIndex) {
+    RowPool pool;
+    pool.Build(5, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        LabelRow("", 20, {0.5f, 0.5f}, 1).Under(0).Name("place"),
+    });
+    ASSERT_NE(pool.At(0), nullptr);  // made before the hook: it gets it too
+    std::vector<size_t> seen;
+    pool.OnMade([&](eng::ui::Widget* row, size_t i) {
+        seen.push_back(i);
+        FindNamed<eng::Label>(row, "place")->setText(std::to_string(i + 1));
+    });
+    ASSERT_EQ(pool.Refill(3, {}), 3u);
+    EXPECT_EQ(seen, std::vector<size_t>({0, 1, 2}));
+    EXPECT_EQ(pool.Made(), 3u) << "only the rows filled are made";
+    EXPECT_EQ(FindNamed<eng::Label>(pool.At(4), "place")->text(), "5");
+    EXPECT_EQ(seen, std::vector<size_t>({0, 1, 2, 3, 4})) << "each row once, in order";
+}
+
 TEST_F(Vocabulary, APoolAppliesItsFilledRowsBindingsAgainWithoutARefill) {
     RowPool pool;
     std::vector<std::string> levels{"Lv. 1", "Lv. 2", "Lv. 3"};

@@ -158,10 +158,19 @@ struct Peer::Impl {
 
     const Step* current() const { return next < sc.steps.size() ? &sc.steps[next] : nullptr; }
 
+    // The values pings are answered with, made at the first ping after the
+    // settings, the scenario or the ports changed.
+    Vars pingVars;
+    bool pingVarsMade = false;
+
     void answerPing(Conn& c, const PingRule& p) {
         std::vector<uint8_t> body;
         std::string e;
-        if (!encode(p.fields, vars(), body, e)) {
+        if (!pingVarsMade) {
+            pingVars = vars();
+            pingVarsMade = true;
+        }
+        if (!encode(p.fields, pingVars, body, e)) {
             fail("pings " + c.cfg.name + ": " + e);
             return;
         }
@@ -356,7 +365,10 @@ bool Peer::loadSettingsFile(const std::string& path, std::string& err) {
     return loadSettings(text, err);
 }
 
-bool Peer::loadSettings(const std::string& text, std::string& err) { return parseSettings(text, d_->settings, err); }
+bool Peer::loadSettings(const std::string& text, std::string& err) {
+    d_->pingVarsMade = false;
+    return parseSettings(text, d_->settings, err);
+}
 
 bool Peer::loadScenarioFile(const std::string& path, std::string& err) {
     std::string text;
@@ -367,10 +379,14 @@ bool Peer::loadScenarioFile(const std::string& path, std::string& err) {
     return loadScenario(text, err);
 }
 
-bool Peer::loadScenario(const std::string& text, std::string& err) { return parseScenario(text, d_->sc, err); }
+bool Peer::loadScenario(const std::string& text, std::string& err) {
+    d_->pingVarsMade = false;
+    return parseScenario(text, d_->sc, err);
+}
 
 bool Peer::start(std::string& err) {
     if (d_->started) return true;
+    d_->pingVarsMade = false;
     for (const Listener& l : d_->sc.listeners) {
         auto c = std::make_unique<Conn>();
         c->cfg = l;
