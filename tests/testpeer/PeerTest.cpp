@@ -210,7 +210,9 @@ TEST(PeerServe, APingAnswerTakesTheSettingsAsTheyStandAtThePing) {
     const std::string portHex = hex(reinterpret_cast<const uint8_t*>(&port), 2);
     for (const char* mark : {"07", "09"}) {
         SCOPED_TRACE(mark);
-        if (std::string(mark) == "09") ASSERT_TRUE(p.loadSettings("mark = 9\n", err)) << err;
+        if (std::string(mark) == "09") {
+            ASSERT_TRUE(p.loadSettings("mark = 9\n", err)) << err;
+        }
         ASSERT_EQ(::send(fd, ping.data(), ping.size(), MSG_NOSIGNAL), ssize_t(ping.size()));
         EXPECT_EQ(p.serve(50), Peer::State::Done);
         ASSERT_EQ(::recv(fd, frame, 7, MSG_WAITALL), 7);
