@@ -89,6 +89,11 @@ function(core_not_fuzzed target)
   endif()
 endfunction()
 
+# The default preset gives every unit -g1 (function names and line tables:
+# what perf, a backtrace and a crash report read): full debug information
+# took over a third of an optimised unit's compile. A debugger session that
+# wants the locals configures with -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g".
+#
 # Test files are most of the build: with line tables only they build in half
 # the time. With g++ they are built at -Og, which keeps the flow analysis
 # behind -Wmaybe-uninitialized and runs near -O1 in a quarter less compile.
