@@ -33,10 +33,8 @@ void DuelLeagueInfoPanel::Init(eng::Node* parent) {
         LabelRow("DUEL_LEAGUE_LEVEL_INFO", 34, {0.5f, 0.907f}, 100).Under(kWindow).Alias().Color(255, 255, 255)
             .Outline(),
         ListRow(Points(490, 385), {0.5f, 0.43f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Margin(5)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list")
-            .Tweak([](eng::Node* list) {
-                KeepScrollBarShown(list, 5, eng::Color3B(63, 22, 2), eng::Vec2(0, 0.001f * 491));
-            }),
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5, Points(0, 0.001f * 491))
+            .ScrollBarColor(63, 22, 2).Name("list"),
     }, this);
     rootNode = n[kContent];
 

@@ -26,10 +26,7 @@ bool RankerCutRewardPanel::Build() {
         LabelRow("TEXT_RANKING_REWARD", 36, {0.5f, 0.917f}, 110).Under(kWindow).Alias().Color(255, 255, 255)
             .Outline(eng::Color4B::BLACK, -1),
         ListRow(Points(610, 450), {0.5f, 0.4385f}, 110).Under(kWindow).Anchor(0.5f, 0.5f).Margin(10)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list")
-            .Tweak([](eng::Node* list) {
-                KeepScrollBarShown(list, 10, eng::Color3B(245, 239, 223), eng::Vec2(0, 0.0001f * 450));
-            }),
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(10, Points(0, 0.0001f * 450)).Name("list"),
     }, this);
     rootNode = n[kContent];
 

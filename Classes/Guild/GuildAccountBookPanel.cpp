@@ -43,11 +43,10 @@ void GuildAccountBookPanel::Init(eng::Node* parent) {
     for (float x : {0.2f, 0.447f, 0.722f})
         AddRow(rows, NineSliceRow("guild_userbox2line.png", Points(6, 40), {x, 0.945f}, kZ).Under(frame.window));
     AddRow(rows, ListRow(Points(720, 525), {0.5f, 0.5f}, kZ).Under(inner).Anchor(0.5f, 0.5f)
-                     .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"));
+                     .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5, OfParent(0.001f, 0.001f)).Name("list"));
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[size_t(frame.mask)];
     auto* list = n.Get<eng::ui::ListView>("list");
-    KeepScrollBarShown(list, 5, eng::Color3B(245, 239, 223), FractionOf(n[size_t(inner)], 0.001f, 0.001f));
     // Each row carries its separator at its foot: every 50 points down the list.
     std::vector<NodeRow> row = {LayoutRow("", Points(710, 50), {0, 0}, 0).Anchor(0.5f, 0.5f)};
     const auto cell = [](float x, const char* name) {

@@ -25,10 +25,10 @@ void GuildInvitationListPanel::BuildPage(eng::Node* content) {
         NineSliceRow("guild_line.png", Points(648, 7), {0.5f, 0.835f}, 100).Under(kWindow),
         NineSliceRow("guild_window2.png", Points(645, 460), {0.5f, 0.43f}, 100).Under(kWindow),
         ListRow(Points(623, 436), {0.5f, 0.43f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Margin(5)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"),
+            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5, OfParent(0.005f, 0.001f))
+            .ScrollBarColor(63, 22, 2).Name("list"),
     }, this);
     auto* list = n.Get<eng::ui::ListView>("list");
-    KeepScrollBarShown(list, 5, eng::Color3B(63, 22, 2), FractionOf(n[kWindow], 0.005f, 0.001f));
     std::vector<NodeRow> row = {
         LayoutRow("", Points(603, 106), {0, 0}, 0).Anchor(0.5f, 0.5f),
         NineSliceRow("guild_memberbox.png", Points(603, 106), {0.5f, 0.5f}, 0).Under(0),

@@ -24,10 +24,7 @@ void GuildPage::ShowPanel() {
 
 eng::ui::ListView* BuildGuildList(eng::Node* content, eng::ui::Gravity gravity) {
     BuiltNodes n = BuildNodes(content, {ListRow(Points(554, 510), {0.5f, 0.445f}, 100).Anchor(0.5f, 0.5f).Margin(5)
-                                            .Gravity(gravity).Name("list")});
-    auto* list = n.Get<eng::ui::ListView>("list");
-    if (!list) return nullptr;
-    KeepScrollBarShown(list, 8, eng::Color3B(255, 213, 0), FractionOf(content, 0.0052f, 0.0048f));
-    list->setScrollBarOpacity(255);
-    return list;
+                                            .Gravity(gravity).ScrollBar(8, OfParent(0.0052f, 0.0048f))
+                                            .ScrollBarColor(255, 213, 0).ScrollBarOpacity(255).Name("list")});
+    return n.Get<eng::ui::ListView>("list");
 }
