@@ -1,6 +1,7 @@
 #include "Classes/Character/ChangeNicknamePanel.h"
 
 #include "Classes/App/GameController.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Net/GameChannel.h"
@@ -92,7 +93,7 @@ void ChangeNicknamePanel::enableConfirm(bool on) {
 void ChangeNicknamePanel::UpdateUi(float) {
     const User* user = World::CurrentUser();
     name_.SetText(user ? std::string(user->GetName()) : std::string());
-    const StoredData* stored = Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
+    const StoredData* stored = CurrentStoredData();
     canLeave_ = stored && stored->IsTutorialDone(kFirstLoginTutorial);
     if (eng::Node* confirm = Named("confirm")) PlaceInParent(confirm, canLeave_ ? 0.65f : 0.5f, 0.135f);
     Refresh();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/Character/SkillUpgradeManager.h"
@@ -23,7 +24,6 @@
 #include "Server/CommonData/RaidTables.h"
 #include "Server/CommonData/UpgradeTables.h"
 #include "framework/Base/Log.h"
-#include "framework/Main/GameManager.h"
 
 namespace {
 
@@ -80,10 +80,6 @@ constexpr MissionWork kMissionWorks[] = {
 static_assert(sizeof kMissionWorks / sizeof kMissionWorks[0] == kTodayWorkTypeCount - TodayWork::kFirstMissionItem,
               "one daily mission for each mission item");
 
-StoredData* workStored() {
-    return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
-}
-
 // What one evaluation reads, gathered once.
 struct WorkState {
     const User& user;
@@ -139,7 +135,7 @@ bool TodayWork::Init() {
 void TodayWork::Release() { states_.clear(); }
 
 void TodayWork::SetDataFromStoredData() {
-    const StoredData* stored = workStored();
+    const StoredData* stored = CurrentStoredData();
     if (!stored || states_.empty()) return;
     const StoredSettings& settings = stored->GetSettings();
     for (const auto& s : states_) {
@@ -160,7 +156,7 @@ void TodayWork::DeleteTodayWork(int type, bool deleted) {
     TodayWorkState* s = GetTodayWorkState(type);
     if (!s) return;
     s->deleted = deleted;
-    if (StoredData* stored = workStored()) stored->SaveTodayWorkDeleted(type, deleted ? 1 : 0);
+    if (StoredData* stored = CurrentStoredData()) stored->SaveTodayWorkDeleted(type, deleted ? 1 : 0);
 }
 
 bool TodayWork::FindTodayWorkNotify() const {
@@ -262,7 +258,7 @@ bool TodayWork::evaluate(int type, bool* pending) const {
         }
         case kWorkRandomStore: {
             const RandomStore* store = user->GetRandomStore();
-            const StoredData* stored = workStored();
+            const StoredData* stored = CurrentStoredData();
             *pending = store && stored &&
                        stored->IsRandomStoreRefresh(store->GetProp(RandomStore::kTakenType).stockTime());
             return true;

@@ -6,6 +6,7 @@
 
 #include "Classes/App/StoredData.h"
 #include "Classes/App/NetServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Net/GameChannel.h"
@@ -58,8 +59,7 @@ void userRemoveIds(EquipmentManager& m, const PacketBase& p) {
 void userStartPush(const User& u) {
     ExternalManager* ext = ExternalManager::GetInstance();
     ext->InitPushService(std::string(u.GetName()).c_str());
-    const StoredData* stored =
-        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
+    const StoredData* stored = CurrentStoredData();
     if (stored && !stored->GetSettings().pushEnable) ext->EnablePush(false);
 }
 

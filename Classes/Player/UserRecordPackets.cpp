@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/App/ClientEventPost.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/App/TextManager.h"
@@ -17,7 +18,6 @@
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/External/ExternalManager.h"
-#include "framework/Main/GameManager.h"
 
 namespace {
 
@@ -35,10 +35,6 @@ void recordToDo(int item) { TodayWork::GetInstance()->UpdateState(item); }
 
 void recordMessage(const std::string& text) {
     ShowToast(text, 0, kRecordMessageSeconds);
-}
-
-StoredData* recordStored() {
-    return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
 }
 
 }  // namespace
@@ -132,7 +128,7 @@ struct UserRecordRows {
 
     // The connection has loaded the stored settings from the body already.
     static void clientData(User& u, const PacketBase&) {
-        const StoredData* stored = recordStored();
+        const StoredData* stored = CurrentStoredData();
         if (!stored) return;
         u.attackMode = stored->GetSettings().attackMode;
         u.autoPotion = stored->GetSettings().autoPotionEnable;
@@ -141,7 +137,7 @@ struct UserRecordRows {
 
     static void adsBoost(User& u, const PacketBase& p) {
         u.record.setAdsBoost(p.i32(0), p.i8(4));
-        if (StoredData* stored = recordStored()) stored->SaveIsAdsBoostOn(p.i8(4));
+        if (StoredData* stored = CurrentStoredData()) stored->SaveIsAdsBoostOn(p.i8(4));
     }
 
     static void offlineRegion(User& u, const PacketBase& p) { u.record.setOfflineRegion(int16_t(p.u16(0))); }

@@ -7,6 +7,7 @@
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/App/TimerManager.h"
@@ -74,10 +75,6 @@ constexpr size_t kWorldLoginCostumeSchedule = 4605;
 constexpr size_t kWorldLoginEventRanking = 4606;
 // ContentsResetTimeNotify: the reset times from offset 4.
 constexpr size_t kWorldResetTimesAt = 4;
-
-StoredData* worldStored() {
-    return Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
-}
 
 bool worldBattleOn(GameType t) {
     return t == GameType::Training || (t >= GameType::Raid && t <= GameType::Dungeon);
@@ -175,7 +172,7 @@ struct WorldHandlers {
         w.regionId = p.i16(1);
     }
     static void saveChangedSettings(World&, const PacketBase&) {
-        StoredData* stored = worldStored();
+        StoredData* stored = CurrentStoredData();
         if (stored && stored->IsChanged())
             if (GameChannel* channel = CurrentGameChannel()) SendSaveClientDataReq(*channel);
     }
@@ -188,7 +185,6 @@ struct WorldHandlers {
         w.regionId = 0;
     }
 };
-
 
 // Before the models hear it.
 const Hears<World> kWorldHears[] = {
@@ -414,7 +410,7 @@ int World::DecideLoginState(bool languageChosen, bool firstTutorialDone, bool ac
 
 int World::ProcessLoginState() {
     if (loginState != 0) return loginState;
-    WorldLoginFacts f = worldLoginFacts(worldStored());
+    WorldLoginFacts f = worldLoginFacts(CurrentStoredData());
     loginState = DecideLoginState(f.languageChosen, f.firstTutorialDone, f.accountStored);
     return loginState;
 }
@@ -493,7 +489,7 @@ void World::SetServerList(const GameServerDescInfo* servers, int count) {
 }
 
 bool World::CheckShowAdsNotification(int messageId) {
-    const StoredData* stored = worldStored();
+    const StoredData* stored = CurrentStoredData();
     if (!stored || !stored->IsTutorialDone(kWorldAdsTutorial)) return false;
     const Inventory* inventory = user ? user->GetInventory() : nullptr;
     if (inventory && inventory->GetItemByDataId(kWorldAdBoostItemType, kWorldAdBoostItemId)) return false;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/StoredSettings.h"
 #include "Classes/Character/SkillUpgradeManager.h"
@@ -283,8 +284,7 @@ void PotionSlot::refillIfNeeded(int32_t compared, int32_t against) {
     for (NotificationType t : kPotionSlotRefillBadges)
         if (world->GetNotificationCount(t) != 0) return;
     if (!world->IsLobbyVisited()) return;
-    const StoredData* stored =
-        Singleton<GameManager>::Exists() ? GameManager::GetInstance()->GetStoredData() : nullptr;
+    const StoredData* stored = CurrentStoredData();
     if (!stored || stored->GetSettings().isSetPotionAutoOn != 1) return;
     if (compared == against) return;
     UpdateAutoPotionSetting();
