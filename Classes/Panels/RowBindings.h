@@ -1,7 +1,7 @@
 // What fills a built node from its panel's state: its text, whether it shows,
-// its picture, its look. A row says it (.Text(...), .Shown(...),
-// .Image(...), .LookOf(...)); the panel (or the row pool) applies them again on every refresh, so a panel
-// never looks its nodes up to fill them.
+// its picture, its look. A row says it (.Text(...), .Shown(...), .Image(...),
+// .LookOf(...)); the panel (or the row pool) applies them again on every
+// refresh, so a panel never looks its nodes up to fill them.
 #pragma once
 
 #include <cstddef>
