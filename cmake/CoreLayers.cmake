@@ -102,15 +102,58 @@ endfunction()
 # inliner and the simplifications it repeats) took three quarters of a
 # sanitized test unit's compile, while the sanitized tests run only about a
 # third longer. Clang's warnings do not depend on the level, and the
-# sanitizers check more at -O0, not less.
+# sanitizers check more at -O0, not less. The tests' own code leaves out the
+# two type checks of the undefined-behaviour sanitizer (vptr, function), a
+# quarter of a sanitized test unit's compile; the layers they test keep them,
+# as the fuzz targets keep them over every line they run (a header's inline
+# code in a test binary may be the test's copy, so there it is unchecked).
+# Test programs are linked position-dependent: a sanitized test binary holds
+# about 700,000 relocations (mostly the layers' coverage tables), which a
+# position-independent one applies at every start.
 function(core_test_flags target)
   target_compile_options(${target} PRIVATE -g1)
   if(CORE_SANITIZE)
     core_not_fuzzed(${target})
-    target_compile_options(${target} PRIVATE -O0)
+    target_compile_options(${target} PRIVATE -O0 -fno-sanitize=vptr,function)
+    target_link_options(${target} PRIVATE -no-pie)
   else()
     target_compile_options(${target} PRIVATE -Og)
   endif()
+endfunction()
+
+# The same binary once more as batches of about CORE_TEST_BATCH tests, each
+# batch one process running its share of the binary's tests (GoogleTest's
+# sharding), labelled "batch"; the one-process-per-test entries are labelled
+# "case". A sanitized test process costs about a tenth of a second to start
+# and end (relocations, the sanitizers' set-up, the leak check) besides its
+# test, which one process per test pays over three thousand times; the tests
+# reset the game between themselves in one process as in their own. The
+# "default" and "asan" test presets run one process per test; CI runs the
+# "-batched" ones.
+# The count only sizes the batches: every test falls in one batch whatever
+# it is, so a test added without a new configure still runs.
+set(CORE_TEST_BATCH 10 CACHE STRING "tests per batch process")
+function(core_test_batches exe labels waits)
+  set(count 0)
+  foreach(s IN LISTS ARGN)
+    file(STRINGS ${s} found REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)[ \t]*\\(")
+    list(LENGTH found n)
+    math(EXPR count "${count} + ${n}")
+  endforeach()
+  math(EXPR batches "(${count} + ${CORE_TEST_BATCH} - 1) / ${CORE_TEST_BATCH}")
+  if(batches LESS 1)
+    set(batches 1)
+  endif()
+  math(EXPR last "${batches} - 1")
+  foreach(i RANGE ${last})
+    set(name ${exe}.batch${i})
+    add_test(NAME ${name} COMMAND ${exe} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS "${labels};batch"
+      ENVIRONMENT "TZ=UTC;GTEST_TOTAL_SHARDS=${batches};GTEST_SHARD_INDEX=${i}")
+    if(waits)
+      set_tests_properties(${name} PROPERTIES COST 5)
+    endif()
+  endforeach()
 endfunction()
 
 # core_test_dir(DIR [WAITS] LINK libs...): one GoogleTest binary per folder of
@@ -155,8 +198,9 @@ function(core_test_dir dir)
     set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${exe}_labels.cmake)
     file(WRITE ${labels_file}
       "if(DEFINED ${exe}_TESTS)\n"
-      "  set_tests_properties(\${${exe}_TESTS} PROPERTIES LABELS \"${dir};${label}\"${cost})\n"
+      "  set_tests_properties(\${${exe}_TESTS} PROPERTIES LABELS \"${dir};${label};case\"${cost})\n"
       "endif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
+    core_test_batches(${exe} "${dir};${label}" "${T_WAITS}" ${srcs})
   endforeach()
 endfunction()

@@ -8,7 +8,9 @@
 # depends on the preset) at the lowest priority beside them both, going on
 # beside the sanitizer tests when it is not done. Compilers of one build,
 # the tests and the header check fit the machine's memory together; the
-# two builds do not, so the default build runs alone.
+# two builds do not, so the default build runs alone. The tests run in
+# batches, a process for about ten of a binary's tests (the "-batched" test
+# presets), rather than one process each.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -65,7 +67,7 @@ behind headers python3 scripts/check_headers.py -j "$jobs" --build build/default
 if [ $built_default -eq 1 ]; then
   behind "build asan" cmake --build --preset asan -j "$jobs"
   stage "test default"
-  timed "test default" ctest --preset default -j "$jobs" --timeout 300 || fail=1
+  timed "test default" ctest --preset default-batched -j "$jobs" --timeout 300 || fail=1
   joined "build asan" && built_asan=1 || built_asan=0
 else
   fail=1
@@ -74,7 +76,7 @@ else
 fi
 if [ $built_asan -eq 1 ]; then
   stage "test asan"
-  timed "test asan" ctest --preset asan -j "$jobs" --timeout 300 || fail=1
+  timed "test asan" ctest --preset asan-batched -j "$jobs" --timeout 300 || fail=1
 else
   fail=1
 fi
