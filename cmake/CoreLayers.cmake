@@ -103,13 +103,15 @@ endfunction()
 # sanitized test unit's compile, while the sanitized tests run only about a
 # third longer. Clang's warnings do not depend on the level, and the
 # sanitizers check more at -O0, not less. The tests' own code leaves out the
-# two type checks of the undefined-behaviour sanitizer (vptr, function), a
-# quarter of a sanitized test unit's compile; the layers they test keep them,
-# as the fuzz targets keep them over every line they run (a header's inline
-# code in a test binary may be the test's copy, so there it is unchecked).
+# two type checks of the undefined-behaviour sanitizer (vptr, function),
+# about a fifth of a sanitized test unit's compile; the layers they test
+# keep them, as the fuzz targets keep them over every line they run (a
+# header's inline code in a test binary may be the test's copy, so there it
+# is unchecked).
 # Test programs are linked position-dependent: a sanitized test binary holds
-# about 700,000 relocations (mostly the layers' coverage tables), which a
-# position-independent one applies at every start.
+# about 740,000 relocations (tables of pointers the sanitizers, the coverage
+# and the vtables keep), which a position-independent one applies at every
+# start.
 function(core_test_flags target)
   target_compile_options(${target} PRIVATE -g1)
   if(CORE_SANITIZE)
