@@ -128,6 +128,14 @@ struct Editor {
         t.frame(2);
         return t.requests();
     }
+    // The slot whose selection frame shows; -1 for none.
+    int selectedSlot() {
+        for (int s = 0; s < PotionSettingPanel::kSlots; ++s) {
+            eng::Node* frame = p()->Named("slotSelection" + std::to_string(s));
+            if (frame && frame->isVisible()) return s;
+        }
+        return -1;
+    }
     std::string label(const std::string& name) {
         auto* l = p()->Named<eng::Label>(name);
         return l ? l->text() : "<none>";
@@ -176,7 +184,7 @@ TEST(PotionSetting, APurchaseGoesToTheSlotItsRuleChoosesWithTheCountThatFits) {
         e.p()->TouchBuy(c.potion, c.five);
         EXPECT_EQ(GameController::GetInstance()->checkSameSystemMessage("Too heavy"), c.tooHeavy) << c.what;
         EXPECT_EQ(e.requests(), c.sent) << c.what;
-        EXPECT_EQ(e.p()->GetSelectedSlot(), c.selectedAfter) << c.what;
+        EXPECT_EQ(e.selectedSlot(), c.selectedAfter) << c.what;
     }
 }
 
