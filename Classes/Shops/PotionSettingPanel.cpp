@@ -122,7 +122,8 @@ void PotionSettingPanel::Init(eng::Node* parent) {
     const int listFrame = AddRow(rows, NineSliceRow("public_window03.png", Points(650 * 0.925f, 608 * 0.92f),
                                                     {0.5f, 0.5f}, 0).Under(listWindow));
     AddRow(rows, ListRow(OfParent(0.965f, 0.95f), {0.5f, 0.5f}, 0).Under(listFrame)
-                     .Anchor(0.5f, 0.5f).Margin(8).Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("potionList"));
+                     .Anchor(0.5f, 0.5f).Margin(8).Gravity(eng::ui::Gravity::CENTER_HORIZONTAL)
+                     .ScrollBar(5, OfParent(0.0015f, 0.001f)).Name("potionList"));
     const int recommend = AddRow(rows, ButtonRow("public_button14.png", {0.99f, 0.72f}, 0,
                                                  [](eng::ui::Button*) { ShowRecommendPotionDeckPanel(); })
                                            .Under(root).Anchor(1, 0.5f).Size(Points(wideButton ? 300 : 180, 70))

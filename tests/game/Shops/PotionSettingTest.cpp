@@ -26,7 +26,9 @@
 #include "Server/CommonData/PotionTables.h"
 #include "framework/Base/PacketBuilder.h"
 #include "framework/Main/GameManager.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/LogLines.h"
@@ -282,6 +284,10 @@ TEST(PotionSetting, RowTextsFollowTheSkillUpgradeAndTheLevelCoverTheLevel) {
     EXPECT_EQ(text(kSpeed, "description"), "+15% for 20 s");
     EXPECT_TRUE(p->Named("cover" + std::to_string(kLocked))->isVisible());
     EXPECT_FALSE(p->Named("cover" + std::to_string(kHeal))->isVisible());
+    for (const char* buy : {"buyOne", "buyFive"}) {
+        EXPECT_FALSE(p->Named<eng::ui::Button>(buy + std::to_string(kLocked))->isEnabled()) << buy;
+        EXPECT_TRUE(p->Named<eng::ui::Button>(buy + std::to_string(kHeal))->isEnabled()) << buy;
+    }
     // Step 4: the weight takes the share cut to a whole number, the value the power.
     e.skillStep(4);
     p->HidePanel(false);
@@ -289,6 +295,26 @@ TEST(PotionSetting, RowTextsFollowTheSkillUpgradeAndTheLevelCoverTheLevel) {
     EXPECT_EQ(text(kHeal, "level"), "lv.4");
     EXPECT_EQ(text(kHeal, "weight"), "Weight: 12");
     EXPECT_EQ(text(kHeal, "description"), "Heals 330");
+}
+
+TEST(PotionSetting, TheListHoldsEachPotionInTheTablesOrderUnderAScrollBarKeptShown) {
+    Editor e;
+    ASSERT_TRUE(e.t.ready()) << e.t.error();
+    auto* list = e.p()->Named<eng::ui::ListView>("potionList");
+    ASSERT_NE(list, nullptr);
+    std::vector<int> ids;
+    for (eng::ui::Widget* row : list->items())
+        for (int16_t id : {kHeal, kSpeed, kFeather, kLocked, kNoSkill})
+            if (FindNamed(row, "buyOne" + std::to_string(id))) ids.push_back(id);
+    EXPECT_EQ(ids, std::vector<int>({kHeal, kSpeed, kFeather, kLocked, kNoSkill}));
+    const eng::ui::ScrollBarLook& bar = list->scrollBar();
+    EXPECT_TRUE(bar.enabled);
+    EXPECT_FALSE(bar.autoHide);
+    EXPECT_FLOAT_EQ(bar.width, 5);
+    EXPECT_EQ(bar.colour, eng::Color3B(245, 239, 223));
+    const eng::Size frame = list->parent()->contentSize();
+    EXPECT_FLOAT_EQ(bar.fromCorner.x, frame.width * 0.0015f);
+    EXPECT_FLOAT_EQ(bar.fromCorner.y, frame.height * 0.001f);
 }
 
 TEST(PotionSetting, EffectValuesByType) {
