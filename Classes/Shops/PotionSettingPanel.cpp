@@ -97,7 +97,7 @@ void PotionSettingPanel::Init(eng::Node* parent) {
     setCascadeOpacityEnabled(true);
     AttachAt(parent, 100);
     // Every row of the table read first: a partial panel is never shown.
-    std::vector<int16_t> potions;
+    std::vector<const PotionData*> potions;
     const CommonData* data = CurrentTables();
     const int size = data ? GetPotionDataSize(*data) : 0;
     for (int i = 0; i < size; ++i) {
@@ -107,7 +107,7 @@ void PotionSettingPanel::Init(eng::Node* parent) {
             HidePanel(false);
             return;
         }
-        if (potion->enable) potions.push_back(potion->dataId);
+        if (potion->enable) potions.push_back(potion);
     }
 
     const int32_t lang = ps::textLanguage();
@@ -213,7 +213,7 @@ void PotionSettingPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<int16_t>& potions) {
+void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<const PotionData*>& potions) {
     const bool japanese = ps::textLanguage() == TEXT_LANGUAGE_JAPANESE;
     const float small = japanese ? 14 : 19;
     const float buttonFont = japanese ? 15 : small;
@@ -221,9 +221,8 @@ void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<in
     const std::string weightText = ps::text("POTION_WEIGHT");
     const std::string levelLimit = ps::text("POTION_LEVEL_LIMIT");
     std::vector<std::vector<NodeRow>> entries;
-    for (int16_t id : potions) {
-        const PotionData* potion = GameData::GetInstance()->GetPotionData(id);
-        if (!potion) continue;
+    for (const PotionData* potion : potions) {
+        const int16_t id = potion->dataId;
         const std::string tag = std::to_string(id);
         const size_t i = rows_.size();
         Row& rec = rows_.emplace_back();

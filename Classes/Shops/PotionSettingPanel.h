@@ -83,7 +83,7 @@ private:
         bool locked = false;
     };
 
-    void buildRows(eng::ui::ListView* list, const std::vector<int16_t>& potions);
+    void buildRows(eng::ui::ListView* list, const std::vector<const PotionData*>& potions);
 
     std::vector<Row> rows_;
     RowPool pool_;
