@@ -266,6 +266,8 @@ TEST(PotionSetting, ARefreshShowsTheDeckSlotsTheSelectionAndTheSwitchFromWhatThe
     EXPECT_EQ(count, "2");
     EXPECT_NE(icon, "icon_exit.png");
     EXPECT_EQ(shown, std::vector<bool>({true, true, true, false, false, false, false, true, true}));
+    EXPECT_FLOAT_EQ(p->Named("arrow")->position().x, p->Named("slot2")->position().x) << "the arrow marks the selection";
+    EXPECT_GT(p->Named("arrow")->position().y, p->Named("slot2")->position().y);
 }
 
 TEST(PotionSetting, RowTextsFollowTheSkillUpgradeAndTheLevelCoverTheLevel) {
