@@ -214,9 +214,7 @@ void PotionSettingPanel::Init(eng::Node* parent) {
 }
 
 void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<const PotionData*>& potions) {
-    const bool japanese = ps::textLanguage() == TEXT_LANGUAGE_JAPANESE;
-    const float small = japanese ? 14 : 19;
-    const float buttonFont = japanese ? 15 : small;
+    const Languages japanese{TEXT_LANGUAGE_JAPANESE};
     const std::string put = ps::text("POTION_SLOT_PUT");
     const std::string weightText = ps::text("POTION_WEIGHT");
     const std::string levelLimit = ps::text("POTION_LEVEL_LIMIT");
@@ -232,27 +230,28 @@ void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<co
         AddRow(r, LayoutRow("user_windowstat.png", Points(570, 130), {0, 0}, 0).SlicedBackground());
         const int frame = AddRow(r, NineSliceRow("public_equipbox1.png", Points(106, 105), {0.117f, 0.5f}, 0).Under(0));
         AddRow(r, SpriteRow(potion->iconImg, {0.4915f, 0.5f}, 1).Under(frame).Scale(0.95f));
-        AddRow(r, LabelRow("Lv. 1", 20, {0.5f, 0.2f}, 2).Under(frame).Color(ps::kRowText).Outline(eng::Color4B::BLACK, 2)
-                      .Text([this, i] { return rows_[i].level; }).Name("level"));
-        AddRow(r, LabelRow(potion->nameAlias, japanese ? 18 : 22, {japanese ? 0.232f : 0.227f, japanese ? 0.82f : 0.81f},
-                           0)
-                      .Under(0).Alias().Anchor(0, 0.5f).Color(ps::kRowText).Name("name"));
-        AddRow(r, LabelRow("", japanese ? 17 : small, {0.227f, 0.68f}, 0).Under(0).Anchor(0, 1).Box(Points(435, 60))
-                      .Color(ps::kRowText).Text([this, i] { return rows_[i].description; }).Name("description"));
-        AddRow(r, LabelRow(rec.weight, japanese ? 18 : small, {japanese ? 0.232f : 0.227f, japanese ? 0.2f : 0.27f}, 0)
-                      .Under(0).Anchor(0, 0.5f).Color(ps::kRowText).Text([this, i] { return rows_[i].weight; })
+        AddRow(r, LabelRow("Lv. 1", 20, {0.5f, 0.2f}, 2).Under(frame).Color(ps::kRowText)
+                      .Outline(eng::Color4B::BLACK, 2).Text([this, i] { return rows_[i].level; }).Name("level"));
+        AddRow(r, LabelRow(potion->nameAlias, 22, {0.227f, 0.81f}, 0).Under(0).Alias().Anchor(0, 0.5f)
+                      .Color(ps::kRowText).Lang(japanese, Look().FontSize(18).At(0.232f, 0.82f)).Name("name"));
+        AddRow(r, LabelRow("", 19, {0.227f, 0.68f}, 0).Under(0).Anchor(0, 1).Box(Points(435, 60)).Color(ps::kRowText)
+                      .Lang(japanese, Look().FontSize(17)).Text([this, i] { return rows_[i].description; })
+                      .Name("description"));
+        AddRow(r, LabelRow(rec.weight, 19, {0.227f, 0.27f}, 0).Under(0).Anchor(0, 0.5f).Color(ps::kRowText)
+                      .Lang(japanese, Look().FontSize(18).At(0.232f, 0.2f)).Text([this, i] { return rows_[i].weight; })
                       .Name("weight"));
         // A potion above the player's level cannot be bought.
         const auto open = [this, i] { return !rows_[i].locked; };
         const int one = AddRow(r, ButtonRow("public_button6.png", {0.695f, 0.27f}, 0,
                                             [this, id](eng::ui::Button*) { TouchBuy(id, false); })
                                       .Under(0).Tag(id).Sound(Click::None).Enabled(open).Name("buyOne" + tag));
-        AddRow(r, LabelRow(TextFormat::Format(put, 1), buttonFont, {0.5f, 0.5f}, 1).Under(one).Looks(Plain()));
+        AddRow(r, LabelRow(TextFormat::Format(put, 1), 19, {0.5f, 0.5f}, 1).Under(one).Looks(Plain())
+                      .Lang(japanese, Look().FontSize(15)));
         const int five = AddRow(r, ButtonRow("public_button6.png", {0.89f, 0.27f}, 0,
                                              [this, id](eng::ui::Button*) { TouchBuy(id, true); })
                                        .Under(0).Tag(id).Sound(Click::None).Enabled(open).Name("buyFive" + tag));
-        AddRow(r, LabelRow(TextFormat::Format(put, kBuyFiveCount), buttonFont, {0.5f, 0.5f}, 1).Under(five)
-                      .Looks(Plain()));
+        AddRow(r, LabelRow(TextFormat::Format(put, kBuyFiveCount), 19, {0.5f, 0.5f}, 1).Under(five).Looks(Plain())
+                      .Lang(japanese, Look().FontSize(15)));
         const int cover = AddRow(r, NineSliceRow("user_windowstat.png", Points(570, 130), {0.5f, 0.5f}, 10).Under(0)
                                         .Opacity(200).Hidden().Shown([this, i] { return rows_[i].locked; })
                                         .Name("cover" + tag));

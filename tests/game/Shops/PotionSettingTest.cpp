@@ -266,7 +266,8 @@ TEST(PotionSetting, ARefreshShowsTheDeckSlotsTheSelectionAndTheSwitchFromWhatThe
     EXPECT_EQ(count, "2");
     EXPECT_NE(icon, "icon_exit.png");
     EXPECT_EQ(shown, std::vector<bool>({true, true, true, false, false, false, false, true, true}));
-    EXPECT_FLOAT_EQ(p->Named("arrow")->position().x, p->Named("slot2")->position().x) << "the arrow marks the selection";
+    EXPECT_FLOAT_EQ(p->Named("arrow")->position().x, p->Named("slot2")->position().x)
+        << "the arrow marks the selection";
     EXPECT_GT(p->Named("arrow")->position().y, p->Named("slot2")->position().y);
 }
 
@@ -317,6 +318,42 @@ TEST(PotionSetting, TheListHoldsEachPotionInTheTablesOrderUnderAScrollBarKeptSho
     const eng::Size frame = list->parent()->contentSize();
     EXPECT_FLOAT_EQ(bar.fromCorner.x, frame.width * 0.0015f);
     EXPECT_FLOAT_EQ(bar.fromCorner.y, frame.height * 0.001f);
+}
+
+// Japanese rows are laid out again: the name and weight move and take
+// their own sizes, as do the description and the buy captions.
+TEST(PotionSetting, JapaneseRowsTakeTheirOwnPlacesAndSizes) {
+    struct Case {
+        int32_t language;
+        float name, description, weight, caption;
+        eng::Vec2 nameAt, weightAt;
+    };
+    const Case cases[] = {{TEXT_LANGUAGE_ENGLISH, 22, 19, 19, 19, {0.227f, 0.81f}, {0.227f, 0.27f}},
+                          {TEXT_LANGUAGE_JAPANESE, 18, 17, 18, 15, {0.232f, 0.82f}, {0.232f, 0.2f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        eng::test::PanelTest<PotionSettingPanel> t{[&] {
+            TextManager::GetInstance()->Init(int8_t(c.language));
+            addTables();
+        }};
+        ASSERT_TRUE(t.ready()) << t.error();
+        eng::Node* buy = t.panel()->Named("buyOne" + std::to_string(kHeal));
+        eng::Node* row = buy ? buy->parent() : nullptr;
+        ASSERT_NE(row, nullptr);
+        const auto size = [&](const char* name) { return FindNamed<eng::Label>(row, name)->fontSize(); };
+        EXPECT_FLOAT_EQ(size("name"), c.name);
+        EXPECT_FLOAT_EQ(size("description"), c.description);
+        EXPECT_FLOAT_EQ(size("weight"), c.weight);
+        auto* caption = dynamic_cast<eng::Label*>(buy->children().front());
+        ASSERT_NE(caption, nullptr);
+        EXPECT_FLOAT_EQ(caption->fontSize(), c.caption);
+        const eng::Size s = row->contentSize();
+        EXPECT_FLOAT_EQ(FindNamed(row, "name")->position().x, s.width * c.nameAt.x);
+        EXPECT_FLOAT_EQ(FindNamed(row, "name")->position().y, s.height * c.nameAt.y);
+        EXPECT_FLOAT_EQ(FindNamed(row, "weight")->position().x, s.width * c.weightAt.x);
+        EXPECT_FLOAT_EQ(FindNamed(row, "weight")->position().y, s.height * c.weightAt.y);
+    }
+    TextManager::GetInstance()->Init(int8_t(TEXT_LANGUAGE_ENGLISH));
 }
 
 TEST(PotionSetting, EffectValuesByType) {
