@@ -281,6 +281,12 @@ struct NodeRow {
         return *this;
     }
     NodeRow& Image(std::function<std::string(size_t)> fn) { bind.image = std::move(fn); return *this; }
+    // Whether a button takes touches, from the same state at the same times.
+    NodeRow& Enabled(std::function<bool()> fn) {
+        bind.enabled = [fn = std::move(fn)](size_t) { return fn(); };
+        return *this;
+    }
+    NodeRow& Enabled(std::function<bool(size_t)> fn) { bind.enabled = std::move(fn); return *this; }
     // The look the panel's state gives the node (a state's colour or size),
     // laid on at each refresh, in a pool at each refill with the row's index.
     NodeRow& LookOf(std::function<Look()> fn) {

@@ -5,6 +5,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/Widget.h"
 
 void Bindings::Add(eng::Node* node, const RowBinding& binding) {
     if (node && binding.any()) bound_.push_back(Bound{eng::RefPtr<eng::Node>(node), binding});
@@ -18,6 +19,9 @@ void Bindings::Apply(size_t index) const {
         eng::Node* node = b.node.get();
         if (b.binding.relook) b.binding.relook(node);
         if (b.binding.shown) node->setVisible(b.binding.shown(index));
+        if (b.binding.enabled) {
+            if (auto* widget = dynamic_cast<eng::ui::Widget*>(node)) widget->setEnabled(b.binding.enabled(index));
+        }
         if (b.binding.text) {
             if (auto* label = dynamic_cast<eng::Label*>(node)) label->setText(b.binding.text(index));
         }

@@ -1,6 +1,6 @@
 // What fills a built node from its panel's state: its text, whether it shows,
-// its picture, its look. A row says it (.Text(...), .Shown(...), .Image(...),
-// .LookOf(...)); the panel (or the row pool) applies them again on every
+// its picture, whether it takes touches, its look. A row says it (.Text(...),
+// .Shown(...), .Image(...), .Enabled(...), .LookOf(...)); the panel (or the row pool) applies them again on every
 // refresh, so a panel never looks its nodes up to fill them.
 #pragma once
 
@@ -17,11 +17,13 @@ struct RowBinding {
     std::function<std::string(size_t)> text;
     std::function<bool(size_t)> shown;
     std::function<std::string(size_t)> image;
+    // Whether a widget (a button) takes touches.
+    std::function<bool(size_t)> enabled;
     // A look laid on the node again (a row's OnRefill looks).
     std::function<void(eng::Node*)> relook;
     // A look chosen by the panel's state (a row's LookOf), laid on the node.
     std::function<void(eng::Node*, size_t)> restyle;
-    bool any() const { return text || shown || image || relook || restyle; }
+    bool any() const { return text || shown || image || enabled || relook || restyle; }
 };
 
 class Bindings {

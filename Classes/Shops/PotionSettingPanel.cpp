@@ -44,6 +44,10 @@ constexpr int kMaxCount = 32767;
 constexpr int16_t kRecommendQuestId = 3;
 constexpr NotificationType kNewPotionBadge = 19;
 const eng::Color3B kRowText(255, 211, 161);
+constexpr float kSlotSide = 105.7f;
+
+// Where a deck slot stands along the tray, as a fraction of its width.
+float slotX(int slot) { return 0.113f + 0.195f * float(slot); }
 
 User* player() { return World::CurrentUser(); }
 PotionSlot* decks() {
@@ -88,17 +92,12 @@ bool PotionSettingPanel::GetSkillBonus(const PotionData& potion, SkillBonus& out
     return true;
 }
 
-PotionSettingPanel::~PotionSettingPanel() {
-    for (Row& r : rows_)
-        if (r.row) r.row->release();
-}
-
 void PotionSettingPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     setCascadeOpacityEnabled(true);
     AttachAt(parent, 100);
     // Every row of the table read first: a partial panel is never shown.
-    std::vector<int16_t> potions;
+    std::vector<const PotionData*> potions;
     const CommonData* data = CurrentTables();
     const int size = data ? GetPotionDataSize(*data) : 0;
     for (int i = 0; i < size; ++i) {
@@ -108,13 +107,12 @@ void PotionSettingPanel::Init(eng::Node* parent) {
             HidePanel(false);
             return;
         }
-        if (potion->enable) potions.push_back(potion->dataId);
+        if (potion->enable) potions.push_back(potion);
     }
 
     const int32_t lang = ps::textLanguage();
     const bool japanese = lang == TEXT_LANGUAGE_JAPANESE;
     const bool wideButton = lang == 0 || lang == 2 || lang == 5 || lang == 6 || lang == 7;
-    const eng::Color3B white(255, 255, 255);
     std::vector<NodeRow> rows;
     AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 100).Anchor(0, 0));
     const int root = AddRow(rows, GroupRow(OfParent(1, 1), {0.5f, 0.5f}, 100).Anchor(0.5f, 0.5f).Name("root"));
@@ -124,14 +122,14 @@ void PotionSettingPanel::Init(eng::Node* parent) {
     const int listFrame = AddRow(rows, NineSliceRow("public_window03.png", Points(650 * 0.925f, 608 * 0.92f),
                                                     {0.5f, 0.5f}, 0).Under(listWindow));
     AddRow(rows, ListRow(OfParent(0.965f, 0.95f), {0.5f, 0.5f}, 0).Under(listFrame)
-                                      .Anchor(0.5f, 0.5f).Margin(8).Gravity(eng::ui::Gravity::CENTER_HORIZONTAL)
-                                      .Name("potionList"));
+                     .Anchor(0.5f, 0.5f).Margin(8).Gravity(eng::ui::Gravity::CENTER_HORIZONTAL)
+                     .ScrollBar(5, OfParent(0.0015f, 0.001f)).Name("potionList"));
     const int recommend = AddRow(rows, ButtonRow("public_button14.png", {0.99f, 0.72f}, 0,
                                                  [](eng::ui::Button*) { ShowRecommendPotionDeckPanel(); })
                                            .Under(root).Anchor(1, 0.5f).Size(Points(wideButton ? 300 : 180, 70))
                                            .Name("recommend"));
     AddRow(rows, LabelRow("TEXT_RECOMMEND_POTION_DECK", wideButton ? 28 : 30, {0.5f, 0.5f}, 100).Under(recommend)
-                     .Alias().Color(white).Outline().Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
+                     .Alias().Looks(Plain()).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
     const int deck = AddRow(rows, NineSliceRow("public_window01.png", Points(604, 311), {0.765f, 0.44f}, 0)
                                       .Under(root).Cascade().Name("deckWindow"));
     const int plate = AddRow(rows, NineSliceRow("user_windowstat.png", Points(japanese ? 250 : 148, 56),
@@ -147,7 +145,7 @@ void PotionSettingPanel::Init(eng::Node* parent) {
                                             .Under(deck).Sound(Click::None).Name("autoSwitch"));
     AddRow(rows, SpriteRow("public_button10.png", {0.5f, 0.5f}, 50).Under(autoSwitch).Hidden()
                      .Shown([this] { return !autoOn_; }).Name("autoOff"));
-    AddRow(rows, LabelRow("", 19, {0.5f, 0.5f}, 100).Under(autoSwitch).Color(white).Outline()
+    AddRow(rows, LabelRow("", 19, {0.5f, 0.5f}, 100).Under(autoSwitch).Looks(Plain())
                      .Text([this] { return ps::text(autoOn_ ? "TEXT_AUTO_ON" : "TEXT_AUTO_OFF"); }).Name("autoLabel"));
     AddRow(rows, ButtonRow("button_help.png", {japanese ? 0.67f : 0.52f, 0.83f}, 0,
                            [](eng::ui::Button*) { ShowHelp("auto_upgrade", 1.0f, 20, 20); })
@@ -161,26 +159,25 @@ void PotionSettingPanel::Init(eng::Node* parent) {
                                              [this](eng::ui::Button*) { TouchEmpty(); })
                                        .Under(deck).Sound(Click::None)
                                        .Lang({TEXT_LANGUAGE_JAPANESE}, Look(wide).At(0.56f, 0.13f)).Name("emptyDeck"));
-    AddRow(rows, LabelRow("POTION_SLOT_EMPTY_ALL", 18, {0.5f, 0.5f}, 100).Under(empty).Alias().Color(white)
-                     .Outline().Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)));
+    AddRow(rows, LabelRow("POTION_SLOT_EMPTY_ALL", 18, {0.5f, 0.5f}, 100).Under(empty).Alias().Looks(Plain())
+                     .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)));
     const int sell = AddRow(rows, ButtonRow("public_button8.png", {0.88f, 0.13f}, 0,
                                             [this](eng::ui::Button*) { TouchSell(); })
                                       .Under(deck).Sound(Click::None)
                                       .Lang({TEXT_LANGUAGE_JAPANESE}, Look(wide).At(0.84f, 0.13f)).Name("sellOne"));
-    AddRow(rows, LabelRow("POTION_SLOT_EMPTY", 19, {0.5f, 0.5f}, 100).Under(sell).Alias().Color(white).Outline()
+    AddRow(rows, LabelRow("POTION_SLOT_EMPTY", 19, {0.5f, 0.5f}, 100).Under(sell).Alias().Looks(Plain())
                      .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)));
     const int tray = AddRow(rows, NineSliceRow("public_window02.png", Points(580, 145), {0.5f, 0.47f}, 0)
                                       .Under(deck).Name("tray"));
     AddRow(rows, NineSliceRow("public_window03.png", Points(556, 121), {0.5f, 0.5f}, 0).Under(tray));
-    int slotRow[kSlots];
+    const Extent slotSize = Points(ps::kSlotSide, ps::kSlotSide);
     for (int s = 0; s < kSlots; ++s) {
         const std::string n = std::to_string(s);
         const SlotView& v = slots_[s];
-        const int b = AddRow(rows, ButtonRow("public_equipbox2.png", {0.113f + 0.195f * float(s), 0.5f}, 10,
+        const int b = AddRow(rows, ButtonRow("public_equipbox2.png", {ps::slotX(s), 0.5f}, 10,
                                              [this, s](eng::ui::Button*) { TouchSlot(s); })
-                                       .Under(tray).Size(Points(105.7f, 105.7f)).Tag(s).Sound(Click::None)
-                                       .Name("slot" + n));
-        AddRow(rows, NineSliceRow("public_equipbox1.png", Points(105.7f, 105.7f), {0.5f, 0.5f}, 0).Under(b).Hidden()
+                                       .Under(tray).Size(slotSize).Tag(s).Sound(Click::None).Name("slot" + n));
+        AddRow(rows, NineSliceRow("public_equipbox1.png", slotSize, {0.5f, 0.5f}, 0).Under(b).Hidden()
                          .Shown([&v] { return v.filled; }).Name("slotFilled" + n));
         const int sel = AddRow(rows, NineSliceRow("potion_select.png", Points(95, 95), {0.5f, 0.5f}, 1).Under(b)
                                          .Hidden().Shown([this, s] { return s == selectedSlot_; })
@@ -188,99 +185,91 @@ void PotionSettingPanel::Init(eng::Node* parent) {
         AddRow(rows, NineSliceRow("boxselect_green.png", Points(106.5f, 106.5f), {0.5f, 0.5f}, 0).Under(sel));
         AddRow(rows, SpriteRow("potion_hps.png", {0.4915f, 0.5f}, 2).Under(b).Scale(0.95f).Name("slotIcon" + n)
                          .Shown([&v] { return v.filled; }).Image([&v] { return v.icon; }));
-        AddRow(rows, LabelRow("", 21, {0.85f, 0.22f}, 3).Under(b).Anchor(1, 0.5f).Color(white).Outline()
+        AddRow(rows, LabelRow("", 21, {0.85f, 0.22f}, 3).Under(b).Looks(Count())
                          .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20)).Name("slotCount" + n)
                          .Shown([&v] { return v.filled; }).Text([&v] { return v.count; }));
-        slotRow[s] = b;
     }
-    AddRow(rows, SpriteRow("icon_arrow2.png", {0.113f, 0.5f}, 20).Under(tray).Name("arrow"));
+    // Over the selected slot, fading and bobbing for ever.
+    AddRow(rows, SpriteRow("icon_arrow2.png", {ps::slotX(0), 0.5f}, 20).Under(tray).Offset(0, 0.6f * ps::kSlotSide)
+                     .Tweak([](eng::Node* arrow) {
+                         arrow->runAction(eng::RepeatForever::create(eng::Spawn::make(
+                             eng::Sequence::make(eng::FadeTo::create(0.75f, 120), eng::FadeTo::create(0.75f, 255)),
+                             eng::Sequence::make(eng::MoveBy::create(0.75f, eng::Vec2(0, 15)),
+                                                 eng::MoveBy::create(0.75f, eng::Vec2(0, -15))))));
+                     })
+                     .Keep(arrow_).Name("arrow"));
     const int box = AddRow(rows, NineSliceRow("popup_window1.png", Points(604, 108), {0.765f, 0.15f}, 0).Under(root)
                                      .Cascade());
     AddRow(rows, NineSliceRow("window_edge.png", Points(605, 108), {0.5f, 0.5f}, 1).Under(box));
     const int inner = AddRow(rows, NineSliceRow("popup_window2.png", Points(567, 75), {0.5f, 0.5f}, 0).Under(box));
-    AddRow(rows, LabelRow("TEXT_AUTO_POTION_SETTING_DESC", 22, {0.5f, 0.5f}, 100).Under(inner).Alias().Color(white)
-                     .Outline().Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
+    AddRow(rows, LabelRow("TEXT_AUTO_POTION_SETTING_DESC", 22, {0.5f, 0.5f}, 100).Under(inner).Alias()
+                     .Looks(Plain()).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
     const BuiltNodes n = BuildNodes(this, rows, this);
-    eng::Node* rootNode_ = n[size_t(root)];
-    for (int s = 0; s < kSlots; ++s) slots_[s].button = dynamic_cast<eng::ui::Button*>(n[size_t(slotRow[s])]);
-    if ((arrow_ = n.Get("arrow"))) {
-        arrow_->setPosition(arrow_->position() + eng::Vec2(0, 0.6f * 105.7f));
-        arrow_->runAction(eng::RepeatForever::create(eng::Spawn::create({
-            eng::Sequence::create({eng::FadeTo::create(0.75f, 120), eng::FadeTo::create(0.75f, 255)}),
-            eng::Sequence::create({eng::MoveBy::create(0.75f, eng::Vec2(0, 15)),
-                                   eng::MoveBy::create(0.75f, eng::Vec2(0, -15))}),
-        })));
-    }
+    rootNode = n[size_t(root)];
     buildRows(n.Get<eng::ui::ListView>("potionList"), potions);
     const StoredData* stored = CurrentStoredData();
-    showAutoSwitch(stored && stored->GetSettings().isSetPotionAutoOn == 1);
-    rootNode = rootNode_;
+    autoOn_ = stored && stored->GetSettings().isSetPotionAutoOn == 1;
+    Refresh();
     HidePanel(false);
 }
 
-void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<int16_t>& potions) {
-    const int32_t lang = ps::textLanguage();
-    const bool japanese = lang == TEXT_LANGUAGE_JAPANESE;
-    const float small = japanese ? 14 : 19;
-    const eng::Color3B white(255, 255, 255);
+void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<const PotionData*>& potions) {
+    const Languages japanese{TEXT_LANGUAGE_JAPANESE};
     const std::string put = ps::text("POTION_SLOT_PUT");
     const std::string weightText = ps::text("POTION_WEIGHT");
     const std::string levelLimit = ps::text("POTION_LEVEL_LIMIT");
-    for (int16_t id : potions) {
-        const PotionData* potion = GameData::GetInstance()->GetPotionData(id);
-        if (!potion) continue;
+    std::vector<std::vector<NodeRow>> entries;
+    for (const PotionData* potion : potions) {
+        const int16_t id = potion->dataId;
         const std::string tag = std::to_string(id);
         const size_t i = rows_.size();
-        std::vector<NodeRow> r;
-        AddRow(r, LayoutRow("user_windowstat.png", Points(570, 130), {0, 0}, 0).Tweak([](eng::Node* node) {
-            if (auto* l = dynamic_cast<eng::ui::Layout*>(node)) l->setBackgroundNineSlice(true);
-        }));
+        Row& rec = rows_.emplace_back();
+        rec.potionId = id;
+        rec.weight = TextFormat::Format("%s: %d", weightText, potion->weight);
+        std::vector<NodeRow>& r = entries.emplace_back();
+        AddRow(r, LayoutRow("user_windowstat.png", Points(570, 130), {0, 0}, 0).SlicedBackground());
         const int frame = AddRow(r, NineSliceRow("public_equipbox1.png", Points(106, 105), {0.117f, 0.5f}, 0).Under(0));
         AddRow(r, SpriteRow(potion->iconImg, {0.4915f, 0.5f}, 1).Under(frame).Scale(0.95f));
-        AddRow(r, LabelRow("Lv. 1", 20, {0.5f, 0.2f}, 2).Under(frame).Color(ps::kRowText).Outline(eng::Color4B::BLACK, 2)
-                      .Text([this, i] { return rows_[i].level; }).Name("level"));
-        AddRow(r, LabelRow(potion->nameAlias, japanese ? 18 : 22, {japanese ? 0.232f : 0.227f, japanese ? 0.82f : 0.81f},
-                           0)
-                      .Under(0).Alias().Anchor(0, 0.5f).Color(ps::kRowText).Name("name"));
-        AddRow(r, LabelRow("", japanese ? 17 : small, {0.227f, 0.68f}, 0).Under(0).Anchor(0, 1).Box(Points(435, 60))
-                      .Color(ps::kRowText).Text([this, i] { return rows_[i].description; }).Name("description"));
-        const std::string weight = TextFormat::Format("%s: %d", weightText, potion->weight);
-        AddRow(r, LabelRow(weight, japanese ? 18 : small, {japanese ? 0.232f : 0.227f, japanese ? 0.2f : 0.27f}, 0)
-                      .Under(0).Anchor(0, 0.5f).Color(ps::kRowText).Text([this, i] { return rows_[i].weight; })
+        AddRow(r, LabelRow("Lv. 1", 20, {0.5f, 0.2f}, 2).Under(frame).Color(ps::kRowText)
+                      .Outline(eng::Color4B::BLACK, 2).Text([this, i] { return rows_[i].level; }).Name("level"));
+        AddRow(r, LabelRow(potion->nameAlias, 22, {0.227f, 0.81f}, 0).Under(0).Alias().Anchor(0, 0.5f)
+                      .Color(ps::kRowText).Lang(japanese, Look().FontSize(18).At(0.232f, 0.82f)).Name("name"));
+        AddRow(r, LabelRow("", 19, {0.227f, 0.68f}, 0).Under(0).Anchor(0, 1).Box(Points(435, 60)).Color(ps::kRowText)
+                      .Lang(japanese, Look().FontSize(17)).Text([this, i] { return rows_[i].description; })
+                      .Name("description"));
+        AddRow(r, LabelRow(rec.weight, 19, {0.227f, 0.27f}, 0).Under(0).Anchor(0, 0.5f).Color(ps::kRowText)
+                      .Lang(japanese, Look().FontSize(18).At(0.232f, 0.2f)).Text([this, i] { return rows_[i].weight; })
                       .Name("weight"));
-        const float buttonFont = japanese ? 15 : small;
+        // A potion above the player's level cannot be bought.
+        const auto open = [this, i] { return !rows_[i].locked; };
         const int one = AddRow(r, ButtonRow("public_button6.png", {0.695f, 0.27f}, 0,
                                             [this, id](eng::ui::Button*) { TouchBuy(id, false); })
-                                      .Under(0).Tag(id).Sound(Click::None).Name("buyOne" + tag));
-        AddRow(r, LabelRow(TextFormat::Format(put, 1), buttonFont, {0.5f, 0.5f}, 1).Under(one).Color(white).Outline());
+                                      .Under(0).Tag(id).Sound(Click::None).Enabled(open).Name("buyOne" + tag));
+        AddRow(r, LabelRow(TextFormat::Format(put, 1), 19, {0.5f, 0.5f}, 1).Under(one).Looks(Plain())
+                      .Lang(japanese, Look().FontSize(15)));
         const int five = AddRow(r, ButtonRow("public_button6.png", {0.89f, 0.27f}, 0,
                                              [this, id](eng::ui::Button*) { TouchBuy(id, true); })
-                                       .Under(0).Tag(id).Sound(Click::None).Name("buyFive" + tag));
-        AddRow(r, LabelRow(TextFormat::Format(put, kBuyFiveCount), buttonFont, {0.5f, 0.5f}, 1).Under(five).Color(white)
-                      .Outline());
+                                       .Under(0).Tag(id).Sound(Click::None).Enabled(open).Name("buyFive" + tag));
+        AddRow(r, LabelRow(TextFormat::Format(put, kBuyFiveCount), 19, {0.5f, 0.5f}, 1).Under(five).Looks(Plain())
+                      .Lang(japanese, Look().FontSize(15)));
         const int cover = AddRow(r, NineSliceRow("user_windowstat.png", Points(570, 130), {0.5f, 0.5f}, 10).Under(0)
                                         .Opacity(200).Hidden().Shown([this, i] { return rows_[i].locked; })
                                         .Name("cover" + tag));
         AddRow(r, LabelRow(TextFormat::Format(levelLimit, int(potion->equipmentUserLevelMin)), 30, {0.5f, 0.5f}, 1)
-                      .Under(cover).Color(white).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
-        BuiltNodes n;
-        eng::ui::Widget* row = BuildKeptRow(r, this, n);
-        if (!row) continue;
-        Row rec;
-        rec.row = row;
-        rec.buyOne = n.Get<eng::ui::Button>("buyOne" + tag);
-        rec.buyFive = n.Get<eng::ui::Button>("buyFive" + tag);
-        rec.potionId = id;
-        rec.weight = weight;
-        rows_.push_back(rec);
-        if (list) list->pushBack(row);
+                      .Under(cover).Color(255, 255, 255)
+                      .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
     }
+    pool_.Build(entries);
+    pool_.Into(list);
+    pool_.Refill(rows_.size(), {});
 }
 
 void PotionSettingPanel::ShowPanel() {
     if (!rootNode || isVisible()) return;
     updatePotionLevelLimit();
     updatePotionStatList();
+    // The row texts and covers are redrawn only here.
+    pool_.Reapply();
     UpdateUi(0);
     Refresh();
     setVisible(true);
@@ -297,8 +286,6 @@ void PotionSettingPanel::updatePotionLevelLimit() {
             break;
         }
         r.locked = level < potion->equipmentUserLevelMin;
-        if (r.buyOne) r.buyOne->setEnabled(!r.locked);
-        if (r.buyFive) r.buyFive->setEnabled(!r.locked);
     }
     if (ContentsNotification::Exists()) ContentsNotification::GetInstance()->UpdateNotification(ps::kNewPotionBadge);
 }
@@ -371,8 +358,7 @@ void PotionSettingPanel::UpdateUi(float) {
 
 void PotionSettingPanel::updateSelectedPotionSlot() {
     Refresh();
-    const SlotView& v = slots_[selectedSlot_];
-    if (arrow_ && v.button) arrow_->setPositionX(v.button->position().x);
+    if (arrow_) arrow_->setPositionX(FractionOf(arrow_->parent(), ps::slotX(selectedSlot_), 0).x);
 }
 
 int PotionSettingPanel::getAvailablePotionCount(int potionId) const {
@@ -408,9 +394,7 @@ bool PotionSettingPanel::selectAvailableSlotIndex(int16_t potionId) {
 
 void PotionSettingPanel::TouchBuy(int16_t potionId, bool five) {
     auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.potionId == potionId; });
-    if (row == rows_.end()) return;
-    const eng::ui::Button* button = five ? row->buyFive : row->buyOne;
-    if (!button || !button->isEnabled()) return;
+    if (row == rows_.end() || row->locked) return;
     const PotionSlot* decks = ps::decks();
     if (!decks) return;
     if (decks->GetDeck(decks->GetCurrentDeck()).slot(selectedSlot_).potionId() > 0 &&
@@ -465,19 +449,11 @@ void PotionSettingPanel::TouchAutoSwitch() {
     PlayClick(Click::Button);
     StoredData* stored = CurrentStoredData();
     if (!stored) return;
-    if (stored->GetSettings().isSetPotionAutoOn == 1) {
-        stored->SaveIsSetPotionAutoOn(0);
-        showAutoSwitch(false);
-        return;
-    }
-    stored->SaveIsSetPotionAutoOn(1);
-    showAutoSwitch(true);
-    if (PotionSlot* decks = ps::decks()) decks->UpdateAutoPotionSetting();
-}
-
-void PotionSettingPanel::showAutoSwitch(bool on) {
-    autoOn_ = on;
+    autoOn_ = stored->GetSettings().isSetPotionAutoOn != 1;
+    stored->SaveIsSetPotionAutoOn(autoOn_ ? 1 : 0);
     Refresh();
+    if (!autoOn_) return;
+    if (PotionSlot* decks = ps::decks()) decks->UpdateAutoPotionSetting();
 }
 
 using panel_steps::Asked;

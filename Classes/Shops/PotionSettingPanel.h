@@ -12,6 +12,7 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
+#include "Classes/Panels/PanelNodes.h"
 #include "platform/engine/Fwd.h"
 
 struct PotionData;
@@ -30,8 +31,6 @@ public:
     // False when the potion's hero skill, the player's upgrade list or the
     // upgrade's row is missing.
     static bool GetSkillBonus(const PotionData& potion, SkillBonus& out);
-
-    ~PotionSettingPanel() override;
 
     // A potion row that cannot be read leaves the panel unbuilt (logged),
     // so ShowPanel does nothing.
@@ -56,8 +55,6 @@ public:
     void TouchNextDeck();
     void TouchAutoSwitch();
 
-    int32_t GetSelectedSlot() const { return selectedSlot_; }
-
 private:
     // Each message's handler.
     void onDecks(const PacketBase& packet);
@@ -73,27 +70,23 @@ private:
     // false, keeping it, when every slot holds another potion.
     bool selectAvailableSlotIndex(int16_t potionId);
 
-    // A deck slot's button and what it shows, filled by UpdateUi.
+    // What a deck slot shows, filled by UpdateUi.
     struct SlotView {
-        eng::ui::Button* button = nullptr;
         bool filled = false;
         std::string icon = "potion_hps.png";
         std::string count;
     };
-    // A potion's list row and what its texts and level cover show.
+    // What a potion's list row shows: its texts and its level cover.
     struct Row {
-        eng::ui::Widget* row = nullptr;  // retained
-        eng::ui::Button* buyOne = nullptr;
-        eng::ui::Button* buyFive = nullptr;
         int16_t potionId = 0;
         std::string level = "Lv. 1", description, weight;
         bool locked = false;
     };
 
-    void buildRows(eng::ui::ListView* list, const std::vector<int16_t>& potions);
-    void showAutoSwitch(bool on);
+    void buildRows(eng::ui::ListView* list, const std::vector<const PotionData*>& potions);
 
     std::vector<Row> rows_;
+    RowPool pool_;
     SlotView slots_[kSlots];
     eng::Node* arrow_ = nullptr;
     std::string deckText_ = "Potion Deck 1", weightText_ = "1000/1000";

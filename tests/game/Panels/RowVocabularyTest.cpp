@@ -226,6 +226,42 @@ TEST_F(Vocabulary, APoolRowsButtonActsForItsRowAndOneOutsideAPoolForNone) {
     EXPECT_EQ(FindNamed(pool.At(3), "ask")->tag(), 3) << "a row made after the refill is tagged too";
 }
 
+TEST_F(Vocabulary, AButtonTakesTouchesOnlyWhileItsStateSaysSo) {
+    std::vector<int> asked;
+    const auto ask = [&](int i) { asked.push_back(i); };
+    bool open = false;
+    std::vector<bool> locked{true, false};
+    BuiltNodes n = BuildNodes(game.scene(), {
+        ListRow(Points(400, 400), {0.5f, 0.5f}, 1).Anchor(0.5f, 0.5f).Name("list"),
+        ButtonRow("public_button4.png", {0.05f, 0.05f}, 1).ActsOnRow(ask).Name("loose").Enabled([&] { return open; }),
+    });
+    auto* list = n.Get<eng::ui::ListView>("list");
+    auto* loose = n.Get<eng::ui::Button>("loose");
+    ASSERT_TRUE(list && loose);
+    EXPECT_TRUE(loose->isEnabled()) << "the build fills nothing";
+    RowPool pool;
+    pool.Build(2, {LayoutRow("", Points(300, 60), {0, 0}, 0),
+                   ButtonRow("public_button4.png", {0.5f, 0.5f}, 1).Under(0).ActsOnRow(ask).Name("buy")
+                       .Enabled([&](size_t i) { return !locked.at(i); })});
+    pool.Into(list);
+    ASSERT_EQ(pool.Refill(2, {}), 2u);
+    n.Bound().Apply();
+    game.h.step(1);
+    const auto tapAll = [&] {
+        for (size_t i : {0u, 1u}) game.h.tap(FindNamed(pool.At(i), "buy"));
+        game.h.tap(loose);
+    };
+    tapAll();
+    EXPECT_EQ(asked, (std::vector<int>{1})) << "the locked row and the closed button do not act";
+    open = true;
+    locked = {false, true};
+    n.Bound().Apply();
+    pool.Reapply();
+    tapAll();
+    EXPECT_EQ(asked, (std::vector<int>{1, 0, -1}));
+    EXPECT_FALSE(FindNamed<eng::ui::Button>(pool.At(1), "buy")->isEnabled());
+}
+
 TEST_F(Vocabulary, APoolRowsTextFollowsItsPanelsPerRowStateAndReadsNothingPastIt) {
     struct Mail {
         std::string title;

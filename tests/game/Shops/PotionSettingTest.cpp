@@ -26,7 +26,9 @@
 #include "Server/CommonData/PotionTables.h"
 #include "framework/Base/PacketBuilder.h"
 #include "framework/Main/GameManager.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/LogLines.h"
@@ -128,6 +130,14 @@ struct Editor {
         t.frame(2);
         return t.requests();
     }
+    // The slot whose selection frame shows; -1 for none.
+    int selectedSlot() {
+        for (int s = 0; s < PotionSettingPanel::kSlots; ++s) {
+            eng::Node* frame = p()->Named("slotSelection" + std::to_string(s));
+            if (frame && frame->isVisible()) return s;
+        }
+        return -1;
+    }
     std::string label(const std::string& name) {
         auto* l = p()->Named<eng::Label>(name);
         return l ? l->text() : "<none>";
@@ -176,7 +186,7 @@ TEST(PotionSetting, APurchaseGoesToTheSlotItsRuleChoosesWithTheCountThatFits) {
         e.p()->TouchBuy(c.potion, c.five);
         EXPECT_EQ(GameController::GetInstance()->checkSameSystemMessage("Too heavy"), c.tooHeavy) << c.what;
         EXPECT_EQ(e.requests(), c.sent) << c.what;
-        EXPECT_EQ(e.p()->GetSelectedSlot(), c.selectedAfter) << c.what;
+        EXPECT_EQ(e.selectedSlot(), c.selectedAfter) << c.what;
     }
 }
 
@@ -256,6 +266,9 @@ TEST(PotionSetting, ARefreshShowsTheDeckSlotsTheSelectionAndTheSwitchFromWhatThe
     EXPECT_EQ(count, "2");
     EXPECT_NE(icon, "icon_exit.png");
     EXPECT_EQ(shown, std::vector<bool>({true, true, true, false, false, false, false, true, true}));
+    EXPECT_FLOAT_EQ(p->Named("arrow")->position().x, p->Named("slot2")->position().x)
+        << "the arrow marks the selection";
+    EXPECT_GT(p->Named("arrow")->position().y, p->Named("slot2")->position().y);
 }
 
 TEST(PotionSetting, RowTextsFollowTheSkillUpgradeAndTheLevelCoverTheLevel) {
@@ -274,6 +287,10 @@ TEST(PotionSetting, RowTextsFollowTheSkillUpgradeAndTheLevelCoverTheLevel) {
     EXPECT_EQ(text(kSpeed, "description"), "+15% for 20 s");
     EXPECT_TRUE(p->Named("cover" + std::to_string(kLocked))->isVisible());
     EXPECT_FALSE(p->Named("cover" + std::to_string(kHeal))->isVisible());
+    for (const char* buy : {"buyOne", "buyFive"}) {
+        EXPECT_FALSE(p->Named<eng::ui::Button>(buy + std::to_string(kLocked))->isEnabled()) << buy;
+        EXPECT_TRUE(p->Named<eng::ui::Button>(buy + std::to_string(kHeal))->isEnabled()) << buy;
+    }
     // Step 4: the weight takes the share cut to a whole number, the value the power.
     e.skillStep(4);
     p->HidePanel(false);
@@ -281,6 +298,62 @@ TEST(PotionSetting, RowTextsFollowTheSkillUpgradeAndTheLevelCoverTheLevel) {
     EXPECT_EQ(text(kHeal, "level"), "lv.4");
     EXPECT_EQ(text(kHeal, "weight"), "Weight: 12");
     EXPECT_EQ(text(kHeal, "description"), "Heals 330");
+}
+
+TEST(PotionSetting, TheListHoldsEachPotionInTheTablesOrderUnderAScrollBarKeptShown) {
+    Editor e;
+    ASSERT_TRUE(e.t.ready()) << e.t.error();
+    auto* list = e.p()->Named<eng::ui::ListView>("potionList");
+    ASSERT_NE(list, nullptr);
+    std::vector<int> ids;
+    for (eng::ui::Widget* row : list->items())
+        for (int16_t id : {kHeal, kSpeed, kFeather, kLocked, kNoSkill})
+            if (FindNamed(row, "buyOne" + std::to_string(id))) ids.push_back(id);
+    EXPECT_EQ(ids, std::vector<int>({kHeal, kSpeed, kFeather, kLocked, kNoSkill}));
+    const eng::ui::ScrollBarLook& bar = list->scrollBar();
+    EXPECT_TRUE(bar.enabled);
+    EXPECT_FALSE(bar.autoHide);
+    EXPECT_FLOAT_EQ(bar.width, 5);
+    EXPECT_EQ(bar.colour, eng::Color3B(245, 239, 223));
+    const eng::Size frame = list->parent()->contentSize();
+    EXPECT_FLOAT_EQ(bar.fromCorner.x, frame.width * 0.0015f);
+    EXPECT_FLOAT_EQ(bar.fromCorner.y, frame.height * 0.001f);
+}
+
+// Japanese rows are laid out again: the name and weight move and take
+// their own sizes, as do the description and the buy captions.
+TEST(PotionSetting, JapaneseRowsTakeTheirOwnPlacesAndSizes) {
+    struct Case {
+        int32_t language;
+        float name, description, weight, caption;
+        eng::Vec2 nameAt, weightAt;
+    };
+    const Case cases[] = {{TEXT_LANGUAGE_ENGLISH, 22, 19, 19, 19, {0.227f, 0.81f}, {0.227f, 0.27f}},
+                          {TEXT_LANGUAGE_JAPANESE, 18, 17, 18, 15, {0.232f, 0.82f}, {0.232f, 0.2f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        eng::test::PanelTest<PotionSettingPanel> t{[&] {
+            TextManager::GetInstance()->Init(int8_t(c.language));
+            addTables();
+        }};
+        ASSERT_TRUE(t.ready()) << t.error();
+        eng::Node* buy = t.panel()->Named("buyOne" + std::to_string(kHeal));
+        eng::Node* row = buy ? buy->parent() : nullptr;
+        ASSERT_NE(row, nullptr);
+        const auto size = [&](const char* name) { return FindNamed<eng::Label>(row, name)->fontSize(); };
+        EXPECT_FLOAT_EQ(size("name"), c.name);
+        EXPECT_FLOAT_EQ(size("description"), c.description);
+        EXPECT_FLOAT_EQ(size("weight"), c.weight);
+        auto* caption = dynamic_cast<eng::Label*>(buy->children().front());
+        ASSERT_NE(caption, nullptr);
+        EXPECT_FLOAT_EQ(caption->fontSize(), c.caption);
+        const eng::Size s = row->contentSize();
+        EXPECT_FLOAT_EQ(FindNamed(row, "name")->position().x, s.width * c.nameAt.x);
+        EXPECT_FLOAT_EQ(FindNamed(row, "name")->position().y, s.height * c.nameAt.y);
+        EXPECT_FLOAT_EQ(FindNamed(row, "weight")->position().x, s.width * c.weightAt.x);
+        EXPECT_FLOAT_EQ(FindNamed(row, "weight")->position().y, s.height * c.weightAt.y);
+    }
+    TextManager::GetInstance()->Init(int8_t(TEXT_LANGUAGE_ENGLISH));
 }
 
 TEST(PotionSetting, EffectValuesByType) {
