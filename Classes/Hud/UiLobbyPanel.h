@@ -103,9 +103,8 @@ private:
     int32_t bannerIndex_ = 1;
     float bannerTime_ = 0;
     float bannerUnfolded_ = kBannerUnfoldSeconds;
-    // The menu's and the to-do's marks, applied each frame where the update
-    // comes to them; the badges and the offline reward are the display's own
-    // refresh.
+    // The menu's and the to-do's marks, applied at their own steps of the
+    // update; the badges and the offline reward come with Refresh().
     Bindings menuMark_, toDoMark_;
     bool initDone_ = false;
 };
