@@ -189,7 +189,7 @@ constexpr float kOfflineRewardFrameSeconds = 0.06f;
 
 // --- the rows of the buttons ---
 
-NodeRow::Act calls(void (*opens)()) {
+Act calls(void (*opens)()) {
     return [opens](eng::ui::Button*) { opens(); };
 }
 
@@ -197,12 +197,12 @@ NodeRow::Act calls(void (*opens)()) {
 NodeRow placed(float x, float y, NodeRow row) { return row.Offset(visible(x, y)); }
 
 // A button of its own picture at a visible-area point, acting on touch-down.
-NodeRow button(const char* picture, float x, float y, NodeRow::Act act) {
+NodeRow button(const char* picture, float x, float y, Act act) {
     return placed(x, y, ButtonRow(picture, {0, 0}, 100, std::move(act)).OnBegan());
 }
 
 // An invisible touch area of w x h points centred at at, acting on touch-down.
-NodeRow touchArea(float w, float h, NodeRow::Act act, const eng::Vec2& at = {0.5f, 0.5f}) {
+NodeRow touchArea(float w, float h, Act act, const eng::Vec2& at = {0.5f, 0.5f}) {
     return ButtonRow(kTransparent, at, 100, std::move(act)).Size(Points(w, h)).Anchor(0.5f, 0.5f).OnBegan();
 }
 
@@ -285,7 +285,7 @@ void UiLobbyPanel::buildButtons() {
     const bool bingo = rule && rule->ui_lobby_event_btn_bingo_open;
     const bool limitedOpen = rule && (rule->ui_lobby_event_btn_shop_4_open || rule->ui_lobby_event_btn_shop_3_open);
     const auto offline = [] { return badgeCounted(NOTIFICATION_OFFLINE_REWARD); };
-    const NodeRow::Act banner = [this](eng::ui::Button*) { ShowPackageShopPanel(bannerIndex_ == 2 ? 3 : 0); };
+    const Act banner = [this](eng::ui::Button*) { ShowPackageShopPanel(bannerIndex_ == 2 ? 3 : 0); };
     // In the order they are made, which the touches follow.
     const std::vector<NodeRow> buttons[] = {
         icon("icon_event.png", 0.18f, 0.002f, "RANKING_TAB_EVENT", eventTouched),
