@@ -17,6 +17,7 @@
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Events/QuestInProgressInfoPanel.h"
+#include "Classes/Events/TodayWork.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Hud/DropDownMenuListPanel.h"
@@ -27,6 +28,7 @@
 #include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Pet/PetOpeners.h"
+#include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Raid/RaidOpeners.h"
 #include "Classes/ShopCatalogue/ShopCatalogueOpeners.h"
@@ -89,10 +91,6 @@ void huntingTouched() {
         return;
     }
     ShowWorldMap();
-}
-
-void offlineRewardTouched() {
-    OpenOfflineRewardEntry();
 }
 
 void friendTouched() {
@@ -158,18 +156,6 @@ void guildTouched() {
     levelGate(&CommonRuleData::guild_admission_level_limit, "GUILD_ADMISSION_LIMIT_CONDITOIN", ShowGuildPanel);
 }
 
-// A menu icon of the bottom row: its picture (also its name), place and
-// caption, and its touch area's act.
-struct Icon {
-    const char* picture;
-    float x, y;
-    const char* caption;
-    void (*act)();
-    bool scaled = true;
-    bool hidden = false;
-    float captionX = 0.5f;
-};
-
 // The badge of a type: the name of the node it hangs on, its z-order and place.
 struct BadgeRow {
     NotificationType type;
@@ -201,6 +187,67 @@ const BadgeRow kBadges[] = {
 const int kOfflineRewardFrames[] = {1, 1, 1, 1, 1, 2, 3, 4, 5, 6, 7, 7, 7, 7, 7, 7, 7, 7, 8, 9, 10, 11, 12};
 constexpr float kOfflineRewardFrameSeconds = 0.06f;
 
+// --- the rows of the buttons ---
+
+Act calls(void (*opens)()) {
+    return [opens](eng::ui::Button*) { opens(); };
+}
+
+// At a visible-area point of the display.
+NodeRow placed(float x, float y, NodeRow row) { return row.Offset(visible(x, y)); }
+
+// A button of its own picture at a visible-area point, acting on touch-down.
+NodeRow button(const char* picture, float x, float y, Act act) {
+    return placed(x, y, ButtonRow(picture, {0, 0}, 100, std::move(act)).OnBegan());
+}
+
+// An invisible touch area of w x h points centred at at, acting on touch-down.
+NodeRow touchArea(float w, float h, Act act, const eng::Vec2& at = {0.5f, 0.5f}) {
+    return ButtonRow(kTransparent, at, 100, std::move(act)).Size(Points(w, h)).Anchor(0.5f, 0.5f).OnBegan();
+}
+
+// The caption of the row's first node, its text by alias.
+NodeRow caption(const char* alias, float size, float fx, float fy) {
+    return LabelRow(alias, size, {fx, fy}, 100).Under(0).Alias().Looks(Caption());
+}
+
+NodeRow inJapanese(float fontSize, NodeRow row) {
+    return row.Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(fontSize));
+}
+
+// An icon of the bottom row: the picture (its name too) at a visible-area
+// point, anchored at its foot, a 100-point touch area over it and the caption.
+std::vector<NodeRow> icon(const char* picture, float x, float y, const char* alias, void (*opens)(),
+                          float scale = 0.9f, float captionX = 0.5f) {
+    return {
+        placed(x, y, SpriteRow(picture, {0, 0}, 100)).Anchor(0.5f, 0).Scale(scale).Name(picture),
+        touchArea(100, 100, calls(opens)).Under(0).Name(std::string(alias) + "_button"),
+        caption(alias, 23, captionX, 0.194f),
+    };
+}
+
+// The friend and knights icons: unscaled and built hidden; nothing in the
+// lobby shows them.
+std::vector<NodeRow> hiddenIcon(const char* picture, float x, float y, const char* alias, void (*opens)(),
+                                float captionX = 0.5f) {
+    std::vector<NodeRow> rows = icon(picture, x, y, alias, opens, 1.0f, captionX);
+    rows.front().Hidden();
+    return rows;
+}
+
+// "1+1", or while the bingo is open its text in its own colour.
+NodeRow specialCaption(bool bingo) {
+    NodeRow row = inJapanese(18, LabelRow(bingo ? "LOBBY_EVENT_BINGO_TEXT" : "1+1", 23, {0.5f, 0.15f}, 100)
+                                     .Under(0).Looks(Caption()).Name("specialText"));
+    if (bingo) row.Alias().Color(255, 146, 173);
+    return row;
+}
+
+NodeRow hiddenUnless(bool shown, NodeRow row) {
+    row.hidden = !shown;
+    return row;
+}
+
 }  // namespace lobby_build
 
 using namespace lobby_build;
@@ -219,11 +266,11 @@ void UiLobbyPanel::Init(eng::Node* parent) {
     }
     buildBuildingAreas(map->mapWidth, map->mapHeight);
     menuMark_ = BuildNodes(this, {
-        ButtonRow("hide_button.png", {0, 0}, 100, [this](eng::ui::Button*) { showDropDownMenuListPanel(); })
-            .Offset(visible(0.954f, 0.934f).x, visible(0.954f, 0.934f).y).Scale(0.9f).OnBegan().Name("menu"),
+        button("hide_button.png", 0.954f, 0.934f, [this](eng::ui::Button*) { showDropDownMenuListPanel(); })
+            .Scale(0.9f).Name("menu"),
         SpriteRow("hide_arrow.png", {0.5f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f),
-        SpriteRow("icon_exclamation.png", {0.84f, 0.84f}, 100).Under(0).Hidden().Name("menuBadge").Keep(menuBadge_)
-            .Shown([this] { return menuMarked_; }),
+        SpriteRow("icon_exclamation.png", {0.84f, 0.84f}, 100).Under(0).Hidden().Name("menuBadge")
+            .Shown([this] { return dropDownMenuPanel_ && dropDownMenuPanel_->CheckDropMenuNotification(); }),
     }).Bound();
     buildBadges();
     buildQuestBox();
@@ -234,82 +281,41 @@ void UiLobbyPanel::Init(eng::Node* parent) {
 }
 
 void UiLobbyPanel::buildButtons() {
-    const Icon icons[] = {
-        {"icon_event.png", 0.18f, 0.002f, "RANKING_TAB_EVENT", eventTouched},
-        {"icon_skin.png", 0.53f, 0.002f, "CHARACTER_TAB_SKIN", ShowCostumeShopPanel},
-    };
-    const Icon laterIcons[] = {
-        {kFriend, 0.25f, 0.008f, "LOBBY_FRIEND_TEXT", friendTouched, false, true, 0.492f},
-        {"icon_ranking.png", 0.3f, 0.002f, "LOBBY_RANKING_TEXT", ShowRanking},
-        {kMail, 0.415f, 0.002f, "LOBBY_MAIL_TEXT", ShowMailbox},
-        {kShop, 0.645f, 0.002f, "LOBBY_IAP_SHOP_TEXT", ShowIapShopPanel},
-    };
-    const Icon lastIcons[] = {
-        {"icon_knights.png", 0.725f, 0.008f, "LOBBY_KNIGHTS_TEXT", knightsTouched, false, true},
-        {kCharacter, 0.76f, 0.002f, "LOBBY_CHARACTER_TEXT", characterTouched},
-    };
     const CommonRuleData* rule = CurrentCommonRules();
     const bool bingo = rule && rule->ui_lobby_event_btn_bingo_open;
     const bool limitedOpen = rule && (rule->ui_lobby_event_btn_shop_4_open || rule->ui_lobby_event_btn_shop_3_open);
+    const auto offline = [] { return badgeCounted(NOTIFICATION_OFFLINE_REWARD); };
+    const Act banner = [this](eng::ui::Button*) { ShowPackageShopPanel(bannerIndex_ == 2 ? 3 : 0); };
+    // In the order they are made, which the touches follow.
+    const std::vector<NodeRow> buttons[] = {
+        icon("icon_event.png", 0.18f, 0.002f, "RANKING_TAB_EVENT", eventTouched),
+        icon("icon_skin.png", 0.53f, 0.002f, "CHARACTER_TAB_SKIN", ShowCostumeShopPanel),
+        {button("icon_hunting.png", 0.935f, 0.096f, calls(huntingTouched)).Anchor(0.5f, 0.5f).Name("hunting"),
+         caption("LOBBY_HUNTING_GROUND_TEXT", 28, 0.485f, 0.43f)
+             .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)},
+        {placed(0.55f, 0.934f, SpriteRow("offline_reward1.png", {0, 0}, 100)).Anchor(0.5f, 0.5f).Hidden()
+             .Name("offlineReward").Keep(offlineRewardSprite_).Shown(offline),
+         touchArea(60, 60, calls(OpenOfflineRewardEntry)).Under(0).Hidden().Name("offlineRewardButton").Shown(offline)},
+        hiddenIcon(kFriend, 0.25f, 0.008f, "LOBBY_FRIEND_TEXT", friendTouched, 0.492f),
+        icon("icon_ranking.png", 0.3f, 0.002f, "LOBBY_RANKING_TEXT", ShowRanking),
+        icon(kMail, 0.415f, 0.002f, "LOBBY_MAIL_TEXT", ShowMailbox),
+        icon(kShop, 0.645f, 0.002f, "LOBBY_IAP_SHOP_TEXT", ShowIapShopPanel),
+        {button("icon_packagestore.png", 0.06f, 0.225f, [](eng::ui::Button*) { ShowPackageShopPanel(0); })
+             .Anchor(0.5f, 0).Scale(0.93f).Hidden().Name("packageShop"),
+         inJapanese(18, caption("LOBBY_PACKAGE_SHOP_TEXT", 23, 0.5f, 0.194f))},
+        {placed(0.391f, 0.934f, touchArea(220, 90, banner, {0, 0})).Name("banner"),
+         SpriteRow("package_banner01.png", {0.5f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Name("bannerPicture")
+             .Keep(bannerSprite_)},
+        {button("icon_special.png", 0.07f, 0.002f, calls(specialTouched)).Anchor(0.5f, 0).Name("special"),
+         specialCaption(bingo)},
+        {hiddenUnless(limitedOpen, button("icon_packagestore.png", 0.07f, 0.2f, calls(limitedTouched)))
+             .Anchor(0.5f, 0).Name("limited"),
+         inJapanese(17, caption("TEXT_LIMITED", 20, 0.5f, 0.16f).Color(255, 255, 100))},
+        hiddenIcon("icon_knights.png", 0.725f, 0.008f, "LOBBY_KNIGHTS_TEXT", knightsTouched),
+        icon(kCharacter, 0.76f, 0.002f, "LOBBY_CHARACTER_TEXT", characterTouched),
+    };
     std::vector<NodeRow> rows;
-    auto addIcon = [&rows](const Icon& c) {
-        const eng::Vec2 p = visible(c.x, c.y);
-        NodeRow icon = SpriteRow(c.picture, {0, 0}, 100).Anchor(0.5f, 0).Offset(p.x, p.y)
-                           .Scale(c.scaled ? 0.9f : 1.0f).Name(c.picture);
-        if (c.hidden) icon.Hidden();
-        const int s = AddRow(rows, std::move(icon));
-        void (*act)() = c.act;
-        AddRow(rows, ButtonRow(kTransparent, {0.5f, 0.5f}, 100, [act](eng::ui::Button*) { act(); }).Under(s)
-                         .Size(Points(100, 100)).Anchor(0.5f, 0.5f).OnBegan().Name(std::string(c.caption) + "_button"));
-        AddRow(rows, LabelRow(c.caption, 23, {c.captionX, 0.194f}, 100).Under(s).Alias().Looks(Caption()));
-    };
-    auto at = [](float fx, float fy, NodeRow row) {
-        const eng::Vec2 p = visible(fx, fy);
-        return row.Offset(p.x, p.y);
-    };
-    for (const Icon& c : icons) addIcon(c);
-    // 3 hunting ground
-    int r = AddRow(rows, at(0.935f, 0.096f, ButtonRow("icon_hunting.png", {0, 0}, 100,
-                                                     [](eng::ui::Button*) { huntingTouched(); }))
-                             .Anchor(0.5f, 0.5f).OnBegan().Name("hunting"));
-    AddRow(rows, LabelRow("LOBBY_HUNTING_GROUND_TEXT", 28, {0.485f, 0.43f}, 100).Under(r).Alias().Looks(Caption())
-                     .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
-    // 4 offline reward
-    r = AddRow(rows, at(0.55f, 0.934f, SpriteRow("offline_reward1.png", {0, 0}, 100)).Anchor(0.5f, 0.5f).Hidden()
-                         .Name("offlineReward").Keep(offlineRewardSprite_).Shown([this] { return offlineShown_; }));
-    AddRow(rows, ButtonRow(kTransparent, {0.5f, 0.5f}, 100, [](eng::ui::Button*) { offlineRewardTouched(); })
-                     .Under(r).Size(Points(60, 60)).Anchor(0.5f, 0.5f).OnBegan().Hidden().Name("offlineRewardButton")
-                     .Keep(offlineRewardButton_).Shown([this] { return offlineShown_; }));
-    for (const Icon& c : laterIcons) addIcon(c);
-    // 9 package shop
-    r = AddRow(rows, at(0.06f, 0.225f, ButtonRow("icon_packagestore.png", {0, 0}, 100,
-                                                [](eng::ui::Button*) { ShowPackageShopPanel(0); }))
-                         .Anchor(0.5f, 0).Scale(0.93f).OnBegan().Hidden().Name("packageShop"));
-    AddRow(rows, LabelRow("LOBBY_PACKAGE_SHOP_TEXT", 23, {0.5f, 0.194f}, 100).Under(r).Alias().Looks(Caption())
-                     .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18)));
-    // 10 package banner
-    r = AddRow(rows, at(0.391f, 0.934f, ButtonRow(kTransparent, {0, 0}, 100, [this](eng::ui::Button*) {
-                                             ShowPackageShopPanel(bannerIndex_ == 2 ? 3 : 0);
-                                         }))
-                         .Size(Points(220, 90)).Anchor(0.5f, 0.5f).OnBegan().Name("banner"));
-    AddRow(rows, SpriteRow("package_banner01.png", {0.5f, 0.5f}, 100).Under(r).Anchor(0.5f, 0.5f)
-                     .Name("bannerPicture").Keep(bannerSprite_));
-    // 11 special event (the bingo's while it is open), 12 limited event shop
-    r = AddRow(rows, at(0.07f, 0.002f, ButtonRow("icon_special.png", {0, 0}, 100,
-                                                [](eng::ui::Button*) { specialTouched(); }))
-                         .Anchor(0.5f, 0).OnBegan().Name("special"));
-    NodeRow special = LabelRow(bingo ? "LOBBY_EVENT_BINGO_TEXT" : "1+1", 23, {0.5f, 0.15f}, 100).Under(r)
-                          .Looks(Caption()).Name("specialText").Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18));
-    if (bingo) special.Alias().Color(255, 146, 173);
-    AddRow(rows, std::move(special));
-    r = AddRow(rows, at(0.07f, 0.2f, ButtonRow("icon_packagestore.png", {0, 0}, 100,
-                                              [](eng::ui::Button*) { limitedTouched(); }))
-                         .Anchor(0.5f, 0).OnBegan().Name("limited").Keep(limitedButton_));
-    if (!limitedOpen) rows.back().Hidden();
-    AddRow(rows, LabelRow("TEXT_LIMITED", 20, {0.5f, 0.16f}, 100).Under(r).Alias().Looks(Caption())
-                     .Color(255, 255, 100).Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(17)));
-    for (const Icon& c : lastIcons) addIcon(c);
-
+    for (const std::vector<NodeRow>& b : buttons) AddRows(rows, b);
     const BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[0] ? n[0] : this;
     initSpriteAnimation();
@@ -374,14 +380,14 @@ void UiLobbyPanel::buildBuildingAreas(float width, float height) {
     }
 }
 
+// Each shows while its type counts; refreshed with the display.
 void UiLobbyPanel::buildBadges() {
     for (const BadgeRow& b : kBadges) {
         eng::Node* parent = FindNamed(this, b.on);
         if (!parent) continue;
-        eng::Sprite* s = nullptr;
+        const NotificationType t = b.type;
         BuildNodes(parent, {SpriteRow("icon_exclamation.png", {b.fx, b.fy}, b.z).Hidden()
-                                .Name("badge" + std::to_string(b.type)).Keep(s)});
-        notificationBadges_[size_t(b.type)] = s;
+                                .Name("badge" + std::to_string(t)).Shown([t] { return badgeCounted(t); })}, this);
     }
 }
 
@@ -405,17 +411,15 @@ void UiLobbyPanel::updateQuestInProgressInfoPanel() {
 void UiLobbyPanel::buildToDo() {
     eng::Sprite* toDo = nullptr;
     BuildNodes(this, {
-        SpriteRow("ingame_todo.png", {0, 0}, 100).Offset(visible(0.5f, 0.934f).x, visible(0.5f, 0.934f).y)
-            .Name("toDo").Keep(toDo),
-        ButtonRow(kTransparent, {0.5f, 0.5f}, 100, [](eng::ui::Button*) { ShowTodayWorkPanel(); }).Under(0)
-            .Size(Points(60, 60)).Anchor(0.5f, 0.5f).OnBegan().Name("toDoButton"),
+        placed(0.5f, 0.934f, SpriteRow("ingame_todo.png", {0, 0}, 100)).Name("toDo").Keep(toDo),
+        touchArea(60, 60, calls(ShowTodayWorkPanel)).Under(0).Name("toDoButton"),
     });
     if (!toDo) return;
     // The mark sits at 0.64 of the 60-point touch area, on the picture.
-    const eng::Vec2 place(0.64f * 60, 0.64f * 60);
-    toDoMark_ = BuildNodes(toDo, {SpriteRow("icon_exclamation.png", {0, 0}, 100).Offset(place.x, place.y)
-                                             .Hidden().Name("toDoBadge").Keep(toDoBadge_)
-                                             .Shown([this] { return toDoMarked_; })}).Bound();
+    toDoMark_ = BuildNodes(toDo, {SpriteRow("icon_exclamation.png", {0, 0}, 100).Offset(0.64f * 60, 0.64f * 60)
+                                      .Hidden().Name("toDoBadge").Shown([] {
+                                          return TodayWork::Exists() && TodayWork::GetInstance()->FindTodayWorkNotify();
+                                      })}).Bound();
 }
 
 void UiLobbyPanel::initSpriteAnimation() {

@@ -7,14 +7,12 @@
 // arrival in the lobby it runs the pop-ups and requests of the arrival.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 
 #include "Classes/Hud/HudDisplay.h"
 #include "Classes/Hud/HudHears.h"
 #include "Classes/Panels/RowBindings.h"
-#include "Classes/Player/NotificationType.h"
 #include "platform/engine/Fwd.h"
 
 class DropDownMenuListPanel;
@@ -23,7 +21,6 @@ class WorldMap;
 
 class UiLobbyPanel : public HudDisplay {
 public:
-    static constexpr int kBadgeCount = 64;
     static constexpr float kBannerSeconds = 5.3f;
     static constexpr float kBannerUnfoldSeconds = 1.0f;
 
@@ -70,16 +67,6 @@ public:
 
     DropDownMenuListPanel* dropDownMenuPanel() const { return dropDownMenuPanel_; }
     QuestInProgressInfoPanel* questInProgressPanel() const { return questInProgressPanel_; }
-    eng::Node* buildingLayer() const { return buildingLayer_; }
-    eng::Sprite* badge(NotificationType type) const {
-        return type >= 0 && type < kBadgeCount ? notificationBadges_[size_t(type)] : nullptr;
-    }
-    eng::Sprite* menuBadge() const { return menuBadge_; }
-    eng::Sprite* toDoBadge() const { return toDoBadge_; }
-    eng::Sprite* bannerSprite() const { return bannerSprite_; }
-    eng::Sprite* offlineRewardSprite() const { return offlineRewardSprite_; }
-    eng::ui::Button* offlineRewardButton() const { return offlineRewardButton_; }
-    eng::ui::Button* limitedButton() const { return limitedButton_; }
     int bannerIndex() const { return bannerIndex_; }
     float bannerTime() const { return bannerTime_; }
 
@@ -110,20 +97,14 @@ private:
     SceneReach reach_;
     DropDownMenuListPanel* dropDownMenuPanel_ = nullptr;
     QuestInProgressInfoPanel* questInProgressPanel_ = nullptr;
-    eng::ui::Button* offlineRewardButton_ = nullptr;
-    eng::Sprite* menuBadge_ = nullptr;
     eng::Sprite* offlineRewardSprite_ = nullptr;
-    std::array<eng::Sprite*, kBadgeCount> notificationBadges_{};
     eng::Node* buildingLayer_ = nullptr;
     eng::Sprite* bannerSprite_ = nullptr;
     int32_t bannerIndex_ = 1;
     float bannerTime_ = 0;
     float bannerUnfolded_ = kBannerUnfoldSeconds;
-    eng::ui::Button* limitedButton_ = nullptr;
-    eng::Sprite* toDoBadge_ = nullptr;
-    // What the menu, offline-reward and to-do marks show, applied each frame
-    // by their rows (the offline reward's through the display's refresh).
-    bool menuMarked_ = false, offlineShown_ = false, toDoMarked_ = false;
+    // The menu's and the to-do's marks, applied at their own steps of the
+    // update; the badges and the offline reward come with Refresh().
     Bindings menuMark_, toDoMark_;
     bool initDone_ = false;
 };

@@ -19,7 +19,6 @@
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/EventsOpeners.h"
-#include "Classes/Events/TodayWork.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Hud/DropDownMenuListPanel.h"
 #include "Classes/Hud/HudReads.h"
@@ -200,16 +199,8 @@ void UiLobbyPanel::UpdateUi(float dt) {
     eng::Node* mapNode = lobbyMapNode();
     if (!mapNode || !buildingLayer_) return;
     buildingLayer_->setPosition(eng::Vec2(mapNode->position().x, buildingLayer_->position().y));
-    if (dropDownMenuPanel_) menuMarked_ = dropDownMenuPanel_->CheckDropMenuNotification();
-    World* w = HudWorld();
-    for (NotificationType t = kFirstNotificationType; t <= kLastNotificationType; ++t) {
-        eng::Sprite* b = notificationBadges_[size_t(t)];
-        if (!b) continue;
-        const bool shown = w && w->GetNotificationCount(t) > 0;
-        b->setVisible(shown);
-        if (t == NOTIFICATION_OFFLINE_REWARD) offlineShown_ = shown;
-    }
     menuMark_.Apply();
+    // The badges, and the offline reward with its own.
     Refresh();
     PanelManager::GetInstance()->UpdateUi(dt);
     unfoldBanner(dt);
@@ -218,7 +209,6 @@ void UiLobbyPanel::UpdateUi(float dt) {
         bannerTime_ = 0;
         updatePackageBanner();
     }
-    toDoMarked_ = TodayWork::Exists() && TodayWork::GetInstance()->FindTodayWorkNotify();
     toDoMark_.Apply();
 }
 

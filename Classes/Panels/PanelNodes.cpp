@@ -350,6 +350,15 @@ eng::Node* FindNamed(const eng::Node* root, const std::string& name) {
     return nullptr;
 }
 
+int AddRows(std::vector<NodeRow>& rows, std::vector<NodeRow> group, int under) {
+    const int first = int(rows.size());
+    for (NodeRow& r : group) {
+        r.parent = r.parent >= 0 ? r.parent + first : under;
+        rows.push_back(std::move(r));
+    }
+    return first;
+}
+
 BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBase* owner) {
     std::vector<eng::Node*> nodes(rows.size(), nullptr);
     std::vector<std::string> names(rows.size());

@@ -326,6 +326,10 @@ inline int AddRow(std::vector<NodeRow>& rows, NodeRow row) {
     rows.push_back(std::move(row));
     return int(rows.size()) - 1;
 }
+// Appends rows made apart (a helper's, an entry of a table), whose Under()
+// counts within group; those without a parent go under `under`. Returns the
+// index of the group's first row.
+int AddRows(std::vector<NodeRow>& rows, std::vector<NodeRow> group, int under = -1);
 
 // The nodes a build made, by row index and by row name.
 class BuiltNodes {

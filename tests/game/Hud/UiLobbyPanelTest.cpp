@@ -57,6 +57,11 @@ struct Lobby : ::testing::Test {
         w.reset();
     }
     UiLobbyPanel* lobby() const { return w->scene()->GetUiWorld()->lobbyPanel(); }
+    template <class T = eng::Node>
+    T* node(const std::string& name) const {
+        return eng::test::FindNode<T>(lobby(), name);
+    }
+    eng::Node* badge(NotificationType t) const { return node("badge" + std::to_string(t)); }
     eng::Node* mapNode() const {
         PTWorld* view = w->scene()->GetPTWorld();
         return view && view->GetWorldMap() ? view->GetWorldMap()->GetMapNode() : nullptr;
@@ -112,8 +117,8 @@ TEST_F(Lobby, TheEventButtonsFollowTheRulesTheyAreBuiltUnder) {
         ASSERT_NE(special, nullptr);
         EXPECT_EQ(special->text(), c.text);
         EXPECT_EQ(special->textColor(), c.color);
-        ASSERT_NE(made->limitedButton(), nullptr);
-        EXPECT_EQ(made->limitedButton()->isVisible(), c.limited);
+        ASSERT_NE(eng::test::FindNode(made, "limited"), nullptr);
+        EXPECT_EQ(eng::test::FindNode(made, "limited")->isVisible(), c.limited);
         made->removeFromParent();
     }
     host->removeFromParent();
@@ -138,36 +143,36 @@ TEST_F(Lobby, BadgesFollowTheirCountersWithinAFrame) {
     const NotificationType types[] = {12, 15, 18, 19, 20, 21, 26, 27, 28, 33, 34, 36, 37, 38, 41, 42, 43};
     for (NotificationType t : types) {
         SCOPED_TRACE(t);
-        ASSERT_NE(lobby()->badge(t), nullptr);
+        ASSERT_NE(badge(t), nullptr);
         world->AddNotification(t);
         w->frame();
-        EXPECT_TRUE(lobby()->badge(t)->isVisible());
+        EXPECT_TRUE(badge(t)->isVisible());
         world->ClearNotification(t);
         w->frame();
-        EXPECT_FALSE(lobby()->badge(t)->isVisible());
+        EXPECT_FALSE(badge(t)->isVisible());
     }
-    for (NotificationType t : {1, 5, 24, 30, 39, 44, 63}) EXPECT_EQ(lobby()->badge(t), nullptr) << t;
+    for (NotificationType t : {1, 5, 24, 30, 39, 44, 63}) EXPECT_EQ(badge(t), nullptr) << t;
     world->AddNotification(NOTIFICATION_OFFLINE_REWARD);
     w->frame();
-    EXPECT_TRUE(lobby()->offlineRewardSprite()->isVisible());
-    EXPECT_TRUE(lobby()->offlineRewardButton()->isVisible());
+    EXPECT_TRUE(node("offlineReward")->isVisible());
+    EXPECT_TRUE(node("offlineRewardButton")->isVisible());
     world->DeleteNotification(NOTIFICATION_OFFLINE_REWARD);
     w->frame();
-    EXPECT_FALSE(lobby()->offlineRewardSprite()->isVisible()) << "hidden in the next frame";
-    EXPECT_FALSE(lobby()->offlineRewardButton()->isVisible());
+    EXPECT_FALSE(node("offlineReward")->isVisible()) << "hidden in the next frame";
+    EXPECT_FALSE(node("offlineRewardButton")->isVisible());
 
     ASSERT_TRUE(TodayWork::Exists());
     TodayWork* work = TodayWork::GetInstance();
     for (int i = 0; i < work->GetCount(); ++i) work->Refresh(i, false);
     w->frame();
-    ASSERT_NE(lobby()->toDoBadge(), nullptr);
-    EXPECT_FALSE(lobby()->toDoBadge()->isVisible());
+    ASSERT_NE(node("toDoBadge"), nullptr);
+    EXPECT_FALSE(node("toDoBadge")->isVisible());
     work->Refresh(4, true);
     w->frame();
-    EXPECT_TRUE(lobby()->toDoBadge()->isVisible()) << "a pending, notified item";
+    EXPECT_TRUE(node("toDoBadge")->isVisible()) << "a pending, notified item";
     work->DeleteTodayWork(4, true);
     w->frame();
-    EXPECT_FALSE(lobby()->toDoBadge()->isVisible()) << "hidden with its item";
+    EXPECT_FALSE(node("toDoBadge")->isVisible()) << "hidden with its item";
 }
 
 TEST_F(Lobby, TheBannerTurnsEvery5Point3SecondsWithItsLanguagesSuffix) {
@@ -187,15 +192,15 @@ TEST_F(Lobby, TheBannerTurnsEvery5Point3SecondsWithItsLanguagesSuffix) {
     for (int turn = 0; turn < 2; ++turn) {
         lobby()->updatePackageBanner();
         const std::string picture = "package_banner0" + std::to_string(lobby()->bannerIndex()) + "_en.png";
-        EXPECT_EQ(lobby()->bannerSprite()->frameName(), picture);
-        EXPECT_TRUE(lobby()->bannerSprite()->isVisible());
-        EXPECT_FLOAT_EQ(lobby()->bannerSprite()->scaleY(), 0) << "it unfolds from its centre line";
+        EXPECT_EQ(node<eng::Sprite>("bannerPicture")->frameName(), picture);
+        EXPECT_TRUE(node<eng::Sprite>("bannerPicture")->isVisible());
+        EXPECT_FLOAT_EQ(node<eng::Sprite>("bannerPicture")->scaleY(), 0) << "it unfolds from its centre line";
     }
     w->h().advance(0.2f);
-    EXPECT_GT(lobby()->bannerSprite()->scaleY(), 0.7f) << "eased out: most of it at once";
-    EXPECT_LT(lobby()->bannerSprite()->scaleY(), 1);
+    EXPECT_GT(node<eng::Sprite>("bannerPicture")->scaleY(), 0.7f) << "eased out: most of it at once";
+    EXPECT_LT(node<eng::Sprite>("bannerPicture")->scaleY(), 1);
     w->h().advance(1.0f);
-    EXPECT_FLOAT_EQ(lobby()->bannerSprite()->scaleY(), 1);
+    EXPECT_FLOAT_EQ(node<eng::Sprite>("bannerPicture")->scaleY(), 1);
 }
 
 TEST_F(Lobby, TheDragKeepsTheMapInsideItsBoundsAndTheAreasTrailByTheirRatio) {
@@ -281,7 +286,7 @@ TEST_F(Lobby, TheMenuMarksShowTheGuideRewardsAndTheFriendsEnergy) {
     EXPECT_TRUE(menu->Badge(DropDownMenuListPanel::ENTRY_BOOK)->isVisible());
     EXPECT_FALSE(menu->Badge(DropDownMenuListPanel::ENTRY_FRIEND)->isVisible());
     w->frame();
-    EXPECT_TRUE(lobby()->menuBadge()->isVisible()) << "the lobby's menu button follows";
+    EXPECT_TRUE(node("menuBadge")->isVisible()) << "the lobby's menu button follows";
     world->ClearNotification(63);
     world->AddNotification(NOTIFICATION_FRIEND_ENERGY);
     menu->UpdateUi(0);

@@ -316,6 +316,29 @@ TEST_F(Rows, NamedRowsAreFoundByNameInTheBuildAndUnderTheRoot) {
     EXPECT_EQ(eng::test::FindNode(root, ""), nullptr);
 }
 
+TEST_F(Rows, RowsMadeApartKeepTheirOwnParentsAndHangTheRestWhereTheyAreAdded) {
+    eng::Node* root = eng::create<eng::Node>();
+    root->setContentSize(eng::Size(400, 400));
+    game.scene()->addChild(root);
+    std::vector<NodeRow> rows = {GroupRow(Points(200, 200), {0.5f, 0.5f}, 1), GroupRow(Points(10, 10), {0, 0}, 1)};
+    const std::vector<NodeRow> icon = {
+        SpriteRow("help_window.png", {0.5f, 0.5f}, 1),
+        GroupRow(Points(50, 50), {0.5f, 0.5f}, 1).Under(0),
+        LabelRow("caption", 20, {0.5f, 0.5f}, 1).Under(1),
+    };
+    EXPECT_EQ(AddRows(rows, icon, 1), 2);
+    EXPECT_EQ(AddRows(rows, icon), 5);
+    const BuiltNodes n = BuildNodes(root, rows);
+    ASSERT_EQ(n.size(), 8u);
+    for (size_t i = 0; i < n.size(); ++i) ASSERT_NE(n[i], nullptr) << i;
+    EXPECT_EQ(n[2]->parent(), n[1]) << "the first goes where the group is added";
+    EXPECT_EQ(n[3]->parent(), n[2]) << "Under(0) is the group's own first";
+    EXPECT_EQ(n[4]->parent(), n[3]);
+    EXPECT_EQ(n[5]->parent(), root) << "added without a parent: at the root";
+    EXPECT_EQ(n[6]->parent(), n[5]);
+    EXPECT_EQ(n[7]->parent(), n[6]);
+}
+
 TEST_F(Rows, ARowTakesTheLookOfTheTextLanguageAndKeepsWhatItDoesNotSay) {
     TextManager* tm = TextManager::GetInstance();
     const int32_t language = tm->GetLanguageType();
