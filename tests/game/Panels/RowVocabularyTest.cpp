@@ -158,6 +158,28 @@ TEST_F(Vocabulary, ARowTakesTheLookItsStateGivesAtEachRefillAndKeepsWhatTheLookD
     EXPECT_FLOAT_EQ(FindNamed<eng::Label>(pool.At(1), "text")->fontSize(), 22);
 }
 
+TEST_F(Vocabulary, APoolRowsLookMovesItsAnchorBeforeItsPlace) {
+    // A header row centres the text its other rows start at their place.
+    RowPool pool;
+    pool.Build(2, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        LabelRow("", 20, {0.1f, 0.5f}, 1).Under(0).Anchor(0, 0.5f).Name("name")
+            .LookOf([](size_t i) { return i == 0 ? Look().Anchor(0.5f, 0.5f).At(0.5f, 0.5f) : Look(); }),
+    });
+    ASSERT_EQ(pool.Refill(2, {}), 2u);
+    const eng::Node* header = FindNamed(pool.At(0), "name");
+    const eng::Node* rank = FindNamed(pool.At(1), "name");
+    EXPECT_EQ(header->anchorPoint(), eng::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(header->position(), eng::Vec2(150, 30));
+    EXPECT_EQ(rank->anchorPoint(), eng::Vec2(0, 0.5f)) << "a look that says no anchor keeps the row's";
+    EXPECT_EQ(rank->position(), eng::Vec2(30, 30));
+
+    const NodeRow row = LabelRow("", 20, {0.1f, 0.5f}, 1).Anchor(0, 0.5f)
+        .Lang({TEXT_LANGUAGE_ENGLISH}, Look().Anchor(1, 0.5f));
+    EXPECT_EQ(InLanguage(row, TEXT_LANGUAGE_ENGLISH).anchor, eng::Vec2(1, 0.5f));
+    EXPECT_EQ(InLanguage(row, TEXT_LANGUAGE_KOREAN).anchor, eng::Vec2(0, 0.5f));
+}
+
 TEST_F(Vocabulary, APoolSetsUpEachRowAsItIsMadeWithItsIndex) {
     RowPool pool;
     pool.Build(5, {
