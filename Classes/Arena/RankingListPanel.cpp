@@ -56,6 +56,17 @@ bool twoLineType(RankingType t) {
            t == RANKING_TYPE_PVP;
 }
 
+// The player's value by type: centred for the guild and the boss challenge.
+Look ownValueLook(RankingType t) {
+    switch (t) {
+        case RANKING_TYPE_GUILD: return Look().Anchor(0.5f, 0.5f).At(0.67f, 0.5f);
+        case RANKING_TYPE_BOSS_CHALLENGE: return Look().Anchor(0.5f, 0.5f).At(0.5f, 0.5f);
+        case RANKING_TYPE_EVENT: return Look().FontSize(22);
+        case RANKING_TYPE_RAID: return Look().Color(255, 255, 255);
+        default: return Look();
+    }
+}
+
 // Init's rank cell of row i: an icon for the top places, else the number.
 bool iconAtInit(bool league, size_t i) { return league ? i <= 3 : i <= 2; }
 
@@ -87,24 +98,11 @@ void RankingListPanel::Init(eng::Node* host) {
         LabelRow("", 24, {0.205f, 0.5f}, 100).Under(kBar).Font(nameFont).Looks(Plain()).Anchor(0, 0.5f)
             .Name("ownName").Text([this] { return own_.name; }),
         LabelRow("", 24, {0.915f, 0.5f}, 100).Under(kBar).Anchor(1, 0.5f).GlobalFont().Color(kRankGold)
-            .Name("ownValue").Text([this] { return own_.value; }),
+            .Name("ownValue").Text([this] { return own_.value; }).LookOf([look = ownValueLook(type_)] { return look; }),
     }, this);
     rootNode = n[kRoot];
     // The layer lies at the host's origin, so the root is placed in the host's space.
     if (rootNode && host) rootNode->setPosition(FractionOf(host, 0.5f, 0.482f));
-    if (eng::Label* own = n.Get<eng::Label>("ownValue")) {
-        if (type_ == RANKING_TYPE_GUILD) {
-            own->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            PlaceInParent(own, 0.67f, 0.5f);
-        } else if (type_ == RANKING_TYPE_BOSS_CHALLENGE) {
-            own->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            PlaceInParent(own, 0.5f, 0.5f);
-        } else if (type_ == RANKING_TYPE_EVENT) {
-            own->setFontSize(22);
-        } else if (type_ == RANKING_TYPE_RAID) {
-            own->setTextColor(eng::Color4B::WHITE);
-        }
-    }
     const bool league = leagueList();
     rows_.Build(kRowCount, {
         LayoutRow("skill_box.png", Points(555, 85), {0, 0}, 0),
@@ -310,7 +308,8 @@ void RankingListPanel::onRankingList(const PacketBase& p) {
         case RANKING_TYPE_HERO_LEVEL:
             own_.rank = TextFormat::Format("%lld", (long long)(playerRank + 1));
             if (user)
-                own_.value = TextFormat::Format("%s %s", tm->GetTextData("USER_HERO_LEVEL"), grouped(user->GetUserLevel()));
+                own_.value =
+                    TextFormat::Format("%s %s", tm->GetTextData("USER_HERO_LEVEL"), grouped(user->GetUserLevel()));
             break;
         case RANKING_TYPE_EVENT:
             own_.rank = TextFormat::Format("%lld", (long long)(playerRank + 1));
