@@ -34,7 +34,7 @@ namespace {
 using namespace ranking_bodies;
 
 const eng::Color3B kRankGold(254, 215, 0);
-const eng::Color3B kHeaderColour3(255, 211, 161);
+const eng::Color3B kHeaderColour(255, 211, 161);
 const char* const kTopIcons[] = {"ranking_icon1.png", "ranking_icon2.png", "ranking_icon3.png"};
 
 // The league groups of the raid list: name alias and icon by group 1..7.
@@ -107,32 +107,26 @@ void RankingListPanel::Init(eng::Node* host) {
     rows_.Build(kRowCount, {
         LayoutRow("skill_box.png", Points(555, 85), {0, 0}, 0),
         SpriteRow(kTopIcons[0], {0.08f, 0.5f}, 100).Under(0).Name("rankIcon")
-            .Image([this](size_t i) { return views_[i].icon; })
-            .Shown([this](size_t i) { return views_[i].iconShown; })
-            .LookOf([this](size_t i) { return views_[i].iconLook; }),
+            .Image(OfRow(views_, &RowView::icon)).Shown(OfRow(views_, &RowView::iconShown))
+            .LookOf(OfRow(views_, &RowView::iconLook)),
         LabelRow("", 36, {0.08f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(kRankGold).Outline().Name("rankLabel")
-            .Text(TextOfRow(views_, &RowView::rank))
-            .Shown([this](size_t i) { return views_[i].rankShown; })
-            .LookOf([this](size_t i) { return views_[i].rankLook; }),
+            .Text(OfRow(views_, &RowView::rank)).Shown(OfRow(views_, &RowView::rankShown))
+            .LookOf(OfRow(views_, &RowView::rankLook)),
         LabelRow("", 24, {0.16f, 0.5f}, 100).Under(0).Font(nameFont).Looks(Plain()).Anchor(0, 0.5f).Name("name")
-            .Text(TextOfRow(views_, &RowView::name))
-            .LookOf([this](size_t i) { return views_[i].nameLook; }),
+            .Text(OfRow(views_, &RowView::name)).LookOf(OfRow(views_, &RowView::nameLook)),
         LabelRow("", 24, {0.745f, 0.5f}, 100).Under(0).Anchor(1, 0.5f).Color(kRankGold).Name("value")
-            .Text(TextOfRow(views_, &RowView::value))
-            .LookOf([this](size_t i) { return views_[i].valueLook; }),
+            .Text(OfRow(views_, &RowView::value)).LookOf(OfRow(views_, &RowView::valueLook)),
         LabelRow("", 22, {0.745f, 0.3f}, 100).Under(0).Anchor(1, 0.5f).Color(255, 255, 255).Name("value2")
-            .Text(TextOfRow(views_, &RowView::value2))
-            .Shown([this](size_t i) { return views_[i].value2Shown; })
-            .LookOf([this](size_t i) { return views_[i].value2Look; }),
+            .Text(OfRow(views_, &RowView::value2)).Shown(OfRow(views_, &RowView::value2Shown))
+            .LookOf(OfRow(views_, &RowView::value2Look)),
         ButtonRow("public_button2.png", {0.885f, 0.5f}, 100, [this](eng::ui::Button* b) { TapRow(b->tag()); })
             .Under(0).Sound(Click::None).TagByRow(league ? -1 : 0).Name("detail")
-            .Shown([this](size_t i) { return views_[i].detail; }),
+            .Shown(OfRow(views_, &RowView::detail)),
         LabelRow("RANKING_USER_DETAIL", 24, {0.5f, 0.5f}, 100).Under(6).Alias().Anchor(0.5f, 0.5f)
             .Looks(Plain()).Name("detailLabel"),
-        LabelRow("", 32, {0.55f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(kHeaderColour3)
+        LabelRow("", 32, {0.55f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(kHeaderColour)
             .Outline(eng::Color4B::BLACK, 0).Name("groupName")
-            .Text(TextOfRow(views_, &RowView::group))
-            .Shown([this](size_t i) { return views_[i].groupShown; }),
+            .Text(OfRow(views_, &RowView::group)).Shown(OfRow(views_, &RowView::groupShown)),
     });
     // Each row's rank cell as the list's type at its making has it; a
     // two-line list shows its second lines, empty, until an answer fills them.
@@ -250,7 +244,7 @@ void RankingListPanel::onRankingList(const PacketBase& p) {
         header.icon = league->iconName;
         header.iconShown = true;
         header.iconLook = Look().Scale(0.7f).At(0.25f, 0.5f);
-        header.nameLook = Look().Color(kHeaderColour3).Anchor(0.5f, 0.5f).At(0.55f, 0.5f)
+        header.nameLook = Look().Color(kHeaderColour).Anchor(0.5f, 0.5f).At(0.55f, 0.5f)
             .FontSize(tm->GetDisplayLanguageType() == 0 ? 23 : 32);
         first = 1;
     }

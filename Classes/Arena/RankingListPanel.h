@@ -4,7 +4,8 @@
 // button per row. It asks for its list when shown and its last request is
 // more than 600 s of server time old. Nodes: "list", rows with "rankIcon" or
 // "rankLabel", "name", "value", "value2", "detail" (tag: the ranked index)
-// and "detailLabel"; the bar "bar" with "ownRank", "ownName", "ownValue".
+// and "detailLabel" (a raid list's row 0 also "groupName"); the bar "bar"
+// with "ownRank", "ownName", "ownValue".
 //
 // Every ranking window makes its lists as the pages of its tab window:
 //

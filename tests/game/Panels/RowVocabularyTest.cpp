@@ -268,6 +268,36 @@ TEST_F(Vocabulary, APoolRowsTextFollowsItsPanelsPerRowStateAndReadsNothingPastIt
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(1), "title")->text(), "Changed");
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(0), "title")->text(), "First");
 }
+TEST_F(Vocabulary, APoolRowsShownStatePictureAndLookFollowTheirFieldsAndDefaultPastThem) {
+    struct Place {
+        bool top = false;
+        std::string icon;
+        Look look;
+    };
+    std::vector<Place> places(2);
+    RowPool pool;
+    pool.Build(3, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        SpriteRow("icon_new.png", {0.1f, 0.5f}, 1).Under(0).Name("icon").Image(OfRow(places, &Place::icon))
+            .Shown(OfRow(places, &Place::top)).LookOf(OfRow(places, &Place::look)),
+    });
+    places = {{true, "ranking_icon1.png", Look().Scale(0.5f)}, {false, "ranking_icon2.png", Look()}};
+    ASSERT_EQ(pool.Refill(2, {}), 2u);
+    auto* first = FindNamed<eng::Sprite>(pool.At(0), "icon");
+    auto* second = FindNamed<eng::Sprite>(pool.At(1), "icon");
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->frameName(), "ranking_icon1.png");
+    EXPECT_FLOAT_EQ(first->scaleX(), 0.5f);
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(second->frameName(), "ranking_icon2.png");
+    EXPECT_FLOAT_EQ(second->scaleX(), 1) << "an empty look changes nothing";
+    places[1].top = true;
+    pool.Reapply(1);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(OfRow(places, &Place::top)(5)) << "past the states: the field's default";
+    EXPECT_EQ(OfRow(places, &Place::icon)(5), "");
+}
+
 TEST_F(Vocabulary, APoolRowsTaggedNodesCarryTheRowsIndexHoweverLateTheRowIsMade) {
     RowPool pool;
     pool.Build(3, {
