@@ -25,9 +25,7 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 
@@ -251,7 +249,7 @@ void RankingListPanel::onRankingList(const PacketBase& p) {
     const bool eventList = type_ == RANKING_TYPE_EVENT;
     const EventRankingData* event =
         tables ? GetEventRankingDataByDataId(*tables, World::GetInstance()->GetEventRankingDataId()) : nullptr;
-    const size_t k = fillRanked(first, [&](size_t k, RowView& v) -> int64_t {
+    const size_t ranked = fillRanked(first, [&](size_t k, RowView& v) -> int64_t {
         RankingRowRecord r;
         if (!r.Load(p, kListRowsAt + k * RankingRowRecord::kSize) || r.userNo() == 0) return 0;
         v.name = std::string(r.name());
@@ -342,7 +340,7 @@ void RankingListPanel::onRankingList(const PacketBase& p) {
             break;
         default: break;
     }
-    showRows(first + k);
+    showRows(first + ranked);
 }
 
 void RankingListPanel::onRaidList(const PacketBase& p) {
@@ -404,7 +402,7 @@ void RankingListPanel::onRaidList(const PacketBase& p) {
 }
 
 void RankingListPanel::onGuildList(const PacketBase& p) {
-    const size_t k = fillRanked(0, [&p](size_t k, RowView& v) -> int64_t {
+    const size_t ranked = fillRanked(0, [&p](size_t k, RowView& v) -> int64_t {
         GuildRankingRecord r;
         if (!r.Load(p, k * GuildRankingRecord::kSize) || r.guildNo() == 0) return 0;
         v.name = std::string(r.name());
@@ -417,7 +415,7 @@ void RankingListPanel::onGuildList(const PacketBase& p) {
     const bool inGuild = user && user->GetGuildNo() > 0 && user->GetGuild();
     own_.value = inGuild ? std::string(user->GetGuild()->GetProp().name())
                          : TextManager::GetInstance()->GetTextData("GUILD_NOT_JOINED");
-    showRows(k);
+    showRows(ranked);
 }
 
 void RankingListPanel::onMiniGameList(const PacketBase& p) {
