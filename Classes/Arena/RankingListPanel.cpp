@@ -25,17 +25,14 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 
 using namespace ranking_bodies;
 
 const eng::Color3B kRankGold(254, 215, 0);
-const eng::Color4B kHeaderColour(255, 211, 161, 255);
-const eng::Color4B kGold4(254, 215, 0, 255);
+const eng::Color3B kHeaderColour(255, 211, 161);
 const char* const kTopIcons[] = {"ranking_icon1.png", "ranking_icon2.png", "ranking_icon3.png"};
 
 // The league groups of the raid list: name alias and icon by group 1..7.
@@ -57,41 +54,22 @@ bool twoLineType(RankingType t) {
            t == RANKING_TYPE_PVP;
 }
 
-// The row's rank icon with frame at (fx, fy), made when the row has none.
-eng::Sprite* rankIcon(eng::Node* row, const std::string& frame, float scale, float fx, float fy) {
-    auto* icon = FindNamed<eng::Sprite>(row, "rankIcon");
-    if (!icon) {
-        icon = eng::Sprite::fromFrame(frame);
-        if (!icon) return nullptr;
-        icon->setName("rankIcon");
-        row->addChild(icon, 100);
-    } else {
-        icon->setFrame(frame);
+// The player's value by type: centred for the guild and the boss challenge.
+Look ownValueLook(RankingType t) {
+    switch (t) {
+        case RANKING_TYPE_GUILD: return Look().Anchor(0.5f, 0.5f).At(0.67f, 0.5f);
+        case RANKING_TYPE_BOSS_CHALLENGE: return Look().Anchor(0.5f, 0.5f).At(0.5f, 0.5f);
+        case RANKING_TYPE_EVENT: return Look().FontSize(22);
+        case RANKING_TYPE_RAID: return Look().Color(255, 255, 255);
+        default: return Look();
     }
-    icon->setScale(scale);
-    icon->setVisible(true);
-    PlaceInParent(icon, fx, fy);
-    return icon;
 }
 
-// The row's rank label, made (main font 36, gold, outlined) when it has none.
-eng::Label* rankLabel(eng::Node* row, const char* name = "rankLabel", float size = 36) {
-    auto* label = FindNamed<eng::Label>(row, name);
-    if (label) return label;
-    label = eng::Label::create("", TextManager::GetInstance()->GetFont(), size);
-    if (!label) return nullptr;
-    label->setName(name);
-    label->setTextColor(kGold4);
-    label->setOutline(eng::Color4B::BLACK, 1);
-    row->addChild(label, 100);
-    return label;
-}
+// Init's rank cell of row i: an icon for the top places, else the number.
+bool iconAtInit(bool league, size_t i) { return league ? i <= 3 : i <= 2; }
 
-void hideDetail(eng::Node* row) {
-    if (auto* b = FindNamed<eng::ui::Button>(row, "detail")) {
-        b->setEnabled(false);
-        b->setVisible(false);
-    }
+void removeNamed(eng::Node* row, const char* name) {
+    if (eng::Node* n = FindNamed(row, name)) n->removeFromParent();
 }
 
 }  // namespace
@@ -118,65 +96,60 @@ void RankingListPanel::Init(eng::Node* host) {
         LabelRow("", 24, {0.205f, 0.5f}, 100).Under(kBar).Font(nameFont).Looks(Plain()).Anchor(0, 0.5f)
             .Name("ownName").Text([this] { return own_.name; }),
         LabelRow("", 24, {0.915f, 0.5f}, 100).Under(kBar).Anchor(1, 0.5f).GlobalFont().Color(kRankGold)
-            .Name("ownValue").Text([this] { return own_.value; }),
+            .Name("ownValue").Text([this] { return own_.value; }).LookOf([look = ownValueLook(type_)] { return look; }),
     }, this);
     rootNode = n[kRoot];
     // The layer lies at the host's origin, so the root is placed in the host's space.
     if (rootNode && host) rootNode->setPosition(FractionOf(host, 0.5f, 0.482f));
-    if (eng::Label* own = n.Get<eng::Label>("ownValue")) {
-        if (type_ == RANKING_TYPE_GUILD) {
-            own->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            PlaceInParent(own, 0.67f, 0.5f);
-        } else if (type_ == RANKING_TYPE_BOSS_CHALLENGE) {
-            own->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            PlaceInParent(own, 0.5f, 0.5f);
-        } else if (type_ == RANKING_TYPE_EVENT) {
-            own->setFontSize(22);
-        } else if (type_ == RANKING_TYPE_RAID) {
-            own->setTextColor(eng::Color4B::WHITE);
-        }
-    }
+    const bool league = leagueList();
     rows_.Build(kRowCount, {
         LayoutRow("skill_box.png", Points(555, 85), {0, 0}, 0),
-        SpriteRow(kTopIcons[0], {0.08f, 0.5f}, 100).Under(0).Name("rankIcon"),
-        LabelRow("", 36, {0.08f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(kRankGold).Outline().Name("rankLabel"),
+        SpriteRow(kTopIcons[0], {0.08f, 0.5f}, 100).Under(0).Name("rankIcon")
+            .Image(OfRow(views_, &RowView::icon)).Shown(OfRow(views_, &RowView::iconShown))
+            .LookOf(OfRow(views_, &RowView::iconLook)),
+        LabelRow("", 36, {0.08f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(kRankGold).Outline().Name("rankLabel")
+            .Text(OfRow(views_, &RowView::rank)).Shown(OfRow(views_, &RowView::rankShown))
+            .LookOf(OfRow(views_, &RowView::rankLook)),
         LabelRow("", 24, {0.16f, 0.5f}, 100).Under(0).Font(nameFont).Looks(Plain()).Anchor(0, 0.5f).Name("name")
-            .Text([this](size_t i) { return views_[i].name; }),
+            .Text(OfRow(views_, &RowView::name)).LookOf(OfRow(views_, &RowView::nameLook)),
         LabelRow("", 24, {0.745f, 0.5f}, 100).Under(0).Anchor(1, 0.5f).Color(kRankGold).Name("value")
-            .Text([this](size_t i) { return views_[i].value; }),
+            .Text(OfRow(views_, &RowView::value)).LookOf(OfRow(views_, &RowView::valueLook)),
         LabelRow("", 22, {0.745f, 0.3f}, 100).Under(0).Anchor(1, 0.5f).Color(255, 255, 255).Name("value2")
-            .Text([this](size_t i) { return views_[i].value2; })
-            .Shown([this](size_t i) { return views_[i].value2Shown; }),
+            .Text(OfRow(views_, &RowView::value2)).Shown(OfRow(views_, &RowView::value2Shown))
+            .LookOf(OfRow(views_, &RowView::value2Look)),
         ButtonRow("public_button2.png", {0.885f, 0.5f}, 100, [this](eng::ui::Button* b) { TapRow(b->tag()); })
-            .Under(0).Sound(Click::None).Name("detail"),
+            .Under(0).Sound(Click::None).TagByRow(league ? -1 : 0).Name("detail")
+            .Shown(OfRow(views_, &RowView::detail)),
         LabelRow("RANKING_USER_DETAIL", 24, {0.5f, 0.5f}, 100).Under(6).Alias().Anchor(0.5f, 0.5f)
             .Looks(Plain()).Name("detailLabel"),
+        LabelRow("", 32, {0.55f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(kHeaderColour)
+            .Outline(eng::Color4B::BLACK, 0).Name("groupName")
+            .Text(OfRow(views_, &RowView::group)).Shown(OfRow(views_, &RowView::groupShown)),
     });
-    // A two-line list shows its second lines, empty, until an answer fills them.
-    for (RowView& v : views_) v.value2Shown = twoLineType(type_);
-    // The rank cells as the list's type at its making has them, set on each
-    // row as it is made.
-    const bool league = leagueList();
-    const bool noDetail = type_ == RANKING_TYPE_RAID || type_ == RANKING_TYPE_MINI_GAME;
+    // Each row's rank cell as the list's type at its making has it; a
+    // two-line list shows its second lines, empty, until an answer fills them.
     const bool twoLines = twoLineType(type_);
-    rows_.OnMade([league, noDetail, twoLines](eng::ui::Widget* row, size_t i) {
-        // Either the icon or the number, never both.
-        const int shown = league ? int(i) : int(i) + 1;
-        auto* icon = FindNamed<eng::Sprite>(row, "rankIcon");
-        auto* label = FindNamed<eng::Label>(row, "rankLabel");
-        const bool usesIcon = league ? i <= 3 : i <= 2;
-        if (usesIcon) {
-            if (label) label->removeFromParent();
-            if (icon) icon->setFrame(league && i == 0 ? "pvp_bronze.png" : kTopIcons[league ? i - 1 : i]);
-        } else {
-            if (icon) icon->removeFromParent();
-            if (label) label->setText(TextFormat::Format("%d", shown));
-        }
-        if (twoLines) PlaceInParent(FindNamed(row, "value"), 0.745f, 0.7f);
-        if (auto* b = FindNamed<eng::ui::Button>(row, "detail")) {
-            b->setTag(league ? int(i) - 1 : int(i));
-            if ((league && i == 0) || noDetail) hideDetail(row);
-        }
+    const bool noDetail = type_ == RANKING_TYPE_RAID || type_ == RANKING_TYPE_MINI_GAME;
+    for (size_t i = 0; i < kRowCount; ++i) {
+        RowView& v = views_[i];
+        v.iconShown = iconAtInit(league, i);
+        v.rankShown = !v.iconShown;
+        v.icon = !v.iconShown ? kTopIcons[0] : league && i == 0 ? "pvp_bronze.png" : kTopIcons[league ? i - 1 : i];
+        v.rank = TextFormat::Format("%d", league ? int(i) : int(i) + 1);
+        v.value2Shown = twoLines;
+        if (twoLines) v.valueLook = Look().At(0.745f, 0.7f);
+        v.detail = !((league && i == 0) || noDetail);
+    }
+    // A row holds only the cells it can show: the raid's answers show icons
+    // down to row 4, numbers from row 1 and the group's name in row 0.
+    const bool raid = type_ == RANKING_TYPE_RAID;
+    rows_.OnMade([league, raid, noDetail](eng::ui::Widget* row, size_t i) {
+        const bool icon = iconAtInit(league, i);
+        if (!icon && !(raid && i <= 4)) removeNamed(row, "rankIcon");
+        if (icon && !(raid && i >= 1)) removeNamed(row, "rankLabel");
+        if (!(raid && i == 0)) removeNamed(row, "groupName");
+        if ((league && i == 0) || noDetail)
+            if (auto* b = FindNamed<eng::ui::Button>(row, "detail")) b->setEnabled(false);
     });
     rows_.Into(n.Get<eng::ui::ListView>("list"));
     // The empty rows are filled when the list is first shown, unless an
@@ -187,7 +160,7 @@ void RankingListPanel::Init(eng::Node* host) {
 }
 
 void RankingListPanel::ShowPanel() {
-    if (emptyRowsDue_) showRows(kRowCount, nullptr);
+    if (emptyRowsDue_) showRows(kRowCount);
     ShowEmbedded();
 }
 
@@ -230,10 +203,21 @@ const PanelHear<RankingListPanel> RankingListPanel::kHears[] = {
 
 PanelHearsSpan RankingListPanel::Hearing() { return PanelHearsOf(kHears); }
 
-void RankingListPanel::showRows(size_t count, const RowPool::Fill& look) {
+void RankingListPanel::showRows(size_t count) {
     emptyRowsDue_ = false;
-    rows_.Refill(count, look);
+    rows_.Refill(count, {});
     Refresh();
+}
+
+size_t RankingListPanel::fillRanked(size_t first, const std::function<int64_t(size_t k, RowView& v)>& read) {
+    size_t k = 0;
+    for (; k < kRankedCount; ++k) {
+        const int64_t id = read(k, views_[first + k]);
+        if (id == 0) break;
+        ranked_[k] = id;
+    }
+    for (size_t j = k; j < kRankedCount; ++j) ranked_[j] = 0;
+    return k;
 }
 
 void RankingListPanel::ownName() {
@@ -245,32 +229,38 @@ void RankingListPanel::onRankingList(const PacketBase& p) {
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     User* user = World::GetInstance()->GetUser();
     const int16_t subKey = p.i16(kListSubKeyAt);
-    const DuelLeagueData* league = nullptr;
+    size_t first = 0;
     if (leagueList()) {
-        league = tables ? GetDuelLeagueData(*tables, subKey) : nullptr;
+        const DuelLeagueData* league = tables ? GetDuelLeagueData(*tables, subKey) : nullptr;
         if (!league) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid duel league data, leagueId:%d", LOG_SRC, int(subKey));
             return;
         }
-        views_[0].name = TextFormat::Format("[%s]", GameLogic::GetLeagueNameByLeagueId(subKey));
+        // The league's header: its icon and its name centred in the header colour.
+        RowView& header = views_[0];
+        header.name = TextFormat::Format("[%s]", GameLogic::GetLeagueNameByLeagueId(subKey));
+        header.icon = league->iconName;
+        header.iconShown = true;
+        header.iconLook = Look().Scale(0.7f).At(0.25f, 0.5f);
+        header.nameLook = Look().Color(kHeaderColour).Anchor(0.5f, 0.5f).At(0.55f, 0.5f)
+            .FontSize(tm->GetDisplayLanguageType() == 0 ? 23 : 32);
+        first = 1;
     }
-    const size_t first = league ? 1 : 0;
     const bool eventList = type_ == RANKING_TYPE_EVENT;
     const EventRankingData* event =
         tables ? GetEventRankingDataByDataId(*tables, World::GetInstance()->GetEventRankingDataId()) : nullptr;
-    size_t k = 0;
-    for (; k < kRankedCount; ++k) {
+    const size_t ranked = fillRanked(first, [&](size_t k, RowView& v) -> int64_t {
         RankingRowRecord r;
-        if (!r.Load(p, kListRowsAt + k * RankingRowRecord::kSize) || r.userNo() == 0) break;
-        ranked_[k] = r.userNo();
-        RowView& v = views_[first + k];
+        if (!r.Load(p, kListRowsAt + k * RankingRowRecord::kSize) || r.userNo() == 0) return 0;
         v.name = std::string(r.name());
         v.value2Shown = false;
         if (eventList) {
             if (event) v.value = TextFormat::Format("%s", tm->GetTextData(event->nameAlias));
             v.value2 = TextFormat::Format("%s", grouped(r.value()));
             v.value2Shown = true;
-            continue;
+            v.valueLook = Look().At(0.77f, 0.7f);
+            v.value2Look = Look().At(0.77f, 0.3f);
+            return r.userNo();
         }
         v.value = TextFormat::Format("%s %d", tm->GetTextData("USER_HERO_LEVEL"), r.value());
         std::string second;
@@ -296,8 +286,10 @@ void RankingListPanel::onRankingList(const PacketBase& p) {
             v.value2 = second;
             v.value2Shown = true;
         }
-    }
-    for (size_t j = k; j < kRankedCount; ++j) ranked_[j] = 0;
+        v.valueLook = Look().At(0.75f, v.value2Shown ? 0.7f : 0.5f);
+        v.value2Look = Look().At(0.745f, 0.3f);
+        return r.userNo();
+    });
 
     const int64_t playerRank = p.i64(kListPlayerRankAt);
     RankingProperty own;
@@ -308,7 +300,8 @@ void RankingListPanel::onRankingList(const PacketBase& p) {
         case RANKING_TYPE_HERO_LEVEL:
             own_.rank = TextFormat::Format("%lld", (long long)(playerRank + 1));
             if (user)
-                own_.value = TextFormat::Format("%s %s", tm->GetTextData("USER_HERO_LEVEL"), grouped(user->GetUserLevel()));
+                own_.value =
+                    TextFormat::Format("%s %s", tm->GetTextData("USER_HERO_LEVEL"), grouped(user->GetUserLevel()));
             break;
         case RANKING_TYPE_EVENT:
             own_.rank = TextFormat::Format("%lld", (long long)(playerRank + 1));
@@ -347,30 +340,7 @@ void RankingListPanel::onRankingList(const PacketBase& p) {
             break;
         default: break;
     }
-
-    const bool smallHeader = tm->GetDisplayLanguageType() == 0;
-    showRows(first + k, [&](eng::ui::Widget* row, size_t i) {
-        if (i < first) {
-            // The league's header: its icon and its name centred in the header colour.
-            rankIcon(row, league->iconName, 0.7f, 0.25f, 0.5f);
-            if (auto* name = FindNamed<eng::Label>(row, "name")) {
-                name->setTextColor(kHeaderColour);
-                name->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-                PlaceInParent(name, 0.55f, 0.5f);
-                name->setFontSize(smallHeader ? 23 : 32);
-            }
-            return;
-        }
-        eng::Node* value = FindNamed(row, "value");
-        eng::Node* value2 = FindNamed(row, "value2");
-        if (eventList) {
-            PlaceInParent(value, 0.77f, 0.7f);
-            PlaceInParent(value2, 0.77f, 0.3f);
-        } else {
-            PlaceInParent(value, 0.75f, views_[i].value2Shown ? 0.7f : 0.5f);
-            PlaceInParent(value2, 0.745f, 0.3f);
-        }
-    });
+    showRows(first + ranked);
 }
 
 void RankingListPanel::onRaidList(const PacketBase& p) {
@@ -378,87 +348,74 @@ void RankingListPanel::onRaidList(const PacketBase& p) {
     const std::string scoreText = tm->GetTextData("HELP_EVENT_RAID_TITLE_01");
     const int8_t group = p.i8(kRaidGroupAt);
     const int32_t lang = tm->GetLanguageType();
-    // The group's header, the last attacker, then the ranks.
+    // The group's header, the last attacker, then the ranks: each row shows
+    // only its icon or only its number.
     size_t n = 0;
     for (; n < rows_.Size(); ++n) {
-        if (n == 0) continue;
         RaidRankingRecord r;
-        if (n == 1) {
-            r.Load(p, kRaidLastAttackerAt);
-        } else {
+        if (n == 1) r.Load(p, kRaidLastAttackerAt);
+        if (n >= 2) {
             r.Load(p, kRaidRowsAt + (n - 2) * RaidRankingRecord::kSize);
             if (r.marker() == 0) break;
         }
-        views_[n].name = std::string(r.name());
-        views_[n].value = TextFormat::Format("%s %s", scoreText, grouped(r.score()));
+        RowView& v = views_[n];
+        v.detail = false;
+        v.iconShown = false;
+        v.rankShown = false;
+        v.valueLook = Look().At(0.95f, 0.5f);
+        if (n == 0) {
+            v.groupShown = group >= 1 && group <= 7;
+            if (!v.groupShown) continue;
+            v.group = TextFormat::Format("[%s]", tm->GetTextData(kRaidGroups[group - 1].alias));
+            v.icon = kRaidGroups[group - 1].icon;
+            v.iconShown = true;
+            v.iconLook = Look().Scale(0.5f).At(0.25f, 0.5f);
+            continue;
+        }
+        if (n == 1) {
+            v.rank = tm->GetTextData("RAID_LAST_ATTACK");
+            v.rankShown = true;
+            v.rankLook = Look().Anchor(0, 0.5f).At(0.03f, 0.5f).Color(255, 255, 255);
+            float nameX = 0.2f;
+            if (lang == TEXT_LANGUAGE_CHINESE || lang == TEXT_LANGUAGE_CHINESE_TRADITIONAL) nameX = 0.325f;
+            else if (lang != TEXT_LANGUAGE_KOREAN) {
+                v.rankLook.FontSize(29);
+                nameX = 0.435f;
+            }
+            v.nameLook = Look().At(nameX, 0.5f);
+        } else {
+            v.iconShown = n <= 4;
+            v.rankShown = !v.iconShown;
+            if (v.iconShown) {
+                v.icon = kTopIcons[n - 2];
+                v.iconLook = Look().Scale(1.0f).At(0.08f, 0.5f);
+            }
+            v.rank = TextFormat::Format("%d", int(n - 1));
+        }
+        v.name = std::string(r.name());
+        v.value = TextFormat::Format("%s %s", scoreText, grouped(r.score()));
+        v.valueLook.Color(255, 255, 255);
     }
     ownName();
     own_.value = TextFormat::Format("%s %s", scoreText, grouped(p.i64(kRaidPlayerScoreAt)));
-
-    showRows(n, [&](eng::ui::Widget* row, size_t i) {
-        hideDetail(row);
-        if (eng::Node* icon = FindNamed(row, "rankIcon")) icon->removeFromParent();
-        auto* value = FindNamed<eng::Label>(row, "value");
-        if (i == 0) {
-            eng::Label* groupName = rankLabel(row, "groupName", 32);
-            if (groupName) {
-                groupName->setTextColor(kHeaderColour);
-                groupName->setOutline(eng::Color4B::BLACK, 0);
-                groupName->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-                PlaceInParent(groupName, 0.55f, 0.5f);
-            }
-            if (group >= 1 && group <= 7) {
-                rankIcon(row, kRaidGroups[group - 1].icon, 0.5f, 0.25f, 0.5f);
-                if (groupName) {
-                    groupName->setText(TextFormat::Format("[%s]", tm->GetTextData(kRaidGroups[group - 1].alias)));
-                    groupName->setVisible(true);
-                }
-            } else if (groupName) {
-                groupName->setVisible(false);
-            }
-        } else if (i == 1) {
-            if (eng::Label* rank = rankLabel(row)) {
-                rank->setAnchorPoint(eng::Vec2(0, 0.5f));
-                PlaceInParent(rank, 0.03f, 0.5f);
-                rank->setText(tm->GetTextData("RAID_LAST_ATTACK"));
-                rank->setTextColor(eng::Color4B::WHITE);
-                rank->setVisible(true);
-                float nameX = 0.2f;
-                if (lang == TEXT_LANGUAGE_CHINESE || lang == TEXT_LANGUAGE_CHINESE_TRADITIONAL) nameX = 0.325f;
-                else if (lang != TEXT_LANGUAGE_KOREAN) {
-                    rank->setFontSize(29);
-                    nameX = 0.435f;
-                }
-                PlaceInParent(FindNamed(row, "name"), nameX, 0.5f);
-            }
-        } else if (i <= 4) {
-            if (auto* rank = FindNamed(row, "rankLabel")) rank->setVisible(false);
-            rankIcon(row, kTopIcons[i - 2], 1.0f, 0.08f, 0.5f);
-        } else if (eng::Label* rank = rankLabel(row)) {
-            rank->setText(TextFormat::Format("%d", int(i - 1)));
-            rank->setVisible(true);
-        }
-        if (i >= 1 && value) value->setTextColor(eng::Color4B::WHITE);
-        PlaceInParent(value, 0.95f, 0.5f);
-    });
+    showRows(n);
 }
 
 void RankingListPanel::onGuildList(const PacketBase& p) {
-    size_t k = 0;
-    for (; k < kRankedCount; ++k) {
+    const size_t ranked = fillRanked(0, [&p](size_t k, RowView& v) -> int64_t {
         GuildRankingRecord r;
-        if (!r.Load(p, k * GuildRankingRecord::kSize) || r.guildNo() == 0) break;
-        ranked_[k] = r.guildNo();
-        views_[k].name = std::string(r.name());
-        views_[k].value = TextFormat::Format("%spt", grouped(r.points()));
-    }
-    for (size_t j = k; j < kRankedCount; ++j) ranked_[j] = 0;
+        if (!r.Load(p, k * GuildRankingRecord::kSize) || r.guildNo() == 0) return 0;
+        v.name = std::string(r.name());
+        v.value = TextFormat::Format("%spt", grouped(r.points()));
+        v.valueLook = Look().At(0.73f, 0.5f);
+        return r.guildNo();
+    });
     ownName();
     const User* user = World::GetInstance()->GetUser();
     const bool inGuild = user && user->GetGuildNo() > 0 && user->GetGuild();
     own_.value = inGuild ? std::string(user->GetGuild()->GetProp().name())
                          : TextManager::GetInstance()->GetTextData("GUILD_NOT_JOINED");
-    showRows(k, [](eng::ui::Widget* row, size_t) { PlaceInParent(FindNamed(row, "value"), 0.73f, 0.5f); });
+    showRows(ranked);
 }
 
 void RankingListPanel::onMiniGameList(const PacketBase& p) {
@@ -469,14 +426,13 @@ void RankingListPanel::onMiniGameList(const PacketBase& p) {
         if (!r.Load(p, kMiniRowsAt + k * MiniGameRankingRecord::kSize) || r.score() < 1) break;
         views_[k].name = std::string(r.name());
         views_[k].value = TextFormat::Format("%s pt", grouped(r.score()));
+        views_[k].valueLook = Look().At(0.95f, 0.5f);
+        views_[k].detail = false;
     }
     own_.rank = TextFormat::Format("%lld", (long long)p.i64(kMiniPlayerRankAt));
     ownName();
     own_.value = TextFormat::Format("%s", grouped(p.i32(kMiniPlayerScoreAt)));
-    showRows(k, [](eng::ui::Widget* row, size_t) {
-        hideDetail(row);
-        PlaceInParent(FindNamed(row, "value"), 0.95f, 0.5f);
-    });
+    showRows(k);
 }
 
 RankingListPanel* MakeRankingList(RankingType type, int16_t subKey) {

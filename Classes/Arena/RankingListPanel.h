@@ -4,7 +4,8 @@
 // button per row. It asks for its list when shown and its last request is
 // more than 600 s of server time old. Nodes: "list", rows with "rankIcon" or
 // "rankLabel", "name", "value", "value2", "detail" (tag: the ranked index)
-// and "detailLabel"; the bar "bar" with "ownRank", "ownName", "ownValue".
+// and "detailLabel" (a raid list's row 0 also "groupName"); the bar "bar"
+// with "ownRank", "ownName", "ownValue".
 //
 // Every ranking window makes its lists as the pages of its tab window:
 //
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Classes/Arena/RankingRecords.h"
@@ -51,16 +53,23 @@ private:
     void onRaidList(const PacketBase& p);
     void onGuildList(const PacketBase& p);
     void onMiniGameList(const PacketBase& p);
-    // The first count rows into the list, each laid out by look, then the
-    // rows and the bar filled from what the answer left.
-    void showRows(size_t count, const RowPool::Fill& look);
+
+    // What a row and the player's bar show, filled by the answers; a look
+    // stays on its cell until an answer gives it another.
+    struct RowView {
+        std::string name, value, value2, rank, icon, group;
+        bool value2Shown = false, rankShown = false, iconShown = false, groupShown = false, detail = true;
+        Look iconLook, rankLook, nameLook, valueLook, value2Look;
+    };
+
+    // The first count rows into the list, then the rows and the bar filled
+    // from what the answer left.
+    void showRows(size_t count);
+    // Rows from first on, one per ranked place read (its id, 0 ends the
+    // list), at most 50; the ids of the places after them are cleared.
+    size_t fillRanked(size_t first, const std::function<int64_t(size_t k, RowView& v)>& read);
     void ownName();
 
-    // What a row and the player's bar show, filled by the answers.
-    struct RowView {
-        std::string name, value, value2;
-        bool value2Shown = false;
-    };
     struct OwnLine {
         std::string rank, name, value;
     };

@@ -159,6 +159,7 @@ NodeRow InLanguage(const NodeRow& row, int32_t language, int32_t displayType) {
     if (l->look.scale > 0) r.scaleX = r.scaleY = l->look.scale;
     if (!l->look.box.empty()) r.box = l->look.box;
     if (l->look.hasColor) r.Color(l->look.color);
+    if (l->look.hasAnchor) r.Anchor(l->look.anchor.x, l->look.anchor.y);
     return r;
 }
 
@@ -232,6 +233,7 @@ void relook(eng::Node* node, const Look& look, const eng::Vec2& offset) {
     } else if (look.hasColor) {
         node->setColor(look.color);
     }
+    if (look.hasAnchor) node->setAnchorPoint(look.anchor);
     if (look.hasAt && parent) node->setPosition(FractionOf(parent, look.at.x, look.at.y) + offset);
     if (look.scale > 0) node->setScale(look.scale);
 }

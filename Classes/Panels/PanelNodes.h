@@ -79,6 +79,8 @@ struct Look {
     Extent box;
     bool hasColor = false;
     eng::Color3B color;
+    bool hasAnchor = false;
+    eng::Vec2 anchor;
     bool refill = false;
 
     Look& Size(const Extent& s) { size = s; return *this; }
@@ -88,6 +90,7 @@ struct Look {
     Look& At(float fx, float fy) { hasAt = true; at = eng::Vec2(fx, fy); return *this; }
     Look& Scale(float s) { scale = s; return *this; }
     Look& Box(const Extent& b) { box = b; return *this; }
+    Look& Anchor(float x, float y) { hasAnchor = true; anchor = eng::Vec2(x, y); return *this; }
     Look& OnRefill() { refill = true; return *this; }
 };
 

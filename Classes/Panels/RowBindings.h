@@ -55,3 +55,10 @@ template <class States, class State>
 std::function<std::string(size_t)> TextOfRow(const States& states, std::string State::*field) {
     return [&states, field](size_t i) { return i < std::size(states) ? states[i].*field : std::string(); };
 }
+
+// The same for any field of the row's state: whether a node shows, its
+// picture, its look (a default value past the states).
+template <class States, class State, class T>
+std::function<T(size_t)> OfRow(const States& states, T State::*field) {
+    return [&states, field](size_t i) { return i < std::size(states) ? states[i].*field : T(); };
+}

@@ -27,6 +27,7 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "framework/Main/GameManager.h"
 #include "tests/game/Arena/LeagueFixture.h"
+#include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Arena/RankingTabMenuPanel.h"
 #include "Classes/Arena/ShowRankerDetailPanel.h"
 #include "Classes/Net/Messages/MessageIds.h"
@@ -212,7 +213,85 @@ eng::Node* childPage(eng::Node* scene) {
     return page;
 }
 
+// A ranking list of its own on the scene, shown, then given its answer:
+// bytes put at their offsets over a zeroed body of size.
+struct Put {
+    size_t at;
+    int64_t value;
+    size_t width;  // 0: value is the index of a name in the row's texts
+};
+eng::Node* answeredList(eng::Node* scene, RankingType type, int16_t subKey, uint16_t message, size_t size,
+                        const std::vector<Put>& puts, const std::vector<const char*>& names = {}) {
+    leagueTables();
+    RankingListPanel* list = MakeRankingList(type, subKey);
+    if (!list) return nullptr;
+    list->Init(scene);
+    list->ShowPanel();
+    std::vector<uint8_t> body(size, 0);
+    for (const Put& p : puts) {
+        if (p.width == 0) std::memcpy(&body[p.at], names[size_t(p.value)], std::strlen(names[size_t(p.value)]));
+        for (size_t i = 0; i < p.width; ++i) body[p.at + i] = uint8_t(uint64_t(p.value) >> (8 * i));
+    }
+    PacketBase p(message, body.data(), body.size());
+    list->ProcessPacket(&p);
+    return list;
+}
+
 const std::vector<HostSmokeRow> kArenaSmokeHosts = {
+    // Each answer family, and the value columns of the two-line types.
+    {"RankingListPanel", "pvp", [](eng::Node* scene) {
+         return answeredList(scene, RANKING_TYPE_PVP, 5, GameMessage::GetRankingListRes, 2498,
+                             {{0, 9, 1}, {1, 5, 2}, {3, 11, 8}, {3 + 8, 30, 4}, {3 + 12, 1250, 2}, {3 + 23, 0, 0},
+                              {52, 12, 8}, {52 + 8, 29, 4}, {52 + 12, 900, 2}, {52 + 23, 1, 0},
+                              {2453 + 16, 1320, 2}, {2478, 3, 8}},
+                             {"Aria", "Brann"});
+     },
+     {}, {}},
+    {"RankingListPanel", "tower", [](eng::Node* scene) {
+         return answeredList(scene, RANKING_TYPE_CHALLENGE_TOWER, 1, GameMessage::GetRankingListRes, 2498,
+                             {{0, 2, 1}, {1, 1, 2}, {3, 21, 8}, {3 + 8, 44, 4}, {3 + 15, 17, 2}, {3 + 23, 0, 0}},
+                             {"Cole"});
+     },
+     {}, {}},
+    {"RankingListPanel", "ranker_cut", [](eng::Node* scene) {
+         return answeredList(scene, RANKING_TYPE_RANKER_CUT, 0, GameMessage::GetRankingListRes, 2498,
+                             {{0, 8, 1}, {3, 31, 8}, {3 + 8, 50, 4}, {3 + 17, 340, 2}, {3 + 19, 75, 4}, {3 + 23, 0, 0}},
+                             {"Dena"});
+     },
+     {}, {}},
+    {"RankingListPanel", "boss", [](eng::Node* scene) {
+         return answeredList(scene, RANKING_TYPE_BOSS_CHALLENGE, 0, GameMessage::GetRankingListRes, 2498,
+                             {{0, 10, 1}, {3, 41, 8}, {3 + 8, 4321, 4}, {3 + 23, 0, 0}}, {"Eira"});
+     },
+     {}, {}},
+    {"RankingListPanel", "event", [](eng::Node* scene) {
+         return answeredList(scene, RANKING_TYPE_EVENT, 5, GameMessage::GetRankingListRes, 2498,
+                             {{0, 7, 1}, {1, 5, 2}, {3, 51, 8}, {3 + 8, 98765, 4}, {3 + 23, 0, 0}, {2478, 0, 8}},
+                             {"Finn"});
+     },
+     {}, {}},
+    // The group header, the last attacker and five ranks: icons, then numbers.
+    {"RankingListPanel", "raid", [](eng::Node* scene) {
+         std::vector<Put> puts = {{2, 2, 1}, {1703, 1, 1}, {1704, 0, 0}, {1703 + 26, 999, 8}, {1737, 5000, 8}};
+         for (size_t k = 0; k < 5; ++k) {
+             puts.push_back({3 + 34 * k, 1, 1});
+             puts.push_back({3 + 34 * k + 1, int64_t(k + 1), 0});
+             puts.push_back({3 + 34 * k + 26, int64_t(1000 * (5 - k)), 8});
+         }
+         return answeredList(scene, RANKING_TYPE_RAID, 3, GameMessage::GetRaidRankingListRes, 1749, puts,
+                             {"Last", "Gale", "Hild", "Ivo", "Jory", "Kai"});
+     },
+     {}, {}},
+    {"RankingListPanel", "guild", [](eng::Node* scene) {
+         return answeredList(scene, RANKING_TYPE_GUILD, 0, GameMessage::GetGuildRankingListRes, 18400,
+                             {{0, 0x99, 8}, {52, 0, 0}, {334, 1250, 8}}, {"Lanterns"});
+     },
+     {}, {}},
+    {"RankingListPanel", "mini_game", [](eng::Node* scene) {
+         return answeredList(scene, RANKING_TYPE_MINI_GAME, 1, GameMessage::GetMiniGameRankingListRes, 1513,
+                             {{2, 0, 0}, {1 + 26, 1500, 4}, {1501, 77, 4}, {1505, 7, 8}}, {"Lumi"});
+     },
+     {}, {}},
     {"DuelLeaguePanel", "answered", [](eng::Node* scene) -> eng::Node* {
          eng::Node* page = childPage<DuelLeaguePanel>(scene);
          std::vector<league_fixture::Entry> rows;

@@ -158,6 +158,28 @@ TEST_F(Vocabulary, ARowTakesTheLookItsStateGivesAtEachRefillAndKeepsWhatTheLookD
     EXPECT_FLOAT_EQ(FindNamed<eng::Label>(pool.At(1), "text")->fontSize(), 22);
 }
 
+TEST_F(Vocabulary, APoolRowsLookMovesItsAnchorBeforeItsPlace) {
+    // A header row centres the text its other rows start at their place.
+    RowPool pool;
+    pool.Build(2, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        LabelRow("", 20, {0.1f, 0.5f}, 1).Under(0).Anchor(0, 0.5f).Name("name")
+            .LookOf([](size_t i) { return i == 0 ? Look().Anchor(0.5f, 0.5f).At(0.5f, 0.5f) : Look(); }),
+    });
+    ASSERT_EQ(pool.Refill(2, {}), 2u);
+    const eng::Node* header = FindNamed(pool.At(0), "name");
+    const eng::Node* rank = FindNamed(pool.At(1), "name");
+    EXPECT_EQ(header->anchorPoint(), eng::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(header->position(), eng::Vec2(150, 30));
+    EXPECT_EQ(rank->anchorPoint(), eng::Vec2(0, 0.5f)) << "a look that says no anchor keeps the row's";
+    EXPECT_EQ(rank->position(), eng::Vec2(30, 30));
+
+    const NodeRow row = LabelRow("", 20, {0.1f, 0.5f}, 1).Anchor(0, 0.5f)
+        .Lang({TEXT_LANGUAGE_ENGLISH}, Look().Anchor(1, 0.5f));
+    EXPECT_EQ(InLanguage(row, TEXT_LANGUAGE_ENGLISH).anchor, eng::Vec2(1, 0.5f));
+    EXPECT_EQ(InLanguage(row, TEXT_LANGUAGE_KOREAN).anchor, eng::Vec2(0, 0.5f));
+}
+
 TEST_F(Vocabulary, APoolSetsUpEachRowAsItIsMadeWithItsIndex) {
     RowPool pool;
     pool.Build(5, {
@@ -282,6 +304,36 @@ TEST_F(Vocabulary, APoolRowsTextFollowsItsPanelsPerRowStateAndReadsNothingPastIt
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(1), "title")->text(), "Changed");
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(0), "title")->text(), "First");
 }
+TEST_F(Vocabulary, APoolRowsShownStatePictureAndLookFollowTheirFieldsAndDefaultPastThem) {
+    struct Place {
+        bool top = false;
+        std::string icon;
+        Look look;
+    };
+    std::vector<Place> places(2);
+    RowPool pool;
+    pool.Build(3, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        SpriteRow("icon_new.png", {0.1f, 0.5f}, 1).Under(0).Name("icon").Image(OfRow(places, &Place::icon))
+            .Shown(OfRow(places, &Place::top)).LookOf(OfRow(places, &Place::look)),
+    });
+    places = {{true, "ranking_icon1.png", Look().Scale(0.5f)}, {false, "ranking_icon2.png", Look()}};
+    ASSERT_EQ(pool.Refill(2, {}), 2u);
+    auto* first = FindNamed<eng::Sprite>(pool.At(0), "icon");
+    auto* second = FindNamed<eng::Sprite>(pool.At(1), "icon");
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->frameName(), "ranking_icon1.png");
+    EXPECT_FLOAT_EQ(first->scaleX(), 0.5f);
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(second->frameName(), "ranking_icon2.png");
+    EXPECT_FLOAT_EQ(second->scaleX(), 1) << "an empty look changes nothing";
+    places[1].top = true;
+    pool.Reapply(1);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(OfRow(places, &Place::top)(5)) << "past the states: the field's default";
+    EXPECT_EQ(OfRow(places, &Place::icon)(5), "");
+}
+
 TEST_F(Vocabulary, APoolRowsTaggedNodesCarryTheRowsIndexHoweverLateTheRowIsMade) {
     RowPool pool;
     pool.Build(3, {
