@@ -36,9 +36,9 @@ void SimpleGuildMemberListPanel::Init(eng::Node* host) {
         SpriteRow(Line().icon, {0.12f, 0.5f}, 100).Under(0).Scale(0.87f).Name("grade")
             .Image([this](size_t i) { return lines_[i].icon; }),
         LabelRow("", 25, {0.245f, 0.5f}, 100).Under(0).Font(TextManager::GetInstance()->GetCharacterNameFont())
-            .Looks(Plain().Anchor(0, 0.5f)).Name("name").Text(TextOfRow(lines_, &Line::name)),
+            .Looks(Plain().Anchor(0, 0.5f)).Name("name").Text(OfRow(lines_, &Line::name)),
         LabelRow("", 24, {0.93f, 0.5f}, 100).Under(0).Looks(Plain().Anchor(1, 0.5f)).Name("level")
-            .Text(TextOfRow(lines_, &Line::level)),
+            .Text(OfRow(lines_, &Line::level)),
     });
     rows_.Into(n.Get<eng::ui::ListView>("list"));
     rows_.Refill(rows_.Size(), nullptr);

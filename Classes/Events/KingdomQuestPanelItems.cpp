@@ -29,22 +29,22 @@ std::vector<NodeRow> itemRows(const std::string& mainCaption, const NodeRow::Act
     std::vector<NodeRow> rows;
     AddRow(rows, LayoutRow("guild_namebox.png", Points(835, 92), {0, 0}, 0));
     AddRow(rows, LabelRow("", 45, {0.05f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Outline().Name("rank")
-                     .Text(TextOfRow(texts, &ItemTexts::rank)));
+                     .Text(OfRow(texts, &ItemTexts::rank)));
     for (int r = 0; r < 3; ++r) {
         const std::string s = std::to_string(r + 1);
         const int box = AddRow(rows, SpriteRow("public_equipbox1.png", {kRewardX[r], 0.5f}, 100).Under(0).Scale(0.7f));
         AddRow(rows, SpriteRow("icon_guildpoint.png", {0.5f, 0.5f}, 100).Under(box).Name("icon" + s));
         AddRow(rows, LabelRow("", 20, {0.95f, 0.15f}, 100).Under(box).Anchor(1, 0.5f).Looks(Plain())
                          .Align(eng::TextHAlignment::RIGHT, kCentre).Name("amount" + s)
-                         .Text(TextOfRow(texts, kAmounts[r])));
+                         .Text(OfRow(texts, kAmounts[r])));
     }
     // An ongoing row centres its name and time above its progress bar.
     const eng::Vec2 anchor = ongoing ? eng::Vec2(0.5f, 0.5f) : eng::Vec2(0, 0.5f);
     AddRow(rows, LabelRow("", 21, {ongoing ? 0.615f : 0.39f, ongoing ? 0.8f : 0.7f}, 100).Under(0)
                      .Anchor(anchor.x, anchor.y).Color(255, 211, 161).Outline().Name("name")
-                     .Text(TextOfRow(texts, &ItemTexts::name)));
+                     .Text(OfRow(texts, &ItemTexts::name)));
     AddRow(rows, LabelRow("", 20, {ongoing ? 0.615f : 0.39f, ongoing ? 0.55f : 0.28f}, 100).Under(0)
-                     .Anchor(anchor.x, anchor.y).Looks(Plain()).Name("time").Text(TextOfRow(texts, &ItemTexts::time)));
+                     .Anchor(anchor.x, anchor.y).Looks(Plain()).Name("time").Text(OfRow(texts, &ItemTexts::time)));
     const bool english = englishLook();
     const int button = AddRow(rows, ButtonRow("public_button12.png", {english ? 0.927f : 0.925f, 0.5f}, 100, main)
                                         .Under(0).Disabled("public_button13.png")
@@ -52,7 +52,7 @@ std::vector<NodeRow> itemRows(const std::string& mainCaption, const NodeRow::Act
     NodeRow caption = LabelRow(mainCaption, 23, {0.5f, 0.5f}, 100).Under(button).Alias().Anchor(0.5f, 0.5f)
                           .Looks(Plain()).Align(eng::TextHAlignment::CENTER, kCentre).Name("mainLabel");
     // A card's caption is its alias; an ongoing row's follows its state.
-    if (ongoing) caption.Text(TextOfRow(texts, &ItemTexts::mainLabel));
+    if (ongoing) caption.Text(OfRow(texts, &ItemTexts::mainLabel));
     AddRow(rows, caption);
     return rows;
 }
@@ -70,9 +70,9 @@ int veilRows(std::vector<NodeRow>& rows, const std::string& name, bool tinted, c
 std::vector<NodeRow> CardRows(const NodeRow::Act& accept, const ItemsTexts& texts) {
     std::vector<NodeRow> rows = itemRows("COMMON_TEXT_ACCEPT", accept, false, texts);
     AddRow(rows, LabelRow("", 20, {0.62f, 0.7f}, 100).Under(0).Anchor(0, 0.5f).Looks(Plain())
-                     .Name("count").Text(TextOfRow(texts, &ItemTexts::count)));
+                     .Name("count").Text(OfRow(texts, &ItemTexts::count)));
     AddRow(rows, LabelRow("", 20, {0.62f, 0.28f}, 100).Under(0).Anchor(0, 0.5f).Looks(Plain())
-                     .Name("deadline").Text(TextOfRow(texts, &ItemTexts::deadline)));
+                     .Name("deadline").Text(OfRow(texts, &ItemTexts::deadline)));
     const int accepted = veilRows(rows, "accepted", true, texts, &ItemTexts::accepted);
     AddRow(rows, LabelRow("TEXT_KINGDOM_QUEST_ACCEPTED_NOTICE", 25, {0.5f, 0.5f}, 100).Under(accepted).Alias()
                      .Anchor(0.5f, 0.5f).Looks(Plain()));
@@ -81,12 +81,12 @@ std::vector<NodeRow> CardRows(const NodeRow::Act& accept, const ItemsTexts& text
                      .Anchor(0.5f, 0.5f).Color(248, 232, 189).Outline());
     const int lock = veilRows(rows, "lock", true, texts, &ItemTexts::locked);
     AddRow(rows, LabelRow("", 25, {0.5f, 0.5f}, 100).Under(lock).Anchor(0.5f, 0.5f).Looks(Plain())
-                     .Name("lockLabel").Text(TextOfRow(texts, &ItemTexts::lockLabel)));
+                     .Name("lockLabel").Text(OfRow(texts, &ItemTexts::lockLabel)));
     const int waiting = veilRows(rows, "waiting", false, texts, &ItemTexts::waiting);
     AddRow(rows, LabelRow("TEXT_KINGDOM_QUEST_EXPIRED_NOTICE", 20, {0.5f, 0.7f}, 100).Under(waiting).Alias()
                      .Anchor(0.5f, 0.5f).Color(255, 0, 0).Name("waitingNotice"));
     AddRow(rows, LabelRow("", 25, {0.5f, 0.35f}, 100).Under(waiting).Anchor(0.5f, 0.5f).Color(255, 255, 255)
-                     .Outline().Name("waitingCountdown").Text(TextOfRow(texts, &ItemTexts::waitingCountdown)));
+                     .Outline().Name("waitingCountdown").Text(OfRow(texts, &ItemTexts::waitingCountdown)));
     return rows;
 }
 
@@ -100,7 +100,7 @@ std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& 
                      .Anchor(0.5f, 0.5f).Looks(Plain()).Align(eng::TextHAlignment::CENTER, kCentre));
     AddRow(rows, SpriteRow("ingame_ruby.png", {0.22f, 0.28f}, 100).Under(button).Scale(0.45f));
     AddRow(rows, LabelRow("", 19, {0.38f, 0.28f}, 100).Under(button).Anchor(0, 0.5f).Looks(Plain())
-                     .Name("price").Text(TextOfRow(texts, &ItemTexts::price)));
+                     .Name("price").Text(OfRow(texts, &ItemTexts::price)));
     return rows;
 }
 

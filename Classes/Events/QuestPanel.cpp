@@ -107,10 +107,10 @@ void QuestListPage::BuildRows(int32_t repeatType, const std::function<void(int)>
         NineSliceRow("public_equipbox1.png", Points(69, 69), {0.075f, 0.5f}, 100).Under(0),
         SpriteRow("icon_guildpoint.png", {0.075f, 0.5f}, 100).Under(0).Name("icon"),
         LabelRow("", 16, {0.119f, 0.264f}, 100).Under(0).Anchor(1, 0.5f).Looks(Plain())
-            .Align(eng::TextHAlignment::RIGHT, centre).Name("amount").Text(TextOfRow(texts_, &RowTexts::amount)),
+            .Align(eng::TextHAlignment::RIGHT, centre).Name("amount").Text(OfRow(texts_, &RowTexts::amount)),
         NineSliceRow("pvp_line2.png", Points(7, 73), {0.152f, 0.5f}, 100).Under(0),
         LabelRow("", 24, {0.177f, 0.7f}, 100).Under(0).Anchor(0, 0.5f).Color(40, 40, 40).Name("name")
-            .Text(TextOfRow(texts_, &RowTexts::name)),
+            .Text(OfRow(texts_, &RowTexts::name)),
         NineSliceRow("pvp_line2.png", Points(7, 73), {0.842f, 0.5f}, 100).Under(0),
         ButtonRow("public_button12.png", {0.92f, 0.5f}, 100,
                   [onReward](eng::ui::Button* b) {
@@ -119,7 +119,7 @@ void QuestListPage::BuildRows(int32_t repeatType, const std::function<void(int)>
             .Under(0).Disabled("public_button13.png").Size(Points(82, 79)).Name("reward"),
         LabelRow("RECEIVE_REWARD", 23, {0.5f, 0.5f}, 100).Under(7).Alias().Looks(Plain())
             .Align(eng::TextHAlignment::CENTER, centre).Name("rewardLabel")
-            .Lang(qb::shortCaptionLanguages(), Look().FontSize(15.5f)).Text(TextOfRow(texts_, &RowTexts::rewardLabel)),
+            .Lang(qb::shortCaptionLanguages(), Look().FontSize(15.5f)).Text(OfRow(texts_, &RowTexts::rewardLabel)),
     });
     // Before the first fill a row shows its table row's reward and name.
     texts_.assign(rows_.Size(), RowTexts{});

@@ -1,7 +1,8 @@
 // What fills a built node from its panel's state: its text, whether it shows,
 // its picture, whether it takes touches, its look. A row says it (.Text(...),
-// .Shown(...), .Image(...), .Enabled(...), .LookOf(...)); the panel (or the row pool) applies them again on every
-// refresh, so a panel never looks its nodes up to fill them.
+// .Shown(...), .Image(...), .Enabled(...), .LookOf(...)); the panel (or the
+// row pool) applies them again on every refresh, so a panel never looks its
+// nodes up to fill them.
 #pragma once
 
 #include <cstddef>
@@ -49,15 +50,9 @@ inline void SetShown(eng::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
-// A pool row's text from its panel's per-row states (a vector or an array
-// the panel keeps): field of the row's state, "" past the states.
-template <class States, class State>
-std::function<std::string(size_t)> TextOfRow(const States& states, std::string State::*field) {
-    return [&states, field](size_t i) { return i < std::size(states) ? states[i].*field : std::string(); };
-}
-
-// The same for any field of the row's state: whether a node shows, its
-// picture, its look (a default value past the states).
+// A pool row's field from its panel's per-row states (a vector or an array
+// the panel keeps): its text, whether a node shows, its picture, its look;
+// the field's empty value ("" for a text) past the states.
 template <class States, class State, class T>
 std::function<T(size_t)> OfRow(const States& states, T State::*field) {
     return [&states, field](size_t i) { return i < std::size(states) ? states[i].*field : T(); };

@@ -63,8 +63,8 @@ void ChallengeTowerSweepResultPanel::Init(eng::Node* parent) {
     }, this);
     rootNode = n[kRoot];
     std::vector<NodeRow> line = RewardLineRows("mail_box.png", "transparent_10x10.png", "value", 1);
-    line[3].Text(TextOfRow(lines_, &Line::name));
-    line[4].Text(TextOfRow(lines_, &Line::value));
+    line[3].Text(OfRow(lines_, &Line::name));
+    line[4].Text(OfRow(lines_, &Line::value));
     rows_.Build(kRows, line);
     rows_.Into(n.Get<eng::ui::ListView>("list"));
     rows_.Refill(0, nullptr);

@@ -91,11 +91,11 @@ void MailListPanel::Init(eng::Node* parent) {
         SpriteRow("public_equipbox1.png", {0.12f, 0.5f}, kWidgetZ).Under(0).Name("iconFrame"),
         SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, kWidgetZ).Under(1).Name("icon"),
         LabelRow("", 23, {0.25f, 0.78f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Outline().Name("title")
-            .Text(TextOfRow(rowTexts_, &RowTexts::title)),
+            .Text(OfRow(rowTexts_, &RowTexts::title)),
         LabelRow("", 21, {0.25f, 0.5f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Color(240, 215, 183)
-            .Outline().Name("message").Text(TextOfRow(rowTexts_, &RowTexts::message)),
+            .Outline().Name("message").Text(OfRow(rowTexts_, &RowTexts::message)),
         LabelRow("", 21, {0.25f, 0.22f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Color(240, 215, 183)
-            .Outline().Name("count").Text(TextOfRow(rowTexts_, &RowTexts::count)),
+            .Outline().Name("count").Text(OfRow(rowTexts_, &RowTexts::count)),
         // The click is the receive's own: a touch the tab ignores plays none.
         ButtonRow("public_button2.png", {0.85f, 0.63f}, kWidgetZ, [this](eng::ui::Button* b) {
             const int row = b->tag();
@@ -104,7 +104,7 @@ void MailListPanel::Init(eng::Node* parent) {
         LabelRow("RECEIVE_REWARD", 23, {0.5f, 0.5f}, kWidgetZ).Under(6).Alias().Anchor(0.5f, 0.5f).Outline()
             .Name("receiveLabel"),
         LabelRow("3000-01-01", leftTimeSize, {0.85f, 0.22f}, kWidgetZ).Under(0).Anchor(0.5f, 0.5f).Outline()
-            .Name("leftTime").Text(TextOfRow(rowTexts_, &RowTexts::leftTime)),
+            .Name("leftTime").Text(OfRow(rowTexts_, &RowTexts::leftTime)),
     });
     // The rows are made as mails fill them (a row's receive button learns its
     // row then): a mailbox of a few mails costs a few rows.

@@ -54,7 +54,7 @@ void EnhancementResultPanel::Init(eng::Node* parent) {
     rows_.Build(kRowCount, {
         LayoutRow("public_window01sub.png", Points(510, 50), {0, 0}, 0),
         LabelRow("", 23, {0.5f, 0.5f}, 0).Under(0).Outline().Align(centre, eng::TextVAlignment::CENTER).Name("text")
-            .Text(TextOfRow(lines_, &Line::text))
+            .Text(OfRow(lines_, &Line::text))
             .LookOf([this](size_t i) { return i < lines_.size() ? lines_[i].look : Look(); }),
     });
     rows_.Into(n.Get<eng::ui::ListView>("list"));

@@ -292,7 +292,7 @@ TEST_F(Vocabulary, APoolRowsTextFollowsItsPanelsPerRowStateAndReadsNothingPastIt
     RowPool pool;
     pool.Build(3, {
         LayoutRow("", Points(300, 60), {0, 0}, 0),
-        LabelRow("old", 20, {0.5f, 0.5f}, 1).Under(0).Name("title").Text(TextOfRow(mails, &Mail::title)),
+        LabelRow("old", 20, {0.5f, 0.5f}, 1).Under(0).Name("title").Text(OfRow(mails, &Mail::title)),
     });
     mails = {{"First"}, {"Second"}};  // the states replaced after the build are the ones read
     ASSERT_EQ(pool.Refill(3, {}), 3u);
