@@ -203,10 +203,12 @@ void CharacterCostumePanel::buildRightFrame(eng::Node* right) {
     AddRow(rows, LabelRow("", 21, {0.88f, lang == TEXT_LANGUAGE_KOREAN ? 0.5f : 0.53f}, kWidgetZ).Under(coin)
                      .Anchor(1, 0.5f).Text([this](size_t) { return coinCount_; }).Name("coinCount"));
     AddRow(rows, ButtonRow("transparent_10x10.png", {0.1f, 0.5f}, kZ, [this](eng::ui::Button*) { closeAbility(); })
-                     .Size(Points(1280, 700)).Hidden().Keep(closeCatcher_).Name("closeCatcher"));
+                     .Size(Points(1280, 700)).Hidden().Name("closeCatcher")
+                     .Shown([this](size_t) { return openAbilityCell_ >= 0; })
+                     .Enabled([this](size_t) { return openAbilityCell_ >= 0; }));
     BuiltNodes n = BuildNodes(right, rows, this);
     for (int i = 0; i < kGradeTabCount; ++i) gradeLabels_[i] = n.Get<eng::Label>("gradeTabLabel" + std::to_string(i));
-    if (closeCatcher_) closeCatcher_->setEnabled(false);
+    if (auto* catcher = n.Get<eng::ui::Button>("closeCatcher")) catcher->setEnabled(false);
 
     grid_ = eng::ui::ScrollView::create();
     if (!grid_) return;
@@ -274,7 +276,8 @@ void CharacterCostumePanel::buildCell(eng::Node* inner, size_t i, float innerHei
         LabelRow("RANKING_USER_DETAIL", 23, {0.5f, 0.5f}, kWidgetZ).Under(kDetail).Alias().Anchor(0.5f, 0.5f)
             .Outline(),
         ButtonRow("skin_buttonon.png", {0.7f, 0.15f}, kWidgetZ, [this](eng::ui::Button* b) { wear(int16_t(b->tag())); })
-            .Under(kCell).Pressed("skin_buttonon.png").Size(Points(72, 49)).Tag(0).Name("wear"),
+            .Under(kCell).Pressed("skin_buttonon.png").Size(Points(72, 49)).Tag(0).Name("wear")
+            .Enabled([&v](size_t) { return v.held; }),
         NineSliceRow("skin_buttonoff.png", Points(72, 49), {0.5f, 0.5f}, kWidgetZ).Under(kWear).Hidden()
             .Name("wearOff").Shown([&v](size_t) { return v.worn; }),
         LabelRow("TEXT_EQUIP", 23, {0.49f, 0.5f}, kWidgetZ).Under(kWear).Alias().Anchor(0.5f, 0.5f).Outline()
@@ -440,10 +443,7 @@ void CharacterCostumePanel::fillCell(size_t n) {
 void CharacterCostumePanel::closeAbilityOnRefill() {
     if (openAbilityCell_ < 0) return;
     openAbilityCell_ = -1;
-    if (closeCatcher_) {
-        closeCatcher_->setVisible(false);
-        closeCatcher_->setEnabled(false);
-    }
+    Refresh();
 }
 
 void CharacterCostumePanel::fillHeld(CostumeCell& c, const ListTotalCostume& e) {
@@ -456,10 +456,7 @@ void CharacterCostumePanel::fillHeld(CostumeCell& c, const ListTotalCostume& e) 
     }
     c.view.held = true;
     c.view.name = text(row->nameAlias);
-    if (c.wearButton) {
-        c.wearButton->setEnabled(true);
-        c.wearButton->setTag(e.dataId);
-    }
+    if (c.wearButton) c.wearButton->setTag(e.dataId);
     if (c.detailButton) c.detailButton->setVisible(true);
     c.view.abilityOpen = false;
     c.view.worn = e.dataId == wornCostumeId_;
@@ -475,10 +472,7 @@ void CharacterCostumePanel::fillLocked(CostumeCell& c, const ListTotalCostume& e
         c.lockedIcon->setScale(0.7f);
         c.lockedIcon->setOpacity(99);
     }
-    if (c.wearButton) {
-        c.wearButton->setEnabled(false);
-        c.wearButton->setTag(e.dataId);
-    }
+    if (c.wearButton) c.wearButton->setTag(e.dataId);
     c.view.worn = false;
     if (c.detailButton) c.detailButton->setTag(n);
 }
@@ -496,10 +490,7 @@ void CharacterCostumePanel::openAbility(int n) {
     c.Show();
     openAbilityCell_ = int16_t(n);
     updateSelectedCostumeAbility(n, c.wearButton ? c.wearButton->tag() : 0);
-    if (closeCatcher_) {
-        closeCatcher_->setVisible(true);
-        closeCatcher_->setEnabled(true);
-    }
+    Refresh();
 }
 
 void CharacterCostumePanel::closeAbility() {
@@ -510,10 +501,7 @@ void CharacterCostumePanel::closeAbility() {
         c.Show();
     }
     openAbilityCell_ = -1;
-    if (closeCatcher_) {
-        closeCatcher_->setVisible(false);
-        closeCatcher_->setEnabled(false);
-    }
+    Refresh();
 }
 
 void CharacterCostumePanel::wear(int16_t dataId) {

@@ -125,5 +125,4 @@ private:
     std::string nickname_, level_, exp_, coinCount_, ownedCount_, sortText_;
     std::string bonusNames_[kBonusPairs], bonusValues_[kBonusPairs];
     size_t bonusShown_ = 0;
-    eng::ui::Button* closeCatcher_ = nullptr;
 };
