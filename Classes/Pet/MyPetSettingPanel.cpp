@@ -118,15 +118,15 @@ void MyPetSettingPanel::Init(eng::Node* parent) {
                      .Align(eng::TextHAlignment::CENTER).Name("gold").Text([this] { return view_.gold; }));
     const int up = AddRow(rows, ButtonRow("public_button5.png", {0.27f, 0.07f}, 0,
                                           [this](eng::ui::Button*) { levelUpTouched(); })
-                                    .Under(kWindow).Size(Points(132, 52)).Sound(Click::Popup).Keep(levelUp_)
-                                    .Name("levelUp"));
+                                    .Under(kWindow).Size(Points(132, 52)).Sound(Click::Popup).Name("levelUp")
+                                    .Enabled([this] { return view_.levelUpOn; }));
     AddRow(rows, LabelRow("TEXT_LEVELUP", 20, {0.5f, 0.5f}, 0).Under(up).Alias().Color(255, 255, 255).Outline()
                      .Align(eng::TextHAlignment::CENTER).Name("levelUpLabel")
                      .Text([this] { return view_.levelUp; }));
     const int with = AddRow(rows, ButtonRow("public_button9.png", {0.73f, 0.07f}, 0,
                                             [this](eng::ui::Button*) { accompanyTouched(); })
-                                      .Under(kWindow).Size(Points(132, 52)).Sound(Click::Popup).Keep(accompany_)
-                                      .Name("accompany"));
+                                      .Under(kWindow).Size(Points(132, 52)).Sound(Click::Popup).Name("accompany")
+                                      .Enabled([this] { return view_.accompanyOn; }));
     AddRow(rows, LabelRow("MYPET_COMPANY", 20, {0.5f, 0.5f}, 0).Under(with).Alias().Color(255, 255, 255).Outline()
                      .Align(eng::TextHAlignment::CENTER).Keep(accompanyLabel_).Name("accompanyLabel")
                      .Text([this] { return view_.accompany; }));
@@ -167,8 +167,7 @@ void MyPetSettingPanel::clearPanel() {
     view_.pieces = "0/0";
     percent_ = 0;
     if (bar_) bar_->SetBarPercentage(0);
-    if (levelUp_) levelUp_->setEnabled(false);
-    if (accompany_) accompany_->setEnabled(false);
+    view_.levelUpOn = view_.accompanyOn = false;
 }
 
 void MyPetSettingPanel::UpdatePanelByDataId(int16_t dataId) {
@@ -228,13 +227,13 @@ void MyPetSettingPanel::fillPanel(int16_t dataId) {
         percent_ = 0;
     }
     if (bar_) bar_->SetBarPercentage(float(percent_));
-    if (accompany_) accompany_->setEnabled(level >= 1);
+    view_.accompanyOn = level >= 1;
     if (accompanyLabel_) {
         const bool with = accompanies == 1;
         view_.accompany = ps::text(with ? "MYPET_DECOMPANY" : "MYPET_COMPANY");
         accompanyLabel_->setTextColor(with ? eng::Color4B(214, 219, 223, 255) : eng::Color4B(255, 215, 0, 255));
     }
-    if (levelUp_) levelUp_->setEnabled(percent_ == 100 && level != ps::kTopLevel);
+    view_.levelUpOn = percent_ == 100 && level != ps::kTopLevel;
     view_.levelUp = ps::text(level == 0 ? "MYPET_SUMMONS" : "TEXT_LEVELUP");
 }
 

@@ -50,13 +50,11 @@ private:
         std::string name, potionCount, gold, pieces, levelUp, accompany;
         std::string abilityNames[kAbilityRows], abilityValues[kAbilityRows];
         std::string icon = "transparent_10x10.png", potionIcon = "transparent_10x10.png";
-        bool iconShown = true, potionShown = true;
+        bool iconShown = true, potionShown = true, levelUpOn = false, accompanyOn = false;
     };
     View view_;
     eng::Label* name_ = nullptr;
     std::unique_ptr<ProgressBarWidget> bar_;
-    eng::ui::Button* levelUp_ = nullptr;
-    eng::ui::Button* accompany_ = nullptr;
     eng::Label* accompanyLabel_ = nullptr;
     int16_t selected_ = 0;
     int32_t accompanies_ = 0;
