@@ -121,7 +121,7 @@ void OfflineRewardPanel::Init(eng::Node* parent) {
                                          upgradeTouched();
                                      }).Under(window).Sound(Click::Popup)
                                          .Lang(japanese, Look().Size(Points(150, 54)).At(0.8f, 0.0828f))
-                                         .Name("upgrade"));
+                                         .Name("upgrade").Enabled([this] { return view_.upgradeOn; }));
     AddRow(rows, LabelRow("COMMON_TEXT_UPGRADE", 18, {0.49f, 0.5f}, 100).Under(upgrade).Alias()
                      .Looks(Plain()).Lang(japanese, Look().At(0.5f, 0.5f))
                      .Lang(chinese, Look().FontSize(19.5f)).Name("upgradeLabel"));
@@ -175,14 +175,13 @@ void OfflineRewardPanel::UpdateUi(float) {
         v.costShown = cost;
         v.limitShown = limit;
     };
-    auto* upgrade = Named<eng::ui::Button>("upgrade");
     if (level < kLastLevel) {
         next(*d, n + 1);
         costs(true, false, true, false);
         // The power entry n is the scale to the power n + 1.
         goldCost_ = WholeTowardZero(float(d->baseUpgradePrice) * d->upgradePriceScale[size_t(level)]);
         v.cost = TextFormat::Format("%sG", Util::numberToCurrency(goldCost_));
-        if (upgrade) upgrade->setEnabled(goldCost_ <= user->GetGold());
+        v.upgradeOn = goldCost_ <= user->GetGold();
     } else if (const ScarecrowData* x = GetScarecrowData(*tables, d->nextDataId)) {
         next(*x, 0);
         const bool limited = user->GetUserLevel() < x->availableUserLevel;
@@ -195,11 +194,11 @@ void OfflineRewardPanel::UpdateUi(float) {
             v.cost = Util::numberToCurrency(x->purchasePrice);
             rubyCost_ = x->purchasePrice;
         }
-        if (upgrade) upgrade->setEnabled(x->purchasePrice <= user->GetRuby() && !limited);
+        v.upgradeOn = x->purchasePrice <= user->GetRuby() && !limited;
     } else {
         v.nextShown = false;
         costs(false, false, false, false);
-        if (upgrade) upgrade->setEnabled(false);
+        v.upgradeOn = false;
     }
     v.coveredTime = TextFormat::Format(tm->GetTextData("OFFLINE_REWARD_CURRENT_TIME"), int(coveredTime_));
     v.gold = TextFormat::Format("+%lld", (long long)collectedGold_);

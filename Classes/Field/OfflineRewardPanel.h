@@ -39,6 +39,7 @@ private:
         std::string now[3], next[3];  // gold, exp, time
         std::string cost, levelLimit;
         bool nextShown = true, goldCost = true, rubyCost = true, costShown = true, limitShown = true;
+        bool upgradeOn = true;
     };
     View view_;
 
