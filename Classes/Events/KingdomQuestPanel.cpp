@@ -240,7 +240,7 @@ void KingdomQuestPanel::updateQuestList() {
             const Mission* m = missions->GetByIndex(MISSION_REPEAT_KINGDOM, j);
             taken = m && m->GetDataId() == quest->missionId;
         }
-        if (auto* accept = FindNamed<eng::ui::Button>(item, "main")) accept->setEnabled(!taken);
+        texts.mainOn = !taken;
         texts.accepted = taken;
     }
 }
@@ -286,13 +286,12 @@ void KingdomQuestPanel::refreshCards() {
             continue;
         }
         texts.deadline = TextFormat::Format("%s %s", castle_reads::text("TEXT_QUEST_DEADLINE"), GameLogic::GetTimeInfo(left));
-        auto* accept = FindNamed<eng::ui::Button>(item, "main");
         if (left == 0) {
-            if (accept) accept->setEnabled(false);
+            texts.mainOn = false;
             if (!texts.accepted) texts.expired = true;
         } else {
             texts.expired = false;
-            if (accept) accept->setEnabled(!texts.accepted);
+            texts.mainOn = !texts.accepted;
         }
     }
 }

@@ -48,7 +48,8 @@ std::vector<NodeRow> itemRows(const std::string& mainCaption, const NodeRow::Act
     const bool english = englishLook();
     const int button = AddRow(rows, ButtonRow("public_button12.png", {english ? 0.927f : 0.925f, 0.5f}, 100, main)
                                         .Under(0).Disabled("public_button13.png")
-                                        .Size(Points(english ? 120 : 110, 70)).Name("main"));
+                                        .Size(Points(english ? 120 : 110, 70)).Name("main")
+                                        .Enabled(OfRow(texts, &ItemTexts::mainOn)));
     NodeRow caption = LabelRow(mainCaption, 23, {0.5f, 0.5f}, 100).Under(button).Alias().Anchor(0.5f, 0.5f)
                           .Looks(Plain()).Align(eng::TextHAlignment::CENTER, kCentre).Name("mainLabel");
     // A card's caption is its alias; an ongoing row's follows its state.
@@ -95,7 +96,8 @@ std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& 
     const bool english = englishLook();
     const int button = AddRow(rows, ButtonRow("public_button12.png", {english ? 0.927f : 0.925f, 0.5f}, 100, completeNow)
                                         .Under(0).Disabled("public_button13.png")
-                                        .Size(Points(english ? 120 : 110, 70)).Hidden().Name("complete"));
+                                        .Size(Points(english ? 120 : 110, 70)).Hidden().Name("complete")
+                                        .Enabled(OfRow(texts, &ItemTexts::completeOn)));
     AddRow(rows, LabelRow("TEXT_COMPLETE_IMMEDIATELY", english ? 18 : 20, {0.5f, 0.7f}, 100).Under(button).Alias()
                      .Anchor(0.5f, 0.5f).Looks(Plain()).Align(eng::TextHAlignment::CENTER, kCentre));
     AddRow(rows, SpriteRow("ingame_ruby.png", {0.22f, 0.28f}, 100).Under(button).Scale(0.45f));

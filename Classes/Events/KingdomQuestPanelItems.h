@@ -15,13 +15,14 @@ namespace kingdom_quest_items {
 
 constexpr float kMessageSeconds = 0.85f;
 
-// What an item's labels show and which veils lie over a card; the panel
-// keeps one per item and the item's rows are bound to it (an ongoing row's
-// "mainLabel" and "price" too).
+// What an item's labels show, which veils lie over a card and which buttons
+// take touches; the panel keeps one per item and the item's rows are bound
+// to it (an ongoing row's "mainLabel" and "price" too).
 struct ItemTexts {
     std::string rank, amount1, amount2, amount3, name, time, count, deadline, lockLabel, waitingCountdown, mainLabel,
         price;
     bool accepted = false, expired = false, locked = false, waiting = false;
+    bool mainOn = true, completeOn = true;
 };
 // The items' texts by pool index.
 using ItemsTexts = std::vector<ItemTexts>;

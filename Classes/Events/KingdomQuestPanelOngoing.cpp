@@ -112,7 +112,7 @@ void KingdomQuestPanel::updateOngoingList() {
             bar->SetBarPercentage(ko::progressPercent(count, target));
             bar->SetBarText(TextFormat::Format("%d/%d", count, target));
         }
-        if (auto* claim = FindNamed<eng::ui::Button>(row, "main")) claim->setEnabled(look.claimEnabled);
+        texts.mainOn = look.claimEnabled;
         texts.mainLabel = castle_reads::text(look.caption);
         if (auto* caption = FindNamed<eng::Label>(row, "mainLabel")) caption->setTextColor(*look.captionColour);
         if (eng::Node* time = FindNamed(row, "time")) time->setVisible(look.timeShown);
@@ -121,7 +121,7 @@ void KingdomQuestPanel::updateOngoingList() {
             // Finished, claimable or failed: no countdown and no purchase.
             state.secondsLeft = -1;
             if (complete) {
-                complete->setEnabled(false);
+                texts.completeOn = false;
                 complete->setVisible(false);
             }
             continue;
@@ -132,10 +132,10 @@ void KingdomQuestPanel::updateOngoingList() {
         if (state.price <= 0) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid complete cost: %lld", LOG_SRC,
                        static_cast<long long>(state.price));
-            complete->setEnabled(false);
+            texts.completeOn = false;
             continue;
         }
-        complete->setEnabled(true);
+        texts.completeOn = true;
         texts.price = TextFormat::Format("%lld", static_cast<long long>(state.price));
     }
 }
