@@ -142,6 +142,7 @@ void CraftPanel::Init(eng::Node* parent) {
                      .Looks(Plain()));
     const int craft =
         craft_core::AddCraftButton(rows, right, 0.077f, "craftButton", [this](eng::ui::Button*) { TouchCraft(); });
+    rows[size_t(craft)].Enabled([this] { return craftOn_; });
     BuiltNodes n = BuildNodes(this, rows, this);
     eng::Node* root = n[size_t(frame.content)];
     eng::Node* rightWindow = n[size_t(right)];
@@ -177,7 +178,7 @@ void CraftPanel::Init(eng::Node* parent) {
         ButtonRow("public_plus1.png", {0.98f, 0.5f}, 100, [this](eng::ui::Button*) { TouchPlus(); }).Under(0)
             .Scale(0.9f).Sound(Click::None).Name("plus"),
         ButtonRow("public_button14.png", {1.348f, 0.5f}, 100, [this](eng::ui::Button*) { TouchMax(); }).Under(0)
-            .Scale(0.65f).Sound(Click::None).Name("max"),
+            .Scale(0.65f).Sound(Click::None).Name("max").Enabled([this] { return maxOn_; }),
         LabelRow("Max", 25, {0.5f, 0.5f}, 100).Under(5).Anchor(0.5f, 0.5f).Align(centre, middle)
             .Looks(Plain()),
     }, this);
@@ -287,16 +288,17 @@ void CraftPanel::updateSelected() {
 
 void CraftPanel::showCost(int64_t cost, bool enough) {
     if (gold_) gold_->setText(TextFormat::Format("%s G", Util::numberToCurrency(cost)));
-    if (craft_) craft_->setEnabled(enough && craft_core::PlayerGold() >= cost);
-    if (max_) max_->setEnabled(true);
+    craftOn_ = enough && craft_core::PlayerGold() >= cost;
+    maxOn_ = true;
+    Refresh();
 }
 
 // A tab without a recipe: nothing to make.
 void CraftPanel::showEmptyDetail() {
     grid_.Clear();
     if (gold_) gold_->setText("");
-    if (craft_) craft_->setEnabled(false);
-    if (max_) max_->setEnabled(false);
+    craftOn_ = maxOn_ = false;
+    Refresh();
 }
 
 void CraftPanel::updateDetail() {

@@ -121,4 +121,6 @@ private:
     eng::Node* countFrame_ = nullptr;
     eng::Label* count_ = nullptr;
     eng::ui::Button* max_ = nullptr;
+    // Whether the craft and max buttons take touches, laid on by Refresh().
+    bool craftOn_ = true, maxOn_ = true;
 };

@@ -79,6 +79,7 @@ void CraftRecipePage::Init(eng::Node* parent) {
                      .Outline().Name("title"));
     const int exchange = craft_core::AddCraftButton(rows, right, 0.079f, "exchange",
                                                     [this](eng::ui::Button*) { TouchExchange(); });
+    rows[size_t(exchange)].Enabled([this] { return exchangeOn_; });
     BuiltNodes n = BuildNodes(this, rows, this);
     eng::Node* root = n[size_t(frame.content)];
     eng::Node* leftWindow = n[size_t(left)];
@@ -308,14 +309,16 @@ void CraftRecipePage::updateDetail() {
         // Nothing to make on this tab.
         grid_.Clear();
         if (gold_) gold_->setText("");
-        if (exchange_) exchange_->setEnabled(false);
+        exchangeOn_ = false;
+        Refresh();
         return;
     }
     const CraftData* row = craft_core::RecipeAt(e->craftIndex);
     if (!row) return;
     const bool enough = grid_.Fill(*row, 1);
     if (gold_) gold_->setText(TextFormat::Format("%s G", Util::numberToCurrency(row->costGold)));
-    if (exchange_) exchange_->setEnabled(enough);
+    exchangeOn_ = enough;
+    Refresh();
 }
 
 void CraftRecipePage::selectTab(int32_t tab) {

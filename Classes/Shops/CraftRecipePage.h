@@ -122,4 +122,5 @@ private:
     CraftMaterialGrid grid_;
     eng::Label* gold_ = nullptr;
     eng::ui::Button* exchange_ = nullptr;
+    bool exchangeOn_ = true;  // laid on the exchange button by Refresh()
 };
