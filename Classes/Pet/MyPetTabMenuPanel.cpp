@@ -91,17 +91,11 @@ void MyPetTabMenuPanel::Init(eng::Node* parent) {
                      .Under(kWindow).Alias().Color(255, 181, 0).Outline(eng::Color4B(142, 77, 9, 255), 1)
                      .Name("title"));
     if (const GroceryData* coin = ptm::grocery(kPetCoin)) {
-        std::vector<NodeRow> box = ptm::countBox(*coin, 0.11f, 0.12f, 0.7f, "petCoins");
-        box.front().Under(kWindow);
-        for (size_t i = 1; i < box.size(); ++i) box[i].Under(int(rows.size()));
-        rows.insert(rows.end(), box.begin(), box.end());
+        AddRows(rows, ptm::countBox(*coin, 0.11f, 0.12f, 0.7f, "petCoins"), kWindow);
     }
     const CommonRuleData* r = CurrentCommonRules();
     if (const GroceryData* event = r && r->shop_event_item_visible ? ptm::grocery(ptm::eventItemId()) : nullptr) {
-        std::vector<NodeRow> box = ptm::countBox(*event, 0.2f, 0.08f, 0.6f, "eventItems");
-        box.front().Under(kWindow);
-        for (size_t i = 1; i < box.size(); ++i) box[i].Under(int(rows.size()));
-        rows.insert(rows.end(), box.begin(), box.end());
+        AddRows(rows, ptm::countBox(*event, 0.2f, 0.08f, 0.6f, "eventItems"), kWindow);
     }
     const BuiltNodes n = BuildNodes(this, rows, this);
     eng::Node* window = n[kWindow];
