@@ -86,7 +86,8 @@ void RankerCutTargetPanel::Init(eng::Node* parent) {
                                                  changeDifficulty(FieldDifficulty(sender->tag()));
                                              })
                                        .Under(targetFrame).Pressed("public_button6.png").Disabled("public_button6.png")
-                                       .Tag(d).Name("difficulty" + std::to_string(d)));
+                                       .Tag(d).Name("difficulty" + std::to_string(d))
+                                       .Enabled([this, d] { return d != selected_; }));
         AddRow(rows, LabelRow(TextFormat::Format("%s_%d", "FIELD_DIFFICULTY", d), 20, {0.5f, 0.5f}, 1).Under(b)
                          .Alias().Color(rc::kButtonText).Outline());
     }
@@ -106,7 +107,7 @@ void RankerCutTargetPanel::Init(eng::Node* parent) {
                  }).Under(backdrop).Sound(Click::Popup).Keep(deckSetting_).Name("deckSetting"));
     const int startButton =
         AddRow(rows, ButtonRow("pvplobby_start.png", {0.5f, 0.155f}, 20, [this](eng::ui::Button*) { start(); })
-                         .Under(backdrop).Sound(Click::None).Keep(start_).Name("start"));
+                         .Under(backdrop).Sound(Click::None).Name("start").Enabled([this] { return startOn_; }));
     const int plate =
         AddRow(rows, NineSliceRow("character_window.png", Points(115, 31), {0.5f, 0.8f}, 1).Under(startButton));
     AddRow(rows, LabelRow("DUEL_BATTLE_START", 21, {0.5f, 0.4f}, 1).Under(startButton).Alias().Looks(Plain()));
@@ -116,17 +117,12 @@ void RankerCutTargetPanel::Init(eng::Node* parent) {
     rootNode = n[size_t(backdrop)];
     player_.Bind(n[size_t(playerFrame)], "playerSlot");
     target_.Bind(n[size_t(targetFrame)], "targetSlot");
-    for (int d = 0; d < 3; ++d) difficulties_[d] = n.Get<eng::ui::Button>("difficulty" + std::to_string(d + 1));
     if (player_.frame) {
         player_.figure = std::make_unique<UiCreature>();
         player_.figure->Init(player_.frame, FractionOf(player_.frame, 0.5f, 0.4f), 0.57f, true, 100);
     }
     changeDifficulty(FieldDifficulty(selected_));
     HidePanel(false);
-}
-
-eng::ui::Button* RankerCutTargetPanel::DifficultyButton(int difficulty) const {
-    return difficulty >= 1 && difficulty <= 3 ? difficulties_[difficulty - 1] : nullptr;
 }
 
 void RankerCutTargetPanel::ShowPanel() {
@@ -152,9 +148,6 @@ int16_t RankerCutTargetPanel::getPotionCount(FieldDifficulty difficulty) const {
 
 void RankerCutTargetPanel::changeDifficulty(FieldDifficulty difficulty) {
     selected_ = int8_t(difficulty);
-    for (eng::ui::Button* b : difficulties_)
-        if (b) b->setEnabled(true);
-    if (eng::ui::Button* b = DifficultyButton(difficulty)) b->setEnabled(false);
     updateTarget();
     updateEntranceQuota();
 }
@@ -175,8 +168,8 @@ void RankerCutTargetPanel::updateEntranceQuota() {
     if (!quota) return;
     const int16_t max = quota->GetData() ? quota->GetData()->quota : int16_t(0);
     quota_ = TextFormat::Format("%s : %d/%d", rc::text("TOWER_REMAINED_QUOTA"), quota->GetRemaining(), max);
+    startOn_ = quota->GetRemaining() >= 1;
     Refresh();
-    if (start_) start_->setEnabled(quota->GetRemaining() >= 1);
 }
 
 void RankerCutTargetPanel::UpdateUi(float) {

@@ -47,15 +47,14 @@ public:
 
     FieldDifficulty SelectedDifficulty() const { return FieldDifficulty(selected_); }
     const RankerCutWindow& Window(int i) const { return i == 0 ? player_ : target_; }
-    eng::ui::Button* DifficultyButton(int difficulty) const;
 
 private:
     std::string quota_ = "a/a";
     std::string playerName_, targetTitle_;
     eng::ui::Button* deckSetting_ = nullptr;
-    eng::ui::Button* start_ = nullptr;
+    // Whether the start takes touches: a quota left, or as it was without a quota record.
+    bool startOn_ = true;
     RankerCutWindow player_;
     RankerCutWindow target_;
-    eng::ui::Button* difficulties_[3] = {};
     int8_t selected_ = FIELD_DIFFICULTY_NORMAL;
 };

@@ -185,7 +185,7 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
                     [this](eng::ui::Button*) { TouchAutoEntrance(); }, view_.autoEntranceOff);
     const int start = AddRow(rows, ButtonRow("pvplobby_start.png", {0.5f, 0.155f}, 20, [this](eng::ui::Button*) {
                                        startDuel(false);
-                                   }).Under(mask).Keep(start_).Name("start"));
+                                   }).Under(mask).Name("start").Enabled([this] { return view_.startOn; }));
     AddRow(rows, LabelRow("DUEL_BATTLE_START", 21, {0.5f, 0.64f}, 1).Under(start).Alias().Color(255, 255, 255)
                      .Outline());
     AddRow(rows, SpriteRow("dimension_stone.png", {0.4f, 0.3f}, 1).Under(start).Scale(0.25f));
@@ -241,7 +241,8 @@ void SearchDuelTargetPanel::ShowPanel() {
     if (duelMode_ == kNormal) {
         if (boxes_[1] && boxes_[1]->figure) boxes_[1]->figure->SetVisible(false);
         requestDuelTarget(false);
-        if (start_) start_->setEnabled(false);
+        view_.startOn = false;
+        Refresh();
         startAutoEntrance();
     }
     setVisible(true);
@@ -421,12 +422,13 @@ void SearchDuelTargetPanel::onTargetFound(const PacketBase& p) {
         return;
     }
     showTarget(p, dsr::kSearched);
+    view_.startOn = true;
     updateTimeSaving();
-    if (start_) start_->setEnabled(true);
 }
 
 void SearchDuelTargetPanel::onStartRefused(const PacketBase&) {
-    if (start_) start_->setEnabled(true);
+    view_.startOn = true;
+    Refresh();
 }
 
 void SearchDuelTargetPanel::onDuelFinished(const PacketBase&) { updateFatigue(); }

@@ -101,12 +101,13 @@ private:
         std::string searchCost, rewardCount = "99", entranceCost, fatigue;
         bool normal = true;  // the search's cost and its button, the win reward
         bool timeSavingOff = true, autoEntranceOff = true;
+        // Off from a search until its target comes.
+        bool startOn = true;
     };
 
     int32_t duelMode_ = kNormal;
     int64_t revengeRecordId_ = 0;
     View view_;
-    eng::ui::Button* start_ = nullptr;
     std::unique_ptr<FighterBox> boxes_[kBoxes];
     eng::Label* fatigueDesc_ = nullptr;
     std::unique_ptr<ProgressBarWidget> fatigueGauge_;

@@ -99,7 +99,8 @@ void CharacterEquipmentPanel::Init(eng::Node* parent) {
             const int button = AddRow(rows, ButtonRow("public_equipbox1.png", {look.x, look.y}, kDollPartZ,
                                                       [this, t](eng::ui::Button*) { onSlot(t); })
                                                 .Disabled("public_equipbox2.png").Scale(t > 4 ? 0.6f : 1.0f).Tag(t)
-                                                .Name("slot" + index));
+                                                .Name("slot" + index)
+                                                .Enabled([&slot] { return !slot.shown || slot.worn; }));
             AddRow(rows, SpriteRow(look.icon, {0.5f, 0.5f}, 99).Under(button).Name("slotDefault" + index)
                              .Shown([&slot] { return !slot.shown || !slot.worn; }));
             AddRow(rows, SpriteRow("potion_hpl.png", {0.5f, 0.5f}, kDollPartZ).Under(button).Name("slotIcon" + index)
@@ -107,7 +108,6 @@ void CharacterEquipmentPanel::Init(eng::Node* parent) {
         }
         BuiltNodes s = BuildNodes(bg, rows, this);
         for (int t = 0; t < kSlotCount; ++t) {
-            slots_[t].button = dynamic_cast<eng::ui::Button*>(s[3 * t]);
             slots_[t].defaultIcon = dynamic_cast<eng::Sprite*>(s[3 * t + 1]);
             slots_[t].equipmentIcon = dynamic_cast<eng::Sprite*>(s[3 * t + 2]);
         }
@@ -120,7 +120,8 @@ void CharacterEquipmentPanel::Init(eng::Node* parent) {
                                                       kDollPartZ, [this, i](eng::ui::Button*) { onDeck(i); })
                                                 .Size(Points(35, 35)).Pressed("public_window01sub.png")
                                                 .Disabled("public_window01sub.png").Sound(Click::None).Tag(i)
-                                                .Name("deck" + std::to_string(i)));
+                                                .Name("deck" + std::to_string(i))
+                                                .Enabled([this, i] { return i != selectedDeck_; }));
             AddRow(rows, LabelRow(std::to_string(i + 1), 20, {0.5f, 0.5f}, kDollPartZ).Under(button).Anchor(0.5f, 0.5f)
                              .Outline());
         }
@@ -155,10 +156,9 @@ void CharacterEquipmentPanel::Init(eng::Node* parent) {
 
 void CharacterEquipmentPanel::markDeck(int deck) {
     if (deck < 0 || deck >= kDeckCount) return;
-    for (int i = 0; i < kDeckCount; ++i)
-        if (deckButtons_[i]) deckButtons_[i]->setEnabled(i != deck);
     selectedDeck_ = int8_t(deck);
     if (deckMarker_ && deckButtons_[deck]) deckMarker_->setPosition(deckButtons_[deck]->position());
+    Refresh();
 }
 
 void CharacterEquipmentPanel::ShowPanel() {
@@ -198,13 +198,11 @@ void CharacterEquipmentPanel::UpdateUi(float) {
         EquipmentSlotRecord& slot = slots_[t - 1];
         slot.shown = true;
         slot.worn = false;
-        if (slot.button) slot.button->setEnabled(false);
         const Equipment* piece = pieces ? pieces->GetEquipped(EquipmentType(t)) : nullptr;
         if (!piece) continue;
         const PieceTableRow row = FindPieceTableRow(piece->GetEquipmentType(), piece->GetDataId());
         if (!row.knownType()) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type, type:%d", LOG_SRC, t);
         if (!row.found()) continue;
-        if (slot.button) slot.button->setEnabled(true);
         slot.worn = true;
         slot.icon = row.icon;
     }

@@ -22,7 +22,6 @@ public:
     // A slot's nodes, and what it shows: the worn piece's icon, or the
     // slot's own picture when nothing (or nothing known) is worn.
     struct EquipmentSlotRecord {
-        eng::ui::Button* button = nullptr;
         eng::Sprite* defaultIcon = nullptr;
         eng::Sprite* equipmentIcon = nullptr;
         bool shown = false;  // filled once: until then both pictures stand

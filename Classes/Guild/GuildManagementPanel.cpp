@@ -49,14 +49,10 @@ NodeRow captionRow(const char* alias, float size, float x, float y) {
 }
 
 // A choice button of a pair: its current choice disabled.
-NodeRow choiceRow(float x, float y, eng::ui::Button*& keep, const char* name, std::function<void()> act) {
+NodeRow choiceRow(float x, float y, const char* name, std::function<void()> act, std::function<bool()> chosen) {
     return ButtonRow("public_button12_2.png", {x, y}, kButtonZ, [act](eng::ui::Button*) { act(); })
-        .Disabled("public_button18.png").OnBegan().Keep(keep).Name(name);
-}
-
-void showPair(eng::ui::Button* first, eng::ui::Button* second, bool firstChosen) {
-    if (first) first->setEnabled(!firstChosen);
-    if (second) second->setEnabled(firstChosen);
+        .Disabled("public_button18.png").OnBegan().Name(name)
+        .Enabled([chosen] { return !chosen(); });
 }
 
 }  // namespace guild_management
@@ -99,16 +95,19 @@ void GuildManagementPanel::initLeftFrame(eng::Node* content, float labelSize) {
     AddRow(rows, captionRow("GUILD_NOTICE", labelSize, 0.135f, 0.6f).Under(kFrame));
     AddRow(rows, NineSliceRow("guild_subtitle.png", Points(176, 59), {0.135f, 0.238f}, kZ).Under(kFrame));
     AddRow(rows, captionRow("GUILD_OPEN_TYPE", labelSize, 0.135f, 0.24f).Under(kFrame));
-    const int pub = AddRow(rows, choiceRow(0.4f, 0.24f, public_, "public", [this] { ChooseOpenType(0); }).Under(kFrame));
+    const int pub = AddRow(rows, choiceRow(0.4f, 0.24f, "public", [this] { ChooseOpenType(0); },
+                                           [this] { return openType_ == 0; }).Under(kFrame));
     AddRow(rows, captionRow("GUILD_OPEN_PUBLIC", labelSize, 0.5f, 0.5f).Under(pub));
-    const int pri = AddRow(rows, choiceRow(0.68f, 0.24f, private_, "private", [this] { ChooseOpenType(1); }).Under(kFrame));
+    const int pri = AddRow(rows, choiceRow(0.68f, 0.24f, "private", [this] { ChooseOpenType(1); },
+                                           [this] { return openType_ != 0; }).Under(kFrame));
     AddRow(rows, captionRow("GUILD_OPEN_PRIVATE", labelSize, 0.5f, 0.5f).Under(pri));
     AddRow(rows, NineSliceRow("guild_subtitle.png", Points(176, 59), {0.135f, 0.098f}, kZ).Under(kFrame));
     AddRow(rows, captionRow("GUILD_JOIN_TYPE", labelSize, 0.135f, 0.1f).Under(kFrame));
-    const int fre = AddRow(rows, choiceRow(0.4f, 0.1f, free_, "free", [this] { ChooseJoinType(0); }).Under(kFrame));
+    const int fre = AddRow(rows, choiceRow(0.4f, 0.1f, "free", [this] { ChooseJoinType(0); },
+                                           [this] { return joinType_ == 0; }).Under(kFrame));
     AddRow(rows, captionRow("GUILD_JION_FREE", labelSize, 0.5f, 0.5f).Under(fre));
-    const int per = AddRow(rows, choiceRow(0.68f, 0.1f, permission_, "permission", [this] { ChooseJoinType(1); })
-                                     .Under(kFrame));
+    const int per = AddRow(rows, choiceRow(0.68f, 0.1f, "permission", [this] { ChooseJoinType(1); },
+                                           [this] { return joinType_ != 0; }).Under(kFrame));
     AddRow(rows, captionRow("GUILD_JION_PERMISSION", labelSize, 0.5f, 0.5f).Under(per));
     BuiltNodes n = BuildNodes(content, rows, this);
 
@@ -177,25 +176,19 @@ void GuildManagementPanel::UpdateUi(float) {
         name_.SetText("");
         notice_.SetText("");
     }
-    updateOpenType();
-    updateJoinType();
     updateEmblem(emblem_);
 }
-
-void GuildManagementPanel::updateOpenType() { gm::showPair(public_, private_, openType_ == 0); }
-
-void GuildManagementPanel::updateJoinType() { gm::showPair(free_, permission_, joinType_ == 0); }
 
 void GuildManagementPanel::updateEmblem(int16_t id) { ShowGuildEmblem(emblemSprite_, id); }
 
 void GuildManagementPanel::ChooseOpenType(int32_t type) {
     openType_ = type;
-    updateOpenType();
+    Refresh();
 }
 
 void GuildManagementPanel::ChooseJoinType(int32_t type) {
     joinType_ = type;
-    updateJoinType();
+    Refresh();
 }
 
 void GuildManagementPanel::ChangeEmblem() {

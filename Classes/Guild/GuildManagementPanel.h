@@ -41,8 +41,6 @@ public:
     void Create();
     void Save();
 
-    void updateOpenType();
-    void updateJoinType();
     void updateEmblem(int16_t id);
 
     int32_t OpenType() const { return openType_; }
@@ -71,10 +69,6 @@ private:
     GuildEmblemListPanel* picker_ = nullptr;
     TextEntry name_;
     TextEntry notice_;
-    eng::ui::Button* public_ = nullptr;
-    eng::ui::Button* private_ = nullptr;
-    eng::ui::Button* free_ = nullptr;
-    eng::ui::Button* permission_ = nullptr;
     eng::Sprite* emblemSprite_ = nullptr;
     eng::ui::Button* create_ = nullptr;
     eng::ui::Button* disband_ = nullptr;

@@ -64,12 +64,12 @@ void showPrice(IapPanelCells& cells, size_t i, const std::string& text, float si
 }
 
 void usedUp(IapPanelCells& cells, size_t i) {
-    if (auto* b = cells.Part<eng::ui::Button>(i, "buy")) b->setEnabled(false);
+    if (IapCellShown* t = cells.Shown(i)) t->buyOn = false;
     showPrice(cells, i, TextOf("COMMON_TEXT_FREE_NO_REMAINED"), kUsedUpSize);
 }
 
 void available(IapPanelCells& cells, size_t i, const ContentQuota* q) {
-    if (auto* b = cells.Part<eng::ui::Button>(i, "buy")) b->setEnabled(true);
+    if (IapCellShown* t = cells.Shown(i)) t->buyOn = true;
     showPrice(cells, i, QuotaText(TextOf("COMMON_TEXT_FREE"), q), kMoneyPriceSize);
 }
 
@@ -197,7 +197,7 @@ void IapMoneyPanel::updateAdWidget(float dt, int8_t kind, size_t cell) {
     if (ticker.Tick(dt) == 0) return;
     const int32_t left = GameLogic::GetRewardAdLeftCooltime(RewardAdType(kind));
     if (left >= 0) {
-        if (auto* b = cells_.Part<eng::ui::Button>(cell, "buy")) b->setEnabled(false);
+        cells_.Shown(cell)->buyOn = false;
         iapm::showPrice(cells_, cell, GameLogic::GetTimeInfo(left), iapm::kMoneyPriceSize);
     } else {
         iapm::available(cells_, cell, q);

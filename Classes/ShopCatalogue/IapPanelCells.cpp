@@ -110,7 +110,8 @@ std::vector<NodeRow> cellRows(IapCellKind kind, const IapPanelCells::Buy& buy, c
                                               [buy](eng::ui::Button* b) {
                                                   if (buy && b) buy(size_t(std::max(b->tag(), 0)));
                                               })
-                                        .Under(box).Size(Points(250, 150)).Name("buy"));
+                                        .Under(box).Size(Points(250, 150)).Name("buy")
+                                        .Enabled(shownOf<&IapCellShown::buyOn>(shown)));
     if (product)
         rows.push_back(SpriteRow("ingame_ruby.png", {0.2f, 0.5f}, 100).Under(button).Anchor(0.5f, 0.5f).Scale(0.7f)
                            .Name("currency").Shown(shownOf<&IapCellShown::currency>(shown)));

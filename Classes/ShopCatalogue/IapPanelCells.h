@@ -39,6 +39,8 @@ struct IapCellGoods {
 struct IapCellShown {
     std::string name, desc, price, grade;
     bool onePlus = false, eventMark = false, eventLabel = false, gradeShown = false, currency = true;
+    // Whether the buy button takes touches.
+    bool buyOn = true;
 };
 
 class IapPanelCells {

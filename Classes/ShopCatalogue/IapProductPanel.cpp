@@ -101,9 +101,9 @@ void plainLook(IapPanelCells& cells, size_t i, const std::string& icon, const st
     if (IapCellShown* shown = cells.Shown(i)) {
         shown->onePlus = onePlus;
         shown->eventMark = shown->eventLabel = false;
+        shown->buyOn = true;
     }
     for (const char* part : {"desc", "currency", "price"}) cells.Restore(i, part);
-    if (auto* b = cells.Part<eng::ui::Button>(i, "buy")) b->setEnabled(true);
 }
 
 void logPriceType(const ShopData& row) {
@@ -197,10 +197,9 @@ void IapProductPanel::fillGrocery(const ShopData& row, size_t i) {
     // Whatever the price type, the price, the quota and the sold-out state.
     const ContentQuota* q = iapp::groceryQuota(row.dataId);
     const bool soldOut = q && q->GetRemaining() == 0;
-    auto* buy = cells_.Part<eng::ui::Button>(i, "buy");
     auto* currency = cells_.Part(i, "currency");
     auto* price = cells_.Part<eng::Label>(i, "price");
-    if (buy) buy->setEnabled(!soldOut);
+    cells_.Shown(i)->buyOn = !soldOut;
     cells_.Shown(i)->currency = !soldOut;
     if (soldOut) {
         const bool lasting = row.dataId == 2 || row.dataId == 4;
@@ -228,7 +227,7 @@ void IapProductPanel::fillEnergy(const ShopData& row, size_t i) {
         cells_.Restore(i, "price");
         // The gates of the press decide; a button a sold-out grocery left
         // disabled in this cell would refuse the energy for good.
-        if (auto* b = cells_.Part<eng::ui::Button>(i, "buy")) b->setEnabled(true);
+        cells_.Shown(i)->buyOn = true;
     }
     switch (row.priceType) {
         case PRICE_GOLD:

@@ -83,7 +83,7 @@ void EquipmentGuidePanel::Init(eng::Node* parent) {
         const int tab = AddRow(rows, ButtonRow("illustrated_buttonoff.png", {0.13f + 0.21f * float(i), 0.917f}, 100,
                                                [this, i](eng::ui::Button*) { changeTab(i); })
                                          .Under(window).Size(Points(165, 55)).Disabled("illustrated_buttonon.png")
-                                         .Tag(i).Name("tab" + n)
+                                         .Tag(i).Name("tab" + n).Enabled([this, i] { return i != currentTab_; })
                                          .Lang(kGuideNarrowTabLanguages,
                                                Look().Size(Points(145, 55)).At(0.13f + 0.19f * float(i), 0.917f)));
         AddRow(rows, LabelRow(kGuideTabAliases[i], 22, {0.51f, 0.47f}, 100).Under(tab).Alias().Anchor(0.5f, 0.5f)
@@ -97,11 +97,8 @@ void EquipmentGuidePanel::Init(eng::Node* parent) {
     BuiltNodes n = BuildNodes(this, rows, this);
     window_ = n[size_t(window)];
     rootNode = window_;
-    for (int i = 0; i < kTabCount; ++i) {
-        const std::string s = std::to_string(i);
-        tabButtons_[size_t(i)] = n.Get<eng::ui::Button>("tab" + s);
-        tabLabels_[size_t(i)] = n.Get<eng::Label>("tabLabel" + s);
-    }
+    for (int i = 0; i < kTabCount; ++i)
+        tabLabels_[size_t(i)] = n.Get<eng::Label>("tabLabel" + std::to_string(i));
     if (window_) {
         if ((kindList_ = eng::create<EquipmentTypeDropListPanel>())) {
             kindList_->Init(window_);
@@ -141,7 +138,8 @@ void EquipmentGuidePanel::buildSlots(eng::Node* inner) {
         BuiltNodes n = BuildNodes(inner, {
             ButtonRow("public_equipbox1.png", {0.1f + 0.134f * c, 0.923f - 0.165f * r}, 100,
                       [this, i](eng::ui::Button*) { onSlot(i); })
-                .Size(Points(kGuideCellSide, kGuideCellSide)).Sound(Click::None).Tag(i).Name("slot" + std::to_string(i)),
+                .Size(Points(kGuideCellSide, kGuideCellSide)).Sound(Click::None).Tag(i).Name("slot" + std::to_string(i))
+                .Enabled([&v] { return v.iconShown; }),
             NineSliceRow("public_equipbox3.png", Points(kGuideCellSide, kGuideCellSide), {0.5f, 0.5f}, 100).Under(0)
                 .Name("icon").Shown([&v] { return v.iconShown; }),
             SpriteRow("illustrated_tag.png", {0.07f, 0.07f}, 100).Under(0).Anchor(0, 0).Name("equippedTag")
@@ -153,7 +151,6 @@ void EquipmentGuidePanel::buildSlots(eng::Node* inner) {
             SpriteRow("icon_exclamation.png", {0.83f, 0.85f}, 100).Under(0).Name("rewardMark")
                 .Shown([&v] { return v.reward; }),
         }, this);
-        slot->button = dynamic_cast<eng::ui::Button*>(n[0]);
         slot->icon = dynamic_cast<eng::NineSliceSprite*>(n[1]);
         slots_.push_back(slot);
     }
@@ -185,10 +182,8 @@ void EquipmentGuidePanel::changeTab(int32_t tab) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid guide tab, tab:%d", LOG_SRC, int(tab));
         return;
     }
-    for (int i = 0; i < kTabCount; ++i) {
-        if (tabButtons_[size_t(i)]) tabButtons_[size_t(i)]->setEnabled(i != tab);
+    for (int i = 0; i < kTabCount; ++i)
         if (tabLabels_[size_t(i)]) tabLabels_[size_t(i)]->setTextColor(i == tab ? eng::Color4B::WHITE : kGuideTabGrey);
-    }
     currentTab_ = tab;
     if (kindList_) kindList_->SetData(tabTypes_[size_t(tab)]);
     if (gradeList_) gradeList_->SetData(grade_);
@@ -196,10 +191,7 @@ void EquipmentGuidePanel::changeTab(int32_t tab) {
 }
 
 void EquipmentGuidePanel::resetList() {
-    for (EquipmentGuideSlot* s : slots_) {
-        if (s->button) s->button->setEnabled(false);
-        s->iconShown = s->cover = s->equipped = s->reward = false;
-    }
+    for (EquipmentGuideSlot* s : slots_) s->iconShown = s->cover = s->equipped = s->reward = false;
     Refresh();
 }
 
@@ -234,7 +226,6 @@ void EquipmentGuidePanel::UpdateUi(float) {
             slot.icon->setFrame(picture->frame());
             slot.icon->setContentSize(eng::Size(kGuideCellSide, kGuideCellSide));
         }
-        if (slot.button) slot.button->setEnabled(true);
         slot.iconShown = true;
         const EquipmentGuide* entry = book->Get(int8_t(type), id);
         if (!entry) {
@@ -270,7 +261,7 @@ void EquipmentGuidePanel::updateNotification() {
 std::vector<int16_t> EquipmentGuidePanel::ListedIds() const {
     std::vector<int16_t> out;
     for (const EquipmentGuideSlot* s : slots_) {
-        if (!s->button || !s->button->isEnabled()) break;
+        if (!s->iconShown) break;
         out.push_back(s->dataId);
     }
     return out;

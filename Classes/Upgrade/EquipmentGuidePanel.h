@@ -19,7 +19,6 @@ class EquipmentGradeDropListPanel;
 class EquipmentTypeDropListPanel;
 // One cell of the list; its nodes belong to the scene.
 struct EquipmentGuideSlot {
-    eng::ui::Button* button = nullptr;
     eng::NineSliceSprite* icon = nullptr;
     int16_t dataId = 0;
     // What the cell shows, applied by its rows.
@@ -70,7 +69,6 @@ private:
 
     eng::Node* window_ = nullptr;
     std::vector<EquipmentGuideSlot*> slots_;
-    std::array<eng::ui::Button*, kTabCount> tabButtons_{};
     std::array<eng::Label*, kTabCount> tabLabels_{};
     std::array<bool, kTabCount> tabMarks_{};
     int32_t currentTab_ = TAB_WEAPON;

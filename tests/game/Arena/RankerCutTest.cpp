@@ -88,7 +88,11 @@ TEST_F(CutLobby, EachDifficultyShowsItsTargetsSlotsAndQuota) {
         SCOPED_TRACE(c.difficulty);
         ASSERT_TRUE(t.tap("difficulty" + std::to_string(c.difficulty)));
         EXPECT_EQ(lobby()->SelectedDifficulty(), c.difficulty);
-        for (int d = 1; d <= 3; ++d) EXPECT_EQ(lobby()->DifficultyButton(d)->isEnabled(), d != c.difficulty) << d;
+        for (int d = 1; d <= 3; ++d) {
+            const auto* b = eng::test::FindNode<eng::ui::Button>(lobby(), "difficulty" + std::to_string(d));
+            ASSERT_NE(b, nullptr) << d;
+            EXPECT_EQ(b->isEnabled(), d != c.difficulty) << d;
+        }
         EXPECT_EQ(label("targetTitle"), c.title);
         EXPECT_EQ(filled(lobby()->Window(1)), c.slots);
         EXPECT_EQ(label("quota"), c.quota);

@@ -620,7 +620,8 @@ struct SlotState {
 };
 SlotState slotState(const CharacterEquipmentPanel* doll, int type) {
     const auto& slot = doll->GetSlot(type);
-    return {slot.button && slot.button->isEnabled(), slot.defaultIcon && slot.defaultIcon->isVisible(),
+    const auto* button = eng::test::FindNode<eng::ui::Button>(doll, "slot" + std::to_string(type));
+    return {button && button->isEnabled(), slot.defaultIcon && slot.defaultIcon->isVisible(),
             slot.equipmentIcon && slot.equipmentIcon->isVisible()};
 }
 
