@@ -46,7 +46,7 @@ std::string text(const std::string& alias) { return TextManager::GetInstance()->
 
 void toast(const std::string& alias) { ShowToast(text(alias), kToastType, kToastSeconds); }
 
-User* player() { return World::GetInstance()->GetUser(); }
+User* player() { return World::CurrentUser(); }
 
 // One action button of the SP box (0 soul strengthening, 1 reincarnation):
 // the button, its caption and its cost box with the soul stone.

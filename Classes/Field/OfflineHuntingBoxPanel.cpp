@@ -29,7 +29,7 @@ namespace offline_hunting_box {
 const eng::Color4B kUnselectedGrey(179, 179, 179, 255);
 constexpr float kDefeatBossNotYetSeconds = 0.85f;
 
-const User* player() { return World::GetInstance()->GetUser(); }
+const User* player() { return World::CurrentUser(); }
 
 int16_t offlineRegion() {
     const User* u = player();
