@@ -221,13 +221,13 @@ size_t RankingListPanel::fillRanked(size_t first, const std::function<int64_t(si
 }
 
 void RankingListPanel::ownName() {
-    if (User* user = World::GetInstance()->GetUser()) own_.name = std::string(user->GetName());
+    if (User* user = World::CurrentUser()) own_.name = std::string(user->GetName());
 }
 
 void RankingListPanel::onRankingList(const PacketBase& p) {
     TextManager* tm = TextManager::GetInstance();
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    User* user = World::GetInstance()->GetUser();
+    User* user = World::CurrentUser();
     const int16_t subKey = p.i16(kListSubKeyAt);
     size_t first = 0;
     if (leagueList()) {
@@ -411,7 +411,7 @@ void RankingListPanel::onGuildList(const PacketBase& p) {
         return r.guildNo();
     });
     ownName();
-    const User* user = World::GetInstance()->GetUser();
+    const User* user = World::CurrentUser();
     const bool inGuild = user && user->GetGuildNo() > 0 && user->GetGuild();
     own_.value = inGuild ? std::string(user->GetGuild()->GetProp().name())
                          : TextManager::GetInstance()->GetTextData("GUILD_NOT_JOINED");
@@ -442,7 +442,7 @@ RankingListPanel* MakeRankingList(RankingType type, int16_t subKey) {
 }
 
 int16_t LeagueSubKey() {
-    const User* user = World::GetInstance()->GetUser();
+    const User* user = World::CurrentUser();
     const Ranking* ranking = user ? user->GetRanking() : nullptr;
     const int league = ranking ? ranking->GetLeagueId() : 0;
     return int16_t(league > 0 ? league : 0);

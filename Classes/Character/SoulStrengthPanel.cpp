@@ -24,7 +24,7 @@ const eng::Color3B kValueColour{236, 151, 93};
 }  // namespace soul_strength
 
 ContentQuota* SoulStrengthPanel::Quota() {
-    const User* user = World::GetInstance()->GetUser();
+    const User* user = World::CurrentUser();
     ContentQuotaManager* quotas = user ? user->GetContentQuotaManager() : nullptr;
     return quotas ? quotas->FindContentQuota(CONTENT_QUOTA_STRENGTHEN_SOUL, soul_strength::kUsesSubType) : nullptr;
 }

@@ -93,7 +93,7 @@ void TemplePanel::Init(eng::Node* parent) {
 // Dressed once: costume 200 whatever the player wears, the guide's looks of
 // the worn weapon and of the shield slot.
 void TemplePanel::dressFigure() {
-    const User* user = World::GetInstance()->GetUser();
+    const User* user = World::CurrentUser();
     if (!figure_ || !user) return;
     EquipmentManager* equipment = user->GetEquipmentManager();
     const EquipmentGuideManager* guide = user->GetEquipmentGuideManager();

@@ -32,7 +32,7 @@ std::string aliasText(const std::string& alias) {
 }
 
 const Equipment* playerPiece(int64_t instanceId) {
-    const User* user = World::GetInstance()->GetUser();
+    const User* user = World::CurrentUser();
     const EquipmentManager* pieces = user ? user->GetEquipmentManager() : nullptr;
     return pieces ? pieces->GetEquipment(uint64_t(instanceId)) : nullptr;
 }

@@ -138,7 +138,7 @@ void OfflineRewardPanel::Init(eng::Node* parent) {
 void OfflineRewardPanel::UpdateUi(float) {
     goldCost_ = 0;
     rubyCost_ = 0;
-    const User* user = World::GetInstance()->GetUser();
+    const User* user = World::CurrentUser();
     if (!user) return Refresh();
     const int16_t id = user->GetRecord().scarecrowId();
     const int16_t level = user->GetRecord().scarecrowLevel();
@@ -231,7 +231,7 @@ const PanelHear<OfflineRewardPanel> OfflineRewardPanel::kHears[] = {
 PanelHearsSpan OfflineRewardPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void OfflineRewardPanel::upgradeTouched() {
-    const User* user = World::GetInstance()->GetUser();
+    const User* user = World::CurrentUser();
     if (!user) return;
     TextManager* tm = TextManager::GetInstance();
     if (user->GetRecord().scarecrowLevel() >= kLastLevel) {

@@ -243,11 +243,6 @@ NodeRow specialCaption(bool bingo) {
     return row;
 }
 
-NodeRow hiddenUnless(bool shown, NodeRow row) {
-    row.hidden = !shown;
-    return row;
-}
-
 }  // namespace lobby_build
 
 using namespace lobby_build;
@@ -308,7 +303,7 @@ void UiLobbyPanel::buildButtons() {
              .Keep(bannerSprite_)},
         {button("icon_special.png", 0.07f, 0.002f, calls(specialTouched)).Anchor(0.5f, 0).Name("special"),
          specialCaption(bingo)},
-        {hiddenUnless(limitedOpen, button("icon_packagestore.png", 0.07f, 0.2f, calls(limitedTouched)))
+        {button("icon_packagestore.png", 0.07f, 0.2f, calls(limitedTouched)).Hidden(!limitedOpen)
              .Anchor(0.5f, 0).Name("limited"),
          inJapanese(17, caption("TEXT_LIMITED", 20, 0.5f, 0.16f).Color(255, 255, 100))},
         hiddenIcon("icon_knights.png", 0.725f, 0.008f, "LOBBY_KNIGHTS_TEXT", knightsTouched),

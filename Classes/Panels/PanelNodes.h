@@ -210,7 +210,7 @@ struct NodeRow {
     NodeRow& TagByRow(int from = 0) { tagByRow = true; rowTagFrom = from; return *this; }
     NodeRow& Name(const std::string& n) { name = n; return *this; }
     NodeRow& Cascade() { cascade = true; return *this; }
-    NodeRow& Hidden() { hidden = true; return *this; }
+    NodeRow& Hidden(bool h = true) { hidden = h; return *this; }
     NodeRow& Color(uint8_t r, uint8_t g, uint8_t b) { hasColor = true; color = eng::Color3B(r, g, b); return *this; }
     NodeRow& Color(const eng::Color3B& c) { hasColor = true; color = c; return *this; }
     NodeRow& Opacity(uint8_t o) { opacity = o; return *this; }

@@ -315,7 +315,7 @@ EquipmentEnhancementInfo GameLogic::GetEquipmentEnhancementInfo(const EquipmentP
 
 bool GameLogic::CheckEquipmentEnhancement(long long instanceId) {
     if (instanceId == 0) return false;
-    const User* user = World::GetInstance()->GetUser();
+    const User* user = World::CurrentUser();
     const EquipmentManager* pieces = user ? user->GetEquipmentManager() : nullptr;
     const Equipment* piece = pieces ? pieces->GetEquipment(uint64_t(instanceId)) : nullptr;
     if (!piece) return false;

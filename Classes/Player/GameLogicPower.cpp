@@ -156,7 +156,7 @@ namespace {
 // The uses consumed of the player's quota of that type, sub-type 1; none
 // without a player or such a quota.
 std::optional<int32_t> stonePriceConsumedUses(ContentQuotaType type) {
-    const User* user = World::GetInstance()->GetUser();
+    const User* user = World::CurrentUser();
     const ContentQuotaManager* quotas = user ? user->GetContentQuotaManager() : nullptr;
     const ContentQuota* quota = quotas ? quotas->FindContentQuota(type, 1) : nullptr;
     if (!quota) return std::nullopt;
@@ -164,7 +164,7 @@ std::optional<int32_t> stonePriceConsumedUses(ContentQuotaType type) {
 }
 
 DuelGroup stonePriceDuelGroup() {
-    const User* user = World::GetInstance()->GetUser();
+    const User* user = World::CurrentUser();
     const Ranking* ranking = user ? user->GetRanking() : nullptr;
     return ranking ? ranking->GetDuelGroup() : DUEL_GROUP_NONE;
 }

@@ -33,7 +33,7 @@ constexpr int32_t kUserFirstCooltime = 1;
 constexpr int32_t kUserLastCooltime = 4;
 constexpr int64_t kUserSecondsPerMinute = 60;
 
-const User* worldUser() { return World::GetInstance()->GetUser(); }
+const User* worldUser() { return World::CurrentUser(); }
 
 // A table float cut to a whole number, held to the int range.
 int32_t userTruncate(float v) {
