@@ -1,22 +1,11 @@
 #include "Classes/Arena/DuelLeagueInfoPanel.h"
 
-#include <string>
-#include <vector>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/Panels/PanelFrames.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/LeagueTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 void DuelLeagueInfoPanel::Init(eng::Node* parent) {
     setCascadeOpacityEnabled(true);

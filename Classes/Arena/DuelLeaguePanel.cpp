@@ -1,34 +1,21 @@
 #include "Classes/Arena/DuelLeaguePanel.h"
 
-#include <string>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/App/ScreenServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Arena/DuelLeagueInfoPanel.h"
 #include "Classes/Arena/Ranking.h"
 #include "Classes/Arena/RankingRecords.h"
 #include "Classes/Arena/RewardRangeLabel.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/GameRequest.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/ProgressRankingMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/LeagueTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/Core.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 namespace league_page {
 

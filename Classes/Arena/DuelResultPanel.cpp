@@ -4,20 +4,12 @@
 
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Net/GameRequest.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/RegionMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelTimeline.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 #include "platform/skeleton/SkeletonNode.h"
 
 namespace duel_result {

@@ -1,15 +1,9 @@
 #include "Classes/Arena/LeagueUpgradeAnimPanel.h"
 
-#include "Classes/App/TextManager.h"
 #include "Classes/Arena/Ranking.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/LeagueTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
 
 void LeagueUpgradeAnimPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;

@@ -1,14 +1,9 @@
 #include "Classes/Arena/RankerCutRankingTabMenuPanel.h"
 
-#include <vector>
-
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Arena/RankingTabMenuPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Label.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace {
 

@@ -1,18 +1,11 @@
 #include "Classes/Arena/RankerCutRewardPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/Util.h"
 #include "Classes/Arena/RewardRangeLabel.h"
-#include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/LeagueTables.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 bool RankerCutRewardPanel::Build() {
     enum { kContent, kBackdrop, kWindow };

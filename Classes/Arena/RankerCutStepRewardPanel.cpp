@@ -1,21 +1,11 @@
 #include "Classes/Arena/RankerCutStepRewardPanel.h"
 
-#include <algorithm>
-#include <string>
-
-#include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/LeagueTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 

@@ -1,35 +1,21 @@
 #include "Classes/Arena/RankerCutTargetPanel.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Battle/UiCreature.h"
 #include "Classes/Character/CharacterOpeners.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/RegionMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/FieldTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace ranker_cut {
 

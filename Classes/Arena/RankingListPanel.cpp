@@ -1,30 +1,19 @@
 #include "Classes/Arena/RankingListPanel.h"
 
-#include <string>
-
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Arena/Ranking.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/ProgressRankingMessages.h"
 #include "Classes/Net/Messages/RaidMessages.h"
 #include "Classes/Net/Messages/StampHuntingMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/EventTables.h"
 #include "Server/CommonData/LeagueTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/ListView.h"
 
 namespace {

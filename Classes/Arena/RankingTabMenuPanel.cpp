@@ -1,22 +1,10 @@
 #include "Classes/Arena/RankingTabMenuPanel.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace {
 

@@ -1,20 +1,13 @@
 #include "Classes/Arena/RevengePanel.h"
 
-#include <string>
-
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Arena/BattleRecord.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ProgressRankingMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/ListView.h"
 
 namespace revenge_list {

@@ -1,43 +1,27 @@
 #include "Classes/Arena/SearchDuelTargetPanel.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Arena/BattleRecord.h"
 #include "Classes/Arena/Ranking.h"
 #include "Classes/Battle/UiCreature.h"
 #include "Classes/Character/CharacterOpeners.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/DuelQueueMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 // Where 66 and 112 keep the opponent's fields; 112 leads with the battle
 // record id and has no reserved run after the worn pieces.

@@ -1,26 +1,15 @@
 #include "Classes/Arena/ShowRankerDetailPanel.h"
 
-#include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Battle/UiCreature.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Button.h"
 
 namespace {
 

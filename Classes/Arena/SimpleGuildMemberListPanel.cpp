@@ -1,14 +1,9 @@
 #include "Classes/Arena/SimpleGuildMemberListPanel.h"
 
-#include <string>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/Arena/RankingRecords.h"
 #include "Classes/Guild/Guild.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
 #include "platform/engine/ListView.h"
 
 void SimpleGuildMemberListPanel::Init(eng::Node* host) {

@@ -1,29 +1,17 @@
 #include "Classes/Arena/UserLeagueInfoPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Arena/Ranking.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Hud/ProgressBarWidget.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/CreatureType.h"
 #include "Server/CommonData/LeagueTables.h"
 #include "Server/CommonData/SkillTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ProgressTimer.h"
-#include "platform/engine/Sprite.h"
 
 namespace league_info {
 

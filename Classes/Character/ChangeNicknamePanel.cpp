@@ -3,20 +3,14 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/GameLoginMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelLooks.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Scenes/SceneType.h"
-#include "framework/Base/PacketBase.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
-#include "platform/engine/Button.h"
 
 namespace {
 

@@ -1,10 +1,6 @@
 #include "Classes/Character/CharacterEquipmentPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Battle/UiCreature.h"
 #include "Classes/Character/BattleValueTexts.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
@@ -12,19 +8,12 @@
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/EquipmentTransformMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/NameDataMessages.h"
 #include "Classes/Panels/PanelFrames.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/EquipmentGuideManager.h"
 #include "Classes/Player/EquipmentManager.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Upgrade/PieceTableRow.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 

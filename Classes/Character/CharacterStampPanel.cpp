@@ -1,27 +1,15 @@
 #include "Classes/Character/CharacterStampPanel.h"
 
-#include <string>
-
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Character/StampManager.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelFrames.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/StampPetGuildTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
-#include "platform/engine/Sprite.h"
 
 namespace stamp_tab {
 

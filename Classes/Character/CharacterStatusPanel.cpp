@@ -4,21 +4,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/App/WorldFrames.h"
 #include "Classes/Character/BattleValueTexts.h"
 #include "Classes/Character/CharacterStatusUpgradePanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/SharedRecords.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Label.h"
 
 namespace status_tab {
 

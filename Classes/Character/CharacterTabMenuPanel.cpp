@@ -1,8 +1,6 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
@@ -10,7 +8,6 @@
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/WorldFrames.h"
 #include "Classes/Character/CharacterChildPanels.h"
 #include "Classes/Character/CharacterEquipmentPanel.h"
@@ -19,17 +16,10 @@
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/PacketBase.h"
 #include "platform/engine/Actions.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 eng::Size CharacterTabMenuPanel::BaseFrameSize;
 eng::Size CharacterTabMenuPanel::LeftFrameSize;

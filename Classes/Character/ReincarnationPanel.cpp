@@ -2,14 +2,10 @@
 
 #include <optional>
 
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/EquipmentGrowthMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 
 void ReincarnationPanel::Init(eng::Node* parent) {
     if (buildFrame(parent, "REINCARNATION_DESC", {0.765f, 0.29f})) {

@@ -1,11 +1,8 @@
 #include "Classes/Character/SoulStoneDialogPanel.h"
 
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/PotionTables.h"
-#include "framework/Base/Log.h"
 
 namespace soul_stone_dialog {
 constexpr int kZ = 110;

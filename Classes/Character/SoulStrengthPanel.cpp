@@ -1,21 +1,14 @@
 #include "Classes/Character/SoulStrengthPanel.h"
 
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/StampHuntingMessages.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 
 namespace soul_strength {
 constexpr int8_t kUsesSubType = 1;

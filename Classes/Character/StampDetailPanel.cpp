@@ -1,21 +1,14 @@
 #include "Classes/Character/StampDetailPanel.h"
 
-#include <string>
-
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Character/StampManager.h"
 #include "Classes/Events/RandomQuest.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/MissionTables.h"
 #include "Server/CommonData/StampPetGuildTables.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 
 namespace stamp_detail {

@@ -1,25 +1,15 @@
 #include "Classes/Character/StampMachinePanel.h"
 
 #include <cstdlib>
-#include <string>
 
-#include "Classes/App/TextManager.h"
 #include "Classes/Character/StampManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelLooks.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 
 namespace stamp_machine {

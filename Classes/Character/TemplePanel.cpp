@@ -4,20 +4,14 @@
 #include "Classes/App/WorldFrames.h"
 #include "Classes/Battle/UiCreature.h"
 #include "Classes/Character/PaladinPanel.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Panels/PanelFrames.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentGuideManager.h"
 #include "Classes/Player/EquipmentManager.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/CommonDataEnums.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
 
 namespace temple_view {
 

@@ -1,38 +1,25 @@
 #include "Classes/Costume/CharacterCostumePanel.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Battle/UiCreature.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Costume/CostumeLooks.h"
 #include "Classes/Costume/CostumeManager.h"
 #include "Classes/Costume/CostumeStats.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Net/GameRequest.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/PetCostumeMessages.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/User.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/PotionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/ScrollView.h"
-#include "platform/engine/Sprite.h"
 
 namespace wardrobe_tab {
 

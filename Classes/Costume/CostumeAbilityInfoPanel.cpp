@@ -1,18 +1,13 @@
 #include "Classes/Costume/CostumeAbilityInfoPanel.h"
 
-#include <string>
-
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Costume/CostumeLooks.h"
 #include "Classes/Costume/CostumeStats.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Panels/PanelFrames.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/EquipmentManager.h"
-#include "Classes/Player/User.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CostumeTables.h"
-#include "framework/Base/Log.h"
 
 namespace costume_ability_popup {
 

@@ -1,19 +1,10 @@
 #include "Classes/Costume/CostumeLimitedPanel.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "Classes/App/PlatformServices.h"
 #include "Classes/Battle/UiCreature.h"
 #include "Classes/Costume/PaidPrice.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Player/User.h"
-#include "Server/CommonData/CommonData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace costume_limited_tab {
 

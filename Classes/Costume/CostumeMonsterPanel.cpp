@@ -1,16 +1,10 @@
 #include "Classes/Costume/CostumeMonsterPanel.h"
 
-#include <vector>
-
 #include "Classes/Events/Mission.h"
 #include "Classes/Events/MissionManager.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Player/User.h"
-#include "Server/CommonData/CommonData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
 
 using namespace costume_cards;
 

@@ -1,22 +1,14 @@
 #include "Classes/Costume/CostumePackageDetailPanel.h"
 
-#include <string>
-
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Costume/PaidPrice.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace costume_package_detail {
 

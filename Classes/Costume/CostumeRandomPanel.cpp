@@ -1,27 +1,16 @@
 #include "Classes/Costume/CostumeRandomPanel.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/Costume/CostumeManager.h"
 #include "Classes/Costume/CostumeOpeners.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
-#include "Classes/Player/User.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace costume_random_tab {
 

@@ -1,16 +1,8 @@
 #include "Classes/Costume/CostumeSchedulePanel.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CostumeTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
 
 using namespace costume_cards;
 

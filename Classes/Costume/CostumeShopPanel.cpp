@@ -1,30 +1,19 @@
 #include "Classes/Costume/CostumeShopPanel.h"
 
-#include <vector>
-
-#include "Classes/App/WorldFrames.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
+#include "Classes/App/WorldFrames.h"
 #include "Classes/Costume/CostumeLimitedPanel.h"
 #include "Classes/Costume/CostumeMonsterPanel.h"
 #include "Classes/Costume/CostumeRandomPanel.h"
 #include "Classes/Costume/CostumeSchedulePanel.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelFrames.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/PotionTables.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace costume_shop_frame {
 

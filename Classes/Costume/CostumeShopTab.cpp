@@ -1,23 +1,15 @@
 #include "Classes/Costume/CostumeShopTab.h"
 
-#include <algorithm>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Costume/CostumeManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelFrames.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/SpriteFrame.h"
 
 namespace costume_cards {

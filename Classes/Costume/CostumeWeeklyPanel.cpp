@@ -1,20 +1,11 @@
 #include "Classes/Costume/CostumeWeeklyPanel.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 
 using namespace costume_cards;
 

@@ -1,25 +1,14 @@
 #include "Classes/Costume/ReceiveCostumeInfoPanel.h"
 
-#include <string>
-
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Costume/CostumeManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Hud/HudReads.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/PlayerReads.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/PotionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace receive_costume {
 

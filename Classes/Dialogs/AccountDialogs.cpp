@@ -5,12 +5,10 @@
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/GameLoginMessages.h"
-#include "framework/Base/Log.h"
-#include "platform/engine/Label.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace account_dialogs {
 

@@ -1,16 +1,13 @@
 #include "Classes/Dialogs/ConfirmChangeNickNamePanel.h"
 
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/NameDataMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
 #include "Server/CommonData/InsultTable.h"
-#include "platform/engine/Label.h"
 
 DialogRow ConfirmChangeNickNamePanel::Frame() {
     const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();

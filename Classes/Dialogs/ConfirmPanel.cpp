@@ -1,8 +1,6 @@
 #include "Classes/Dialogs/ConfirmPanel.h"
 
-#include "Classes/App/TextManager.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
+#include "Classes/Panels/PanelKit.h"
 #include "platform/engine/NineSliceSprite.h"
 
 DialogRow DialogRow::In(int32_t language) const {

@@ -1,12 +1,6 @@
 #include "Classes/Dialogs/CounterDialog.h"
 
-#include <vector>
-
-#include "Classes/App/TextManager.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace {
 const eng::Color3B kCounterText(233, 193, 148);

@@ -1,22 +1,14 @@
 #include "Classes/Dialogs/EquipmentDialogs.h"
 
-#include <string>
-
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/EquipmentGrowthMessages.h"
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/EquipmentManager.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Upgrade/PieceTableRow.h"
 #include "Server/CommonData/EquipmentTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace equipment_dialogs {
 

@@ -1,18 +1,14 @@
 #include "Classes/Dialogs/FeatureConfirmPanels.h"
 
-#include <string>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
 #include "Classes/Net/Messages/PetCostumeMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/TextFormat.h"
 #include "platform/engine/NineSliceSprite.h"
 
 namespace feature_confirm {

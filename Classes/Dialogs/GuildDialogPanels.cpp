@@ -1,18 +1,12 @@
 #include "Classes/Dialogs/GuildDialogPanels.h"
 
-#include <string>
-#include <vector>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelOpeners.h"
-#include "Classes/Player/User.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace guild_dialogs {
 

@@ -1,17 +1,11 @@
 #include "Classes/Dialogs/MiniGameResultPanels.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/StampHuntingMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace minigame_result {
 

@@ -1,19 +1,12 @@
 #include "Classes/Dialogs/NewbieGrowthSupportPackagePanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/SpriteInfoData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "platform/engine/Label.h"
 
 namespace newbie_package {
 

@@ -1,19 +1,9 @@
 #include "Classes/Dialogs/NextSkillInfoPanel.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/Character/SkillUpgradeManager.h"
-#include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/SkillTables.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace next_skill_info {
 

@@ -1,17 +1,8 @@
 #include "Classes/Dialogs/OnlineOfflineModePanel.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace online_offline {
 

@@ -1,23 +1,17 @@
 #include "Classes/Dialogs/PartyInvitationPanels.h"
 
-#include <vector>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/PartyMessages.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelsOpeners.h"
-#include "Classes/Player/User.h"
 #include "Classes/Social/BattleGroup.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/TextField.h"
 
 namespace party_dialogs {

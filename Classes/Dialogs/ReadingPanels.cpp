@@ -1,11 +1,8 @@
 #include "Classes/Dialogs/ReadingPanels.h"
 
-#include "Classes/App/TextManager.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Player/World.h"
 #include "Classes/Social/Notice.h"
-#include "framework/Base/Log.h"
-#include "platform/engine/Button.h"
 
 DialogRow ShowDescriptionPanel::Frame() {
     return DialogRow().TitleText([this] { return TextManager::GetInstance()->GetTextData(titleAlias_); })

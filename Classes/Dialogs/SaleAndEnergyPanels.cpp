@@ -1,27 +1,19 @@
 #include "Classes/Dialogs/SaleAndEnergyPanels.h"
 
-#include <algorithm>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/CraftingMessages.h"
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/ShopCouponMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
 #include "Classes/Player/PlayerReads.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 // ItemType of the consumables.

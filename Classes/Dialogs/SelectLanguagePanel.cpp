@@ -1,15 +1,11 @@
 #include "Classes/Dialogs/SelectLanguagePanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
-#include "platform/engine/Button.h"
 
 namespace {
 struct LanguageBox {

@@ -1,10 +1,7 @@
 #include "Classes/Dialogs/ServiceNoticePanels.h"
 
-#include <cstdint>
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"

@@ -1,18 +1,13 @@
 #include "Classes/Dialogs/ShowAutoOptionPanel.h"
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/Messages/ArenaMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Player/World.h"
 
 namespace auto_option {
 

@@ -1,21 +1,16 @@
 #include "Classes/Dialogs/SmallDialogs.h"
 
 #include <functional>
-#include <string>
 
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
-#include "Server/CommonData/CommonData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 
 namespace small_dialogs {
 

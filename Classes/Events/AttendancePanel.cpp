@@ -1,20 +1,10 @@
 #include "Classes/Events/AttendancePanel.h"
 
-#include <string>
-#include <vector>
-
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/MissionTables.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/RandomBoxTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 
 AttendanceReward PickAttendanceReward(const AttendanceData& row, bool withGold) {
     AttendanceReward r;

@@ -1,9 +1,5 @@
 #include "Classes/Events/CastlePanel.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/WorldFrames.h"
@@ -13,21 +9,15 @@
 #include "Classes/Events/QuestPanel.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Panels/PanelFrames.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/NotificationType.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace castle_panel {
 

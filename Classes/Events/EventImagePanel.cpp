@@ -1,16 +1,10 @@
 #include "Classes/Events/EventImagePanel.h"
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "Classes/Events/EventImage.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "framework/Base/Log.h"
+#include "Classes/Panels/PanelKit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FileUtilities.h"
 #include "platform/engine/Image.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/Texture.h"
 
 void EventImagePanel::Init(eng::Node* parent) {

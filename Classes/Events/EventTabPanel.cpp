@@ -1,9 +1,8 @@
 #include "Classes/Events/EventTabPanel.h"
 
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelShapes.h"
-#include "framework/Base/PacketBase.h"
 
 namespace event_window {
 

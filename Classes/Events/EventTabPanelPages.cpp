@@ -1,23 +1,13 @@
 // The daily tab of the event window: the week's schedules from today's.
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "Classes/App/NetServices.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Events/EventTabPanel.h"
 #include "Classes/Events/EventTabPanelShapes.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ScarecrowFeverTables.h"
 #include "Server/CommonData/UpgradeTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
 namespace event_tab_pages {

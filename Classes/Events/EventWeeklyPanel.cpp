@@ -4,16 +4,11 @@
 #include "Classes/App/NetServices.h"
 #include "Classes/Events/EventTabPanelShapes.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/EventTables.h"
 #include "Server/CommonData/LeagueTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
 void EventWeeklyPanel::Init(eng::Node* parent) {

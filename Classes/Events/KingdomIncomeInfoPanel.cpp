@@ -3,13 +3,9 @@
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/Util.h"
 #include "Classes/Events/CastleReads.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 
 namespace kingdom_income {
 

@@ -1,26 +1,17 @@
 #include "Classes/Events/KingdomQuestPanel.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/CastleReads.h"
 #include "Classes/Events/KingdomQuestPanelItems.h"
 #include "Classes/Hud/ProgressBarWidget.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
 namespace kq = kingdom_quest_items;

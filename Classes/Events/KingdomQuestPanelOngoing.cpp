@@ -1,8 +1,6 @@
 // The kingdom quest window's ongoing tab: a row per accepted kingdom quest
 // with its state, its time left, the reward claim and the complete-now
 // purchase.
-#include <algorithm>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/CastleReads.h"
@@ -11,12 +9,9 @@
 #include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/OwnedListMailMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace kingdom_ongoing {
 

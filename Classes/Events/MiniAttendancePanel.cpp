@@ -1,26 +1,12 @@
 #include "Classes/Events/MiniAttendancePanel.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Arena/Ranking.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Events/AttendancePanel.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace mini_attendance {
 

@@ -1,16 +1,9 @@
 #include "Classes/Events/NewbieAttendancePanel.h"
 
-#include <string>
-#include <vector>
-
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Events/AttendancePanel.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
 
 void NewbieAttendancePanel::Init(eng::Node* parent) {
     AttachCounted(parent);

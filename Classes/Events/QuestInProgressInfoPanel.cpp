@@ -1,21 +1,12 @@
 #include "Classes/Events/QuestInProgressInfoPanel.h"
 
 #include <cstdlib>
-#include <string>
 
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Events/MissionManager.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 
 namespace quest_in_progress {
 

@@ -1,29 +1,22 @@
 #include "Classes/Events/QuestPanel.h"
 
 #include <cmath>
-#include <string>
 
 #include "Classes/Events/CastleReads.h"
 #include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/OwnedListMailMessages.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
 #include "Classes/Panels/PanelFrames.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/NotificationType.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 namespace quest_board {
 

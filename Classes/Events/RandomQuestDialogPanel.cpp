@@ -1,29 +1,18 @@
 #include "Classes/Events/RandomQuestDialogPanel.h"
 
-#include <string>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
 #include "Classes/Net/NetHandler.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace random_quest_dialog {
 

@@ -1,12 +1,9 @@
 #include "Classes/Events/TodayWorkPanel.h"
 
-#include <cstdint>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Events/TodayWorkPanelRows.h"
 #include "Classes/Events/TodayWorkSettingPanel.h"
@@ -14,10 +11,8 @@
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/NetHandler.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/ListView.h"
 
 namespace today_work_panel {

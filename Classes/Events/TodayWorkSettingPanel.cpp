@@ -2,12 +2,11 @@
 
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Events/TodayWorkPanel.h"
 #include "Classes/Events/TodayWorkPanelRows.h"
 #include "Classes/Panels/PanelFrames.h"
-#include "platform/engine/Button.h"
+#include "Classes/Panels/PanelKit.h"
 #include "platform/engine/ListView.h"
 
 namespace today_work_setting {

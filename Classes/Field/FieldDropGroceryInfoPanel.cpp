@@ -1,24 +1,13 @@
 #include "Classes/Field/FieldDropGroceryInfoPanel.h"
 
-#include <algorithm>
-#include <string>
-
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Field/FieldRows.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/FieldTables.h"
 #include "Server/CommonData/MissionTables.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/RandomBoxTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
-#include "platform/engine/Sprite.h"
 
 namespace field_drop_info {
 

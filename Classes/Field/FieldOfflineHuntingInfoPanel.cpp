@@ -1,10 +1,9 @@
 #include "Classes/Field/FieldOfflineHuntingInfoPanel.h"
 
-#include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/StampHuntingMessages.h"
-#include "platform/engine/Button.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace offline_field_dialog {
 // The buttons keep the height the plain frame gave them.

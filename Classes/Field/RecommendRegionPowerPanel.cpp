@@ -1,26 +1,16 @@
 #include "Classes/Field/RecommendRegionPowerPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Field/FieldRows.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/FieldTables.h"
 #include "Server/CommonData/PotionTables.h"
-#include "framework/Base/Log.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
-#include "platform/engine/Sprite.h"
 
 namespace region_power {
 

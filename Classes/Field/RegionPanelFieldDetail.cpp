@@ -1,28 +1,18 @@
 // The region window's field detail: the weapon bonus grid with the worn
 // weapon lit, the drop information button and the recommended power.
 #include <cmath>
-#include <string>
-#include <vector>
 
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Field/FieldReads.h"
 #include "Classes/Field/FieldOpeners.h"
+#include "Classes/Field/FieldReads.h"
 #include "Classes/Field/RegionPanel.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/FieldTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 
 namespace region_field_detail {
 

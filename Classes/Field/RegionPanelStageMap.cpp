@@ -1,25 +1,13 @@
 // The region window's stage map: the scrolling region picture with its 18
 // stages, their locks and prerequisite texts, and the boss figures.
-#include <string>
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/FigureServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Field/FieldReads.h"
 #include "Classes/Field/FieldOpeners.h"
+#include "Classes/Field/FieldReads.h"
 #include "Classes/Field/RegionPanel.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/FieldTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
-#include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 
 namespace region_stage_map {

@@ -1,34 +1,21 @@
 #include "Classes/Guild/DonationPanel.h"
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Character/TemplePanel.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/DonationRankingPanel.h"
 #include "Classes/Guild/Guild.h"
-#include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Guild/GuildPanelRows.h"
+#include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Sprite.h"
 
 namespace donation_view {
 

@@ -1,19 +1,9 @@
 #include "Classes/Guild/DonationRankingPanel.h"
 
-#include <string>
-
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Sprite.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace donation_popups {
 

@@ -1,7 +1,6 @@
 #include "Classes/Guild/DonationRankingRewardPanel.h"
 
-#include "framework/Base/Log.h"
-#include "platform/engine/Button.h"
+#include "Classes/Panels/PanelKit.h"
 #include "platform/engine/ListView.h"
 
 namespace donation_reward {

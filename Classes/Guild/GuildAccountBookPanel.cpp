@@ -6,12 +6,9 @@
 #include "Classes/App/Util.h"
 #include "Classes/Guild/GuildAccountBook.h"
 #include "Classes/Guild/GuildPanelRows.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelFrames.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
+#include "Classes/Panels/PanelKit.h"
 #include "framework/Base/Clock.h"
-#include "framework/Base/TextFormat.h"
 #include "platform/engine/ListView.h"
 
 GuildAccountBookRowTexts GuildAccountBookTexts(const GuildAccountBook& book, int index) {

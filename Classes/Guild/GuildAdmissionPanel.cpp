@@ -1,25 +1,16 @@
 #include "Classes/Guild/GuildAdmissionPanel.h"
 
-#include <vector>
-
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
-#include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Guild/GuildPanelRows.h"
+#include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/StampPetGuildTables.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 namespace guild_admission {
 

@@ -1,17 +1,13 @@
 #include "Classes/Guild/GuildApprovalPanel.h"
 
-#include <string>
-
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"
 #include "Classes/Net/Messages/GuildMembershipMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "framework/Base/TextFormat.h"
+#include "Classes/Panels/PanelKit.h"
 
 void GuildApprovalPanel::BuildPage(eng::Node* content) {
     std::vector<NodeRow> rows = {

@@ -1,17 +1,11 @@
 #include "Classes/Guild/GuildEmblemListPanel.h"
 
-#include <string>
-
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/StampPetGuildTables.h"
-#include "framework/Base/Log.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/ScrollView.h"
-#include "platform/engine/Sprite.h"
 
 namespace guild_emblem_list {
 

@@ -1,26 +1,16 @@
 #include "Classes/Guild/GuildFundsDistributionPanel.h"
 
-#include <algorithm>
 #include <limits>
-#include <string>
-#include <vector>
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildShapes.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace guild_funds {
 

@@ -1,15 +1,9 @@
 #include "Classes/Guild/GuildHallPage.h"
 
-#include <algorithm>
-
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 
 namespace guild_hall {

@@ -1,27 +1,16 @@
 #include "Classes/Guild/GuildInfoPanel.h"
 
-#include <string>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Hud/ProgressBarWidget.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/StampPetGuildTables.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
 #include "platform/engine/Actions.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace guild_info {
 

@@ -1,8 +1,5 @@
 #include "Classes/Guild/GuildInvitationListPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
@@ -11,8 +8,7 @@
 #include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/GuildMembershipMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "platform/engine/Sprite.h"
+#include "Classes/Panels/PanelKit.h"
 
 void GuildInvitationListPanel::BuildPage(eng::Node* content) {
     enum { kWindow, kPlate };

@@ -1,16 +1,11 @@
 #include "Classes/Guild/GuildInvitationPanel.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/GuildMembershipMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/InsultTable.h"
-#include "framework/Base/TextFormat.h"
 
 namespace guild_invitation {
 

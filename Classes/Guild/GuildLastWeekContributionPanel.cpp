@@ -1,10 +1,8 @@
 #include "Classes/Guild/GuildLastWeekContributionPanel.h"
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Guild/GuildPanelRows.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "framework/Base/PacketBase.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace guild_last_week {
 

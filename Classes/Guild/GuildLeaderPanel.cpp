@@ -1,17 +1,10 @@
 #include "Classes/Guild/GuildLeaderPanel.h"
 
-#include <string>
-#include <vector>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/Guild/GuildManagementPanel.h"
 #include "Classes/Guild/GuildMemberManagementPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelShapes.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
 
 namespace guild_leader {
 

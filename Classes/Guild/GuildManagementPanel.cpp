@@ -1,11 +1,6 @@
 #include "Classes/Guild/GuildManagementPanel.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildEmblemListPanel.h"
@@ -14,15 +9,10 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"
 #include "Classes/Net/Messages/GuildMembershipMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/InsultTable.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/TextField.h"
 
 namespace guild_management {

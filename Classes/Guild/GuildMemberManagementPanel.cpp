@@ -1,20 +1,15 @@
 #include "Classes/Guild/GuildMemberManagementPanel.h"
 
-#include <string>
 #include <utility>
-#include <vector>
 
-#include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Guild/GuildPanelRows.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/ListView.h"
 
 namespace guild_member_management {

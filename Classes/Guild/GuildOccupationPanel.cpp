@@ -2,10 +2,8 @@
 
 #include <array>
 
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Character/CharacterOpeners.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Guild/GuildOccupation.h"
@@ -13,24 +11,14 @@
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/RegionMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/FieldTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace occupation_panel {
 

@@ -1,23 +1,16 @@
 #include "Classes/Guild/GuildOccupationRankingPanel.h"
 
-#include <string>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildOccupation.h"
 #include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
-#include "Classes/Player/User.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/FieldTables.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
 
 void GuildOccupationRankingPanel::Init(eng::Node* parent) {
     constexpr int kZ = 100;

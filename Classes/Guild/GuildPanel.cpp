@@ -1,13 +1,8 @@
 #include "Classes/Guild/GuildPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/WorldFrames.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildAdmissionPanel.h"
@@ -18,20 +13,11 @@
 #include "Classes/Guild/GuildManagementPanel.h"
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Panels/PanelFrames.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace guild_hall_room {
 

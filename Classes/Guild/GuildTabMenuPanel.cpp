@@ -1,16 +1,11 @@
 #include "Classes/Guild/GuildTabMenuPanel.h"
 
-#include <vector>
-
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Guild/GuildApprovalPanel.h"
 #include "Classes/Guild/GuildInvitationPanel.h"
 #include "Classes/Guild/GuildMemberListPanel.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/PacketBase.h"
 
 namespace guild_tab_menu {
 

@@ -1,15 +1,10 @@
 #include "Classes/Hud/BuffItemInfoPanel.h"
 
 #include "Classes/App/NetServices.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Hud/HudReads.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 

@@ -1,17 +1,10 @@
 #include "Classes/Hud/BuffPartyInfoPanel.h"
 
-#include <algorithm>
 #include <iterator>
 
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Hud/HudReads.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Server/CommonData/CommonData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 

@@ -1,29 +1,19 @@
 #include "Classes/Hud/DropDownMenuListPanel.h"
 
-#include <string>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/ScreenServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Net/GameRequest.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Options/OptionsOpeners.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/User.h"
 #include "Classes/Social/SocialOpeners.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Sprite.h"
 
 namespace drop_down_menu {
 

@@ -1,6 +1,5 @@
 #include "Classes/Hud/UiDuelPanel.h"
 
-#include "Classes/App/TextManager.h"
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
 #include "Classes/Hud/BattleDisplaySteps.h"
@@ -8,12 +7,10 @@
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Hud/IngamePotionSlot.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/NotificationType.h"
-#include "framework/Base/PacketBase.h"
 
 namespace duel_display {
 

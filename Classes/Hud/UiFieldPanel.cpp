@@ -1,14 +1,9 @@
 // The field display's nodes and its panes by game mode.
 #include "Classes/Hud/UiFieldPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Battle/Party.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Guild/GuildOccupation.h"
 #include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
@@ -16,25 +11,17 @@
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Hud/IngamePotionSlot.h"
 #include "Classes/Hud/UiFieldPanelReads.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelLooks.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/EquipmentManager.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Raid/BossChallenge.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/EventTables.h"
 #include "Server/CommonData/FieldTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
 #include "framework/Joystick/Joystick.h"
 #include "platform/engine/Actions.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/ProgressTimer.h"
-#include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 
 namespace {

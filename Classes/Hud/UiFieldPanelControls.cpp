@@ -7,7 +7,6 @@
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Battle/Creature.h"
 #include "Classes/Battle/PTBattle.h"
 #include "Classes/Battle/PTCreature.h"
@@ -20,16 +19,11 @@
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ArenaMessages.h"
 #include "Classes/Net/Messages/RegionMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/SkillTables.h"
 #include "framework/Joystick/Joystick.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ProgressTimer.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 

@@ -1,20 +1,16 @@
 // What the field display does for the messages the HUD root hands it, and
 // the timed sequences that end a battle in a request for the lobby.
 #include <functional>
-#include <string>
 #include <utility>
-#include <vector>
 
-#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/CSoundManager.h"
+#include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/SoundManager.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Battle/Creature.h"
 #include "Classes/Battle/PartyManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Guild/GuildOccupation.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
 #include "Classes/Hud/IngamePotionSlot.h"
@@ -25,24 +21,17 @@
 #include "Classes/Net/Messages/ArenaMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/RegionMessages.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Raid/BossChallenge.h"
 #include "Classes/Raid/RaidOpeners.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/SkillTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
 #include "platform/engine/Actions.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 

@@ -2,17 +2,12 @@
 // areas, the badges and the to-do picture, and every button's handler.
 #include "Classes/Hud/UiLobbyPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Arena/ArenaOpeners.h"
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Costume/CostumeOpeners.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/EventsOpeners.h"
@@ -25,25 +20,19 @@
 #include "Classes/MiniGame/MiniGameOpeners.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelLooks.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Pet/PetOpeners.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/User.h"
 #include "Classes/Raid/RaidOpeners.h"
 #include "Classes/ShopCatalogue/ShopCatalogueOpeners.h"
 #include "Classes/Shops/ShopsOpeners.h"
 #include "Classes/Social/SocialOpeners.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/FieldTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
 #include "platform/engine/Animation.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/ParallaxNode.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 
 namespace lobby_build {

@@ -1,9 +1,7 @@
 // The lobby display while it lives: shown, refreshed every frame, its
 // messages, and the pop-ups and requests of each arrival in the lobby.
-#include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <string>
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
@@ -12,43 +10,36 @@
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Arena/Ranking.h"
 #include "Classes/Battle/WorldMap.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventImage.h"
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Hud/DropDownMenuListPanel.h"
+#include "Classes/Hud/HudHears.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Hud/UiLobbyPanel.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/RandomStoreMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Hud/HudHears.h"
-#include "Classes/Player/User.h"
 #include "Classes/Raid/BossChallenge.h"
 #include "Classes/Shops/ShopsOpeners.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/ShopTables.h"
 #include "framework/Base/Clock.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
 #include "framework/Base/WireRecord.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/FileUtilities.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 
 namespace lobby_messages {

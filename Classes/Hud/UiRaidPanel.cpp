@@ -1,13 +1,8 @@
 #include "Classes/Hud/UiRaidPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Hud/ActionSkillSlotWidget.h"
 #include "Classes/Hud/BattleDisplaySteps.h"
@@ -16,18 +11,12 @@
 #include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/Messages/ArenaMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelLooks.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelSteps.h"
-#include "Classes/Player/User.h"
 #include "Server/CommonData/FieldTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
 #include "platform/engine/Actions.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace raid_display {
 

@@ -1,18 +1,11 @@
 #include "Classes/MiniGame/AvoidPooGetRewardListPanel.h"
 
-#include <vector>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/MiniGame/FallingObject.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelFrames.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/Widget.h"
 
 void AvoidPooGetRewardListPanel::Init(eng::Node* parent) {

@@ -1,7 +1,5 @@
 #include "Classes/MiniGame/AvoidPooMapPanel.h"
 
-#include <algorithm>
-
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/NetServices.h"
 #include "Classes/App/SoundManager.h"
@@ -11,18 +9,13 @@
 #include "Classes/MiniGame/JoystickAngle.h"
 #include "Classes/MiniGame/UiAvoidPooCharacter.h"
 #include "Classes/Net/GameChannel.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
 #include "framework/Joystick/Joystick.h"
 #include "platform/engine/Actions.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/ScrollView.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 

@@ -1,17 +1,12 @@
 #include "Classes/MiniGame/FlappyBirdMapPanel.h"
 
-#include <vector>
-
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/SoundManager.h"
 #include "Classes/Dialogs/MiniGameResultPanels.h"
 #include "Classes/MiniGame/HurdleColumn.h"
 #include "Classes/MiniGame/PlayerCharacter.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "framework/Base/TextFormat.h"
+#include "Classes/Panels/PanelKit.h"
 #include "platform/engine/Actions.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/skeleton/SkeletonNode.h"
 
 namespace {

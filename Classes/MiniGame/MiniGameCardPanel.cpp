@@ -1,30 +1,19 @@
 #include "Classes/MiniGame/MiniGameCardPanel.h"
 
-#include <cstdint>
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/MiniGame/MiniGameOpeners.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/StampHuntingMessages.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/PlayerReads.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/UpgradeTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "Classes/MiniGame/MiniGameMapPanel.h"
 
-#include <string>
-
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/NetServices.h"
 #include "Classes/App/SoundManager.h"
@@ -10,14 +8,11 @@
 #include "Classes/Dialogs/MiniGameResultPanels.h"
 #include "Classes/MiniGame/MiniGameCardPanel.h"
 #include "Classes/Net/GameChannel.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/StampHuntingMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/UpgradeTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
 #include "framework/Joystick/Joystick.h"
 #include "platform/engine/Actions.h"
-#include "platform/engine/Label.h"
 
 namespace {
 const char kMapLobbyMusic[] = "SOUND_BGM_LOBBY";

@@ -1,27 +1,15 @@
 #include "Classes/MiniGame/MiniGamePanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/MiniGame/MiniGameCardPanel.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/UpgradeTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace {
 

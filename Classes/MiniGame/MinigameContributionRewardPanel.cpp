@@ -2,13 +2,10 @@
 
 #include "Classes/App/Util.h"
 #include "Classes/Arena/RewardRangeLabel.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelFrames.h"
-#include "Server/CommonData/CommonData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/EventTables.h"
 #include "Server/CommonData/PotionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
 
 namespace {
 

@@ -1,13 +1,9 @@
 #include "Classes/MiniGame/MinigameRankingTabMenuPanel.h"
 
-#include "Classes/App/TextManager.h"
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/UpgradeTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Label.h"
 
 namespace {
 const char kFlappyCaption[] = "RANK_TAB_BUTTON_MINIGAME_FLAPPY";

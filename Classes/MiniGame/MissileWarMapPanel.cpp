@@ -2,8 +2,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/SoundManager.h"
@@ -12,13 +10,10 @@
 #include "Classes/MiniGame/JoystickAngle.h"
 #include "Classes/MiniGame/MissileWarCharacter.h"
 #include "Classes/MiniGame/MissileWarObject.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "framework/Base/TextFormat.h"
+#include "Classes/Panels/PanelKit.h"
 #include "framework/Joystick/Joystick.h"
 #include "platform/engine/Actions.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 

@@ -1,12 +1,9 @@
 #include "Classes/Options/CouponPanel.h"
 
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogParts.h"
 #include "Classes/Net/Messages/ShopCouponMessages.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "framework/Base/Log.h"
-#include "platform/engine/Button.h"
+#include "Classes/Panels/PanelKit.h"
 
 void CouponPanel::Init(eng::Node* host) {
     backKeyBlocked = true;

@@ -1,11 +1,7 @@
 #include "Classes/Options/GuideLinkPanel.h"
 
-#include <string>
-
 #include "Classes/App/PlatformServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "framework/Base/TextFormat.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace {
 

@@ -1,17 +1,13 @@
 #include "Classes/Options/MacroCheckPanel.h"
 
 #include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/CraftingMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "framework/Base/TextFormat.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 #include "Classes/Options/MemoryCheckPanel.h"
 
 #include "Classes/App/PlatformServices.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Label.h"
+#include "Classes/Panels/PanelKit.h"
 
 void MemoryCheckPanel::Init(eng::Node* host) {
     AttachAt(host, 0);

@@ -1,8 +1,5 @@
 #include "Classes/Options/OptionPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
@@ -10,7 +7,6 @@
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Events/RandomQuest.h"
@@ -18,20 +14,14 @@
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/LoginRecords.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/PetCostumeMessages.h"
 #include "Classes/Options/OptionsOpeners.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/PlayerReads.h"
-#include "Classes/Player/World.h"
 #include "Classes/Social/SocialOpeners.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace {
 

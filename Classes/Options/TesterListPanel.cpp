@@ -2,14 +2,10 @@
 
 #include <uuid/uuid.h>
 
-#include <vector>
-
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
+#include "Classes/Panels/PanelKit.h"
 #include "platform/app/Platform.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"

@@ -1,22 +1,11 @@
 #include "Classes/PackageCatalogue/PackageEquipmentPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/PlatformServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/PackageCatalogue/PackagePanelRow.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/World.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Shops/StorePanelParts.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
-#include "platform/engine/Sprite.h"
 
 namespace package_equipment_tab {
 

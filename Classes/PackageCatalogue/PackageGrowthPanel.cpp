@@ -1,14 +1,9 @@
 #include "Classes/PackageCatalogue/PackageGrowthPanel.h"
 
-#include <string>
-#include <vector>
-
-#include "Classes/App/TextManager.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/TextFormat.h"
 
 namespace package_growth {
 

@@ -1,16 +1,10 @@
 #include "Classes/PackageCatalogue/PackageLimitedPanel.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string>
-#include <vector>
 
 #include "Classes/App/PlatformServices.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/ScrollView.h"
 

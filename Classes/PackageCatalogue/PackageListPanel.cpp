@@ -1,17 +1,10 @@
 #include "Classes/PackageCatalogue/PackageListPanel.h"
 
-#include <algorithm>
-
 #include "Classes/App/PlatformServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/World.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Shops/StorePanelParts.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
 
 namespace package_list {

@@ -1,35 +1,20 @@
 #include "Classes/PackageCatalogue/PackageMonthlyPanel.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/App/PlatformServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Costume/PaidPrice.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/PackageCatalogue/PackagePanelRow.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
 #include "Classes/Player/PlayerReads.h"
-#include "Classes/Player/World.h"
 #include "Classes/ShopCatalogue/MonthlyPreminumDetailPanel.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
-#include "platform/engine/Sprite.h"
 
 namespace package_monthly_tab {
 

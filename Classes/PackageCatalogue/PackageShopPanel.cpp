@@ -1,28 +1,18 @@
 #include "Classes/PackageCatalogue/PackageShopPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/FigureServices.h"
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/WorldFrames.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/PackageCatalogue/PackageGrowthPanel.h"
 #include "Classes/PackageCatalogue/PackageLimitedPanel.h"
 #include "Classes/PackageCatalogue/PackageListPanel.h"
 #include "Classes/PackageCatalogue/PackageMonthlyPanel.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 

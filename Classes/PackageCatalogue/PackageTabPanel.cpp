@@ -1,10 +1,7 @@
 #include "Classes/PackageCatalogue/PackageTabPanel.h"
 
 #include "Classes/App/PlatformServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/ShopTables.h"
 
 PackageTabPanel::~PackageTabPanel() = default;

@@ -1,20 +1,12 @@
 #include "Classes/Panels/GetUniqueAnimationPanel.h"
 
-#include <string>
-
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/PlayerReads.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/EquipmentTables.h"
-#include "framework/Base/Log.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 
 namespace {

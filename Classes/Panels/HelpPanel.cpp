@@ -1,15 +1,9 @@
 #include "Classes/Panels/HelpPanel.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Data/GameDataLists.h"
-#include "platform/engine/Label.h"
+#include "Classes/Panels/PanelKit.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 // The topic whose titles stand at the row's left edge.

@@ -1,15 +1,11 @@
 #include "Classes/Panels/ItemReceiveEffectPanel.h"
 
-#include <string>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/CommonDataEnums.h"
-#include "framework/Base/TextFormat.h"
 
 void ItemReceiveEffectPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;

@@ -1,8 +1,6 @@
 #include "Classes/Panels/ItemSimpleInfoPanel.h"
 
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/PotionTables.h"
 
 void ItemSimpleInfoPanel::Init(eng::Node* parent) {

@@ -2,12 +2,8 @@
 
 #include <cstdlib>
 
-#include "Classes/App/TextManager.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "framework/Base/Log.h"
-#include "platform/engine/Label.h"
+#include "Classes/Panels/PanelKit.h"
 #include "platform/engine/NineSliceSprite.h"
-#include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonNode.h"
 

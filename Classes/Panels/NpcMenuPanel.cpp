@@ -3,11 +3,7 @@
 #include <utility>
 
 #include "Classes/Panels/NpcDialoguePanel.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Sprite.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace npc_menu {
 

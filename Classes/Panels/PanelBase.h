@@ -11,7 +11,8 @@
 //    the manager stacks, AttachAt(parent, z) for fixed z-orders; a z-order
 //    from the manager is taken through TakeZOrder, never GetCurrentZOrder,
 //    so closing gives it back), build the
-//    nodes as rows (Classes/Panels/PanelNodes.h: one row per node the
+//    nodes as rows (Classes/Panels/PanelNodes.h, in sources through
+//    Classes/Panels/PanelKit.h: one row per node the
 //    description names, kind, picture, size, place by fractions of the parent,
 //    z-order; buttons as ButtonRow with their sound and action; skeletons as
 //    SkeletonRow; looks by language as .Lang(...); a .Name() on each row code

@@ -1,20 +1,11 @@
 #include "Classes/Panels/RandomProbInfoPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/MissionTables.h"
 #include "Server/CommonData/RandomBoxTables.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 

@@ -1,25 +1,13 @@
 #include "Classes/Pet/MyPetInventoryPanel.h"
 
-#include <algorithm>
-#include <string>
-
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Hud/ProgressBarWidget.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Pet/MyPetSettingPanel.h"
 #include "Classes/Pet/PetManager.h"
 #include "Classes/Pet/PetModel.h"
 #include "Classes/Pet/PetPrice.h"
 #include "Server/CommonData/StampPetGuildTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
-#include "platform/engine/Sprite.h"
 
 namespace pet_inventory {
 

@@ -3,11 +3,9 @@
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/WorldFrames.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Pet/MyPetTabMenuPanel.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
 
 namespace my_pet_panel {
 

@@ -1,28 +1,18 @@
 #include "Classes/Pet/MyPetSettingPanel.h"
 
-#include <string>
-
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/GameRequest.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/PetCostumeMessages.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Pet/PetManager.h"
 #include "Classes/Pet/PetModel.h"
 #include "Classes/Pet/PetPrice.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/StampPetGuildTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace pet_setting {
 

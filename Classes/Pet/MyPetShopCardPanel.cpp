@@ -1,22 +1,14 @@
 #include "Classes/Pet/MyPetShopCardPanel.h"
 
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Pet/PetManager.h"
 #include "Classes/Pet/PetModel.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/StampPetGuildTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonNode.h"
 

@@ -1,18 +1,13 @@
 #include "Classes/Pet/MyPetShopPanel.h"
 
-#include <algorithm>
 #include <functional>
-#include <string>
 #include <type_traits>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Pet/PetManager.h"
 #include "Classes/Pet/PetModel.h"
@@ -21,8 +16,6 @@
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/PlayerReads.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/EquipmentTables.h"
@@ -30,13 +23,7 @@
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/ShopTables.h"
 #include "Server/CommonData/StampPetGuildTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 
 namespace pet_shop {

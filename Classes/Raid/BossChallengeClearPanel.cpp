@@ -1,22 +1,13 @@
 #include "Classes/Raid/BossChallengeClearPanel.h"
 
-#include <string>
-
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/RegionMessages.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/RaidTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Sprite.h"
 
 void BossChallengeClearPanel::SetData(int32_t minutes, int32_t seconds) {
     minutes_ = minutes;

@@ -1,13 +1,8 @@
 #include "Classes/Raid/BossChallengeRankingTabMenuPanel.h"
 
-#include "Classes/App/TextManager.h"
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
+#include "Classes/Panels/PanelKit.h"
 
 void BossChallengeRankingTabMenuPanel::Init(eng::Node* parent) {
     BuildNoted(parent, {"chat_tapon.png", 592, 627, 569, 482, 0.555f, 569, 60, "TEXT_BOSS_CHALLENGE_RANKING", 19,

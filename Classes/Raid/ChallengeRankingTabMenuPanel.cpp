@@ -2,9 +2,7 @@
 
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace {
 constexpr size_t kTowerRankingTypeAt = 0;  // 83: int8 RankingType, int16 sub-key

@@ -1,18 +1,12 @@
 #include "Classes/Raid/DungeonEntrancePanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/CraftingMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentsNotification.h"
@@ -20,18 +14,9 @@
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Raid/ContentEntries.h"
 #include "Classes/Social/BattleGroup.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/RaidTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace dungeon_entrance {
 

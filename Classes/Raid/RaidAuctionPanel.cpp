@@ -1,29 +1,18 @@
 #include "Classes/Raid/RaidAuctionPanel.h"
 
-#include <string>
-
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/SoundManager.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/GameRequest.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/RaidAuctionMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Raid/RaidAuction.h"
 #include "Classes/Raid/RaidEntryPanelParts.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/Widget.h"
 
 namespace raid_auction_panel {

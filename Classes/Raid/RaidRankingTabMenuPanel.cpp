@@ -2,8 +2,7 @@
 
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "framework/Base/PacketBase.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace {
 constexpr size_t kRaidEventIdAt = 0;  // 10016: int16 raid id

@@ -1,8 +1,7 @@
 #include "Classes/Raid/SingleRankingWindow.h"
 
-#include "Classes/App/TextManager.h"
 #include "Classes/Arena/RankingListPanel.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 
 RankingListPanel* SingleRankingWindow::List() const { return dynamic_cast<RankingListPanel*>(tabs_.Page(0)); }
 

@@ -1,27 +1,19 @@
 #include "Classes/Scenes/CustomizeCharacterPanel.h"
 
 #include <climits>
-#include <vector>
 
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/SoundManager.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Battle/UiCreature.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/PetCostumeMessages.h"
 #include "Classes/Net/Messages/SharedRecords.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/PlayerReads.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/CostumeTables.h"
 #include "framework/Base/ByteWriter.h"
-#include "framework/Base/Log.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Random.h"

@@ -4,16 +4,11 @@
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/SoundManager.h"
 #include "Classes/App/SpineManager.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Data/GameDataLists.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "framework/Main/GameManager.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
-#include "platform/engine/Sprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 
 namespace {

@@ -3,8 +3,7 @@
 #include <new>
 
 #include "Classes/App/StoredData.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "framework/Base/Log.h"
+#include "Classes/Panels/PanelKit.h"
 #include "framework/Main/GameManager.h"
 
 namespace {

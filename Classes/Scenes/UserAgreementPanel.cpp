@@ -1,10 +1,7 @@
 #include "Classes/Scenes/UserAgreementPanel.h"
 
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Player/World.h"
+#include "Classes/Panels/PanelKit.h"
 #include "framework/External/ExternalManager.h"
-#include "platform/engine/Button.h"
 
 namespace {
 constexpr int kAgreedKnownPlayer = 3;

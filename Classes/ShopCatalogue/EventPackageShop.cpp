@@ -2,22 +2,13 @@
 
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/WorldFrames.h"
 #include "Classes/Costume/PaidPrice.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/ShopCatalogue/EventPackages.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 
 bool SetShopPicture(eng::Node* node, const std::string& frame) {

@@ -1,16 +1,10 @@
 #include "Classes/ShopCatalogue/EventShop3GoodsPanel.h"
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/ShopCatalogue/EventPackages.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 
 namespace event_shop_3goods {
 

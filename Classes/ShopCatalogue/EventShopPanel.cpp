@@ -1,19 +1,12 @@
 #include "Classes/ShopCatalogue/EventShopPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/ShopCatalogue/EventPackages.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace event_shop {
 

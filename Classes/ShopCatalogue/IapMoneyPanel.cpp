@@ -1,32 +1,20 @@
 #include "Classes/ShopCatalogue/IapMoneyPanel.h"
 
-#include <string>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/GameChannel.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/ShopCouponMessages.h"
 #include "Classes/Panels/PanelFrames.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace iap_money {
 

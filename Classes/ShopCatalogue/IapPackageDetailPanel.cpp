@@ -1,23 +1,15 @@
 #include "Classes/ShopCatalogue/IapPackageDetailPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/PlatformServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Costume/PaidPrice.h"
-#include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelLooks.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/ShopCatalogue/EventPackages.h"
 #include "Classes/ShopCatalogue/EventShopPanel.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ShopTables.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace iap_package_detail {
 

@@ -1,26 +1,13 @@
 #include "Classes/ShopCatalogue/IapRandomBoxEventPanel.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/PanelFrames.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/EventTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ProgressTimer.h"
 
 namespace random_box_event {

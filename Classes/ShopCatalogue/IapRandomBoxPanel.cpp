@@ -1,41 +1,27 @@
 #include "Classes/ShopCatalogue/IapRandomBoxPanel.h"
 
-#include <algorithm>
 #include <functional>
-#include <string>
 
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Costume/PaidPrice.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelFrames.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Pet/PetPrice.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/ShopCatalogue/IapRandomBoxEventPanel.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/MissionTables.h"
 #include "Server/CommonData/RandomBoxTables.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 
 namespace random_box_tab {

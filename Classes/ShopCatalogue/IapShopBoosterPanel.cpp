@@ -1,33 +1,21 @@
 #include "Classes/ShopCatalogue/IapShopBoosterPanel.h"
 
-#include <algorithm>
 #include <limits>
-#include <string>
 
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Panels/CardStrip.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Pet/PetPrice.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 const char* const kIapBoosterAreaAliases[IapShopBoosterPanel::kAreas] = {
     "HUNTING_FIELD_TEXT", "LOBBY_TOWER", "TEXT_AREA_GUILD_OCCUPATION", "TEXT_AREA_RANKER_CUT"};

@@ -1,17 +1,13 @@
 
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/WorldFrames.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
 #include "Classes/Panels/PanelFrames.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/ShopCatalogue/IapGuildPanel.h"
 #include "Classes/ShopCatalogue/IapMoneyPanel.h"
 #include "Classes/ShopCatalogue/IapProductPanel.h"
@@ -19,17 +15,9 @@
 #include "Classes/ShopCatalogue/IapShopBoosterPanel.h"
 #include "Classes/ShopCatalogue/IapShopPanel.h"
 #include "Classes/ShopCatalogue/IapVoucherPanel.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/PotionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Ref.h"
-#include <string>
-#include <vector>
 
 namespace iap_shop_frame {
 

@@ -1,21 +1,12 @@
 #include "Classes/ShopCatalogue/IapVoucherPanel.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "Classes/App/PlatformServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Costume/PaidPrice.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/ShopCatalogue/IapShopBoosterPanel.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/ShopTables.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace iap_voucher {
 

@@ -1,16 +1,8 @@
 #include "Classes/ShopCatalogue/MonthlyPreminumDetailPanel.h"
 
-#include <string>
-#include <vector>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/App/WorldFrames.h"
-#include "Classes/Data/GameData.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/ContentQuotaTables.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 
 const eng::Color3B MonthlyPreminumDetailPanel::kOwnLevel{247, 178, 57};
 

@@ -1,33 +1,20 @@
 // The forge's crafting page.
-#include <algorithm>
 #include <limits>
-#include <string>
-#include <vector>
 
 #include "Classes/App/ScreenServices.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Shops/CraftPanel.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/RandomBoxTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 
 namespace forge_craft {
 

@@ -1,8 +1,6 @@
 #include "Classes/Shops/CraftSkillBookPanel.h"
 
-#include <vector>
-
-#include "Classes/App/TextManager.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/PotionTables.h"
 
 namespace skill_book_page {

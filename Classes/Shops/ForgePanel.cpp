@@ -2,15 +2,11 @@
 
 #include "Classes/App/WorldFrames.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/World.h"
 #include "Classes/Shops/CraftPanel.h"
 #include "Classes/Shops/PrivateStorePanel.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Sprite.h"
 
 namespace forge_menu {
 

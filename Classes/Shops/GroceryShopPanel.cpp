@@ -2,11 +2,9 @@
 
 #include "Classes/App/WorldFrames.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Shops/RandomStoreGroceryPanel.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
 
 namespace grocery_menu {
 

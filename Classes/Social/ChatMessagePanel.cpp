@@ -1,27 +1,18 @@
 #include "Classes/Social/ChatMessagePanel.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Battle/Creature.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Social/ChatLineRules.h"
 #include "Classes/Social/SocialOpeners.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
 namespace {

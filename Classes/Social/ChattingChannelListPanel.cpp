@@ -1,17 +1,10 @@
 #include "Classes/Social/ChattingChannelListPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
+#include "Classes/Panels/PanelKit.h"
 #include "platform/engine/ListView.h"
 
 namespace {

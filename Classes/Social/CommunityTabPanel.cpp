@@ -1,23 +1,14 @@
 #include "Classes/Social/CommunityTabPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/WorldFrames.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Social/BattleGroup.h"
 #include "Classes/Social/ChatLineRules.h"
 #include "Classes/Social/PartyPanel.h"
 #include "Classes/Social/SimpleChattingPanel.h"
 #include "Classes/Social/SocialOpeners.h"
 #include "Server/CommonData/GameType.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
 
 namespace {
 

@@ -1,11 +1,9 @@
 #include "Classes/Social/DimensionStonePanel.h"
 
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Social/MailBox.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "platform/engine/Button.h"
 
 bool DimensionStonePanel::lists(const Mail& mail) const { return mail.IsDimensionStone(); }
 

@@ -1,17 +1,10 @@
 #include "Classes/Social/EmoticonPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/Battle/Creature.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/Messages/ArenaMessages.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/Log.h"
-#include "platform/engine/Button.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace {
 

@@ -1,22 +1,11 @@
 #include "Classes/Social/FriendPanel.h"
 
-#include <string>
-#include <vector>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Social/FriendListPanel.h"
 #include "Classes/Social/FriendManager.h"
 #include "Classes/Social/FriendRegisterPanel.h"
 #include "Classes/Social/FriendRequestPanel.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace friend_window {
 

@@ -1,15 +1,10 @@
 #include "Classes/Social/FriendRegisterPanel.h"
 
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/InsultTable.h"
-#include "framework/Base/TextFormat.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/TextField.h"
 

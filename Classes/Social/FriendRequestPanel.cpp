@@ -1,17 +1,11 @@
 #include "Classes/Social/FriendRequestPanel.h"
 
-#include <algorithm>
-#include <string>
-
 #include "Classes/App/NetServices.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Social/FriendManager.h"
 #include "Classes/Social/FriendPanelParts.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/ListView.h"
 
 namespace friend_ask_tabs {

@@ -1,24 +1,18 @@
 #include "Classes/Social/GiftPanel.h"
 
-#include <string>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/SpriteCache.h"
-#include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Pet/PetOpeners.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Social/MailBox.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/RandomBoxTables.h"
-#include "framework/Base/TextFormat.h"
 
 namespace gift_panel {
 

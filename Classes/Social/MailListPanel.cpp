@@ -1,28 +1,15 @@
 #include "Classes/Social/MailListPanel.h"
 
-#include <algorithm>
-#include <string>
-
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/GameRequest.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/OwnedListMailMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Social/MailBox.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 
 namespace mail_list_panel {

@@ -1,23 +1,14 @@
 #include "Classes/Social/MailboxPanel.h"
 
-#include <string>
-
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Character/TicketPanel.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/World.h"
 #include "Classes/Social/DimensionStonePanel.h"
 #include "Classes/Social/GiftPanel.h"
 #include "Classes/Social/NoticePanel.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
 
 namespace mailbox_window {
 

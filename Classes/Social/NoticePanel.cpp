@@ -1,15 +1,9 @@
 #include "Classes/Social/NoticePanel.h"
 
-#include <algorithm>
-#include <string>
-
 #include "Classes/App/ScreenServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Player/World.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Social/MailListPanel.h"
 #include "Classes/Social/Notice.h"
-#include "framework/Base/Log.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Scheduler.h"

@@ -1,28 +1,17 @@
 #include "Classes/Social/PartyPanel.h"
 
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/GameRequest.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/PartyMessages.h"
 #include "Classes/Net/Messages/PartyRecords.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Social/BattleGroup.h"
 #include "Server/CommonData/FieldTables.h"
 #include "Server/CommonData/GameType.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/SpriteFrame.h"
 
 namespace {

@@ -1,21 +1,13 @@
 #include "Classes/Social/ReportViolationUserPanel.h"
 
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/NetServices.h"
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/RandomStoreMessages.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Social/ViolationBlockUserListPanel.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/TextField.h"
 

@@ -1,17 +1,11 @@
 #include "Classes/Social/SelectWhisperOrReportViolationPanel.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 
 namespace {
 

@@ -1,17 +1,11 @@
 #include "Classes/Social/SimpleChattingPanel.h"
 
-#include <string>
-
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/App/WorldFrames.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Player/World.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Social/ChatMessagePanel.h"
 #include "Server/CommonData/GameType.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
 
 namespace {
 

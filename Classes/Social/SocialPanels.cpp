@@ -1,18 +1,15 @@
 // The social panels: the emoticon picker and the chat user action menu,
 // which hears its own choices (10041) to open the dialog each one names.
-#include <algorithm>
 #include <cstring>
-#include <string>
 
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelRow.h"
 #include "Classes/Panels/PanelSteps.h"
 #include "Classes/Social/EmoticonPanel.h"
 #include "Classes/Social/SelectWhisperOrReportViolationPanel.h"
 #include "Classes/Social/SocialOpeners.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
 
 namespace social_panels {
 

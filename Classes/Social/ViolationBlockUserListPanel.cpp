@@ -1,11 +1,8 @@
 #include "Classes/Social/ViolationBlockUserListPanel.h"
 
-#include <string>
-
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
-#include "Classes/App/TextManager.h"
-#include "platform/engine/Button.h"
+#include "Classes/Panels/PanelKit.h"
 #include "platform/engine/ListView.h"
 
 namespace {

@@ -1,12 +1,8 @@
 #include "Classes/Upgrade/AccessoryEnchantPanel.h"
 
-#include <string>
-
 #include "Classes/App/PlatformServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Upgrade/EnchantPanelParts.h"
@@ -15,11 +11,6 @@
 #include "Classes/Upgrade/UpgradePieces.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/PotionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace accessory_enchant {
 

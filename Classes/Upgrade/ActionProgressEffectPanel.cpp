@@ -1,15 +1,11 @@
 #include "Classes/Upgrade/ActionProgressEffectPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/CraftingMessages.h"
 #include "Classes/Net/Messages/EquipmentTransformMessages.h"
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "framework/Base/Log.h"
 #include "platform/engine/Actions.h"
 #include "platform/engine/ProgressTimer.h"
 

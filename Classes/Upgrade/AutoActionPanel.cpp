@@ -1,19 +1,13 @@
 #include "Classes/Upgrade/AutoActionPanel.h"
 
-#include <string>
-
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/RegionMessages.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/NotificationType.h"
-#include "Classes/Player/World.h"
-#include "framework/Base/TextFormat.h"
 #include "platform/engine/Actions.h"
-#include "platform/engine/Label.h"
 
 namespace {
 const char kWaiting[] = "AUTO_ENTRANCE_WAITING";

@@ -1,20 +1,11 @@
 #include "Classes/Upgrade/AutoEnhancementPanel.h"
 
-#include <string>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/GameRequest.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/World.h"
 #include "Classes/Upgrade/UpgradePieces.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 using upgrade_pieces::Held;
 

@@ -1,11 +1,10 @@
 #include "Classes/Upgrade/EnchantPanelParts.h"
 
-#include "Classes/App/TextManager.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Upgrade/HostedPanelFrame.h"
 #include "Classes/Upgrade/UpgradePieces.h"
 #include "Server/CommonData/CommonDataEnums.h"
-#include "framework/Base/PacketBase.h"
 
 namespace enchant_parts {
 

@@ -1,15 +1,10 @@
 #include "Classes/Upgrade/EnhancementEffectPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "Classes/Player/GameLogic.h"
-#include "platform/engine/Button.h"
 
 namespace {
 const char kTransparent[] = "transparent_10x10.png";

@@ -1,14 +1,8 @@
 #include "Classes/Upgrade/EnhancementResultPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Upgrade/EnhanceStepResult.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 
 namespace {

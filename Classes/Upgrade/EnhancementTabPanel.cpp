@@ -1,28 +1,17 @@
 #include "Classes/Upgrade/EnhancementTabPanel.h"
 
-#include <string>
-
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/GameLogic.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Upgrade/ComposeEnhancementPanel.h"
 #include "Classes/Upgrade/EquipmentEnhancementPanel.h"
 #include "Classes/Upgrade/HostedPanelFrame.h"
 #include "Classes/Upgrade/TranscendEnhancementPanel.h"
 #include "Classes/Upgrade/UpgradePieces.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/LeagueTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace {
 using namespace upgrade_pieces;

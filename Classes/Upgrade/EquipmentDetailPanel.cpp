@@ -1,33 +1,20 @@
 #include "Classes/Upgrade/EquipmentDetailPanel.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/EquipmentGrowthMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/NameDataMessages.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/EquipmentManager.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Upgrade/PieceTableRow.h"
 #include "Classes/Upgrade/TransformEquipmentPanel.h"
 #include "Classes/Upgrade/UpgradePieces.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
 #include "platform/engine/CheckBox.h"
-#include "platform/engine/Label.h"
 
 namespace equipment_detail {
 

@@ -1,11 +1,8 @@
 #include "Classes/Upgrade/EquipmentDropListPanel.h"
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Sprite.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace {
 constexpr float kDropListHeaderHeight = 61;

@@ -1,22 +1,14 @@
 #include "Classes/Upgrade/EquipmentEnchantPanel.h"
 
-#include <string>
-
 #include "Classes/App/PlatformServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Upgrade/EnchantPanelParts.h"
 #include "Classes/Upgrade/PieceTableRow.h"
 #include "Classes/Upgrade/UpgradePieces.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonRuleData.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace equipment_enchant {
 

@@ -1,36 +1,24 @@
 #include "Classes/Upgrade/EquipmentEnhancementPanel.h"
 
-#include <string>
-
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Hud/BuffItemNotificationWidget.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Upgrade/AutoEnhancementPanel.h"
 #include "Classes/Upgrade/EnhanceStepResult.h"
 #include "Classes/Upgrade/EnhancementResultPanel.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "Classes/Upgrade/UpgradePieces.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/UpgradeTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 

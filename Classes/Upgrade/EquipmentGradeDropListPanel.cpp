@@ -1,8 +1,7 @@
 #include "Classes/Upgrade/EquipmentGradeDropListPanel.h"
 
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "framework/Base/Log.h"
+#include "Classes/Panels/PanelKit.h"
 
 namespace {
 const char* const kGradeAliases[EquipmentGradeDropListPanel::kEntries] = {

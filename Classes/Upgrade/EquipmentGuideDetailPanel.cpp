@@ -1,26 +1,13 @@
 #include "Classes/Upgrade/EquipmentGuideDetailPanel.h"
 
-#include <string>
-
 #include "Classes/App/NetServices.h"
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/EquipmentTransformMessages.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/EquipmentGuideManager.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Upgrade/PieceTableRow.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/EquipmentTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace {
 

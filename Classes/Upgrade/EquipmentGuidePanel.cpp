@@ -1,30 +1,19 @@
 #include "Classes/Upgrade/EquipmentGuidePanel.h"
 
-#include <string>
-
 #include "Classes/App/SpriteCache.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/EquipmentGuideManager.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Upgrade/EquipmentGradeDropListPanel.h"
 #include "Classes/Upgrade/EquipmentGuideDetailPanel.h"
 #include "Classes/Upgrade/EquipmentTypeDropListPanel.h"
 #include "Classes/Upgrade/PieceTableRow.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/MissionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/ScrollView.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 

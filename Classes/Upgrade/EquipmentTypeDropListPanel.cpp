@@ -1,10 +1,8 @@
 #include "Classes/Upgrade/EquipmentTypeDropListPanel.h"
 
-#include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Player/World.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/CommonDataEnums.h"
-#include "framework/Base/Log.h"
 
 namespace {
 

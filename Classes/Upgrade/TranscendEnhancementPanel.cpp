@@ -1,27 +1,17 @@
 #include "Classes/Upgrade/TranscendEnhancementPanel.h"
 
-#include <string>
-
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Upgrade/HostedPanelFrame.h"
 #include "Classes/Upgrade/UpgradePieces.h"
-#include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/EquipmentTables.h"
 #include "Server/CommonData/PotionTables.h"
 #include "Server/CommonData/UpgradeTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
 
 namespace {
 using namespace upgrade_pieces;

@@ -1,31 +1,19 @@
 #include "Classes/Upgrade/TransformEquipmentPanel.h"
 
-#include <string>
-#include <vector>
-
-#include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/EquipmentTransformMessages.h"
 #include "Classes/Net/Messages/LoginRecords.h"
-#include "Classes/Net/Messages/MessageIds.h"
-#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/Equipment.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
 #include "Classes/Player/PlayerReads.h"
-#include "Classes/Player/World.h"
 #include "Classes/Upgrade/PieceTableRow.h"
 #include "Classes/Upgrade/UpgradePieces.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/PotionTables.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
-#include "framework/Base/TextFormat.h"
-#include "platform/engine/Button.h"
-#include "platform/engine/Label.h"
 
 namespace transform_panel {
 

@@ -1,0 +1,23 @@
+// What nearly every panel source uses, in one include: the rows and their
+// nodes, texts and their formats, the log, the tables, the player and the
+// message ids. Sources only: headers stay lean and include what they name.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelNodes.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
+#include "Server/CommonData/CommonData.h"
+#include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
