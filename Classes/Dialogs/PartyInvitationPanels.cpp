@@ -18,12 +18,6 @@ namespace party_dialogs {
 const eng::Color3B kInviteTextColour{183, 149, 105};
 constexpr int kFullParty = 3;
 
-// The invite texts are set smaller in the small-text languages.
-bool smallInviteTexts() {
-    const TextManager* tm = TextManager::GetInstance();
-    return Languages(SmallTextLanguages()).Has(tm->GetLanguageType(), tm->GetDisplayLanguageType());
-}
-
 bool isBlocked(const std::string& name) {
     const StoredData* stored = CurrentStoredData();
     if (!stored) return false;
@@ -46,7 +40,7 @@ BattleGroup* battleGroup() {
 DialogRow InvitePartyMemberPanel::Frame() {
     using namespace party_dialogs;
     return DialogRow().Message("TEXT_PARTY_INVITATION_DESC").MessageAt(0.5f, 0.725f)
-        .ConfirmAt(0.5f, 0.15f).ConfirmText("COMMON_CHECK").Buttons(140, 60)
+        .ConfirmText("COMMON_CHECK").Buttons(140, 60)
         .InnerRows({
             LayoutRow("popup_subbox.png", Points(365, 58), {0.5f, 0.38f}, 100).Anchor(0.5f, 0.5f).Name("nameBox"),
             LabelRow("TEXT_PARTY_INVITATION_SUB_DESC", 19, {0.5f, 0.135f}, 0).Alias().Color(kInviteTextColour)
@@ -58,11 +52,12 @@ DialogRow InvitePartyMemberPanel::Frame() {
 }
 
 void InvitePartyMemberPanel::initSubUi() {
-    using namespace party_dialogs;
-    const std::string font = TextManager::GetInstance()->GetGlobalFont();
-    if (eng::ui::TextField* field = BuildNameLine(
-            name_, Named("nameBox"), this, TextEntry::Spec{"CREATE_NAME_HINT", font, smallInviteTexts() ? 18.0f : 21.0f}
-                                               .Color(eng::Color3B(232, 184, 154)).Named("name")))
+    const TextManager* tm = TextManager::GetInstance();
+    // The name is set smaller with the message.
+    const bool small = Languages(SmallTextLanguages()).Has(tm->GetLanguageType(), tm->GetDisplayLanguageType());
+    const TextEntry::Spec spec = TextEntry::Spec{"CREATE_NAME_HINT", tm->GetGlobalFont(), small ? 18.0f : 21.0f}
+                                     .Color(eng::Color3B(232, 184, 154)).Named("name");
+    if (eng::ui::TextField* field = BuildNameLine(name_, Named("nameBox"), this, spec))
         BuildNodes(field, {SpriteRow("nickname_icon.png", {0.93f, 0.5f}, 100)});
     OnTapped(confirm_, [this] { invite(); });
     BuildNodes(Named("edge"), {
@@ -114,8 +109,9 @@ DialogRow ReceivePartyInvitationPanel::Frame() {
         .InnerRows({
             LabelRow("", 25, {0, 0}, 0).GlobalFont().Outline().Offset(0.5f * kWindowW, 0.32f * kWindowH).Name("inviter")
                 .Text([this] { return TextFormat::Format(text("TEXT_PARTY_ALARM"), inviterName_); }),
-            LabelRow("", 20, {0.5f, 0.13f}, 0).Outline().Name("autoRefuse")
-                .Text([this] { return TextFormat::Format(text("TEXT_PARTY_ALARM_AUTO_DENY_DESC"), int(left_.Left())); }),
+            LabelRow("", 20, {0.5f, 0.13f}, 0).Outline().Name("autoRefuse").Text([this] {
+                return TextFormat::Format(text("TEXT_PARTY_ALARM_AUTO_DENY_DESC"), int(left_.Left()));
+            }),
         });
 }
 
