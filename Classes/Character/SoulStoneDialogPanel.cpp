@@ -44,11 +44,9 @@ void SoulStoneDialogPanel::buildButtons(std::function<void()> yes) {
             .Size(Points(94, 40)).Name("no"),
         LabelRow("DIALOGUE_NO", 24, {0.5f, 0.5f}, 100).Under(2).Alias().Outline().Name("noCaption"),
     }, this);
-    complete_ = Named("yes") && Named("no");
 }
 
 void SoulStoneDialogPanel::ShowPanel() {
     // Without its buttons the swallowing mask would leave the player no way on.
-    if (!complete_) return;
-    ShowAsModal();
+    if (IsComplete()) ShowAsModal();
 }

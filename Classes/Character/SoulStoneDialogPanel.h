@@ -19,8 +19,8 @@ class SoulStoneDialogPanel : public PanelBase {
 public:
     // While complete and hidden: UpdateUi(0), shown, swallowing.
     void ShowPanel() override;
-    // Every widget was built, the buttons included.
-    bool IsComplete() const { return complete_; }
+    // Every widget was built, the buttons (built last) included.
+    bool IsComplete() const { return Named("yes") && Named("no"); }
 
 protected:
     // The mask on parent, the NPC saying descAlias and the stone window at
@@ -30,7 +30,4 @@ protected:
     void buildButtons(std::function<void()> yes);
 
     NpcDialoguePanel* npc_ = nullptr;
-
-private:
-    bool complete_ = false;
 };
