@@ -145,12 +145,11 @@ void ReceivePartyInvitationPanel::updateInvitationInfo() {
     BattleGroup* party = party_dialogs::battleGroup();
     if (!party) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,battleGroup is NULL", LOG_SRC);
     const BattleGroup::InvitationInfo* first = party ? party->GetFirstInvitation() : nullptr;
+    hasInvitation_ = first != nullptr;
     if (!first) {
-        hasInvitation_ = false;
         CloseSlot();
         return;
     }
-    hasInvitation_ = true;
     inviterUserNo_ = first->userNo;
     inviterName_ = first->userName;
     popInvitation();
