@@ -19,10 +19,11 @@ void ReincarnationPanel::Init(eng::Node* parent) {
 }
 
 void ReincarnationPanel::UpdateUi(float) {
-    if (!stones()) return;
+    auto* stones = Named<eng::Label>("stones");
+    if (!stones) return;
     const User* user = World::GetInstance()->GetUser();
     const std::optional<int64_t> freeAt = user ? user->GetNextReincarnationFreeTime() : std::nullopt;
     // Without the free quota there is no free one: the price stands.
     const int32_t n = freeAt && *freeAt <= 0 ? 0 : GameLogic::GetRequiredStoneReincarnation();
-    stones()->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("REINCARNATION_SKILL_POINT_ACQUISITION"), n));
+    stones->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("REINCARNATION_SKILL_POINT_ACQUISITION"), n));
 }

@@ -5,8 +5,7 @@
 #include "Server/CommonData/PotionTables.h"
 
 namespace soul_stone_dialog {
-constexpr int kZ = 110;
-constexpr int kWidgetZ = 100;
+constexpr int16_t kSoulStoneId = 2010;  // its grocery row
 constexpr int32_t kExplainingNpc = 5;
 const eng::Color3B kStonesColour{236, 151, 93};
 }  // namespace soul_stone_dialog
@@ -14,55 +13,40 @@ const eng::Color3B kStonesColour{236, 151, 93};
 bool SoulStoneDialogPanel::buildFrame(eng::Node* parent, const std::string& descAlias, const eng::Vec2& stoneAt) {
     using namespace soul_stone_dialog;
     setCascadeOpacityEnabled(true);
-    AttachAt(parent, kZ);
-    BuiltNodes n = BuildNodes(this, {
-        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kZ).Anchor(0, 0).Name("mask"),
-    }, this);
-    rootNode = n[0];
+    AttachAt(parent, 110);
+    rootNode = BuildNodes(this, {NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0).Name("mask")})[0];
     if (!rootNode) return false;
-
-    if ((npc_ = eng::create<NpcDialoguePanel>())) {
-        npc_->Init(rootNode);
-        npc_->SetNpcId(kExplainingNpc);
+    if ((npc_ = NpcDialoguePanel::MakeShown(rootNode, kExplainingNpc))) {
         npc_->SetDialogueBoxPos(eng::Vec2(0.5f, 0), eng::Vec2(0.5f, 0.005f));
         npc_->SetFixedText(TextManager::GetInstance()->GetTextData(descAlias));
-        npc_->ShowPanel();
     }
-    eng::Node* stoneWindow = BuildNodes(rootNode, {
-        NineSliceRow("talk_window.png", Points(318, 70), stoneAt, kWidgetZ).Name("stoneWindow"),
-    }, this)[0];
-
     const GroceryData* stone = GameData::GetInstance()->GetGroceryData(kSoulStoneId);
-    if (!stone) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid soul stone data", LOG_SRC);
-        return false;
-    }
-    if (!stoneWindow) return false;
-    BuildNodes(stoneWindow, {
-        SpriteRow(stone->iconImg, {0.12f, 0.65f}, kWidgetZ).Scale(0.9f).Name("stoneIcon"),
-        LabelRow(stone->titleAlias, 25, {0.265f, 0.5f}, kWidgetZ).Alias().Anchor(0, 0.5f).Outline().Name("stoneName"),
-        LabelRow("COMMON_TEXT_NEED", 25, {0.78f, 0.5f}, kWidgetZ).Alias().Anchor(0, 0.5f).Outline().Name("need"),
-        LabelRow("", 25, {0.66f, 0.5f}, kWidgetZ).Color(kStonesColour).Outline().Name("stones"),
-    }, this);
-    return true;
+    if (!stone) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid soul stone data", LOG_SRC);
+    std::vector<NodeRow> rows = {NineSliceRow("talk_window.png", Points(318, 70), stoneAt, 100).Name("stoneWindow")};
+    if (stone)
+        AddRows(rows, {
+            SpriteRow(stone->iconImg, {0.12f, 0.65f}, 100).Scale(0.9f).Name("stoneIcon"),
+            LabelRow(stone->titleAlias, 25, {0.265f, 0.5f}, 100).Alias().Anchor(0, 0.5f).Outline().Name("stoneName"),
+            LabelRow("COMMON_TEXT_NEED", 25, {0.78f, 0.5f}, 100).Alias().Anchor(0, 0.5f).Outline().Name("need"),
+            LabelRow("", 25, {0.66f, 0.5f}, 100).Color(kStonesColour).Outline().Name("stones"),
+        }, 0);
+    BuildNodes(rootNode, rows, this);
+    return stone && Named("stoneWindow");
 }
 
 void SoulStoneDialogPanel::buildButtons(std::function<void()> yes) {
-    using namespace soul_stone_dialog;
     if (!rootNode) return;
     BuildNodes(rootNode, {
-        ButtonRow("rebirth_button.png", {0.75f, 0.055f}, kWidgetZ, [yes](eng::ui::Button*) { if (yes) yes(); })
+        ButtonRow("rebirth_button.png", {0.75f, 0.055f}, 100, [yes](eng::ui::Button*) { if (yes) yes(); })
             .Size(Points(94, 40)).Name("yes"),
-        LabelRow("DIALOGUE_YES", 24, {0.5f, 0.5f}, kWidgetZ).Under(0).Alias().Outline().Name("yesCaption"),
-        ButtonRow("rebirth_button.png", {0.834f, 0.055f}, kWidgetZ, [this](eng::ui::Button*) { HidePanel(false); })
+        LabelRow("DIALOGUE_YES", 24, {0.5f, 0.5f}, 100).Under(0).Alias().Outline().Name("yesCaption"),
+        ButtonRow("rebirth_button.png", {0.834f, 0.055f}, 100, [this](eng::ui::Button*) { HidePanel(false); })
             .Size(Points(94, 40)).Name("no"),
-        LabelRow("DIALOGUE_NO", 24, {0.5f, 0.5f}, kWidgetZ).Under(2).Alias().Outline().Name("noCaption"),
+        LabelRow("DIALOGUE_NO", 24, {0.5f, 0.5f}, 100).Under(2).Alias().Outline().Name("noCaption"),
     }, this);
-    complete_ = Named("yes") && Named("no");
 }
 
 void SoulStoneDialogPanel::ShowPanel() {
     // Without its buttons the swallowing mask would leave the player no way on.
-    if (!complete_) return;
-    ShowAsModal();
+    if (IsComplete()) ShowAsModal();
 }

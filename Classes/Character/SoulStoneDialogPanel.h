@@ -3,6 +3,7 @@
 // stones needed, and Yes and No. A dialog whose soul stone row is missing
 // stops building before its buttons; it is not complete, and it never
 // shows, so no swallowing mask without a way out is ever on the screen.
+// Nodes: "mask", "stoneWindow" (with "stones", the stones needed), "yes", "no".
 #pragma once
 
 #include <functional>
@@ -10,19 +11,16 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Fwd.h"
-#include "platform/engine/Label.h"
 #include "platform/engine/Types.h"
+
 class NpcDialoguePanel;
 
 class SoulStoneDialogPanel : public PanelBase {
 public:
-    // The soul stone's grocery row.
-    static constexpr int16_t kSoulStoneId = 2010;
-
     // While complete and hidden: UpdateUi(0), shown, swallowing.
     void ShowPanel() override;
-    // Every widget was built, the buttons included.
-    bool IsComplete() const { return complete_; }
+    // Every widget was built, the buttons (built last) included.
+    bool IsComplete() const { return Named("yes") && Named("no"); }
 
 protected:
     // The mask on parent, the NPC saying descAlias and the stone window at
@@ -31,12 +29,5 @@ protected:
     // Yes (yes runs after the click) and No (hides); the dialog is complete.
     void buildButtons(std::function<void()> yes);
 
-    eng::Node* mask() const { return rootNode; }
-    eng::Node* stoneWindow() const { return Named("stoneWindow"); }
-    eng::Label* stones() const { return Named<eng::Label>("stones"); }
-    NpcDialoguePanel* npc() const { return npc_; }
-
-private:
     NpcDialoguePanel* npc_ = nullptr;
-    bool complete_ = false;
 };

@@ -39,7 +39,7 @@ void SoulStrengthPanel::Init(eng::Node* parent) {
         HidePanel(false);
         return;
     }
-    eng::Node* spWindow = BuildNodes(mask(), {
+    eng::Node* spWindow = BuildNodes(rootNode, {
         NineSliceRow("talk_window.png", Points(318, 70), {0.765f, 0.29f}, kWidgetZ).Name("spWindow"),
     }, this)[0];
     if (spWindow) {
@@ -55,13 +55,13 @@ void SoulStrengthPanel::Init(eng::Node* parent) {
         HidePanel(false);
         return;
     }
-    uses_ = BuildNodes(mask(), {
+    uses_ = BuildNodes(rootNode, {
         LabelRow("", 24, {0.81f, 0.12f}, kWidgetZ).Anchor(0.5f, 0.5f).Color(kValueColour).Outline().Name("uses"),
     }, this).Get<eng::Label>("uses");
     // The languages shown as English stack the two windows under a wider talk box.
     if (TextManager::GetInstance()->GetDisplayLanguageType() == TEXT_LANGUAGE_ENGLISH) {
-        if (npc()) npc()->SetDialogBoxSize(1000, 200);
-        if (stoneWindow()) PlaceInParent(stoneWindow(), 0.765f, 0.44f);
+        if (npc_) npc_->SetDialogBoxSize(1000, 200);
+        if (eng::Node* stoneWindow = Named("stoneWindow")) PlaceInParent(stoneWindow, 0.765f, 0.44f);
         if (spWindow) PlaceInParent(spWindow, 0.765f, 0.34f);
         if (uses_) PlaceInParent(uses_, 0.79f, 0.12f);
     }
@@ -73,8 +73,8 @@ void SoulStrengthPanel::UpdateUi(float) {
     const ContentQuota* quota = Quota();
     if (!quota) return;
     TextManager* tm = TextManager::GetInstance();
-    if (stones())
-        stones()->setText(TextFormat::Format(tm->GetTextData("REINCARNATION_SKILL_POINT_ACQUISITION"),
+    if (auto* stones = Named<eng::Label>("stones"))
+        stones->setText(TextFormat::Format(tm->GetTextData("REINCARNATION_SKILL_POINT_ACQUISITION"),
                                              int32_t(GameLogic::GetRequiredStoneSoulStrength())));
     const CommonRuleData* rules = CurrentCommonRules();
     if (spRange_)

@@ -60,6 +60,8 @@ void ConfirmPanel::Init(eng::Node* parent) {
     // The frame's buttons do nothing until a dialog gives them an action.
     if (confirm_) confirm_->onTouch(nullptr);
     if (close_) close_->onTouch(nullptr);
+    if (f.confirmCloses) OnTapped(confirm_, [this] { CloseSlot(); });
+    if (f.closeCloses) OnTapped(close_, [this] { CloseSlot(); });
     rootNode = mask_;
     initSubUi();
     setVisible(false);

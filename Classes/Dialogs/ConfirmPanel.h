@@ -47,6 +47,8 @@ struct DialogRow {
     eng::Vec2 confirmAt;  // unset: centred for one button, right for two
     eng::Vec2 closeAt{0.35f, 0.15f};
     std::string confirmText, closeText;  // aliases, "" the frame's own
+    // The button closes the dialog through its slot (unless initSubUi gives it another action).
+    bool confirmCloses = false, closeCloses = false;
     // Both buttons' size (stretched); their labels' looks and places on them.
     Extent buttons = Points(109, 54);
     TextLook confirmLook, closeLook;
@@ -82,6 +84,8 @@ struct DialogRow {
     DialogRow& CloseAt(float fx, float fy) { closeAt = eng::Vec2(fx, fy); return *this; }
     DialogRow& ConfirmText(const std::string& alias) { confirmText = alias; return *this; }
     DialogRow& CloseText(const std::string& alias) { closeText = alias; return *this; }
+    DialogRow& ConfirmCloses() { confirmCloses = true; return *this; }
+    DialogRow& CloseCloses() { closeCloses = true; return *this; }
     DialogRow& Buttons(float w, float h) { buttons = Points(w, h); return *this; }
     DialogRow& ConfirmLooks(const TextLook& look) { confirmLook = look; return *this; }
     DialogRow& CloseLooks(const TextLook& look) { closeLook = look; return *this; }

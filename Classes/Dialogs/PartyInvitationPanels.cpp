@@ -9,7 +9,6 @@
 #include "Classes/Net/Messages/PartyMessages.h"
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/PanelKit.h"
-#include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Social/BattleGroup.h"
 #include "platform/engine/TextField.h"
@@ -18,14 +17,6 @@ namespace party_dialogs {
 
 const eng::Color3B kInviteTextColour{183, 149, 105};
 constexpr int kFullParty = 3;
-// The languages whose invite texts are set smaller.
-const std::vector<int32_t> kSmallInviteTexts = {TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE,
-                                                TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
-
-bool smallInviteTexts() {
-    const TextManager* tm = TextManager::GetInstance();
-    return Languages(kSmallInviteTexts).Has(tm->GetLanguageType(), tm->GetDisplayLanguageType());
-}
 
 bool isBlocked(const std::string& name) {
     const StoredData* stored = CurrentStoredData();
@@ -34,6 +25,8 @@ bool isBlocked(const std::string& name) {
         if (stored->GetChattingBlockUserName(i) == name) return true;
     return false;
 }
+
+std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 BattleGroup* battleGroup() {
     const User* user = DialogUser();
@@ -47,7 +40,7 @@ BattleGroup* battleGroup() {
 DialogRow InvitePartyMemberPanel::Frame() {
     using namespace party_dialogs;
     return DialogRow().Message("TEXT_PARTY_INVITATION_DESC").MessageAt(0.5f, 0.725f)
-        .ConfirmAt(0.5f, 0.15f).ConfirmText("COMMON_CHECK").Buttons(140, 60)
+        .ConfirmText("COMMON_CHECK").Buttons(140, 60)
         .InnerRows({
             LayoutRow("popup_subbox.png", Points(365, 58), {0.5f, 0.38f}, 100).Anchor(0.5f, 0.5f).Name("nameBox"),
             LabelRow("TEXT_PARTY_INVITATION_SUB_DESC", 19, {0.5f, 0.135f}, 0).Alias().Color(kInviteTextColour)
@@ -55,24 +48,22 @@ DialogRow InvitePartyMemberPanel::Frame() {
         })
         .MessageLooks(TextLook().Color(kInviteTextColour).Outline(eng::Color4B(0, 0, 0, 0), 0))
         .MessageBox(Points(360, 75))
-        .Lang(kSmallInviteTexts, [](DialogRow& f) { f.MessageSize(18); });
+        .Lang(SmallTextLanguages(), [](DialogRow& f) { f.MessageSize(18); });
 }
 
 void InvitePartyMemberPanel::initSubUi() {
-    using namespace party_dialogs;
-    eng::Node* edge = Named("edge");
-    TextManager* tm = TextManager::GetInstance();
-    eng::Node* box = Named("nameBox");
-    if (eng::ui::TextField* field = BuildNameLine(
-            name_, box, this, TextEntry::Spec{"CREATE_NAME_HINT", tm->GetGlobalFont(), smallInviteTexts() ? 18.0f : 21.0f}
-                           .Color(eng::Color3B(232, 184, 154)).Named("name")))
+    const TextManager* tm = TextManager::GetInstance();
+    // The name is set smaller with the message.
+    const bool small = Languages(SmallTextLanguages()).Has(tm->GetLanguageType(), tm->GetDisplayLanguageType());
+    const TextEntry::Spec spec = TextEntry::Spec{"CREATE_NAME_HINT", tm->GetGlobalFont(), small ? 18.0f : 21.0f}
+                                     .Color(eng::Color3B(232, 184, 154)).Named("name");
+    if (eng::ui::TextField* field = BuildNameLine(name_, Named("nameBox"), this, spec))
         BuildNodes(field, {SpriteRow("nickname_icon.png", {0.93f, 0.5f}, 100)});
     OnTapped(confirm_, [this] { invite(); });
-    BuildNodes(edge, {
+    BuildNodes(Named("edge"), {
         ButtonRow("button_help.png", {0.88f, 1.03f}, 120).Sound(Click::Popup).Name("help")
             .Acts([](eng::ui::Button*) { ShowHelp("party", 1.0f, 0, 0); }),
-        ButtonRow("button_exit.png", {1.0f, 1.03f}, 120).Anchor(0.5f, 0.5f).Name("exit")
-            .Acts([](eng::ui::Button*) { PanelManager::GetInstance()->HidePanel(PanelType::InvitePartyMemberPanel); }),
+        ButtonRow("button_exit.png", {1.0f, 1.03f}, 120).Anchor(0.5f, 0.5f).Name("exit").Closes(),
     }, this);
 }
 
@@ -107,19 +98,20 @@ void InvitePartyMemberPanel::invite() {
 
 // --- the receive dialog ---
 
+// Both lines are filled from the invitation taken while the dialog is built
+// (none taken closes it), so it never shows them unfilled.
 DialogRow ReceivePartyInvitationPanel::Frame() {
-    const std::string alarm = TextManager::GetInstance()->GetTextData("TEXT_PARTY_ALARM");
-    const std::string autoDeny = TextManager::GetInstance()->GetTextData("TEXT_PARTY_ALARM_AUTO_DENY_DESC");
-    inviterLine_ = TextFormat::Format(alarm, "User Name");
-    autoRefuseLine_ = TextFormat::Format(autoDeny, kAnswerSeconds);
+    using party_dialogs::text;
     // The inviter's line: the window's (0.5, 0.32) in points, on the inner window.
-    return DialogRow().Title("TEXT_PARTY_INVITATION_TITLE").TitleLooks(TextLook().Color(255, 192, 0)).ConfirmAt(0.68f, 0.135f).CloseAt(0.32f, 0.135f)
+    return DialogRow().Title("TEXT_PARTY_INVITATION_TITLE").TitleLooks(TextLook().Color(255, 192, 0))
+        .ConfirmAt(0.68f, 0.135f).CloseAt(0.32f, 0.135f)
         .ConfirmText("COMMON_TEXT_ACCEPT").CloseText("COMMON_TEXT_REFUSE").Buttons(108, 50)
         .InnerRows({
-            LabelRow(inviterLine_, 25, {0, 0}, 0).GlobalFont().Outline()
-                .Offset(0.5f * kWindowW, 0.32f * kWindowH).Name("inviter").Text([this] { return inviterLine_; }),
-            LabelRow(autoRefuseLine_, 20, {0.5f, 0.13f}, 0).Outline().Name("autoRefuse")
-                .Text([this] { return autoRefuseLine_; }),
+            LabelRow("", 25, {0, 0}, 0).GlobalFont().Outline().Offset(0.5f * kWindowW, 0.32f * kWindowH).Name("inviter")
+                .Text([this] { return TextFormat::Format(text("TEXT_PARTY_ALARM"), inviterName_); }),
+            LabelRow("", 20, {0.5f, 0.13f}, 0).Outline().Name("autoRefuse").Text([this] {
+                return TextFormat::Format(text("TEXT_PARTY_ALARM_AUTO_DENY_DESC"), int(left_.Left()));
+            }),
         });
 }
 
@@ -140,11 +132,9 @@ void ReceivePartyInvitationPanel::ShowPanel() {
     ConfirmPanel::ShowPanel();
 }
 
-void ReceivePartyInvitationPanel::UpdateUi(float dt) { updateLeftTime(dt); }
-
 void ReceivePartyInvitationPanel::updateLeftTime(float dt) {
     if (left_.Left() > 0) {
-        if (left_.Tick(dt)) writeLeft();
+        if (left_.Tick(dt)) Refresh();
         return;
     }
     SendGameRequest(kInviteBattleGroupOk, inviterUserNo_, int8_t(0));
@@ -155,18 +145,16 @@ void ReceivePartyInvitationPanel::updateInvitationInfo() {
     BattleGroup* party = party_dialogs::battleGroup();
     if (!party) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,battleGroup is NULL", LOG_SRC);
     const BattleGroup::InvitationInfo* first = party ? party->GetFirstInvitation() : nullptr;
+    hasInvitation_ = first != nullptr;
     if (!first) {
-        hasInvitation_ = false;
         CloseSlot();
         return;
     }
-    hasInvitation_ = true;
     inviterUserNo_ = first->userNo;
     inviterName_ = first->userName;
     popInvitation();
     left_.Set(kAnswerSeconds);
-    inviterLine_ = TextFormat::Format(TextManager::GetInstance()->GetTextData("TEXT_PARTY_ALARM"), inviterName_);
-    writeLeft();
+    Refresh();
 }
 
 void ReceivePartyInvitationPanel::popInvitation() {
@@ -187,10 +175,4 @@ void ReceivePartyInvitationPanel::answer(bool accept) {
     }
     clearInvitation();
     CloseSlot();
-}
-
-void ReceivePartyInvitationPanel::writeLeft() {
-    autoRefuseLine_ =
-        TextFormat::Format(TextManager::GetInstance()->GetTextData("TEXT_PARTY_ALARM_AUTO_DENY_DESC"), int(left_.Left()));
-    Refresh();
 }

@@ -37,7 +37,7 @@ public:
     void ShowPanel() override;
     // One step of the countdown; the shown invitation is refused on the
     // step after its count reached 0.
-    void UpdateUi(float dt) override;
+    void UpdateUi(float dt) override { updateLeftTime(dt); }
     void updateLeftTime(float dt);
     // The next queued invitation, or the dialog closed when none waits.
     void updateInvitationInfo();
@@ -54,12 +54,9 @@ protected:
 
 private:
     void answer(bool accept);
-    void writeLeft();
 
     Countdown left_;
     bool hasInvitation_ = false;
     std::string inviterName_;
     int64_t inviterUserNo_ = 0;
-    // The inviter's line and the auto-refusal line as last written.
-    std::string inviterLine_, autoRefuseLine_;
 };

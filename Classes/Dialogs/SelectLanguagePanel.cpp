@@ -3,7 +3,6 @@
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Panels/PanelKit.h"
-#include "Classes/Panels/PanelManager.h"
 #include "framework/External/ExternalManager.h"
 #include "framework/Main/GameManager.h"
 
@@ -37,16 +36,20 @@ DialogRow SelectLanguagePanel::Frame() {
         AddRow(rows, ButtonRow("character_awakebox.png", {box.x, box.y}, 0)
                          .Size(Points(kLanguageBoxSide, kLanguageBoxSide)).Tag(i).Sound(Click::None)
                          .Name("language" + std::to_string(i))
-                         .Acts([this, i](eng::ui::Button*) { choose(i); }));
+                         .Acts([this, i](eng::ui::Button*) {
+                             selected_ = i;
+                             Refresh();
+                         }));
         AddRow(rows, LabelRow(box.name, 23, {box.x, box.y}, 0).GlobalFont().Outline().Anchor(0, 0.5f)
                          .Offset(kLanguageBoxSide, 0));
     }
     AddRow(rows, LabelRow("SELECT_LANGUAGE_DESC", 23, {0.5f, 0.1f}, 0).Alias().GlobalFont());
-    const LanguageBox& shown = kLanguageBoxes[shownLanguage()];
-    AddRow(rows, SpriteRow("icon_check.png", {shown.x, shown.y}, 0).Scale(0.8f).Name("mark"));
+    selected_ = shownLanguage();
+    auto markAt = [this] { return Look().At(kLanguageBoxes[selected_].x, kLanguageBoxes[selected_].y); };
+    AddRow(rows, SpriteRow("icon_check.png", markAt().at, 0).Scale(0.8f).Name("mark").LookOf(markAt));
     return DialogRow().Window(649, 495).Edge(651, 497).InnerOf(0.92f, 0.63f, 0.5f, 0.525f)
         .Title("OPTION_SELECT_LANGUAGE").TitleAt(0.5f, 0.9f).ConfirmAt(0.65f, 0.125f).CloseAt(0.35f, 0.125f)
-        .ConfirmText("CONFIRM_TEXT_OK").InnerRows(std::move(rows));
+        .ConfirmText("CONFIRM_TEXT_OK").CloseCloses().InnerRows(std::move(rows));
 }
 
 void SelectLanguagePanel::initSubUi() {
@@ -58,14 +61,6 @@ void SelectLanguagePanel::initSubUi() {
         stored->SaveIsSelectLanguage();
         GameController::GetInstance()->Restart();
     });
-    OnTapped(close_, [] { PanelManager::GetInstance()->HidePanel(PanelType::SelectLanguagePanel); });
-    selected_ = shownLanguage();
-}
-
-void SelectLanguagePanel::choose(int index) {
-    if (index < 0 || index >= kLanguageCount) return;
-    selected_ = index;
-    if (eng::Node* mark = Named("mark")) PlaceInParent(mark, kLanguageBoxes[index].x, kLanguageBoxes[index].y);
 }
 
 void SelectLanguagePanel::SetData(bool firstStart) {
@@ -73,13 +68,8 @@ void SelectLanguagePanel::SetData(bool firstStart) {
     if (IsBuilt()) UpdateUi(0);
 }
 
+// The close button keeps the frame's place; only the confirm button moves.
 void SelectLanguagePanel::UpdateUi(float) {
-    if (close_) close_->setVisible(!firstStart_);
+    SetShown(close_, !firstStart_);
     if (confirm_) PlaceInParent(confirm_, firstStart_ ? 0.5f : 0.65f, 0.125f);
-    if (close_ && !firstStart_) PlaceInParent(close_, 0.35f, 0.125f);
-}
-
-void SelectLanguagePanel::HidePanel() {
-    ConfirmPanel::HidePanel();
-    if (eng::Node* mark = Named("mark")) PlaceInParent(mark, kLanguageBoxes[selected_].x, kLanguageBoxes[selected_].y);
 }

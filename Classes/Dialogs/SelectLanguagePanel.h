@@ -2,7 +2,7 @@
 // choice is stored and takes effect by restarting the game in place; closing
 // throws it away. On the first start there is no close button. Its nodes:
 // the language boxes "language0" to "language7" (by language) and the
-// choice's "mark".
+// choice's "mark", on the chosen language's box.
 #pragma once
 
 #include <cstdint>
@@ -16,18 +16,12 @@ public:
     // The flag, then a redraw when built (a shown dialog is not shown again).
     void SetData(bool firstStart);
     void UpdateUi(float) override;
-    using ConfirmPanel::HidePanel;
-    // Hidden, the mark goes back onto the chosen language.
-    void HidePanel() override;
-
-    int32_t SelectedLanguage() const { return selected_; }
 
 protected:
     DialogRow Frame() override;
     void initSubUi() override;
 
 private:
-    void choose(int index);
     int32_t selected_ = 0;
     bool firstStart_ = false;
 };

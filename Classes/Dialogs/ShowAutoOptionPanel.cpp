@@ -7,31 +7,34 @@
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/Messages/ArenaMessages.h"
 #include "Classes/Panels/PanelKit.h"
-#include "Classes/Panels/PanelManager.h"
 
 namespace auto_option {
 
+using S = StoredSettings;
+using D = StoredData;
 struct Box {
     const char* name;
     float x, y;   // in the window
     float markY;  // in the box
     const char* caption;
-    bool sizedByLanguage;
-    int8_t StoredSettings::*value;
-    void (StoredData::*save)(int8_t);
+    float chineseSize, smallTextSize;  // the caption's in those languages; 0 keeps 26
+    int8_t S::*value;
+    void (D::*save)(int8_t);
     bool raidLocked;  // attack and dash cannot be changed in a raid
     bool reported;    // dash stays on the phone
 };
 const Box kBoxes[] = {
-    {"attack", 0.108f, 0.6f, 0.58f, "AUTO_ATTACK", true, &StoredSettings::attackMode, &StoredData::SaveAttackMode,
-     true, true},
-    {"potion", 0.543f, 0.6f, 0.58f, "AUTO_POTION", true, &StoredSettings::autoPotionEnable,
-     &StoredData::SaveAutoPotionEnable, false, true},
-    {"dash", 0.108f, 0.4f, 0.445f, "AUTO_DASH", true, &StoredSettings::autoDashEnable, &StoredData::SaveAutoDashEnable,
-     true, false},
-    {"skill", 0.543f, 0.4f, 0.58f, "AUTO_SKILL", false, &StoredSettings::autoSkillEnable,
-     &StoredData::SaveAutoSkillEnable, false, true},
+    {"attack", 0.108f, 0.6f, 0.58f, "AUTO_ATTACK", 21, 20, &S::attackMode, &D::SaveAttackMode, true, true},
+    {"potion", 0.543f, 0.6f, 0.58f, "AUTO_POTION", 21, 20, &S::autoPotionEnable, &D::SaveAutoPotionEnable, false, true},
+    {"dash", 0.108f, 0.4f, 0.445f, "AUTO_DASH", 21, 20, &S::autoDashEnable, &D::SaveAutoDashEnable, true, false},
+    {"skill", 0.543f, 0.4f, 0.58f, "AUTO_SKILL", 0, 0, &S::autoSkillEnable, &D::SaveAutoSkillEnable, false, true},
 };
+
+// On at any positive byte.
+bool isOn(const Box& b) {
+    const StoredData* s = CurrentStoredData();
+    return s && s->GetSettings().*b.value > 0;
+}
 
 }  // namespace auto_option
 
@@ -47,34 +50,17 @@ DialogRow ShowAutoOptionPanel::Frame() {
                     ShowDialogMessage("RAID_AUTO_MODE_DESC");
                     return;
                 }
-                // On at any positive byte: 0 or below turns to 1, anything else to 0.
-                (s->*b.save)(s->GetSettings().*b.value <= 0 ? 1 : 0);
-                UpdateUi(0);
+                (s->*b.save)(isOn(b) ? 0 : 1);
+                Refresh();
                 if (b.reported) requestAutoMode();
             }));
         AddRow(rows, SpriteRow("icon_check.png", {0.5f, b.markY}, 100).Under(box).Scale(0.9f)
-                         .Name(std::string(b.name) + "Mark"));
-        NodeRow caption = LabelRow(b.caption, 26, {1.15f, 0.5f}, 0).Under(box).Alias().Color(255, 255, 255)
-                              .Anchor(0, 0.5f).Name(std::string(b.name) + "Caption");
-        if (b.sizedByLanguage)
-            caption.Lang(ChineseLanguages(), Look().FontSize(21))
-                .Lang({TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
-                       TEXT_LANGUAGE_THAI},
-                      Look().FontSize(20));
-        AddRow(rows, std::move(caption));
+                         .Name(std::string(b.name) + "Mark").Shown([&b] { return isOn(b); }));
+        AddRow(rows, LabelRow(b.caption, 26, {1.15f, 0.5f}, 0).Under(box).Alias().Color(255, 255, 255).Anchor(0, 0.5f)
+                         .Name(std::string(b.name) + "Caption").Lang(ChineseLanguages(), Look().FontSize(b.chineseSize))
+                         .Lang(SmallTextLanguages(), Look().FontSize(b.smallTextSize)));
     }
-    return DialogRow().Title("TEXT_AUTO_OPTION").TitleAt(0.5f, 0.82f).ConfirmAt(0.5f, 0.15f).Rows(std::move(rows));
-}
-
-void ShowAutoOptionPanel::initSubUi() {
-    OnTapped(confirm_, [] { PanelManager::GetInstance()->HidePanel(PanelType::ShowAutoOptionPanel); });
-}
-
-void ShowAutoOptionPanel::UpdateUi(float) {
-    const StoredData* s = CurrentStoredData();
-    if (!s) return;
-    for (const auto_option::Box& b : auto_option::kBoxes)
-        if (eng::Node* mark = Named(std::string(b.name) + "Mark")) mark->setVisible(s->GetSettings().*b.value > 0);
+    return DialogRow().Title("TEXT_AUTO_OPTION").TitleAt(0.5f, 0.82f).ConfirmCloses().Rows(std::move(rows));
 }
 
 void ShowAutoOptionPanel::requestAutoMode() {

@@ -128,6 +128,12 @@ const std::vector<int32_t>& ChineseLanguages() {
     return languages;
 }
 
+const std::vector<int32_t>& SmallTextLanguages() {
+    static const std::vector<int32_t> languages{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN,
+                                                TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
+    return languages;
+}
+
 bool Languages::Has(int32_t language, int32_t displayType) const {
     const int32_t key = display ? displayType : language;
     return std::find(ids.begin(), ids.end(), key) != ids.end();

@@ -114,6 +114,8 @@ struct LangLook {
 // (English, Indonesian, Malay, Thai) and the two Chinese ones.
 const std::vector<int32_t>& LongTextLanguages();
 const std::vector<int32_t>& ChineseLanguages();
+// Those set smaller than Korean and Chinese: the long-text ones and Japanese.
+const std::vector<int32_t>& SmallTextLanguages();
 
 // The row's look in language (shown as displayType): its own with the first
 // matching Lang() laid over.

@@ -77,6 +77,17 @@ protected:
     }
 };
 
+// A dialog whose row says both its buttons close it.
+class ClosingDialog : public ConfirmPanel {
+protected:
+    DialogRow Frame() override { return DialogRow().ConfirmCloses().CloseCloses(); }
+};
+// The same row under a dialog that gives its confirm button an action of its own.
+class CountingClosingDialog : public CountingDialog {
+protected:
+    DialogRow Frame() override { return DialogRow().ConfirmCloses(); }
+};
+
 struct DialogFrame : ::testing::Test {
     GameInScene game{SceneType::World};
     void SetUp() override { ASSERT_TRUE(game.ready()); }
@@ -239,6 +250,30 @@ TEST_F(DialogFrame, WhileShownTouchesStopAtItAndAButtonWithoutActionDoesNothing)
     game.h.tap(eng::Vec2(20, 20));
     EXPECT_EQ(reached, 1) << "a hidden dialog lets touches through";
     d->removeFromParent();
+}
+
+TEST_F(DialogFrame, AButtonItsRowSaysClosesHidesTheDialogUnlessTheDialogGivesItAnotherAction) {
+    PanelManager* pm = PanelManager::GetInstance();
+    for (const char* button : {"confirm", "close"}) {
+        SCOPED_TRACE(button);
+        const int32_t z = pm->GetZOrder();
+        ClosingDialog* d = make<ClosingDialog>(false);
+        d->ShowPanel();
+        ASSERT_TRUE(game.h.tap(FindNode(d, button)));
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_FALSE(d->isSwallowingTouches());
+        EXPECT_EQ(pm->GetZOrder(), z) << "the show's step given back";
+        d->removeFromParent();
+    }
+    CountingClosingDialog* own = make<CountingClosingDialog>(false);
+    own->ShowPanel();
+    ASSERT_TRUE(game.h.tap(FindNode(own, "confirm")));
+    EXPECT_EQ(own->confirms, 1);
+    EXPECT_TRUE(own->isVisible()) << "the dialog's own action replaces the closing";
+    ASSERT_TRUE(game.h.tap(FindNode(own, "close")));
+    EXPECT_TRUE(own->isVisible()) << "a button the row does not name stays without action";
+    own->HidePanel();
+    own->removeFromParent();
 }
 
 TEST(MaintenanceNotice, OpensOnceItsLinkWorksAgainAndAgain) {

@@ -37,6 +37,12 @@ struct SelectLanguage : ::testing::Test {
         return dynamic_cast<SelectLanguagePanel*>(PanelManager::GetInstance()->GetPanel(PanelType::SelectLanguagePanel));
     }
     StoredData* stored() { return GameManager::GetInstance()->GetStoredData(); }
+    // The language whose box the mark stands on; -1 for none.
+    int marked(SelectLanguagePanel* d) {
+        for (int i = 0; i < SelectLanguagePanel::kLanguageCount; ++i)
+            if (FindNode(d, "mark")->position() == FindNode(d, "language" + std::to_string(i))->position()) return i;
+        return -1;
+    }
     size_t newbieEvents() {
         const auto log = eng::test::helperTexts(game.h.jni(), "writeEventLog");
         return size_t(std::count(log.begin(), log.end(), std::string("newbie_test_2_step_3")));
@@ -51,7 +57,7 @@ TEST_F(SelectLanguage, FirstStartShowsOnlyTheConfirmButtonCentredAndStoresTheCur
     ASSERT_NE(FindNode<eng::ui::Button>(d, "close"), nullptr) << "a two-button dialog that hides its close button";
     EXPECT_FALSE(FindNode<eng::ui::Button>(d, "close")->isVisible());
     EXPECT_EQ(FindNode<eng::ui::Button>(d, "confirm")->position(), eng::Vec2(0.5f * 649, 0.125f * 495));
-    EXPECT_EQ(d->SelectedLanguage(), current);
+    EXPECT_EQ(marked(d), current);
     ASSERT_EQ(stored()->HasUserId(), false);
     const size_t events = newbieEvents();
     ASSERT_TRUE(game.h.tap(FindNode(d, "confirm")));
@@ -71,7 +77,7 @@ TEST_F(SelectLanguage, TheBoxesMoveTheMarkAndConfirmingStoresTheTouchedOne) {
     EXPECT_EQ(FindNode<eng::ui::Button>(d, "confirm")->position(), eng::Vec2(0.65f * 649, 0.125f * 495));
     for (int i : {TEXT_LANGUAGE_THAI, TEXT_LANGUAGE_KOREAN, TEXT_LANGUAGE_JAPANESE}) {
         ASSERT_TRUE(game.h.tap(FindNode(d, "language" + std::to_string(i))));
-        EXPECT_EQ(d->SelectedLanguage(), i);
+        EXPECT_EQ(marked(d), i);
         EXPECT_EQ(FindNode(d, "mark")->position(), FindNode(d, "language" + std::to_string(i))->position());
     }
     const size_t events = newbieEvents();
@@ -96,7 +102,7 @@ TEST_F(SelectLanguage, ClosingStoresNothingAndTheNextOpeningMarksTheCurrentLangu
     game.h.step(1);
     d = open(false);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->SelectedLanguage(), TextManager::GetInstance()->GetLanguageType());
+    EXPECT_EQ(marked(d), TextManager::GetInstance()->GetLanguageType());
 }
 
 TEST_F(SelectLanguage, TheNamesAreTheSameInEveryInterfaceLanguage) {

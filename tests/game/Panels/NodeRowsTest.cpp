@@ -378,6 +378,29 @@ TEST_F(Rows, ARowTakesTheLookOfTheTextLanguageAndKeepsWhatItDoesNotSay) {
     tm->Init(int8_t(language));
 }
 
+TEST(LanguageGroups, EachGroupHoldsItsLanguagesAndNoOther) {
+    struct Case {
+        int32_t language;
+        bool longText, chinese, smallText;
+    };
+    const Case cases[] = {
+        {TEXT_LANGUAGE_ENGLISH, true, false, true},
+        {TEXT_LANGUAGE_KOREAN, false, false, false},
+        {TEXT_LANGUAGE_JAPANESE, false, false, true},
+        {TEXT_LANGUAGE_CHINESE, false, true, false},
+        {TEXT_LANGUAGE_CHINESE_TRADITIONAL, false, true, false},
+        {TEXT_LANGUAGE_INDONESIAN, true, false, true},
+        {TEXT_LANGUAGE_MALAY, true, false, true},
+        {TEXT_LANGUAGE_THAI, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(Languages(LongTextLanguages()).Has(c.language, -1), c.longText);
+        EXPECT_EQ(Languages(ChineseLanguages()).Has(c.language, -1), c.chinese);
+        EXPECT_EQ(Languages(SmallTextLanguages()).Has(c.language, -1), c.smallText);
+    }
+}
+
 TEST_F(Rows, ASkeletonRowIsMadeAtItsScalePlaysItsAnimationAndMayBeMirrored) {
     BuiltNodes n = BuildNodes(game.scene(), {
         SkeletonRow("npc_estera", {0.2f, 0}, 110).Anchor(0.5f, 0).Scale(1.2f).Plays("npc_estera_idle", true)
