@@ -13,8 +13,10 @@
 #include "Classes/Raid/ChallengeTowerSweepResultPanel.h"
 #include "framework/Base/PacketBuilder.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
 #include "platform/engine/Widget.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 
 namespace sweep_result_test {
@@ -62,11 +64,11 @@ struct Sweep : ::testing::Test {
     // "name value" of the filled rows.
     Lines rows() const {
         Lines out;
-        const RowPool& pool = result()->Rows();
-        for (size_t i = 0; i < pool.Filled(); ++i) {
-            auto* name = FindNamed<eng::Label>(pool.At(i), "name");
-            auto* value = FindNamed<eng::Label>(pool.At(i), "value");
-            if (pool.At(i)->isVisible()) out.push_back((name ? name->text() : "?") + " " + (value ? value->text() : "?"));
+        auto* list = eng::test::FindNode<eng::ui::ListView>(result(), "list");
+        for (size_t i = 0; list && i < list->count(); ++i) {
+            const eng::ui::Widget* row = list->itemAt(i);
+            if (row->isVisible())
+                out.push_back(eng::test::LabelTextOf(row, "name") + " " + eng::test::LabelTextOf(row, "value"));
         }
         return out;
     }
