@@ -60,7 +60,6 @@ void ChallengeTowerSweepResultPanel::Init(eng::Node* parent) {
     line[4].Text(OfRow(lines_, &Line::value));
     rows_.Build(kRows, line);
     rows_.Into(n.Get<eng::ui::ListView>("list"));
-    rows_.Refill(0, nullptr);
     HidePanel(false);
 }
 
