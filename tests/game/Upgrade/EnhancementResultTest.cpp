@@ -11,6 +11,7 @@
 
 #include "Classes/Upgrade/EnhancementResultPanel.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Upgrade/UpgradeFixture.h"
 #include "tests/support/LogLines.h"
@@ -33,9 +34,9 @@ struct ResultList : ::testing::Test {
     }
     Lines rows() const {
         Lines out;
-        const RowPool& pool = t.panel()->Rows();
-        for (size_t i = 0; i < pool.Filled(); ++i)
-            if (auto* l = FindNamed<eng::Label>(pool.At(i), "text")) out.push_back(l->text());
+        auto* list = t.node<eng::ui::ListView>("list");
+        for (size_t i = 0; list && i < list->count(); ++i)
+            if (auto* l = eng::test::FindNode<eng::Label>(list->itemAt(i), "text")) out.push_back(l->text());
         return out;
     }
     std::string label(const std::string& name) const {
