@@ -3,7 +3,7 @@
 #include "Classes/App/Util.h"
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
-#include "Server/CommonData/EquipmentTables.h"
+#include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/PotionTables.h"
 
 namespace sweep_result {
@@ -15,23 +15,6 @@ constexpr int kItems = 3;
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 std::string counted(int32_t count) { return TextFormat::Format(text("COMMON_COUNTING_FORMAT"), count); }
-
-// The icon and name key of an equipment piece by its type, 1 to 8; false
-// when the type is outside them or the record lacks either.
-bool equipmentLooks(int type, int16_t id, std::string* icon, std::string* name) {
-    const GameData* g = GameData::IfExists();
-    if (!g) return false;
-    if (type == 1) {
-        if (const WeaponData* w = g->GetWeaponData(id)) *icon = w->iconImg, *name = w->nameAlias;
-    } else if (type >= 2 && type <= 4) {
-        if (const ArmorData* a = g->GetArmorData(id)) *icon = a->iconImg, *name = a->nameAlias;
-    } else if (type >= 5 && type <= 8) {
-        if (const AccessoryData* a = g->GetAccessoryData(id)) *icon = a->iconImg, *name = a->nameAlias;
-    } else {
-        return false;
-    }
-    return !icon->empty() && !name->empty();
-}
 
 }  // namespace sweep_result
 
@@ -70,7 +53,7 @@ void ChallengeTowerSweepResultPanel::updateWidget(int index, int16_t itemId, int
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid grocery data, groceryId:%d", LOG_SRC, int(itemId));
         return;
     }
-    lines_[size_t(index)] = Line{item->iconImg, sr::text(item->titleAlias), sr::counted(count)};
+    lines_[size_t(index)] = Line{item->iconImg, 1, sr::text(item->titleAlias), sr::counted(count)};
 }
 
 const PanelHear<ChallengeTowerSweepResultPanel> ChallengeTowerSweepResultPanel::kHears[] = {
@@ -87,26 +70,25 @@ void ChallengeTowerSweepResultPanel::onSweepReward(const PacketBase& p) {
     }
     // Only the rows filled go back into the list, in order.
     int used = 0;
-    lines_[used++] = Line{"ingame_gold.png", sr::text("MONEY_GOLD"), Util::numberToCurrency(p.i64(sr::kGoldAt)),
-                          1.2f};
-    lines_[used++] = Line{"ingame_exp.png", sr::text("COMMON_TEXT_EXP"), Util::numberToCurrency(p.i32(sr::kExpAt)),
-                          1.7f};
+    lines_[used++] = Line{"ingame_gold.png", 1.2f, sr::text("MONEY_GOLD"), Util::numberToCurrency(p.i64(sr::kGoldAt))};
+    lines_[used++] =
+        Line{"ingame_exp.png", 1.7f, sr::text("COMMON_TEXT_EXP"), Util::numberToCurrency(p.i32(sr::kExpAt))};
     for (int k = 0; k < sr::kItems; ++k) {
         const int16_t id = p.i16(sr::kItemIdsAt + 2 * size_t(k));
         const int16_t count = p.i16(sr::kItemCountsAt + 2 * size_t(k));
         if (id != 0 && count != 0) updateWidget(used++, id, count);
     }
-    const int type = p.i8(sr::kEquipTypeAt);
-    const int16_t equipmentId = p.i16(sr::kEquipIdAt);
-    if (type != 0 && equipmentId != 0) {
-        std::string icon, name;
+    const auto type = EquipmentType(p.i8(sr::kEquipTypeAt));
+    const int16_t id = p.i16(sr::kEquipIdAt);
+    if (type != 0 && id != 0) {
+        const GameLogic::RewardLook piece = GameLogic::GetRewardAttachmentLook(REWARD_ATTACHMENT_EQUIPMENT, type, id);
         // A bad equipment record loses only its own row: the gold, experience
         // and items the server granted are still shown.
-        if (sr::equipmentLooks(type, equipmentId, &icon, &name))
-            lines_[used++] = Line{icon, sr::text(name), sr::counted(1)};
+        if (!piece.icon.empty() && !piece.alias.empty())
+            lines_[used++] = Line{piece.icon, 1, sr::text(piece.alias), sr::counted(1)};
         else
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid iconImg or nameAlias: equipmentType: %d, equipmentId: %d",
-                       LOG_SRC, type, int(equipmentId));
+                       LOG_SRC, int(type), int(id));
     }
     rows_.Refill(size_t(used), nullptr);
     if (auto* list = Named<eng::ui::ListView>("list")) list->jumpToTop();

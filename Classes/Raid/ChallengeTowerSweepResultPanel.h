@@ -4,7 +4,6 @@
 // "confirm"; rows with "icon", "name", "value".
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -25,9 +24,10 @@ private:
     static constexpr size_t kRows = 10;
     // What a reward row shows; a row whose item has no record keeps its last.
     struct Line {
-        std::string icon = "transparent_10x10.png", name, value;
+        std::string icon = "transparent_10x10.png";
         float scale = 1;
+        std::string name, value;
     };
     RowPool rows_;
-    std::array<Line, kRows> lines_{};
+    Line lines_[kRows];
 };

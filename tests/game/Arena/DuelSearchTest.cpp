@@ -33,7 +33,6 @@
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Arena/DuelBodies.h"
 #include "tests/game/Arena/LeagueFixture.h"
@@ -197,13 +196,10 @@ struct DuelPages : ::testing::Test {
     }
     RevengePanel* revenge() const { return dynamic_cast<RevengePanel*>(arena()->Child(ArenaPanel::kRevenge)); }
     // The revenge list's rows in the list, in order.
-    size_t revengeRows() const {
-        auto* list = eng::test::FindNode<eng::ui::ListView>(revenge(), "list");
-        return list ? list->count() : 0;
-    }
+    size_t revengeRows() const { return eng::test::ListItemsOf(revenge(), "list").size(); }
     const eng::ui::Widget* revengeRow(size_t i) const {
-        auto* list = eng::test::FindNode<eng::ui::ListView>(revenge(), "list");
-        return list ? list->itemAt(i) : nullptr;
+        const auto rows = eng::test::ListItemsOf(revenge(), "list");
+        return i < rows.size() ? rows[i] : nullptr;
     }
     std::string label(PanelBase* p, const std::string& name) const {
         auto* l = p ? p->Named<eng::Label>(name) : nullptr;

@@ -16,7 +16,6 @@
 #include "Server/CommonData/CommonDataType.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/ListView.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -56,13 +55,10 @@ struct Reward : eng::test::PanelTest<RaidContributionRewardPanel> {
               ShowRaidReward(5, type);
           }) {}
     // The rows in the list, the header included.
-    size_t shownRows() const {
-        auto* list = eng::test::FindNode<eng::ui::ListView>(panel(), "list");
-        return list ? list->count() : 0;
-    }
+    size_t shownRows() const { return eng::test::ListItemsOf(panel(), "list").size(); }
     const eng::ui::Widget* row(size_t i) const {
-        auto* list = eng::test::FindNode<eng::ui::ListView>(panel(), "list");
-        return list ? list->itemAt(i) : nullptr;
+        const auto rows = eng::test::ListItemsOf(panel(), "list");
+        return i < rows.size() ? rows[i] : nullptr;
     }
     std::string text(size_t row, const std::string& name) {
         auto* l = eng::test::FindNode<eng::Label>(this->row(row), name);

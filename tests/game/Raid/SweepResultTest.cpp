@@ -13,7 +13,6 @@
 #include "Classes/Raid/ChallengeTowerSweepResultPanel.h"
 #include "framework/Base/PacketBuilder.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/ListView.h"
 #include "platform/engine/Widget.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
@@ -64,12 +63,9 @@ struct Sweep : ::testing::Test {
     // "name value" of the filled rows.
     Lines rows() const {
         Lines out;
-        auto* list = eng::test::FindNode<eng::ui::ListView>(result(), "list");
-        for (size_t i = 0; list && i < list->count(); ++i) {
-            const eng::ui::Widget* row = list->itemAt(i);
+        for (const eng::ui::Widget* row : eng::test::ListItemsOf(result(), "list"))
             if (row->isVisible())
                 out.push_back(eng::test::LabelTextOf(row, "name") + " " + eng::test::LabelTextOf(row, "value"));
-        }
         return out;
     }
 };

@@ -11,7 +11,6 @@
 
 #include "Classes/Upgrade/EnhancementResultPanel.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Upgrade/UpgradeFixture.h"
 #include "tests/support/LogLines.h"
@@ -34,9 +33,8 @@ struct ResultList : ::testing::Test {
     }
     Lines rows() const {
         Lines out;
-        auto* list = t.node<eng::ui::ListView>("list");
-        for (size_t i = 0; list && i < list->count(); ++i)
-            if (auto* l = eng::test::FindNode<eng::Label>(list->itemAt(i), "text")) out.push_back(l->text());
+        for (const eng::ui::Widget* row : eng::test::ListItemsOf(t.panel(), "list"))
+            if (auto* l = eng::test::FindNode<eng::Label>(row, "text")) out.push_back(l->text());
         return out;
     }
     std::string label(const std::string& name) const {
