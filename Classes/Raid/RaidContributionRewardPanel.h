@@ -25,8 +25,6 @@ public:
     int16_t RaidId() const { return raidId_; }
 
 private:
-    void fillRow(eng::ui::Widget* row, const struct RaidRewardRow& step);
-
     int16_t raidId_ = 0;
     int8_t raidType_ = 0;
     RowPool rows_;

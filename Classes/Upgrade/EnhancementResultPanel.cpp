@@ -99,22 +99,17 @@ void EnhancementResultPanel::UpdateUi(float) {
 }
 
 void EnhancementResultPanel::setConsumedCost() {
-    if (scrolls_ >= 1) {
-        firstIcon_ = "enhancement_scroll.png";
-        first_ = std::to_string(scrolls_);
-        if (highScrolls_ >= 1) second_ = std::to_string(highScrolls_);
-        setScrollPosition(highScrolls_ >= 1, false);
-    } else if (accessoryScrolls_ >= 1) {
-        firstIcon_ = "icon_accessory_enhancement_scroll.png";
-        first_ = std::to_string(accessoryScrolls_);
-        setScrollPosition(false, false);
-    } else if (highScrolls_ >= 1) {
-        second_ = std::to_string(highScrolls_);
-        setScrollPosition(false, true);
-    } else {
-        // The first slot keeps what an earlier run put there.
-        setScrollPosition(false, false);
+    // The first slot shows plain scrolls, else accessory scrolls, else keeps
+    // what an earlier run put there; high scrolls show beside plain ones, or
+    // alone when neither of the others was spent.
+    const bool plain = scrolls_ >= 1, accessory = !plain && accessoryScrolls_ >= 1;
+    const bool high = !accessory && highScrolls_ >= 1;
+    if (plain || accessory) {
+        firstIcon_ = plain ? "enhancement_scroll.png" : "icon_accessory_enhancement_scroll.png";
+        first_ = std::to_string(plain ? scrolls_ : accessoryScrolls_);
     }
+    if (high) second_ = std::to_string(highScrolls_);
+    setScrollPosition(plain && high, !plain && high);
 }
 
 void EnhancementResultPanel::setScrollPosition(bool both, bool secondOnly) {
