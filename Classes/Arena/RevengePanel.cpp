@@ -8,7 +8,6 @@
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
-#include "platform/engine/ListView.h"
 
 namespace revenge_list {
 
@@ -27,22 +26,11 @@ std::string text(const std::string& alias) { return TextManager::GetInstance()->
 namespace rl = revenge_list;
 
 RevengePanel::Ago RevengePanel::TimeAgo(int64_t t) {
-    Ago ago;
-    if (t <= 0) return ago;
-    const int64_t days = t / rl::kDay, hours = t / rl::kHour;
-    if (days >= 1) {
-        ago.alias = "BATTLE_RECORD_TIME_DAY";
-        ago.first = int32_t(days);
-        ago.second = int32_t(hours % 24);
-    } else if (hours < 1) {
-        ago.alias = "BATTLE_RECORD_TIME_MIN";
-        ago.first = int32_t(t / rl::kMinute);
-    } else {
-        ago.alias = "BATTLE_RECORD_TIME_HOUR";
-        ago.first = int32_t(hours);
-        ago.second = int32_t((t / rl::kMinute) % 60);
-    }
-    return ago;
+    const int64_t days = t / rl::kDay, hours = t / rl::kHour, minutes = t / rl::kMinute;
+    if (t <= 0) return Ago{};
+    if (days >= 1) return Ago{"BATTLE_RECORD_TIME_DAY", int32_t(days), int32_t(hours % 24)};
+    if (hours < 1) return Ago{"BATTLE_RECORD_TIME_MIN", int32_t(minutes)};
+    return Ago{"BATTLE_RECORD_TIME_HOUR", int32_t(hours), int32_t(minutes % 60)};
 }
 
 void RevengePanel::Init(eng::Node* parent) {
@@ -69,57 +57,49 @@ void RevengePanel::Init(eng::Node* parent) {
         LayoutRow("", Points(551, 86), {0, 0}, 0).Anchor(0.5f, 0.5f),
         NineSliceRow("pvp_title.png", OfParent(1, 1), {0.5f, 0.5f}, 0).Under(0),
         LabelRow("", 27, {0.08f, 0.5f}, 1).Under(0).Outline().Align(eng::TextHAlignment::CENTER, middle)
-            .Name("result").Text([this](size_t i) { return lines_[i].result; })
+            .Name("result")
+            .Text([this](size_t i) { return rl::text(lines_[i].won ? "COMMON_TEXT_WIN" : "COMMON_TEXT_LOSE"); })
             .LookOf([this](size_t i) { return Look().Color(lines_[i].won ? rl::kWon : Util::WhiteGray); }),
         SpriteRow(Line().league, {0.2f, 0.5f}, 1).Under(0).Scale(0.55f).Name("league")
-            .Image([this](size_t i) { return lines_[i].league; }),
+            .Image(OfRow(lines_, &Line::league)),
         LabelRow("", 19, {0.26f, 0.5f}, 1).Under(0).Font(nameFont).Looks(Plain().Anchor(0, 0.5f))
-            .Align(eng::TextHAlignment::LEFT, middle).Name("name").Text([this](size_t i) { return lines_[i].name; }),
+            .Align(eng::TextHAlignment::LEFT, middle).Name("name").Text(OfRow(lines_, &Line::name)),
         LabelRow("", 19, {0.75f, 0.5f}, 1).Under(0).Looks(Plain().Anchor(1, 0.5f))
-            .Align(eng::TextHAlignment::RIGHT, middle).Name("time").Text([this](size_t i) { return lines_[i].time; }),
-        ButtonRow("public_button6.png", {0.87f, 0.5f}, 1, [this](eng::ui::Button* sender) {
-            TouchRevenge(sender->tag());
-        }).Under(0).Sound(Click::None).TagByRow().Name("revenge"),
+            .Align(eng::TextHAlignment::RIGHT, middle).Name("time").Text(OfRow(lines_, &Line::time)),
+        ButtonRow("public_button6.png", {0.87f, 0.5f}, 1).Under(0).Sound(Click::None)
+            .ActsOnRow([this](int row) { TouchRevenge(row); }).Name("revenge"),
         LabelRow("RANK_PLAYER_INFO_BUTTON", 21, {0.5f, 0.5f}, 1).Under(6).Alias().Looks(Plain()),
     });
     for (int i = 0; i < kRows; ++i)
         Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,====== RevengePanel :  _list[%d] ======", LOG_SRC, i);
     rows_.Into(n.Get<eng::ui::ListView>("list"));
-    rows_.Refill(0, nullptr);
     HidePanel(false);
 }
 
 void RevengePanel::UpdateUi(float) {
     const BattleRecord* records = rl::records();
+    const int64_t now = CurrentServerTime();
     int shown = 0;
-    while (records && shown < kRows) {
+    for (; records && shown < kRows; ++shown) {
         const BattleRecordProperty* r = records->GetPropByIndex(shown);
         if (!r || r->opponentUserNo() == 0) break;
-        ++shown;
-    }
-    for (Line& line : lines_) line.id = 0;
-    const int64_t now = CurrentServerTime();
-    rows_.Refill(size_t(shown), [&](eng::ui::Widget*, size_t i) {
-        const BattleRecordProperty* r = records->GetPropByIndex(int(i));
-        if (!r) return;
-        Line& line = lines_[i];
+        Line& line = lines_[shown];
         line.id = r->opponentUserNo();
         line.won = r->won();
-        line.result = rl::text(r->won() ? "COMMON_TEXT_WIN" : "COMMON_TEXT_LOSE");
         const std::string icon = GameLogic::GetLeagueIconName(r->opponentLeague());
         if (!icon.empty()) line.league = icon;
         line.name = std::string(r->opponentName());
         const Ago ago = TimeAgo(now - int64_t(r->battleTime()));
         if (ago.alias) line.time = TextFormat::Format(rl::text(ago.alias), ago.first, ago.second);
-    });
+    }
+    for (int i = shown; i < kRows; ++i) lines_[i].id = 0;
+    rows_.Refill(size_t(shown), nullptr);
 }
 
 void RevengePanel::TouchRevenge(int row) {
-    if (row < 0 || row >= kRows || size_t(row) >= rows_.Filled()) return;
-    const int64_t id = lines_[row].id;
     const BattleRecord* records = rl::records();
-    if (id == 0 || !records) return;
+    if (row < 0 || row >= kRows || lines_[row].id == 0 || !records) return;
     // The row shows its own opponent: a record removed since the opening
     // must not send the one that moved into its place.
-    if (records->FindProp(id)) SendGameRequest(kRevengeReq, id);
+    if (records->FindProp(lines_[row].id)) SendGameRequest(kRevengeReq, lines_[row].id);
 }

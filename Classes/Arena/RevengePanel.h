@@ -34,14 +34,11 @@ public:
     // that record is still among the player's battle records.
     void TouchRevenge(int row);
 
-    eng::ui::Widget* Row(int i) const { return rows_.At(size_t(i)); }
-    size_t FilledRows() const { return rows_.Filled(); }
-
 private:
-    // What a record row shows, and the record it asks for; the league and
-    // the time stay when they have nothing to show.
+    // What a record row shows, and the record it asks for (0: none); the
+    // league and the time stay when they have nothing to show.
     struct Line {
-        std::string result, league = "pvp_bronze.png", name, time;
+        std::string league = "pvp_bronze.png", name, time;
         bool won = false;
         int64_t id = 0;
     };

@@ -52,6 +52,15 @@ public:
     // one (the caller's scale is left otherwise). No icon: "button_exit.png".
     static std::string GetRewardAttachmentIconInfo(RewardAttachmentType kind, EquipmentType type, int16_t dataId,
                                                    float* scale);
+    // A reward's name alias and icon file as its row holds them ("" where the
+    // row or the field is missing: no stand-in icon), and the icon's display
+    // scale (negative where the kind has none).
+    struct RewardLook {
+        std::string alias;
+        std::string icon;
+        float scale = -1.0f;
+    };
+    static RewardLook GetRewardAttachmentLook(RewardAttachmentType kind, EquipmentType type, int16_t dataId);
     // Another number logs "invalid npc id, npcId:%d".
     static std::string GetNpcNameAlias(NpcType npc);
     // Seconds until that ad may be watched again; 0 or less once it may.

@@ -20,13 +20,7 @@
 
 namespace {
 
-// What a reward shows: its name alias, its icon, and the scale of the icon
-// (negative: the kind writes none).
-struct LogicRewardLook {
-    std::string alias;
-    std::string icon;
-    float scale = -1.0f;
-};
+using LogicRewardLook = GameLogic::RewardLook;
 
 constexpr const char kNoRewardIcon[] = "button_exit.png";
 
@@ -150,6 +144,11 @@ int64_t logicServerTime(bool& known) {
 
 std::string GameLogic::GetRewardAttachmentNameAlias(RewardAttachmentType kind, EquipmentType type, int16_t dataId) {
     return logicRewardLook(kind, type, dataId).alias;
+}
+
+GameLogic::RewardLook GameLogic::GetRewardAttachmentLook(RewardAttachmentType kind, EquipmentType type,
+                                                         int16_t dataId) {
+    return logicRewardLook(kind, type, dataId);
 }
 
 std::string GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType kind, EquipmentType type, int16_t dataId,

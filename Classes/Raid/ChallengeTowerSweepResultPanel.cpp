@@ -3,9 +3,8 @@
 #include "Classes/App/Util.h"
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
-#include "Server/CommonData/EquipmentTables.h"
+#include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/PotionTables.h"
-#include "platform/engine/ListView.h"
 
 namespace sweep_result {
 
@@ -15,23 +14,7 @@ constexpr size_t kBodySize = 31;
 constexpr int kItems = 3;
 
 std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
-// The icon and name key of an equipment piece by its type, 1 to 8; false
-// when the type is outside them or the record lacks either.
-bool equipmentLooks(int type, int16_t id, std::string* icon, std::string* name) {
-    const GameData* g = GameData::IfExists();
-    if (!g) return false;
-    if (type == 1) {
-        if (const WeaponData* w = g->GetWeaponData(id)) *icon = w->iconImg, *name = w->nameAlias;
-    } else if (type >= 2 && type <= 4) {
-        if (const ArmorData* a = g->GetArmorData(id)) *icon = a->iconImg, *name = a->nameAlias;
-    } else if (type >= 5 && type <= 8) {
-        if (const AccessoryData* a = g->GetAccessoryData(id)) *icon = a->iconImg, *name = a->nameAlias;
-    } else {
-        return false;
-    }
-    return !icon->empty() && !name->empty();
-}
+std::string counted(int32_t count) { return TextFormat::Format(text("COMMON_COUNTING_FORMAT"), count); }
 
 }  // namespace sweep_result
 
@@ -46,7 +29,8 @@ void ChallengeTowerSweepResultPanel::Init(eng::Node* parent) {
         NineSliceRow("public_window01.png", Points(534, 594), {0.5f, 0.5f}, 1).Under(kRoot).Name("window"),
         NineSliceRow("public_window01sub.png", Points(506, 566), {0.5f, 0.5f}, 1).Under(kWindow),
         NineSliceRow("public_window03sub.png", Points(506, 64), {0.5f, 0.97f}, 2).Under(kWindow).Anchor(0.5f, 1),
-        LabelRow("", 30, {0.5f, 0.5f}, 1).Under(3).Color(255, 255, 255).Name("title").Text([this] { return title_; }),
+        LabelRow("CHALLENGE_TOWER_SWEEP_RESULT", 30, {0.5f, 0.5f}, 1).Under(3).Alias().Color(255, 255, 255)
+            .Name("title"),
         ListRow(Points(533, 430), {0.5f, 0.5f}, 3).Under(kWindow).Anchor(0.5f, 0.5f)
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5, OfParent(0.0367f, 0.005f)).Name("list"),
         ButtonRow("public_button6.png", {0.5f, 0.085f}, 3).Under(kWindow).Closes().Name("confirm"),
@@ -54,35 +38,22 @@ void ChallengeTowerSweepResultPanel::Init(eng::Node* parent) {
     }, this);
     rootNode = n[kRoot];
     std::vector<NodeRow> line = RewardLineRows("mail_box.png", "transparent_10x10.png", "value", 1);
+    line[2].Image(OfRow(lines_, &Line::icon)).LookOf([this](size_t i) { return Look().Scale(lines_[i].scale); });
     line[3].Text(OfRow(lines_, &Line::name));
     line[4].Text(OfRow(lines_, &Line::value));
     rows_.Build(kRows, line);
     rows_.Into(n.Get<eng::ui::ListView>("list"));
-    rows_.Refill(0, nullptr);
     HidePanel(false);
 }
 
-void ChallengeTowerSweepResultPanel::fill(int index, const std::string& icon, float scale, const std::string& name,
-                                          const std::string& value) {
-    eng::ui::Widget* row = rows_.At(size_t(index));
-    if (!row) return;
-    if (auto* s = FindNamed<eng::Sprite>(row, "icon")) {
-        // An icon that cannot be made keeps the frame it has.
-        if (s->setFrame(icon)) s->setScale(scale);
-        else Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no sweep reward icon, icon:%s", LOG_SRC, icon.c_str());
-    }
-    lines_[size_t(index)] = Line{name, value};
-}
-
 void ChallengeTowerSweepResultPanel::updateWidget(int index, int16_t itemId, int32_t count) {
-    if (itemId == 0 || count == 0) return;
+    if (itemId == 0 || count == 0 || index < 0 || size_t(index) >= kRows) return;
     const GroceryData* item = GameData::Exists() ? GameData::GetInstance()->GetGroceryData(itemId) : nullptr;
     if (!item) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid grocery data, groceryId:%d", LOG_SRC, int(itemId));
         return;
     }
-    fill(index, item->iconImg, 1.0f, sr::text(item->titleAlias),
-         TextFormat::Format(sr::text("COMMON_COUNTING_FORMAT"), count));
+    lines_[size_t(index)] = Line{item->iconImg, 1, sr::text(item->titleAlias), sr::counted(count)};
 }
 
 const PanelHear<ChallengeTowerSweepResultPanel> ChallengeTowerSweepResultPanel::kHears[] = {
@@ -99,29 +70,25 @@ void ChallengeTowerSweepResultPanel::onSweepReward(const PacketBase& p) {
     }
     // Only the rows filled go back into the list, in order.
     int used = 0;
-    title_ = sr::text("CHALLENGE_TOWER_SWEEP_RESULT");
-    Refresh();
-    const int32_t exp = p.i32(sr::kExpAt);
-    const int64_t gold = p.i64(sr::kGoldAt);
-    fill(used++, "ingame_gold.png", 1.2f, sr::text("MONEY_GOLD"), Util::numberToCurrency(gold));
-    fill(used++, "ingame_exp.png", 1.7f, sr::text("COMMON_TEXT_EXP"), Util::numberToCurrency(exp));
+    lines_[used++] = Line{"ingame_gold.png", 1.2f, sr::text("MONEY_GOLD"), Util::numberToCurrency(p.i64(sr::kGoldAt))};
+    lines_[used++] =
+        Line{"ingame_exp.png", 1.7f, sr::text("COMMON_TEXT_EXP"), Util::numberToCurrency(p.i32(sr::kExpAt))};
     for (int k = 0; k < sr::kItems; ++k) {
         const int16_t id = p.i16(sr::kItemIdsAt + 2 * size_t(k));
         const int16_t count = p.i16(sr::kItemCountsAt + 2 * size_t(k));
-        if (id == 0 || count == 0) continue;
-        updateWidget(used++, id, count);
+        if (id != 0 && count != 0) updateWidget(used++, id, count);
     }
-    const int type = p.i8(sr::kEquipTypeAt);
-    const int16_t equipmentId = p.i16(sr::kEquipIdAt);
-    if (type != 0 && equipmentId != 0) {
-        std::string icon, name;
+    const auto type = EquipmentType(p.i8(sr::kEquipTypeAt));
+    const int16_t id = p.i16(sr::kEquipIdAt);
+    if (type != 0 && id != 0) {
+        const GameLogic::RewardLook piece = GameLogic::GetRewardAttachmentLook(REWARD_ATTACHMENT_EQUIPMENT, type, id);
         // A bad equipment record loses only its own row: the gold, experience
         // and items the server granted are still shown.
-        if (sr::equipmentLooks(type, equipmentId, &icon, &name))
-            fill(used++, icon, 1.0f, sr::text(name), TextFormat::Format(sr::text("COMMON_COUNTING_FORMAT"), 1));
+        if (!piece.icon.empty() && !piece.alias.empty())
+            lines_[used++] = Line{piece.icon, 1, sr::text(piece.alias), sr::counted(1)};
         else
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid iconImg or nameAlias: equipmentType: %d, equipmentId: %d",
-                       LOG_SRC, type, int(equipmentId));
+                       LOG_SRC, int(type), int(id));
     }
     rows_.Refill(size_t(used), nullptr);
     if (auto* list = Named<eng::ui::ListView>("list")) list->jumpToTop();

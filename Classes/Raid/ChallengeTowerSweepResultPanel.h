@@ -4,7 +4,6 @@
 // "confirm"; rows with "icon", "name", "value".
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -13,8 +12,6 @@
 
 class ChallengeTowerSweepResultPanel : public PanelBase {
 public:
-    static constexpr size_t kRows = 10;
-
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
     PANEL_HEARS(ChallengeTowerSweepResultPanel);
@@ -22,16 +19,15 @@ public:
 
     // Fills row index with a consumable item; nothing for an id or count of 0.
     void updateWidget(int index, int16_t itemId, int32_t count);
-    const RowPool& Rows() const { return rows_; }
 
 private:
-    void fill(int index, const std::string& icon, float scale, const std::string& name, const std::string& value);
-
-    // What a reward row shows.
+    static constexpr size_t kRows = 10;
+    // What a reward row shows; a row whose item has no record keeps its last.
     struct Line {
+        std::string icon = "transparent_10x10.png";
+        float scale = 1;
         std::string name, value;
     };
-    std::string title_;
     RowPool rows_;
-    std::array<Line, kRows> lines_{};
+    Line lines_[kRows];
 };

@@ -25,6 +25,36 @@ std::string text(const std::string& alias) {
 bool stepShown(size_t i) { return i > 0; }
 bool headerShown(size_t i) { return i == 0; }
 
+// A step row: its damage, and each reward's name, icon and count.
+void fillStep(eng::ui::Widget* row, const RaidRewardRow& step) {
+    const bool lastBlow = step.rewardTarget == RAID_REWARD_TARGET_LAST_ATTACKER;
+    if (auto* damage = FindNamed<eng::Label>(row, "damage"))
+        damage->setText(lastBlow ? text("RAID_LAST_ATTACK") : Util::numberToCurrency(step.totalDamage));
+    for (int j = 0; j < kRewards; ++j) {
+        const PackageRewardData& reward = step.rewards[j];
+        const std::string suffix = std::to_string(j);
+        auto* name = FindNamed<eng::Label>(row, "name" + suffix);
+        auto* icon = FindNamed<eng::Sprite>(row, "icon" + suffix);
+        auto* count = FindNamed<eng::Label>(row, "count" + suffix);
+        if (!name || !icon || !count) continue;
+        const RewardAttachmentType kind = RewardAttachmentType(reward.type);
+        // Only random boxes show their name, in the engine's orange.
+        const bool box = kind == REWARD_ATTACHMENT_RANDOM_BOX;
+        const EquipmentType none = EquipmentType(0);
+        name->setText(box ? text(GameLogic::GetRewardAttachmentNameAlias(kind, none, reward.dataId)) : "");
+        if (box) name->setTextColor(eng::Color4B(eng::Color3B::ORANGE));
+        // The icon keeps the row's scale whatever scale the reward's kind gives.
+        if (reward.type != 0)
+            SetRewardIcon(icon, GameLogic::GetRewardAttachmentIconInfo(kind, none, reward.dataId, nullptr),
+                          "raid contribution reward");
+        PlaceAfter(icon, name);
+        count->setText(TextFormat::Format("x%s", Util::numberToCurrency(reward.value)));
+        PlaceAfter(count, icon);
+        // After both rewards the button opens the second's.
+        if (auto* info = FindNamed<eng::ui::Button>(row, "info")) info->setTag(reward.dataId);
+    }
+}
+
 }  // namespace raid_reward
 
 void RaidContributionRewardPanel::SetData(int16_t raidId, int8_t raidType) {
@@ -45,13 +75,6 @@ void RaidContributionRewardPanel::Init(eng::Node* parent) {
                         .ScrollBar(10).Name("list"));
     BuiltNodes n = BuildNodes(this, frame, this);
     rootNode = n[size_t(window)];
-    auto* list = n.Get<eng::ui::ListView>("list");
-    if (!rootNode || !list) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,raid reward window not built", LOG_SRC);
-        rootNode = nullptr;
-        HidePanel(false);
-        return;
-    }
     const eng::Color3B title(255, 211, 161);
     std::vector<NodeRow> row = {
         LayoutRow("mail_window.png", Points(890, 50), {0, 0}, 0).SlicedBackground(),
@@ -76,7 +99,7 @@ void RaidContributionRewardPanel::Init(eng::Node* parent) {
                           .Shown(stepShown).Lang(ChineseLanguages(), Look().FontSize(18)));
     }
     rows_.Build(kRows, row);
-    rows_.Into(list);
+    rows_.Into(n.Get<eng::ui::ListView>("list"));
     HidePanel(false);
 }
 
@@ -101,40 +124,7 @@ void RaidContributionRewardPanel::UpdateUi(float) {
     size_t steps = 0;
     while (steps < size_t(kRows - 1) && table->rows[steps].rewardTarget != RAID_REWARD_TARGET_NONE) ++steps;
     // Row 0 is the header.
-    rows_.Refill(steps + 1, [this, table](eng::ui::Widget* row, size_t i) {
-        if (i > 0) fillRow(row, table->rows[i - 1]);
+    rows_.Refill(steps + 1, [table](eng::ui::Widget* row, size_t i) {
+        if (i > 0) raid_reward::fillStep(row, table->rows[i - 1]);
     });
-}
-
-void RaidContributionRewardPanel::fillRow(eng::ui::Widget* row, const RaidRewardRow& step) {
-    using namespace raid_reward;
-    if (auto* damage = FindNamed<eng::Label>(row, "damage"))
-        damage->setText(step.rewardTarget == RAID_REWARD_TARGET_LAST_ATTACKER ? text("RAID_LAST_ATTACK")
-                                                                              : Util::numberToCurrency(step.totalDamage));
-    for (int j = 0; j < kRewards; ++j) {
-        const PackageRewardData& reward = step.rewards[j];
-        const std::string suffix = std::to_string(j);
-        auto* name = FindNamed<eng::Label>(row, "name" + suffix);
-        auto* icon = FindNamed<eng::Sprite>(row, "icon" + suffix);
-        auto* count = FindNamed<eng::Label>(row, "count" + suffix);
-        if (!name || !icon || !count) continue;
-        const RewardAttachmentType kind = RewardAttachmentType(reward.type);
-        // Only random boxes show their name, in the engine's orange.
-        if (kind == REWARD_ATTACHMENT_RANDOM_BOX) {
-            name->setText(text(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0), reward.dataId)));
-            name->setTextColor(eng::Color4B(eng::Color3B::ORANGE));
-        } else {
-            name->setText("");
-        }
-        if (reward.type != 0) {
-            float scale = 0.65f;
-            SetRewardIcon(icon, GameLogic::GetRewardAttachmentIconInfo(kind, EquipmentType(0), reward.dataId, &scale),
-                          "raid contribution reward");
-        }
-        PlaceAfter(icon, name);
-        count->setText(TextFormat::Format("x%s", Util::numberToCurrency(reward.value)));
-        PlaceAfter(count, icon);
-        // After both rewards the button opens the second's.
-        if (auto* info = FindNamed<eng::ui::Button>(row, "info")) info->setTag(reward.dataId);
-    }
 }

@@ -23,13 +23,8 @@ public:
     void UpdateUi(float dt) override;
 
     int16_t RaidId() const { return raidId_; }
-    // Rows in the list, the header included.
-    size_t ShownRows() const { return rows_.Filled(); }
-    eng::ui::Widget* Row(size_t i) const { return rows_.At(i); }
 
 private:
-    void fillRow(eng::ui::Widget* row, const struct RaidRewardRow& step);
-
     int16_t raidId_ = 0;
     int8_t raidType_ = 0;
     RowPool rows_;

@@ -3,14 +3,23 @@
 #include "Classes/App/SpriteCache.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Upgrade/EnhanceStepResult.h"
-#include "platform/engine/ListView.h"
 
-namespace {
+namespace enhancement_result {
+
 constexpr int kResultSheet = 5;
-}  // namespace
+const Look kFailed = Look().Color(214, 219, 223).FontSize(22), kSucceeded = Look().Color(255, 215, 0).FontSize(25);
+
+// The text of alias used as a format with n.
+std::string filled(const char* alias, int n) {
+    return TextFormat::Format(TextManager::GetInstance()->GetTextData(alias), n);
+}
+
+}  // namespace enhancement_result
+
+namespace er = enhancement_result;
 
 void EnhancementResultPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kResultSheet);
+    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(er::kResultSheet);
     AttachAt(parent, 120);
     enum { kMask, kOuter, kInner, kTitleBar, kTitle, kListFrame, kList, kCostBox };
     const auto centre = eng::TextHAlignment::CENTER;
@@ -30,29 +39,26 @@ void EnhancementResultPanel::Init(eng::Node* parent) {
         LabelRow("TEXT_COST_CONSUMED_LIST", 30, {0.5f, 0.8f}, 0).Under(kCostBox).Alias().Looks(golden).Align(centre),
         SpriteRow("ingame_gold.png", {0.05f, 0.4f}, 0).Under(kCostBox).Scale(0.9f),
         LabelRow("0", 23, {0.22f, 0.4f}, 0).Under(kCostBox).Looks(golden).Name("gold")
-            .Text([this] { return cost_.gold; }),
+            .Text([this] { return std::to_string(gold_); }),
         SpriteRow("enhancement_scroll.png", {0.4f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll1")
-            .Image([this] { return cost_.firstIcon; }).Shown([this] { return cost_.firstShown; }),
+            .Image([this] { return firstIcon_; }).Shown([this] { return firstShown_; }),
         LabelRow("0", 23, {0.575f, 0.4f}, 0).Under(kCostBox).Looks(golden).Name("scroll1Count")
-            .Text([this] { return cost_.first; }).Shown([this] { return cost_.firstShown; }),
+            .Text([this] { return first_; }).Shown([this] { return firstShown_; }),
         SpriteRow("enhancement_scroll_high.png", {0.74f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll2")
-            .Shown([this] { return cost_.secondShown; })
-            .LookOf([this] { return Look().At(cost_.secondBeside ? 0.74f : 0.4f, 0.4f); }),
+            .Shown([this] { return secondShown_; })
+            .LookOf([this] { return Look().At(secondBeside_ ? 0.74f : 0.4f, 0.4f); }),
         LabelRow("0", 23, {0.87f, 0.4f}, 0).Under(kCostBox).Looks(golden).Name("scroll2Count")
-            .Text([this] { return cost_.second; }).Shown([this] { return cost_.secondShown; })
-            .LookOf([this] { return Look().At(cost_.secondBeside ? 0.87f : 0.575f, 0.4f); }),
-        ButtonRow("button_exit.png", {0.975f, 0.985f}, 120, [this](eng::ui::Button*) { HidePanel(false); })
-            .Under(kOuter).Sound(Click::Popup).Name("exit"),
+            .Text([this] { return second_; }).Shown([this] { return secondShown_; })
+            .LookOf([this] { return Look().At(secondBeside_ ? 0.87f : 0.575f, 0.4f); }),
+        ButtonRow("button_exit.png", {0.975f, 0.985f}, 120).Under(kOuter).Sound(Click::Popup).Closes().Name("exit"),
     }, this);
     rootNode = n[kOuter];
     rows_.Build(kRowCount, {
         LayoutRow("public_window01sub.png", Points(510, 50), {0, 0}, 0),
         LabelRow("", 23, {0.5f, 0.5f}, 0).Under(0).Outline().Align(centre, eng::TextVAlignment::CENTER).Name("text")
-            .Text(OfRow(lines_, &Line::text))
-            .LookOf([this](size_t i) { return i < lines_.size() ? lines_[i].look : Look(); }),
+            .Text(OfRow(lines_, &Line::text)).LookOf(OfRow(lines_, &Line::look)),
     });
     rows_.Into(n.Get<eng::ui::ListView>("list"));
-    rows_.Refill(0, nullptr);
     setScrollPosition(false, false);
     HidePanel(false);
 }
@@ -69,63 +75,47 @@ void EnhancementResultPanel::UpdateUi(float) {
     const EnhanceAnswer answer = EnhanceAnswer::Read(*pending_);
     pending_ = nullptr;
     gold_ = scrolls_ = accessoryScrolls_ = highScrolls_ = 0;
-    TextManager* tm = TextManager::GetInstance();
     lines_.clear();
     for (const EnhanceStepResult& r : answer.steps) {
         gold_ += r.gold();
-        int64_t* total = nullptr;
-        switch (r.scrollId()) {
-            case kScroll: total = &scrolls_; break;
-            case kAccessoryScroll: total = &accessoryScrolls_; break;
-            case kHighScroll: total = &highScrolls_; break;
-            default: break;
-        }
+        const int16_t id = r.scrollId();
+        int64_t* total = id == kScroll ? &scrolls_
+                         : id == kAccessoryScroll ? &accessoryScrolls_
+                         : id == kHighScroll ? &highScrolls_ : nullptr;
         // An unknown scroll ends the list there: its gold counts, nothing after it.
         if (!total) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid scroll id, %d", LOG_SRC, int(r.scrollId()));
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid scroll id, %d", LOG_SRC, int(id));
             break;
         }
         *total += r.scrollCount();
-        const int step = r.step();
         if (r.failCount() > 0) {
-            const std::string fail = TextFormat::Format(tm->GetTextData("TEXT_ENHANCE_RESULT_FAIL"), step);
-            const std::string count =
-                TextFormat::Format(tm->GetTextData("TEXT_ENHANCE_RESULT_FAIL_COUNT"), int(r.failCount()));
-            lines_.push_back({fail + " (" + count + ")", Look().Color(214, 219, 223).FontSize(22)});
+            const std::string count = er::filled("TEXT_ENHANCE_RESULT_FAIL_COUNT", r.failCount());
+            lines_.push_back({er::filled("TEXT_ENHANCE_RESULT_FAIL", r.step()) + " (" + count + ")", er::kFailed});
         }
-        if (r.success() > 0)
-            lines_.push_back({TextFormat::Format(tm->GetTextData("TEXT_ENHANCE_RESULT_SUCCESS"), step),
-                              Look().Color(255, 215, 0).FontSize(25)});
+        if (r.success() > 0) lines_.push_back({er::filled("TEXT_ENHANCE_RESULT_SUCCESS", r.step()), er::kSucceeded});
     }
     rows_.Refill(lines_.size(), nullptr);
     setConsumedCost();
 }
 
 void EnhancementResultPanel::setConsumedCost() {
-    auto count = [](int64_t value) { return TextFormat::Format("%lld", static_cast<long long>(value)); };
-    cost_.gold = count(gold_);
-    if (scrolls_ >= 1) {
-        cost_.firstIcon = "enhancement_scroll.png";
-        cost_.first = count(scrolls_);
-        if (highScrolls_ >= 1) cost_.second = count(highScrolls_);
-        setScrollPosition(highScrolls_ >= 1, false);
-    } else if (accessoryScrolls_ >= 1) {
-        cost_.firstIcon = "icon_accessory_enhancement_scroll.png";
-        cost_.first = count(accessoryScrolls_);
-        setScrollPosition(false, false);
-    } else if (highScrolls_ >= 1) {
-        cost_.second = count(highScrolls_);
-        setScrollPosition(false, true);
-    } else {
-        // The first slot keeps what an earlier run put there.
-        setScrollPosition(false, false);
+    // The first slot shows plain scrolls, else accessory scrolls, else keeps
+    // what an earlier run put there; high scrolls show beside plain ones, or
+    // alone when neither of the others was spent.
+    const bool plain = scrolls_ >= 1, accessory = !plain && accessoryScrolls_ >= 1;
+    const bool high = !accessory && highScrolls_ >= 1;
+    if (plain || accessory) {
+        firstIcon_ = plain ? "enhancement_scroll.png" : "icon_accessory_enhancement_scroll.png";
+        first_ = std::to_string(plain ? scrolls_ : accessoryScrolls_);
     }
+    if (high) second_ = std::to_string(highScrolls_);
+    setScrollPosition(plain && high, !plain && high);
 }
 
 void EnhancementResultPanel::setScrollPosition(bool both, bool secondOnly) {
-    cost_.firstShown = !secondOnly || both;
-    cost_.secondShown = both || secondOnly;
+    firstShown_ = !secondOnly || both;
+    secondShown_ = both || secondOnly;
     // Alone, the second slot stands where the first would.
-    cost_.secondBeside = both;
+    secondBeside_ = both;
     Refresh();
 }

@@ -23,9 +23,6 @@ public:
     // Fills the list and the costs from an answer and shows the list.
     void SetData(const PacketBase* message);
 
-    int64_t GoldTotal() const { return gold_; }
-    const RowPool& Rows() const { return rows_; }
-
 private:
     void setConsumedCost();
     void setScrollPosition(bool both, bool secondOnly);
@@ -39,11 +36,8 @@ private:
     std::vector<Line> lines_;
     // What the cost box shows, applied by its rows: the first scroll slot
     // keeps what an earlier run put there.
-    struct Cost {
-        std::string gold = "0", first = "0", second = "0", firstIcon = "enhancement_scroll.png";
-        bool firstShown = true, secondShown = true, secondBeside = true;
-    };
-    Cost cost_;
+    std::string first_ = "0", second_ = "0", firstIcon_ = "enhancement_scroll.png";
+    bool firstShown_ = true, secondShown_ = true, secondBeside_ = true;
     const PacketBase* pending_ = nullptr;
     int64_t gold_ = 0, scrolls_ = 0, accessoryScrolls_ = 0, highScrolls_ = 0;
 };

@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/Panels/PanelNodes.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
@@ -57,6 +59,13 @@ inline std::string FrameNameOf(const eng::Node* root, const std::string& name) {
 inline bool VisibleNamed(const eng::Node* root, const std::string& name) {
     eng::Node* n = FindNode(root, name);
     return n && n->isVisible();
+}
+
+// The items of the list view so named under root, in list order (none
+// without such a list): the rows a list panel shows.
+inline std::vector<eng::ui::Widget*> ListItemsOf(const eng::Node* root, const std::string& name) {
+    auto* list = FindNode<eng::ui::ListView>(root, name);
+    return list ? list->items() : std::vector<eng::ui::Widget*>();
 }
 
 // A tap on the shown node so named under root, then one frame of the game

@@ -195,6 +195,12 @@ struct DuelPages : ::testing::Test {
         return dynamic_cast<SearchDuelTargetPanel*>(arena()->Child(ArenaPanel::kSearch));
     }
     RevengePanel* revenge() const { return dynamic_cast<RevengePanel*>(arena()->Child(ArenaPanel::kRevenge)); }
+    // The revenge list's rows in the list, in order.
+    size_t revengeRows() const { return eng::test::ListItemsOf(revenge(), "list").size(); }
+    const eng::ui::Widget* revengeRow(size_t i) const {
+        const auto rows = eng::test::ListItemsOf(revenge(), "list");
+        return i < rows.size() ? rows[i] : nullptr;
+    }
     std::string label(PanelBase* p, const std::string& name) const {
         auto* l = p ? p->Named<eng::Label>(name) : nullptr;
         return l ? l->text() : "<none>";
@@ -418,33 +424,33 @@ TEST_F(DuelPages, TheFatigueBoxFollowsEachFinishedDuel) {
 TEST_F(DuelPages, TheRevengeListShowsTheFirstTenRecordsOfTheOpening) {
     const int32_t now = int32_t(CurrentServerTime());
     arena()->TouchEntry(ArenaPanel::kRevenge);
-    EXPECT_EQ(revenge()->FilledRows(), 0u) << "no records: every row hidden";
+    EXPECT_EQ(revengeRows(), 0u) << "no records: every row hidden";
     arena()->TouchBack();
 
     records()->Add(record(81, "Ann", true, now - 3600));
     records()->Add(record(82, "Bob", false, now + 20, 99));
     records()->Add(record(83, "Cid", false, now - 90061));
     arena()->TouchEntry(ArenaPanel::kRevenge);
-    ASSERT_EQ(revenge()->FilledRows(), 3u);
+    ASSERT_EQ(revengeRows(), 3u);
     auto rowText = [&](int row, const char* name) {
-        return eng::test::FindNode<eng::Label>(revenge()->Row(row), name)->text();
+        return eng::test::FindNode<eng::Label>(revengeRow(row), name)->text();
     };
     EXPECT_EQ(rowText(0, "name"), "Ann");
     EXPECT_EQ(rowText(0, "result"), "Win");
-    EXPECT_EQ(eng::test::FindNode<eng::Label>(revenge()->Row(0), "result")->textColor().b, 0);
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(revengeRow(0), "result")->textColor().b, 0);
     EXPECT_EQ(rowText(0, "time"), "1h 0m");
-    EXPECT_TRUE(eng::test::FindNode<eng::ui::Button>(revenge()->Row(0), "revenge")->isVisible())
+    EXPECT_TRUE(eng::test::FindNode<eng::ui::Button>(revengeRow(0), "revenge")->isVisible())
         << "a won record offers revenge too";
     EXPECT_EQ(rowText(1, "result"), "Loss");
     EXPECT_EQ(rowText(1, "time"), "") << "a time not in the past keeps its text";
-    EXPECT_EQ(eng::test::FindNode<eng::Sprite>(revenge()->Row(1), "league")->frameName(), "pvp_bronze.png")
+    EXPECT_EQ(eng::test::FindNode<eng::Sprite>(revengeRow(1), "league")->frameName(), "pvp_bronze.png")
         << "a league without an icon keeps the last picture";
-    EXPECT_EQ(eng::test::FindNode<eng::Sprite>(revenge()->Row(0), "league")->frameName(), "pvp_league2.png");
+    EXPECT_EQ(eng::test::FindNode<eng::Sprite>(revengeRow(0), "league")->frameName(), "pvp_league2.png");
     arena()->TouchBack();
 
     for (int i = 0; i < 9; ++i) records()->Add(record(90 + i, "P" + std::to_string(i), false, now - 60));
     arena()->TouchEntry(ArenaPanel::kRevenge);
-    EXPECT_EQ(revenge()->FilledRows(), 10u) << "twelve records, ten rows";
+    EXPECT_EQ(revengeRows(), 10u) << "twelve records, ten rows";
     EXPECT_EQ(rowText(9, "name"), "P6");
 }
 
@@ -462,6 +468,18 @@ TEST_F(DuelPages, EachRowAsksForItsOwnRecordOnlyWhileItIsHeld) {
     revenge()->TouchRevenge(1);
     revenge()->TouchRevenge(2);
     revenge()->TouchRevenge(-1);
+    EXPECT_EQ(sent(), Lines({"111 5200000000000000"}));
+    GameController::GetInstance()->HideResponseWaiting();
+}
+
+// A row's own button asks for that row's record, not the first one's.
+TEST_F(DuelPages, ARowsButtonAsksForItsRecord) {
+    const int32_t now = int32_t(CurrentServerTime());
+    records()->Add(record(81, "Ann", false, now - 100));
+    records()->Add(record(82, "Bob", false, now - 100));
+    arena()->TouchEntry(ArenaPanel::kRevenge);
+    mark();
+    ASSERT_TRUE(t.world().h().tap(eng::test::FindNode(revengeRow(1), "revenge")));
     EXPECT_EQ(sent(), Lines({"111 5200000000000000"}));
     GameController::GetInstance()->HideResponseWaiting();
 }

@@ -100,6 +100,7 @@ TEST_F(LogicTexts, RewardsOfARowShowTheRowsNameAndIcon) {
     XmlTable weapons, armors, accessories, costumes, groceries, stamps, pets;
     weapons.record({{"data_id", "101"}, {"name_alias", "SWORD"}, {"icon_img", "sword.png"}});
     armors.record({{"data_id", "201"}, {"equipment_type", "EQUIPMENT_BODY"}, {"name_alias", "MAIL"}, {"icon_img", "mail.png"}});
+    armors.record({{"data_id", "202"}, {"equipment_type", "EQUIPMENT_HELMET"}, {"name_alias", "HOOD"}});
     accessories.record({{"data_id", "301"}, {"type", "EQUIPMENT_RING"}, {"name_alias", "RING"}, {"icon_img", "ring.png"}});
     costumes.record({{"data_id", "40"}, {"name_alias", "CAPE"}, {"icon_img", "cape.png"}});
     groceries.record({{"data_id", "300"}, {"title_alias", "STONE"}, {"icon_img", "stone.png"}});
@@ -141,6 +142,18 @@ TEST_F(LogicTexts, RewardsOfARowShowTheRowsNameAndIcon) {
         EXPECT_EQ(GameLogic::GetRewardAttachmentIconInfo(c.kind, c.slot, c.id, &scale), c.icon) << what;
         EXPECT_EQ(scale, c.scale) << what;
     }
+    // The look as the row holds it: a row without an icon gives none where
+    // the icon lookup stands its placeholder in, and the kind's scale.
+    const GameLogic::RewardLook hood =
+        GameLogic::GetRewardAttachmentLook(REWARD_ATTACHMENT_EQUIPMENT, EQUIPMENT_TYPE_HELMET, 202);
+    EXPECT_EQ(hood.alias, "HOOD");
+    EXPECT_EQ(hood.icon, "");
+    EXPECT_EQ(GameLogic::GetRewardAttachmentIconInfo(REWARD_ATTACHMENT_EQUIPMENT, EQUIPMENT_TYPE_HELMET, 202, nullptr),
+              "button_exit.png");
+    const GameLogic::RewardLook stone =
+        GameLogic::GetRewardAttachmentLook(REWARD_ATTACHMENT_GROCERY, EQUIPMENT_TYPE_NONE, 300);
+    EXPECT_EQ(stone.alias + " " + stone.icon, "STONE stone.png");
+    EXPECT_FLOAT_EQ(stone.scale, 0.7f);
 }
 
 TEST_F(LogicTexts, ARandomBoxIconScaleFollowsItsIdAndPicture) {

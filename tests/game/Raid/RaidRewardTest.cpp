@@ -54,13 +54,19 @@ struct Reward : eng::test::PanelTest<RaidContributionRewardPanel> {
               rewardTable();
               ShowRaidReward(5, type);
           }) {}
+    // The rows in the list, the header included.
+    size_t shownRows() const { return eng::test::ListItemsOf(panel(), "list").size(); }
+    const eng::ui::Widget* row(size_t i) const {
+        const auto rows = eng::test::ListItemsOf(panel(), "list");
+        return i < rows.size() ? rows[i] : nullptr;
+    }
     std::string text(size_t row, const std::string& name) {
-        auto* l = eng::test::FindNode<eng::Label>(panel()->Row(row), name);
+        auto* l = eng::test::FindNode<eng::Label>(this->row(row), name);
         return l ? l->text() : "?";
     }
     // The data id the row's information button opens (its tag).
     int info(size_t row) {
-        auto* b = eng::test::FindNode<eng::ui::Button>(panel()->Row(row), "info");
+        auto* b = eng::test::FindNode<eng::ui::Button>(this->row(row), "info");
         return b ? b->tag() : -1;
     }
 };
@@ -68,7 +74,7 @@ struct Reward : eng::test::PanelTest<RaidContributionRewardPanel> {
 TEST(RaidReward, AHeaderAndARowPerStep) {
     Reward t(1);
     ASSERT_TRUE(t.ready()) << t.error();
-    EXPECT_EQ(t.panel()->ShownRows(), 4u);
+    EXPECT_EQ(t.shownRows(), 4u);
     const struct {
         size_t row;
         const char* damage;
@@ -98,7 +104,7 @@ TEST(RaidReward, ATypeWithoutItsTableShowsOnlyTheWindowAndLogs) {
     const size_t before = logCount("ERROR,invalid raid reward data, index:2", Match::Part);
     Reward t(2);
     ASSERT_TRUE(t.ready()) << t.error();
-    EXPECT_EQ(t.panel()->ShownRows(), 0u);
+    EXPECT_EQ(t.shownRows(), 0u);
     EXPECT_EQ(logCount("ERROR,invalid raid reward data, index:2", Match::Part), before + 1);
 }
 

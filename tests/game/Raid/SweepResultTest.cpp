@@ -15,6 +15,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Widget.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 
 namespace sweep_result_test {
@@ -62,12 +63,9 @@ struct Sweep : ::testing::Test {
     // "name value" of the filled rows.
     Lines rows() const {
         Lines out;
-        const RowPool& pool = result()->Rows();
-        for (size_t i = 0; i < pool.Filled(); ++i) {
-            auto* name = FindNamed<eng::Label>(pool.At(i), "name");
-            auto* value = FindNamed<eng::Label>(pool.At(i), "value");
-            if (pool.At(i)->isVisible()) out.push_back((name ? name->text() : "?") + " " + (value ? value->text() : "?"));
-        }
+        for (const eng::ui::Widget* row : eng::test::ListItemsOf(result(), "list"))
+            if (row->isVisible())
+                out.push_back(eng::test::LabelTextOf(row, "name") + " " + eng::test::LabelTextOf(row, "value"));
         return out;
     }
 };

@@ -33,9 +33,8 @@ struct ResultList : ::testing::Test {
     }
     Lines rows() const {
         Lines out;
-        const RowPool& pool = t.panel()->Rows();
-        for (size_t i = 0; i < pool.Filled(); ++i)
-            if (auto* l = FindNamed<eng::Label>(pool.At(i), "text")) out.push_back(l->text());
+        for (const eng::ui::Widget* row : eng::test::ListItemsOf(t.panel(), "list"))
+            if (auto* l = eng::test::FindNode<eng::Label>(row, "text")) out.push_back(l->text());
         return out;
     }
     std::string label(const std::string& name) const {

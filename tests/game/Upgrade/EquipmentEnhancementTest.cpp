@@ -250,7 +250,7 @@ TEST_F(Enhancement, ARunPlaysTheEffectOverTheStepsWonThenShowsItsList) {
     EnhancementResultPanel* list = p()->ResultPanel();
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->isVisible()) << "filled, waiting for the effect";
-    EXPECT_EQ(list->GoldTotal(), 3000);
+    EXPECT_EQ(eng::test::LabelTextOf(list, "gold"), "3000");
     EXPECT_FALSE(p()->AutoPanel()->isVisible()) << "the piece stands past the target 4";
     auto effect = [] {
         return dynamic_cast<EnhancementEffectPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::EnhancementEffectPanel));

@@ -122,7 +122,7 @@ TEST_F(Road, EnhanceRunTranscendAndComposeReachThePeerAndTheirAnswersShow) {
     EXPECT_FALSE(enhance->ResultPanel()->isVisible());
     tapThroughEffect();
     EXPECT_TRUE(enhance->ResultPanel()->isVisible());
-    EXPECT_EQ(enhance->ResultPanel()->GoldTotal(), 1100);
+    EXPECT_EQ(eng::test::LabelTextOf(enhance->ResultPanel(), "gold"), "1100");
     enhance->ResultPanel()->HidePanel(false);
 
     // Transcend with a material piece.
