@@ -7,7 +7,6 @@
 #include "Classes/Panels/PanelKit.h"
 
 namespace {
-
 // Places by a record's position in its table: the pictures of the frame,
 // the phrases of the root node.
 const eng::Vec2 kEmoticonPictureAt[EmoticonPanel::kPictureCells] = {
@@ -17,7 +16,6 @@ const eng::Vec2 kEmoticonPictureAt[EmoticonPanel::kPictureCells] = {
 const eng::Vec2 kEmoticonTalkAt[EmoticonPanel::kTalkCells] = {
     {0.54f, 0.755f}, {0.67f, 0.755f}, {0.8f, 0.755f}, {0.54f, 0.62f}, {0.67f, 0.62f}, {0.8f, 0.62f},
 };
-
 }  // namespace
 
 void EmoticonPanel::Init(eng::Node* parent) {
@@ -31,7 +29,7 @@ void EmoticonPanel::Init(eng::Node* parent) {
     };
     const GameData* data = GameData::GetInstance();
     for (int i = 0; i < kPictureCells; ++i) {
-        const EmoticonData* e = data ? data->GetEmoticonDataByIndex(short(i)) : nullptr;
+        const EmoticonData* e = data->GetEmoticonDataByIndex(short(i));
         if (!e) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid emoticon data, index:%d", LOG_SRC, i);
             break;
@@ -41,7 +39,7 @@ void EmoticonPanel::Init(eng::Node* parent) {
                          .Under(kFrame).Tag(e->dataId).Sound(Click::Popup).Name("emoticon" + std::to_string(i)));
     }
     for (int i = 0; i < kTalkCells; ++i) {
-        const EmoticonTalkData* e = data ? data->GetEmoticonTalkDataByIndex(short(i)) : nullptr;
+        const EmoticonTalkData* e = data->GetEmoticonTalkDataByIndex(short(i));
         if (!e) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid emoticon talk data, index:%d", LOG_SRC, i);
             break;
