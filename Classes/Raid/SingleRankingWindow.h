@@ -21,7 +21,9 @@ public:
 protected:
     struct Look {
         const char* frame;
-        float frameW, frameH, areaW, areaH, areaY, stripW, stripH;
+        Extent frameSize, area;
+        float areaY;
+        Extent strip;
         const char* caption;
         float captionSize;
         RankingType type;
