@@ -21,30 +21,27 @@ void SingleRankingWindow::Build(eng::Node* parent, const Look& look) {
     }, this);
     rootNode = n[kMask];
     TabStrip strip;
-    strip.first = eng::Vec2(look.area.w * look.tabX, look.area.h * 0.932f);
+    strip.first = eng::Vec2(look.area.w * 0.126f, look.area.h * 0.932f);
     strip.captionSize = look.captionSize;
-    strip.size = look.tabSize;
-    strip.captionAt = eng::Vec2(look.captionX, 0.37f);
+    strip.captionAt = eng::Vec2(0.485f, 0.37f);
     if (look.tabOnlyClicks) {
         strip.closedCaption = eng::Color4B::WHITE;
         tabs_.Guard([](int) { return false; });
     }
+    const int32_t language = TextManager::GetInstance()->GetLanguageType();
+    if (look.noted && language == TEXT_LANGUAGE_JAPANESE) {
+        strip.first.x = look.area.w * 0.17f;
+        strip.size = Points(180, 51);
+    } else if (look.noted && (language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL)) {
+        strip.captionAt.x = 0.5f;
+    }
     tabs_.Build(this, n[kArea], n[kFrame], strip,
                 {{look.caption, [type = look.type, subKey = look.subKey] { return MakeRankingList(type, subKey); }}});
     tabs_.Make(0);
-    HidePanel(false);
-}
-
-void SingleRankingWindow::BuildNoted(eng::Node* parent, Look look) {
-    const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    if (language == TEXT_LANGUAGE_JAPANESE) {
-        look.tabX = 0.17f;
-        look.tabSize = Points(180, 51);
-    } else if (language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL) {
-        look.captionX = 0.5f;
+    if (look.noted) {
+        BuildNodes(n[kFrame], {LabelRow("RANKING_REFRESH_DESC", 22, {0.6f, 0.88f}, 100).Alias().Looks(Caption())
+                                   .Color(254, 215, 0).Hidden(language == TEXT_LANGUAGE_JAPANESE).Name("refreshNote")},
+                   this);
     }
-    Build(parent, look);
-    BuildNodes(Named("frame"), {LabelRow("RANKING_REFRESH_DESC", 22, {0.6f, 0.88f}, 100).Alias().Looks(Caption())
-                                    .Color(254, 215, 0).Hidden(language == TEXT_LANGUAGE_JAPANESE).Name("refreshNote")},
-               this);
+    HidePanel(false);
 }
