@@ -24,8 +24,7 @@ void UserAgreementPanel::Init(eng::Node* parent) {
         NineSliceRow("window_edge.png", Points(528, 296), {0.5f, 0.5f}, 0).Under(kMask),
         NineSliceRow("chat_windowtitle.png", Points(514, 70), {0, 1}, 0).Under(kFrame).Anchor(0, 1),
         LabelRow(termsMode_ ? "GAME_TERMS_OF_SERVICE" : "GAME_CREATE_NEW_CHARACTER_TITLE", 38, {0.5f, 0.5f}, 10)
-            .Under(kBar).Alias().Color(243, 228, 216).Outline(eng::Color4B(72, 29, 13, 255))
-            .Align(eng::TextHAlignment::CENTER),
+            .Under(kBar).Alias().Looks(BarTitle()).Align(eng::TextHAlignment::CENTER),
         NineSliceRow("popup_window2.png", Points(492, 110), {0.5f, 0.518f}, 0).Under(kFrame),
         button("public_button6.png", 168, 60, {0.5f, 0.17f}, [this](eng::ui::Button*) { confirm(); })
             .Under(kFrame).Name("confirm"),
