@@ -89,7 +89,7 @@ void DuelLeaguePanel::Init(eng::Node* parent) {
     const Look smallTime = Look().FontSize(17);
     const int helpZ = 100;
     AddRow(rows, LabelRow("DUEL_LEAGUE", 46, {0.05f, 0.93f}, 100).Under(kWindow).Alias().Anchor(0, 0.5f)
-                     .Color(lp::kTitleColour).Outline(eng::Color4B(72, 29, 13, 255), 1));
+                     .Looks(BarTitle()));
     AddRow(rows, LabelRow("DUEL_LEAGUE_LEFT_TIME", 18, {0.825f, 0.9178f}, 100).Under(kWindow).Alias()
                      .Color(lp::kTitleColour).Lang(japanese, smallTime)
                      .Lang(ChineseLanguages(), Look().FontSize(17).At(0.825f, 0.92f)));

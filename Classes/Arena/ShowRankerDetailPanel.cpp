@@ -60,8 +60,8 @@ void ShowRankerDetailPanel::Init(eng::Node* host) {
         }).Under(kWindow).Sound(Click::Popup).Name("delete_friend"),
         ButtonRow("public_button5.png", {0.7f, 0.106f}, 10, [this](eng::ui::Button*) { inviteToParty(); })
             .Under(kWindow).Sound(Click::Popup).Name("party"),
-        LabelRow("", 36, {0.5f, 0.5f}, 1).Under(kTitleBar).GlobalFont().Anchor(0.5f, 0.5f).Color(243, 228, 216)
-            .Outline(eng::Color4B(72, 29, 13, 255), 1).Name("title").Text([this] { return view_.title; }),
+        LabelRow("", 36, {0.5f, 0.5f}, 1).Under(kTitleBar).GlobalFont().Anchor(0.5f, 0.5f).Looks(BarTitle())
+            .Name("title").Text([this] { return view_.title; }),
         LabelRow("", 23, {0.5f, 0.73f}, 1).Under(kRankPlate).Anchor(0.5f, 0.5f).Color(255, 214, 2).Name("rank")
             .Text([this] { return view_.rank; }),
         LabelRow("", 20, {0.5f, 0.436f}, 1).Under(kRankPlate).Anchor(0.5f, 0.5f).Color(white).Name("level")

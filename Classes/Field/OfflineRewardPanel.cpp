@@ -13,7 +13,6 @@ const eng::Color3B kNextGreen(67, 224, 145);
 const eng::Color3B kPayingGold(244, 199, 8);
 const eng::Color3B kCaptionOrange(255, 156, 9);
 const eng::Color3B kTitleLight(243, 228, 216);
-const eng::Color4B kTitleOutline(72, 29, 13, 255);
 
 bool isChinese(int32_t l) { return l == TEXT_LANGUAGE_CHINESE || l == TEXT_LANGUAGE_CHINESE_TRADITIONAL; }
 
@@ -44,8 +43,8 @@ void OfflineRewardPanel::Init(eng::Node* parent) {
     AddRow(rows, NineSliceRow("pvp_line2.png", Points(395, 5), {0.5f, 0.76f}, 0).Under(ability).Anchor(0.5f, 0.5f));
     AddRow(rows, ButtonRow("button_exit.png", {0.982f, 0.984f}, 100).Under(window).Sound(Click::Popup).Closes()
                      .Name("close"));
-    AddRow(rows, LabelRow("", 32, {0.05f, 0.917f}, 100).Under(window).Anchor(0, 0.5f).Color(kTitleLight)
-                     .Outline(kTitleOutline).Lang(longText, Look().At(0.05f, 0.925f)).Name("title")
+    AddRow(rows, LabelRow("", 32, {0.05f, 0.917f}, 100).Under(window).Anchor(0, 0.5f).Looks(BarTitle())
+                     .Lang(longText, Look().At(0.05f, 0.925f)).Name("title")
                      .Text([this] { return view_.title; }));
     AddRow(rows, LabelRow("", 15, {0.84f, 0.89f}, 100).Under(window).Color(kTitleLight)
                      .Lang(longText, Look().FontSize(16).At(0.97f, 0.88f)).Lang(japanese, Look().FontSize(14))

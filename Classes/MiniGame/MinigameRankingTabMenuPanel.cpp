@@ -19,8 +19,10 @@ const char* MinigameRankingTabMenuPanel::CaptionOf(int32_t game) {
 }
 
 void MinigameRankingTabMenuPanel::Init(eng::Node* parent) {
-    BuildNoted(parent, {"chat_tapon.png", 592, 627, 569, 482, 0.555f, 569, 60, kFlappyCaption, 19,
-                        RANKING_TYPE_MINI_GAME, kFirstSubKey});
+    Look look{"chat_tapon.png", Points(592, 627), Points(569, 482), 0.555f, Points(569, 60), kFlappyCaption, 19,
+              RANKING_TYPE_MINI_GAME, kFirstSubKey};
+    look.noted = true;
+    Build(parent, look);
 }
 
 void MinigameRankingTabMenuPanel::UpdateUi(float) {

@@ -19,7 +19,8 @@ void CouponPanel::Init(eng::Node* host) {
         ButtonRow("public_button1.png", {0.35f, 0.135f}, 100).Under(kWindow).Closes()
             .Lang({TEXT_LANGUAGE_JAPANESE}, japaneseButton).Name("cancel"),
         ButtonRow("public_button2.png", {0.65f, 0.135f}, 100, [this](eng::ui::Button*) { confirm(); })
-            .Under(kWindow).Lang({TEXT_LANGUAGE_JAPANESE}, japaneseButton).Name("confirm"),
+            .Under(kWindow).Lang({TEXT_LANGUAGE_JAPANESE}, japaneseButton).Name("confirm")
+            .Enabled([] { return true; }),
         LabelRow("COUPON_TITLE_TEXT", 36, {0.5f, 0.81f}, 100).Under(kWindow).Alias().Looks(Caption()),
         LabelRow("COUPON_DESC_TEXT2", 21, {0.5f, 0.4f}, 100).Under(kWindow).Alias().Anchor(0.5f, 0.5f).Color(hint),
         LabelRow("CONFIRM_TEXT_CANCEL", 23, {0.5f, 0.5f}, 100).Under(kCancel).Alias().Looks(Caption()),
@@ -31,12 +32,8 @@ void CouponPanel::Init(eng::Node* host) {
     HidePanel(false);
 }
 
-void CouponPanel::ShowPanel() {
-    ShowAsModal();
-    if (auto* confirm = Named<eng::ui::Button>("confirm")) confirm->setEnabled(true);
-}
-
 void CouponPanel::confirm() {
+    constexpr size_t kMaxCodeBytes = 21;
     const std::string code = entry_.Text();
     if (code.empty()) return;
     if (code.size() > kMaxCodeBytes) {

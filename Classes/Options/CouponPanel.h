@@ -3,19 +3,13 @@
 // stays open with an empty line for another code. The keyboard lifts it.
 #pragma once
 
-#include <cstddef>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/TextEntry.h"
 
 class CouponPanel : public PanelBase {
 public:
-    // The request's field: a code of more bytes is no code.
-    static constexpr size_t kMaxCodeBytes = 21;
-
     void Init(eng::Node* host) override;
-    void ShowPanel() override;
-
+    void ShowPanel() override { ShowAsModal(); }
     const TextEntry& Entry() const { return entry_; }
 
 private:

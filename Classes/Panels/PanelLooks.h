@@ -42,6 +42,8 @@ inline TextLook Caption() { return Plain().Anchor(0.5f, 0.5f); }
 inline TextLook CentredCaption() { return Caption().Align(eng::TextHAlignment::CENTER); }
 // A window's title: centred, in a wider outline.
 inline TextLook Title() { return TextLook().Color(255, 255, 255).Outline(eng::Color4B::BLACK, 2).Anchor(0.5f, 0.5f); }
+// A title on a title bar: cream on a dark brown outline, where the row places it.
+inline TextLook BarTitle() { return TextLook().Color(243, 228, 216).Outline(eng::Color4B(72, 29, 13, 255)); }
 // A price beside its coin: Plain, starting at its place.
 inline TextLook Price() { return Plain().Anchor(0, 0.5f); }
 // A count at an icon's corner: Plain, ending at its place.

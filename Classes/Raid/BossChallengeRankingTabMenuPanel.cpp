@@ -5,8 +5,10 @@
 #include "Classes/Panels/PanelKit.h"
 
 void BossChallengeRankingTabMenuPanel::Init(eng::Node* parent) {
-    BuildNoted(parent, {"chat_tapon.png", 592, 627, 569, 482, 0.555f, 569, 60, "TEXT_BOSS_CHALLENGE_RANKING", 19,
-                        RANKING_TYPE_BOSS_CHALLENGE, 0});
+    Look look{"chat_tapon.png", Points(592, 627), Points(569, 482), 0.555f, Points(569, 60),
+              "TEXT_BOSS_CHALLENGE_RANKING", 19, RANKING_TYPE_BOSS_CHALLENGE, 0};
+    look.noted = true;
+    Build(parent, look);
 }
 
 void BossChallengeRankingTabMenuPanel::UpdateUi(float) {

@@ -11,8 +11,8 @@ constexpr size_t kTowerEventTabAt = 0;  // 10015: int16 tab + 1
 }  // namespace
 
 void ChallengeRankingTabMenuPanel::Init(eng::Node* parent) {
-    Build(parent, {"public_window05.png", 590, 624, 576, 488, 0.555f, 567, 62, "TEXT_AREA_TOWER", 23, RANKING_TYPE_CHALLENGE_TOWER,
-                   kTowerSubKey});
+    Build(parent, {"public_window05.png", Points(590, 624), Points(576, 488), 0.555f, Points(567, 62),
+                   "TEXT_AREA_TOWER", 23, RANKING_TYPE_CHALLENGE_TOWER, kTowerSubKey});
 }
 
 void ChallengeRankingTabMenuPanel::changeTab(int tab) {

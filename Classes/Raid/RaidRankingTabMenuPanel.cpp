@@ -9,7 +9,8 @@ constexpr size_t kRaidEventIdAt = 0;  // 10016: int16 raid id
 }  // namespace
 
 void RaidRankingTabMenuPanel::Init(eng::Node* parent) {
-    Look look{"chat_tapon.png", 592, 627, 569, 490, 0.558f, 569, 62, "RANK_TAB_BUTTON_RAID", 23, RANKING_TYPE_RAID, 0};
+    Look look{"chat_tapon.png", Points(592, 627), Points(569, 490), 0.558f, Points(569, 62), "RANK_TAB_BUTTON_RAID", 23,
+              RANKING_TYPE_RAID, 0};
     look.tabOnlyClicks = true;
     Build(parent, look);
 }

@@ -14,43 +14,34 @@ void SingleRankingWindow::Build(eng::Node* parent, const Look& look) {
     enum { kMask, kFrame, kArea };
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 110).Cascade(),
-        NineSliceRow(look.frame, Points(look.frameW, look.frameH), {0.5f, 0.49f}, 100).Under(kMask).Cascade()
-            .Name("frame"),
-        NineSliceRow("public_window03.png", Points(look.areaW, look.areaH), {0.5f, look.areaY}, 100).Under(kFrame)
-            .Cascade().Name("area"),
-        NineSliceRow("public_window03sub.png", Points(look.stripW, look.stripH), {0.5f, 1}, 0)
-            .Under(kArea).Anchor(0.5f, 1),
+        NineSliceRow(look.frame, look.frameSize, {0.5f, 0.49f}, 100).Under(kMask).Cascade().Name("frame"),
+        NineSliceRow("public_window03.png", look.area, {0.5f, look.areaY}, 100).Under(kFrame).Cascade().Name("area"),
+        NineSliceRow("public_window03sub.png", look.strip, {0.5f, 1}, 0).Under(kArea).Anchor(0.5f, 1),
         ButtonRow("button_exit.png", {0.975f, 0.989f}, 100).Under(kFrame).Sound(Click::Popup).Closes().Name("close"),
     }, this);
     rootNode = n[kMask];
-    const RankingType type = look.type;
-    const int16_t subKey = look.subKey;
     TabStrip strip;
-    strip.first = eng::Vec2(look.areaW * look.tabX, look.areaH * 0.932f);
+    strip.first = eng::Vec2(look.area.w * 0.126f, look.area.h * 0.932f);
     strip.captionSize = look.captionSize;
-    strip.size = look.tabSize;
-    strip.captionAt = eng::Vec2(look.captionX, 0.37f);
+    strip.captionAt = eng::Vec2(0.485f, 0.37f);
     if (look.tabOnlyClicks) {
         strip.closedCaption = eng::Color4B::WHITE;
         tabs_.Guard([](int) { return false; });
     }
-    tabs_.Build(this, n[kArea], n[kFrame], strip,
-                {{look.caption, [type, subKey]() -> PanelBase* { return MakeRankingList(type, subKey); }}});
-    tabs_.Make(0);
-    HidePanel(false);
-}
-
-void SingleRankingWindow::BuildNoted(eng::Node* parent, Look look) {
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    if (language == TEXT_LANGUAGE_JAPANESE) {
-        look.tabX = 0.17f;
-        look.tabSize = Points(180, 51);
-    } else if (language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL) {
-        look.captionX = 0.5f;
+    if (look.noted && language == TEXT_LANGUAGE_JAPANESE) {
+        strip.first.x = look.area.w * 0.17f;
+        strip.size = Points(180, 51);
+    } else if (look.noted && (language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL)) {
+        strip.captionAt.x = 0.5f;
     }
-    Build(parent, look);
-    NodeRow note = LabelRow("RANKING_REFRESH_DESC", 22, {0.6f, 0.88f}, 100).Alias().Looks(Caption())
-                       .Color(254, 215, 0).Name("refreshNote");
-    if (language == TEXT_LANGUAGE_JAPANESE) note.Hidden();
-    BuildNodes(Named("frame"), {note}, this);
+    tabs_.Build(this, n[kArea], n[kFrame], strip,
+                {{look.caption, [type = look.type, subKey = look.subKey] { return MakeRankingList(type, subKey); }}});
+    tabs_.Make(0);
+    if (look.noted) {
+        BuildNodes(n[kFrame], {LabelRow("RANKING_REFRESH_DESC", 22, {0.6f, 0.88f}, 100).Alias().Looks(Caption())
+                                   .Color(254, 215, 0).Hidden(language == TEXT_LANGUAGE_JAPANESE).Name("refreshNote")},
+                   this);
+    }
+    HidePanel(false);
 }

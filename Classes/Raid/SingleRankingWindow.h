@@ -21,26 +21,23 @@ public:
 protected:
     struct Look {
         const char* frame;
-        float frameW, frameH, areaW, areaH, areaY, stripW, stripH;
+        Extent frameSize, area;
+        float areaY;
+        Extent strip;
         const char* caption;
         float captionSize;
         RankingType type;
         int16_t subKey;
-        // The tab: its place across the list area, its size (empty: the
-        // picture's) and where its caption stands across it.
-        float tabX = 0.126f;
-        Extent tabSize = {};
-        float captionX = 0.485f;
         // The tab is never opened: a touch only clicks, the button keeps its
         // normal picture and the caption stays white.
         bool tabOnlyClicks = false;
+        // The refresh note over the list ("refreshNote"), hidden in Japanese,
+        // where the tab is wider and further in; in Chinese the tab's caption
+        // stands at its middle.
+        bool noted = false;
     };
     // Builds the window hidden, its list made on the tab's first show.
     void Build(eng::Node* parent, const Look& look);
-    // The same with the refresh note over the list ("refreshNote"), hidden
-    // in Japanese, where the tab is wider and further in; in Chinese the
-    // tab's caption stands at its middle.
-    void BuildNoted(eng::Node* parent, Look look);
 
     TabWindow tabs_;
 };

@@ -3,10 +3,6 @@
 #include "Classes/Panels/PanelKit.h"
 #include "framework/External/ExternalManager.h"
 
-namespace {
-constexpr int kAgreedKnownPlayer = 3;
-}  // namespace
-
 DialogRow ConfirmNoAgreementPanel::Frame() {
     return DialogRow().Message("GAME_TERMS_NO_AGREEMENT").MessageSize(24).ConfirmText("CONFIRMATION")
         .ConfirmAt(0.5f, 0.13f);
@@ -18,61 +14,58 @@ void UserAgreementPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachAt(parent, 100);
     termsMode_ = GameData::GetInstance()->GetClientRule().initial_language != 0;
-    auto text = [](const std::string& alias, float size, const eng::Vec2& at) {
-        return LabelRow(alias, size, at, 0).Alias().Looks(Plain()).Align(eng::TextHAlignment::CENTER);
-    };
     auto button = [](const std::string& frame, float w, float h, const eng::Vec2& at, NodeRow::Act act) {
         return ButtonRow(frame, at, 0, std::move(act)).Size(Points(w, h)).OnBegan();
     };
     enum { kMask, kFrame, kEdge, kBar, kTitle, kInner, kOk, kOkText, kRecovery, kRecoveryEdge, kRecoveryText, kLoad };
-    std::vector<NodeRow> rows{
+    BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0),
         NineSliceRow("popup_window1.png", Points(514, 282), {0.5f, 0.5f}, 0).Under(kMask),
         NineSliceRow("window_edge.png", Points(528, 296), {0.5f, 0.5f}, 0).Under(kMask),
         NineSliceRow("chat_windowtitle.png", Points(514, 70), {0, 1}, 0).Under(kFrame).Anchor(0, 1),
         LabelRow(termsMode_ ? "GAME_TERMS_OF_SERVICE" : "GAME_CREATE_NEW_CHARACTER_TITLE", 38, {0.5f, 0.5f}, 10)
-            .Under(kBar).Alias().Color(243, 228, 216).Outline(eng::Color4B(72, 29, 13, 255))
-            .Align(eng::TextHAlignment::CENTER),
+            .Under(kBar).Alias().Looks(BarTitle()).Align(eng::TextHAlignment::CENTER),
         NineSliceRow("popup_window2.png", Points(492, 110), {0.5f, 0.518f}, 0).Under(kFrame),
         button("public_button6.png", 168, 60, {0.5f, 0.17f}, [this](eng::ui::Button*) { confirm(); })
             .Under(kFrame).Name("confirm"),
-        text("CONFIRMATION", 30, {0.5f, 0.5f}).Under(kOk),
+        LabelRow("CONFIRMATION", 30, {0.5f, 0.5f}, 0).Under(kOk).Alias().Looks(CentredCaption()),
         NineSliceRow("popup_window1.png", Points(514, 64), {0.5f, 0.23f}, 0).Under(kMask),
         NineSliceRow("window_edge.png", Points(528, 78), {0.5f, 0.23f}, 0).Under(kMask),
-        text("TEXT_RECOVERY_DESC", 22, {0.05f, 0.5f}).Under(kRecovery).Anchor(0, 0.5f).Align(eng::TextHAlignment::LEFT)
+        LabelRow("TEXT_RECOVERY_DESC", 22, {0.05f, 0.5f}, 0).Under(kRecovery).Alias().Looks(Plain()).Anchor(0, 0.5f)
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18)),
         button("public_button6.png", 108, 50, {0.88f, 0.5f}, [](eng::ui::Button*) {
             ExternalManager::GetInstance()->LoadData();
         }).Under(kRecovery).Name("load"),
-        text("OPTION_BUTTON_LOAD", 24, {0.5f, 0.5f}).Under(kLoad),
-    };
-    if (termsMode_) {
-        rows.push_back(SpriteRow("icon_check.png", {0.13f, 0.512f}, 2).Under(kInner).Hidden().Name("check"));
-        rows.push_back(button("skill_box.png", 38, 38, {0.12f, 0.5f}, [this](eng::ui::Button*) {
-                           if (eng::Node* check = Named("check")) check->setVisible(!check->isVisible());
-                       }).Under(kInner).Name("checkBox"));
-        rows.push_back(text("GAME_TERMS_OF_SERVICE_SHORT", 27, {0.33f, 0.5f}).Under(kInner));
-        const int full = AddRow(rows, button("public_button7.png", 112, 56, {0.828f, 0.5f}, [](eng::ui::Button*) {
-                                          ExternalManager::GetInstance()->ShowWebView(
-                                              TextManager::GetInstance()->GetTextData("TERMS_OF_SERVICE_LINK"));
-                                      }).Under(kInner).Name("terms"));
-        rows.push_back(text("SHOW_FULL_CONTENTS", 20, {0.5f, 0.5f}).Under(full));
-    } else {
-        rows.push_back(text("GAME_CREATE_NEW_CHARACTER_DESC", 27, {0.5f, 0.5f}).Under(kInner));
-    }
-    rootNode = BuildNodes(this, rows, this)[kMask];
+        LabelRow("OPTION_BUTTON_LOAD", 24, {0.5f, 0.5f}, 0).Under(kLoad).Alias().Looks(CentredCaption()),
+    }, this);
+    rootNode = n[kMask];
+    // The inner box holds the terms and their tick, or the notice of a new character.
+    enum { kCheck, kCheckBox, kShortTerms, kFullTerms };
+    BuildNodes(n[kInner], termsMode_ ? std::vector<NodeRow>{
+        SpriteRow("icon_check.png", {0.13f, 0.512f}, 2).Hidden().Shown([this] { return ticked_; }).Name("check"),
+        button("skill_box.png", 38, 38, {0.12f, 0.5f}, [this](eng::ui::Button*) { ticked_ = !ticked_; Refresh(); })
+            .Name("checkBox"),
+        LabelRow("GAME_TERMS_OF_SERVICE_SHORT", 27, {0.33f, 0.5f}, 0).Alias().Looks(CentredCaption()),
+        button("public_button7.png", 112, 56, {0.828f, 0.5f}, [](eng::ui::Button*) {
+            ExternalManager::GetInstance()->ShowWebView(
+                TextManager::GetInstance()->GetTextData("TERMS_OF_SERVICE_LINK"));
+        }).Name("terms"),
+        LabelRow("SHOW_FULL_CONTENTS", 20, {0.5f, 0.5f}, 0).Under(kFullTerms).Alias().Looks(CentredCaption()),
+    } : std::vector<NodeRow>{
+        LabelRow("GAME_CREATE_NEW_CHARACTER_DESC", 27, {0.5f, 0.5f}, 0).Alias().Looks(CentredCaption()),
+    }, this);
     HidePanel(false);
 }
 
 void UserAgreementPanel::confirm() {
-    const eng::Node* check = Named("check");
-    if (termsMode_ && !(check && check->isVisible())) {
+    constexpr int kKnownPlayer = 3;
+    if (termsMode_ && !ticked_) {
         // On this panel, so it goes (and hides) with it.
         if (ConfirmNoAgreementPanel* notice = notice_.Get(this, this, true)) notice->ShowPanel();
         return;
     }
     if (auto* ok = Named<eng::ui::Button>("confirm"); ok && termsMode_) ok->setEnabled(false);
-    World::GetInstance()->SetLoginState(kAgreedKnownPlayer);
+    World::GetInstance()->SetLoginState(kKnownPlayer);
     HidePanel(false);
     ExternalManager::GetInstance()->WriteEventLog("newbie_test_2_step_5", "", "");
 }

@@ -23,5 +23,6 @@ public:
 private:
     void confirm();
     bool termsMode_ = false;
+    bool ticked_ = false;
     OwnedDialog<ConfirmNoAgreementPanel> notice_;
 };

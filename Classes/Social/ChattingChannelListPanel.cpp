@@ -36,7 +36,6 @@ void ChattingChannelListPanel::Init(eng::Node* parent) {
     if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kChannelSheet);
     AttachAt(parent, 120);
     enum { kMask, kWindow, kBox };
-    const eng::Color4B titleOutline(72, 29, 13, 255);
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 100).Anchor(0, 0).Name("channelMask"),
         NineSliceRow("public_window03.png", Points(346, 569), {0.5f, 0.5f}, 100).Name("channelWindow"),
@@ -47,7 +46,7 @@ void ChattingChannelListPanel::Init(eng::Node* parent) {
         NineSliceRow("public_window03sub.png", Points(346, 78), {0.5f, 0.929f}, 0).Under(kWindow),
         NineSliceRow("window_edge.png", Points(346, 569), {0.5f, 0.5f}, 0).Under(kWindow),
         LabelRow("CHATTING_SELECT_CHANNEL", 34, {0.06f, 0.92f}, 0).Under(kWindow).Alias().Anchor(0, 0.5f)
-            .Color(243, 228, 216).Outline(titleOutline, 1)
+            .Looks(BarTitle())
             .Lang(kChannelLongTitle, Look().At(0.2f, 0.9f))
             .Lang(kChannelJapanese, Look().FontSize(24).At(0.06f, 0.93f)),
         LabelRow("", 21, {0.5f, 0.5f}, 0).Under(kBox).Color(255, 255, 255).Outline()

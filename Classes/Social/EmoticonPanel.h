@@ -14,7 +14,6 @@ public:
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
-    void ProcessPacket(const PacketBase*) override {}
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
 private:

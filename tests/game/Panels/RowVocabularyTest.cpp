@@ -403,6 +403,7 @@ TEST_F(Vocabulary, ANamedLookSetsWhatItSaysAndTheRowMaySayMoreAfterIt) {
         LabelRow("count", 20, {0.5f, 0.5f}, 1).Name("count").Looks(Count().Size(16)).Color(255, 0, 0),
         LabelRow("title", 20, {0.5f, 0.5f}, 1).Name("title").Looks(Title()),
         LabelRow("centred", 20, {0.5f, 0.5f}, 1).Name("centred").Looks(CentredCaption()),
+        LabelRow("bar", 20, {0.5f, 0.5f}, 1).Name("bar").Anchor(0, 0.5f).Looks(BarTitle()),
     });
     auto* caption = n.Get<eng::Label>("caption");
     auto* count = n.Get<eng::Label>("count");
@@ -422,6 +423,12 @@ TEST_F(Vocabulary, ANamedLookSetsWhatItSaysAndTheRowMaySayMoreAfterIt) {
     EXPECT_EQ(caption->hAlign(), eng::TextHAlignment::LEFT) << "a caption keeps the row's alignment";
     EXPECT_EQ(centred->anchorPoint(), eng::Vec2(0.5f, 0.5f));
     EXPECT_TRUE(centred->hasOutline());
+    auto* bar = n.Get<eng::Label>("bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->textColor(), eng::Color4B(243, 228, 216, 255));
+    EXPECT_EQ(bar->outlineColor(), eng::Color4B(72, 29, 13, 255));
+    EXPECT_EQ(bar->outlineWidth(), 1);
+    EXPECT_EQ(bar->anchorPoint(), eng::Vec2(0, 0.5f)) << "a bar title stands where its row places it";
     TextEntry::Spec spec = TextEntry::Spec("HINT", "font.ttf", 20).Looks(TextLook().Size(24).Color(1, 2, 3));
     EXPECT_EQ(spec.fontSize, 24);
     EXPECT_EQ(spec.color, eng::Color3B(1, 2, 3));
