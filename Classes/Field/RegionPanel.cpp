@@ -169,6 +169,7 @@ void RegionPanel::UpdateUi(float) {
 
 void RegionPanel::selectStage(int index) {
     if (index < 0 || index >= kStageCount) return;
+    // Drawn plain at once: UpdateUi marks nothing for a stage without its row.
     marked_[size_t(selectedStage_)] = 0;
     Refresh();
     selectedStage_ = index;
