@@ -162,19 +162,16 @@ void RegionPanel::UpdateUi(float) {
     offlineBox_.SetRegion(getSelectedRegionId());
     offlineBox_.updateOfflineField();
     offlineBox_.updateBossChallengeReward();
-    if (eng::ui::Button* b = stageButtons_[size_t(selectedStage_)]) {
-        b->setEnabled(false);
-        b->setScale(1.5f);
-    }
+    marked_[size_t(selectedStage_)] = 1;
+    Refresh();
     field_reads::Paint(stageLabels_[size_t(selectedStage_)], eng::Color3B::GREEN);
 }
 
 void RegionPanel::selectStage(int index) {
     if (index < 0 || index >= kStageCount) return;
-    if (eng::ui::Button* b = stageButtons_[size_t(selectedStage_)]) {
-        b->setEnabled(true);
-        b->setScale(1.0f);
-    }
+    // Drawn plain at once: UpdateUi marks nothing for a stage without its row.
+    marked_[size_t(selectedStage_)] = 0;
+    Refresh();
     selectedStage_ = index;
     UpdateUi(0);
 }

@@ -90,6 +90,9 @@ private:
     std::array<eng::ui::Button*, kStageCount> stageButtons_{};
     std::array<eng::Label*, kStageCount> stageLabels_{};
     std::array<uint8_t, kStageCount> unlocked_{};
+    // The stages drawn selected (disabled, at scale 1.5): marked by UpdateUi,
+    // cleared when another stage is selected.
+    std::array<uint8_t, kStageCount> marked_{};
     std::array<skel::SkeletonNode*, kBossCount> bossFigures_{};
 
     // field detail

@@ -73,7 +73,9 @@ void RegionPanel::initStageMap() {
         AddRow(rows, ButtonRow(n % 3 == 0 ? "stage_button_boss.png" : "stage_button_normal.png", {p.x, p.y}, 100,
                                [this](eng::ui::Button* b) { stageTouched(b ? b->tag() : -1); })
                          .Anchor(0.5f, 0.5f).Disabled("stage_button_select.png").Tag(i).Sound(Click::Popup)
-                         .Name("stage" + id).Keep(stageButtons_[size_t(i)]));
+                         .Name("stage" + id).Keep(stageButtons_[size_t(i)])
+                         .Enabled([this, i] { return marked_[size_t(i)] == 0; })
+                         .LookOf([this, i] { return Look().Scale(marked_[size_t(i)] != 0 ? 1.5f : 1.0f); }));
         const int label = AddRow(rows, LabelRow(TextFormat::Format(stageFormat, n), labelSize, {p.x, p.y}, 200)
                                            .Anchor(0.5f, 1.6f).Offset(0, labelRise).Color(eng::Color3B::WHITE)
                                            .Outline(eng::Color4B::BLACK, 2).Name("stageLabel" + id)

@@ -203,14 +203,14 @@ bool WorldMapPanel::buildAroundMap() {
         BuiltNodes n = BuildNodes(mapRoot_, {
             ButtonRow("worldmap_scramblebutton.png", {0.117f, 0.105f}, 100,
                       [this](eng::ui::Button*) { occupationTouched(); })
-                .Anchor(0.5f, 0.5f).Name("occupation").Keep(occupationButton_)
+                .Anchor(0.5f, 0.5f).Name("occupation").Enabled([this] { return occupationOpen_; })
                 .Lang(english, Look().Scale(1.1f).At(0.118f, 0.107f)),
             LabelRow("GUILD_OCCUPATION", 28, {0.6f, 0.345f}, 100).Under(0).Alias().Anchor(0.5f, 0.5f)
                 .Looks(Plain()).Lang(english, Look().FontSize(18).At(0.55f, 0.29f)),
             LabelRow("", 21, {0.6f, 0.16f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(255, 206, 34).Outline()
                 .Lang(english, Look().FontSize(20).At(0.6f, 0.5f)).Name("occupationTime").Keep(occupationTimeLabel_),
         }, this);
-        if (occupationButton_) occupationButton_->setEnabled(false);
+        if (auto* button = n.Get<eng::ui::Button>("occupation")) button->setEnabled(false);
         const int32_t language = TextManager::GetInstance()->GetLanguageType();
         for (int32_t l : english)
             if (l == language && occupationTimeLabel_) occupationTimeLabel_->setAnchorPoint(eng::Vec2(0.5f, 0));
@@ -370,7 +370,8 @@ void WorldMapPanel::changeGuildOccupationState(bool open) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,guild occupation, not released", LOG_SRC);
         return;
     }
-    if (occupationButton_) occupationButton_->setEnabled(open);
+    occupationOpen_ = open;
+    Refresh();
     if (occupationTimeLabel_) occupationTimeLabel_->setVisible(open);
 }
 

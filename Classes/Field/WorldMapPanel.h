@@ -72,7 +72,8 @@ private:
     eng::Label* offlineFieldLabel_ = nullptr;
     eng::Sprite* raidNoticeIcon_ = nullptr;
     eng::Sprite* towerNoticeIcon_ = nullptr;
-    eng::ui::Button* occupationButton_ = nullptr;
+    // The guild occupation is open: its button takes touches (built not taking them).
+    bool occupationOpen_ = false;
     eng::Label* occupationTimeLabel_ = nullptr;
     float refreshTimer_ = 1.0f;
 };

@@ -173,13 +173,14 @@ void ChallengeTowerPanel::Init(eng::Node* parent) {
     AddRow(rows, ButtonRow("icon_decksetting.png", {0.7f, 0.08f}, 2).Under(kWindow).Scale(0.92f).Sound(Click::Popup)
                      .Name("deck").Acts([](eng::ui::Button*) { ShowDeckSettingPanel(); }));
     const int enter = AddRow(rows, ButtonRow("challenge_box1.png", {0.8f, 0.08f}, 2).Under(kWindow)
-                                       .Sound(Click::Popup).Keep(enter_).Name("enter")
+                                       .Sound(Click::Popup).Name("enter").Enabled([this] { return view_.enterEnabled; })
                                        .Acts([this](eng::ui::Button*) {
                                            if (selectedRegionId_ != 0) checkWeaponBonusAndSkillSet();
                                        }));
     AddRow(rows, LabelRow("ENTER_TOWER", 34, {0.5f, 0.5f}, 1).Under(enter).Alias().Looks(Plain()));
     const int sweepButton = AddRow(rows, ButtonRow("challenge_box2.png", {0.92f, 0.08f}, 2).Under(kWindow)
-                                             .Sound(Click::Popup).Keep(sweep_).Name("sweep")
+                                             .Sound(Click::Popup).Name("sweep")
+                                             .Enabled([this] { return view_.sweepEnabled; })
                                              .Acts([this](eng::ui::Button*) { sweep(); }));
     AddRow(rows, LabelRow("COMMON_SWEEP", 34, {0.5f, 0.5f}, 1).Under(sweepButton).Alias().Looks(Plain()));
     const int ranking = AddRow(rows, ButtonRow("challenge_ranking.png", {0.6f, 0.15f}, 2).Under(kWindow)
@@ -353,12 +354,12 @@ void ChallengeTowerPanel::UpdateUi(float) {
     const ContentEntries e =
         EffectiveEntries(*quota, PREMIUM_BENEFITS_TOWER_ADMISSIONS_INCREASE, User::GetPreminumLevel());
     view_.quota = TextFormat::Format("%s : %d/%d", tp::text("TOWER_REMAINED_QUOTA"), e.remaining, e.maximum);
-    Refresh();
     const int c = ClearedFloor();
     const int f = region->regionId - kFirstRegion;
     // Entering tests the quota's own uses, sweeping the shown entries.
-    if (enter_) enter_->setEnabled(f <= c + 1 && quota->GetRemaining() > 0);
-    if (sweep_) sweep_->setEnabled(e.remaining > 0 && f <= c);
+    view_.enterEnabled = f <= c + 1 && quota->GetRemaining() > 0;
+    view_.sweepEnabled = e.remaining > 0 && f <= c;
+    Refresh();
     updateFieldDetail();
     updateRecommendPower();
 }

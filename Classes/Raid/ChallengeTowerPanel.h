@@ -46,10 +46,11 @@ private:
     void claimReward();
     void sweep();
 
-    // What the selected floor's detail shows, filled by UpdateUi.
+    // What the selected floor's detail shows, filled by UpdateUi; enter and
+    // sweep take touches by the floor and the tower's quota, once it is read.
     struct View {
         std::string title, floorName, quota, rewardText, rewardCount, power;
-        bool received = false;
+        bool received = false, enterEnabled = true, sweepEnabled = true;
     };
 
     eng::Node* window_ = nullptr;
@@ -58,8 +59,6 @@ private:
     eng::Sprite* marker_ = nullptr;
     std::array<eng::Label*, kBonusKinds> bonus_{};
     eng::Sprite* rewardIcon_ = nullptr;
-    eng::ui::Button* enter_ = nullptr;
-    eng::ui::Button* sweep_ = nullptr;
     View view_;
     int32_t selectedRegionId_ = 0;
     bool weaponBonusMatched_ = false;

@@ -120,6 +120,7 @@ void DungeonEntrancePanel::Init(eng::Node* parent) {
     const int enterButton = AddRow(rows, ButtonRow("public_button6.png", {0.5f, 0}, 3).Under(window)
                                              .Size(Points(200, 74)).Anchor(0.5f, 0).Offset(0, 17).Name("enter")
                                              .Shown([this] { return view_.enter; })
+                                             .Enabled([this] { return view_.enterEnabled; })
                                              .Acts([this](eng::ui::Button*) { enter(); }));
     AddRow(rows, LabelRow("COMMON_ENTRANCE", 25, {0.5f, 0.7f}, 1).Under(enterButton).Alias().Looks(Plain()));
     AddRow(rows, LabelRow("", 20, {0.5f, 0.3f}, 1).Under(enterButton).Looks(Plain()).Name("quota")
@@ -223,7 +224,6 @@ void DungeonEntrancePanel::updateSelectDungoen(int index) {
         selectionValid_ = true;
     }
     View& v = view_;
-    auto* enter = Named<eng::ui::Button>("enter");
     if (selectionValid_) {
         if (const DungeonPassData* row = de::passRow(slot->passId)) {
             // On the text colour, not the tint: a tint would multiply the name's cream.
@@ -243,14 +243,14 @@ void DungeonEntrancePanel::updateSelectDungoen(int index) {
                                              de::text(GameLogic::GetLeagueNameAlias(DuelGroup(row->duelGroupLimit))));
             if (slot->expired) v.values[3] = de::text("TEXT_DUNGEON_PASS_EXPIRED");
             selectedExpireTime_ = slot->expireTime;
-            if (enter) enter->setEnabled(true);
+            v.enterEnabled = true;
             v.enter = !slot->expired;
             v.remove = slot->expired;
         }
     } else {
         v.details = v.remove = v.reward = false;
         v.hint = v.enter = true;
-        if (enter) enter->setEnabled(false);
+        v.enterEnabled = false;
         selectedFieldId_ = 0;
     }
     Refresh();

@@ -55,11 +55,12 @@ private:
     // Closing frees this panel at the frame's end; nothing of it is used after.
     void onBattleEntered(const PacketBase& p);
 
-    // What the labels show and which parts stand.
+    // What the labels show and which parts stand; whether enter takes
+    // touches (unchanged by a selected pass without its row).
     struct View {
         std::string name, values[4], quota, featherCount, countdown;
         bool details = true, hint = false, reward = true, remove = true, enter = true, feather = true,
-             leftTime = true;
+             leftTime = true, enterEnabled = true;
     };
 
     eng::Node* window_ = nullptr;

@@ -39,7 +39,8 @@ bool chinese(int32_t language) {
     return language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
 }
 
-std::vector<NodeRow> cellRows(int32_t language, NodeRow::Act buy, NodeRow::Act info) {
+std::vector<NodeRow> cellRows(int32_t language, NodeRow::Act buy, NodeRow::Act info,
+                              std::function<bool(size_t)> buyEnabled) {
     std::vector<NodeRow> rows;
     const auto [box, band] = AddGoodsCardFrame(rows, 305, "box", "packagestore_sale.png", "band");
     rows.push_back(LabelRow("", 28, {0.5f, 0.49f}, 100).Under(band).Font(TextManager::GetInstance()->GetNameFont())
@@ -55,7 +56,7 @@ std::vector<NodeRow> cellRows(int32_t language, NodeRow::Act buy, NodeRow::Act i
     desc.chineseY = 0.335f;
     rows.push_back(IapDescRow(desc, language).Under(box));
     const int buyAt = AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.085f}, 110, std::move(buy)).Under(box)
-                                       .Size(Points(250, 150)).Name("buy"));
+                                       .Size(Points(250, 150)).Name("buy").Enabled(std::move(buyEnabled)));
     rows.push_back(SpriteRow("guild_coin.png", {0.21f, 0.09f}, 100).Under(box).Scale(0.5f).Name("coin"));
     rows.push_back(LabelRow("", 34, {0.58f, 0.5f}, 100).Under(buyAt).Color(255, 255, 255).Outline(kPriceOutline, 1)
                        .Lang(ChineseLanguages(), Look().At(0.58f, 0.52f)).Name("price"));
@@ -87,7 +88,8 @@ void IapGuildPanel::Init(eng::Node* parent) {
         const int n = t ? std::max(GetShopTypeCount(*t, SHOP_GUILD), 0) : 0;
         strip_.Build(content, size_t(n), IapShopStripLook(),
                      ig::cellRows(language, [this](eng::ui::Button* b) { buyTouched(IapCardOf(b)); },
-                                  [this](eng::ui::Button* b) { infoTouched(IapCardOf(b)); }));
+                                  [this](eng::ui::Button* b) { infoTouched(IapCardOf(b)); },
+                                  [this](size_t k) { return k >= cells_.size() || !cells_[k].soldOut; }));
         if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
         cells_.resize(strip_.Size());
         for (size_t i = 0; i < strip_.Size(); ++i) IapTagCard(strip_.Card(i), i, {"buy", "info"});
@@ -140,17 +142,15 @@ void IapGuildPanel::refill() {
         const ShopData& row = *rows[k];
         IapShopPicture(FindNamed<eng::Sprite>(card, "icon"), row.iconImg);
         IapCardText(card, "name", IapShopText(row.nameAlias));
-        cells_[k] = Cell{row.shopType, row.dataId};
         if (eng::Node* info = FindNamed(card, "info"))
             info->setVisible(GetRandomProbInfoData(*t, ig::kProbScene, row.dataId) != nullptr);
         const ContentQuota* quota = ig::quotaOf(row.dataId);
         const int32_t remaining = quota ? quota->GetRemaining() : 0;
         const int32_t most = quota && quota->GetData() ? quota->GetData()->quota : 0;
-        auto* buy = FindNamed<eng::ui::Button>(card, "buy");
         auto* price = FindNamed<eng::Label>(card, "price");
         const float y = price ? price->position().y / std::max(1.0f, price->parent()->contentSize().height) : 0.5f;
         const bool soldOut = quota && remaining <= 0;
-        if (buy) buy->setEnabled(!soldOut);
+        cells_[k] = Cell{row.shopType, row.dataId, soldOut};
         if (eng::Node* coin = FindNamed(card, "coin")) coin->setVisible(!soldOut);
         if (price && soldOut) {
             price->setFontSize(language == TEXT_LANGUAGE_JAPANESE || wide ? 25 : 29);

@@ -37,9 +37,11 @@ protected:
     int changedEntries(const PacketBase& itemList) const override;
 
 private:
+    // The row a cell shows; a sold-out cell's buy button takes no touches.
     struct Cell {
         int32_t shopType = 0;
         int16_t dataId = 0;
+        bool soldOut = false;
     };
     std::vector<Cell> cells_;
     eng::Label* countdown_ = nullptr;

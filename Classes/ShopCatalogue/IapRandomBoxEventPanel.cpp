@@ -71,7 +71,7 @@ void IapRandomBoxEventPanel::Init(eng::Node* parent) {
     NodeRow tab = ButtonRow("tap_off.png", {jp ? 0.087f : 0.075f, 1}, 100,
                             [this](eng::ui::Button* b) { changeTab(b ? b->tag() : 0); })
                       .Under(window).Disabled("tap_on.png").Anchor(0.5f, 0).Tag(PURCHASE_EVENT_TAB_ACCESSORY)
-                      .Name("tab0");
+                      .Name("tab0").Enabled([this] { return currentTab_ != PURCHASE_EVENT_TAB_ACCESSORY; });
     if (jp) tab.Size(Points(160, 51));
     const int tabAt = AddRow(rows, std::move(tab));
     rows.push_back(LabelRow("INVENTORY_ACCESSORY", jp ? 23 : 27, {0.5f, 0.4f}, 100).Under(tabAt).Alias()
@@ -124,7 +124,6 @@ void IapRandomBoxEventPanel::Init(eng::Node* parent) {
         return;
     }
     gaugeBack_ = n.Get<eng::Node>("gaugeBack");
-    tabButtons_[0] = n.Get<eng::ui::Button>("tab0");
     tabLabels_[0] = n.Get<eng::Label>("tabLabel0");
     if (gaugeBack_) {
         gauge_ = std::make_unique<ProgressBarWidget>();
@@ -167,11 +166,8 @@ void IapRandomBoxEventPanel::changeTab(int tab) {
         return;
     }
     currentTab_ = tab;
-    for (int t = 0; t < kTabs; ++t) {
-        if (tabButtons_[size_t(t)]) tabButtons_[size_t(t)]->setEnabled(true);
+    for (int t = 0; t < kTabs; ++t)
         if (tabLabels_[size_t(t)]) tabLabels_[size_t(t)]->setTextColor(rbe::kTabOff);
-    }
-    if (tabButtons_[size_t(tab)]) tabButtons_[size_t(tab)]->setEnabled(false);
     if (tabLabels_[size_t(tab)]) tabLabels_[size_t(tab)]->setTextColor(rbe::kTabOn);
     marksShown_ = acquiredShown_ = rewardsShown_ = 0;
     if (tab == PURCHASE_EVENT_TAB_ACCESSORY) updateAccessory();

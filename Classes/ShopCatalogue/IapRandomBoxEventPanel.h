@@ -49,7 +49,6 @@ private:
     eng::Node* window_ = nullptr;
     eng::Node* gaugeBack_ = nullptr;
     std::unique_ptr<ProgressBarWidget> gauge_;
-    std::array<eng::ui::Button*, kTabs> tabButtons_{};
     std::array<eng::Label*, kTabs> tabLabels_{};
     // What the popup shows: the description, how many markers, acquired
     // labels and reward lines, and the time left.

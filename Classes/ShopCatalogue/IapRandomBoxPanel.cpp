@@ -146,7 +146,7 @@ size_t cardOf(const eng::ui::Button* sender) { return sender ? size_t(std::max(s
 using CardText = std::function<std::string(size_t)>;
 
 std::vector<NodeRow> cardRows(int32_t language, int32_t market, NodeRow::Act buy, NodeRow::Act info, CardText name,
-                              CardText description, CardText price) {
+                              CardText description, CardText price, std::function<bool(size_t)> buyEnabled) {
     TextManager* tm = TextManager::GetInstance();
     const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
     std::vector<NodeRow> rows;
@@ -171,7 +171,8 @@ std::vector<NodeRow> cardRows(int32_t language, int32_t market, NodeRow::Act buy
     else desc.Outline(kBlack, 1);
     rows.push_back(std::move(desc));
     const int button = AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.085f}, 110, std::move(buy))
-                                        .Under(card).Size(Points(250, 150)).Name("buy"));
+                                        .Under(card).Size(Points(250, 150)).Name("buy")
+                                        .Enabled(std::move(buyEnabled)));
     // A paid product's sign, chosen once by the language and the store.
     IAPData any;
     const std::string sign = PaidProductPrice(any, language, market).sign;
@@ -235,7 +236,8 @@ void IapRandomBoxPanel::Init(eng::Node* parent) {
                                [this](eng::ui::Button* b) { infoTouched(rbt::cardOf(b)); },
                                [this](size_t i) { return i < texts_.size() ? texts_[i].name : std::string(); },
                                [this](size_t i) { return i < texts_.size() ? texts_[i].desc : std::string(); },
-                               [this](size_t i) { return i < texts_.size() ? texts_[i].price : std::string(); }));
+                               [this](size_t i) { return i < texts_.size() ? texts_[i].price : std::string(); },
+                               [this](size_t i) { return i >= texts_.size() || texts_[i].buyEnabled; }));
     if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
     goods_.assign(strip_.Size(), Goods{});
     texts_.assign(strip_.Size(), CardTexts{});
@@ -326,9 +328,7 @@ void IapRandomBoxPanel::updateList() {
         if (eng::Node* m = FindNamed(card, "onePlusMark"))
             m->setVisible(paid ? f.paid->onePlusEvent : f.shop->onePlusEvent);
         texts_[i] = CardTexts{rbt::text(paid ? f.paid->nameAlias : f.shop->nameAlias),
-                              rbt::text(paid ? f.paid->descAlias : f.shop->descAlias), f.price};
-        auto* buy = FindNamed<eng::ui::Button>(card, "buy");
-        if (buy) buy->setEnabled(f.buyEnabled);
+                              rbt::text(paid ? f.paid->descAlias : f.shop->descAlias), f.price, f.buyEnabled};
         if (auto* sign = FindNamed<eng::Sprite>(card, "currency")) {
             if (!f.sign.empty()) rbt::setPicture(sign, f.sign);
             sign->setScale(f.signScale);

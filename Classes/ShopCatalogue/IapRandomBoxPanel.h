@@ -56,9 +56,11 @@ private:
     void onItemList(const PacketBase& packet);
     CardStrip strip_;
     std::vector<Goods> goods_;  // by card, as last filled
-    // What a card's labels show, applied by their rows after each fill.
+    // What a card's labels show and whether its buy button takes touches,
+    // applied by their rows after each fill.
     struct CardTexts {
         std::string name, desc, price;
+        bool buyEnabled = true;
     };
     std::vector<CardTexts> texts_;
     IapRandomBoxEventPanel* eventPanel_ = nullptr;

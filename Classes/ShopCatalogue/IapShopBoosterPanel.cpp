@@ -99,10 +99,13 @@ std::vector<NodeRow> IapShopCardRows(const IapCardLook& look) {
                        .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.56f, 0.5f))
                        .Lang(ChineseLanguages(), Look().At(0.58f, 0.52f)).Name("price").Text(look.price));
     if (!look.booster) return rows;
+    std::function<bool(size_t)> infoClosed;
+    if (look.infoOpen) infoClosed = [open = look.infoOpen](size_t i) { return !open(i); };
     const int mask = AddRow(rows, ButtonRow("mask_bg.png", {0.5f, 0.5f}, 110, look.mask).Under(goods)
-                                      .Size(Points(183, 169)).Hidden().Name("mask"));
+                                      .Size(Points(183, 169)).Hidden().Name("mask")
+                                      .Shown(look.infoOpen).Enabled(look.infoOpen));
     rows.push_back(ButtonRow("icon_information2.png", {0.98f, 0.99f}, 110, look.info).Under(goods).Scale(0.6f)
-                       .Name("info"));
+                       .Name("info").Shown(infoClosed).Enabled(infoClosed));
     const float f = texts->GetDisplayLanguageType() == 0 ? 0.07f : 0.15f;
     for (int j = 0; j < IapShopBoosterPanel::kAreas; ++j) {
         NodeRow area = LabelRow("", 21, {f, 0.8f - 0.2f * float(j)}, 100).Under(mask).Anchor(0, 0.5f)
@@ -126,6 +129,7 @@ void IapShopBoosterPanel::Init(eng::Node* parent) {
         look.description = [this](size_t i) { return i < cards_.size() ? cards_[i].description : std::string(); };
         look.price = [this](size_t i) { return i < cards_.size() ? cards_[i].price : std::string(); };
         look.area = [this](size_t i, int j) { return i < cards_.size() ? cards_[i].areas[j] : std::string(); };
+        look.infoOpen = [this](size_t i) { return i < cards_.size() && cards_[i].infoOpen; };
         strip_.Build(content, size_t(n), IapShopStripLook(), IapShopCardRows(look));
         if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
         cards_.resize(strip_.Size());
@@ -215,12 +219,7 @@ void IapShopBoosterPanel::buyTouched(size_t card) {
 }
 
 void IapShopBoosterPanel::infoTouched(size_t card, bool open) {
-    eng::Node* c = strip_.Card(card);
-    auto* info = FindNamed<eng::ui::Button>(c, "info");
-    auto* mask = FindNamed<eng::ui::Button>(c, "mask");
-    if (!info || !mask) return;
-    mask->setVisible(open);
-    mask->setEnabled(open);
-    info->setVisible(!open);
-    info->setEnabled(!open);
+    if (card >= cards_.size()) return;
+    cards_[card].infoOpen = open;
+    strip_.Reapply(card);
 }

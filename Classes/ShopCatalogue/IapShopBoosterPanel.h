@@ -55,6 +55,9 @@ private:
         int32_t shopType = 0;  // 0 until filled
         int16_t dataId = 0;
         int64_t endTime = 0;   // 0 until a held booster was seen
+        // The information view (the mask over the goods box) is open; the
+        // info and mask buttons show and take touches by it.
+        bool infoOpen = false;
     };
     std::vector<Card> cards_;
     SecondTicker leftTime_;
@@ -74,5 +77,7 @@ struct IapCardLook {
     // What fills a card's labels by its index (none: left to the fill).
     std::function<std::string(size_t)> name, description, price;
     std::function<std::string(size_t, int)> area;
+    // Whether a card's information view is open (none: left as built).
+    std::function<bool(size_t)> infoOpen;
 };
 std::vector<NodeRow> IapShopCardRows(const IapCardLook& look);

@@ -62,8 +62,7 @@ void AccessoryEnchantPanel::UpdateUi(float) {
 }
 
 void AccessoryEnchantPanel::fillView() {
-    auto* enchant = Named<eng::ui::Button>("enchant");
-    if (enchant) enchant->setEnabled(false);
+    view_.enchantable = false;
     const Equipment* piece = Held(instanceId_);
     if (!piece) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment, instanceId: %lld", LOG_SRC,
@@ -82,7 +81,7 @@ void AccessoryEnchantPanel::fillView() {
     const bool enough = held >= needed_;
     if (auto* count = Named<eng::Label>("count")) count->setTextColor(enough ? eng::Color4B::WHITE : accessory_enchant::kRed);
     view_.amount = TextFormat::Format("%d/%d", held, needed_);
-    if (enchant) enchant->setEnabled(enough);
+    view_.enchantable = enough;
     std::string nameAlias;
     const int8_t type = prop.equipmentType();
     if (type >= EQUIPMENT_TYPE_RING && type <= EQUIPMENT_TYPE_BELT) {

@@ -28,13 +28,13 @@ void AutoEnhancementPanel::Init(eng::Node* parent) {
                 --target_;
                 checkButtonEnable();
             }
-        }).Under(kWindow).Name("minus"),
+        }).Under(kWindow).Name("minus").Enabled([this] { return current_ + 1 < target_; }),
         ButtonRow("public_plus1.png", {0.76f, 0.415f}, 0, [this](eng::ui::Button*) {
             if (target_ < max_) {
                 ++target_;
                 checkButtonEnable();
             }
-        }).Under(kWindow).Name("plus"),
+        }).Under(kWindow).Name("plus").Enabled([this] { return target_ < max_; }),
         LabelRow("", 20, {0.5f, 0.565f}, 0).Under(kWindow).Outline().Align(centre, middle).Name("name")
             .Lang(LongTextLanguages(), Look().At(0.5f, 0.55f).Box(Points(200, 45))),
         LabelRow("TARGET_EQUIPMENT_STEP", 25, {0.5f, 0.28f}, 0).Under(kWindow).Alias().Outline().Align(centre),
@@ -87,8 +87,7 @@ void AutoEnhancementPanel::updatePanel() {
 }
 
 void AutoEnhancementPanel::checkButtonEnable() {
-    if (auto* minus = Named<eng::ui::Button>("minus")) minus->setEnabled(current_ + 1 < target_);
-    if (auto* plus = Named<eng::ui::Button>("plus")) plus->setEnabled(target_ < max_);
+    Refresh();
     updateTargetStep();
 }
 

@@ -71,6 +71,7 @@ void EnchantTabBase::ShowPanel() {
 void EnchantTabBase::bindPieceRows(enchant_parts::FrameRows& f, std::initializer_list<int> pieceRows) {
     f.rows[size_t(f.select)].Shown([this] { return !view_.held; });
     for (int r : pieceRows) f.rows[size_t(r)].Shown([this] { return view_.held; });
+    f.rows[size_t(f.enchant)].Enabled([this] { return view_.enchantable; });
 }
 
 bool EnchantTabBase::beginInit(eng::Node* parent) {

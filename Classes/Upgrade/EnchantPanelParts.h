@@ -69,12 +69,15 @@ protected:
     // and hides the panel.
     void endInit(const enchant_parts::FrameRows& f, const eng::Vec2& iconAt);
 
-    // Whether a piece is shown (the select hint is not), and its name.
+    // Whether a piece is shown (the select hint is not), and its name;
+    // whether the enchant button takes touches (built taking them).
     struct PieceView {
         bool held = false;
+        bool enchantable = true;
         std::string name, amount;
     };
-    // The select hint shows without a piece; the rows named go with one.
+    // The select hint shows without a piece; the rows named go with one; the
+    // enchant button is enabled by the view.
     void bindPieceRows(enchant_parts::FrameRows& f, std::initializer_list<int> pieceRows);
 
     CharacterFrames frame_;

@@ -25,10 +25,12 @@ void EquipmentDropListPanel::Init(eng::Node* parent) {
     AddRow(rows, ButtonRow("transparent_10x10.png", {0, 0}, 100, [this](eng::ui::Button*) {
                      setDropListVisible(false);
                      PostClientEvent(ClientEvent::EquipmentDropListClosedEvent);
-                 }).Size(VisibleSize()).Anchor(0.5f, 0.5f).Sound(Click::None).Name("catcher"));
+                 }).Size(VisibleSize()).Anchor(0.5f, 0.5f).Sound(Click::None).Name("catcher")
+                     .Enabled([this] { return open_; }));
     const int header = AddRow(rows, ButtonRow("illustrated_typebox1.png", {0, 0}, 100, [this](eng::ui::Button*) {
                                         onHeader();
-                                    }).Size(Points(w, kDropListHeaderHeight)).Anchor(0.5f, 0.5f).Name("header"));
+                                    }).Size(Points(w, kDropListHeaderHeight)).Anchor(0.5f, 0.5f).Name("header")
+                                        .Enabled([this] { return headerEnabled_; }));
     headerText_ = headerAlias().empty() ? std::string() : TextManager::GetInstance()->GetTextData(headerAlias());
     AddRow(rows, LabelRow("", 25, {0.45f, 0.5f}, 100).Under(header).Anchor(0.5f, 0.5f).Color(255, 255, 255)
                      .Name("headerLabel").Text([this] { return headerText_; }));
@@ -53,10 +55,7 @@ void EquipmentDropListPanel::Init(eng::Node* parent) {
         AddRow(rows, SpriteRow("icon_exclamation.png", {0.9f, 0.68f}, 100).Under(entry).Scale(0.8f)
                          .Name("entryMark" + n).Shown([this, i] { return marks_[size_t(i)] != 0; }));
     }
-    BuiltNodes b = BuildNodes(this, rows, this);
-    rootNode = b.Get("header");
-    catcher_ = b.Get<eng::ui::Button>("catcher");
-    header_ = b.Get<eng::ui::Button>("header");
+    rootNode = BuildNodes(this, rows, this).Get("header");
     setDropListVisible(false);
     HidePanel(false);
 }
@@ -74,7 +73,6 @@ void EquipmentDropListPanel::setDropListVisible(bool open) {
     Refresh();
     if (open) onOpened();
     touchEnable(open);
-    if (catcher_) catcher_->setEnabled(open);
 }
 
 void EquipmentDropListPanel::updateCaterogy() {
@@ -102,7 +100,8 @@ void EquipmentDropListPanel::onGradeChosen(const PacketBase&) { setHeaderEnabled
 void EquipmentDropListPanel::onClosed(const PacketBase&) { setHeaderEnabled(true); }
 
 void EquipmentDropListPanel::setHeaderEnabled(bool enabled) {
-    if (header_) header_->setEnabled(enabled);
+    headerEnabled_ = enabled;
+    Refresh();
 }
 
 // Opening: the guide answers the event by closing the list, and it is read

@@ -65,7 +65,6 @@ protected:
     void postWithPosition(uint16_t type, int position);
     void setMark(int i, bool shown);
 
-    eng::ui::Button* header_ = nullptr;
     // The entries' texts, shown by their rows at the next refresh.
     std::vector<std::string> entryTexts_;
 
@@ -78,8 +77,8 @@ private:
     void onHeader();
 
     int entryCount_ = 0;
-    eng::ui::Button* catcher_ = nullptr;
     bool open_ = true;
+    bool headerEnabled_ = true;
     std::string headerText_;
     std::vector<char> marks_;
 };

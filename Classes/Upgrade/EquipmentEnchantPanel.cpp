@@ -71,8 +71,7 @@ void EquipmentEnchantPanel::fillView() {
     view_.name = TextFormat::Format("+%d %s", int(prop.enhancement()),
                                     row.nameAlias.empty() ? std::string() : tm->GetTextData(row.nameAlias));
     view_.amount = TextFormat::Format(tm->GetTextData("DAIMOND_COST_FORMAT"), equipment_enchant::price());
-    if (auto* enchant = Named<eng::ui::Button>("enchant"))
-        enchant->setEnabled(prop.enhancement() >= equipment_enchant::firstOptionStep());
+    view_.enchantable = prop.enhancement() >= equipment_enchant::firstOptionStep();
 }
 
 void EquipmentEnchantPanel::enchantTapped() {

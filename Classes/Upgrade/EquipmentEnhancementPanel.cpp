@@ -83,11 +83,13 @@ void EquipmentEnhancementPanel::Init(eng::Node* parent) {
            .Name("maxStep").Shown([this] { return view_.maxStep; }));
     const int autoButton = AddRow(rows, ButtonRow("public_button9.png", {0.35f, 0.085f}, 100, [this](eng::ui::Button*) {
                                             autoTapped();
-                                        }).Under(kLeftFrameRow).Name("auto"));
+                                        }).Under(kLeftFrameRow).Name("auto")
+                                        .Enabled([this] { return view_.belowMax; }));
     AddRow(rows, LabelRow("COMMON_AUTO", 24, {0.5f, 0.5f}, 100).Under(autoButton).Alias().Outline().Align(centre, middle));
     const int enhance = AddRow(rows, ButtonRow("public_button6.png", {0.65f, 0.085f}, 100, [this](eng::ui::Button*) {
                                          enhanceTapped();
-                                     }).Under(kLeftFrameRow).Name("enhance"));
+                                     }).Under(kLeftFrameRow).Name("enhance")
+                                     .Enabled([this] { return view_.belowMax; }));
     AddRow(rows, LabelRow("CHARACTER_TAB_ENHANCEMENT", 24, {0.5f, 0.5f}, 100).Under(enhance).Alias().Outline()
                      .Align(centre, middle));
     GameData* data = GameData::GetInstance();
@@ -172,8 +174,7 @@ void EquipmentEnhancementPanel::fillPanel() {
     const bool below = step < info.max_step;
     view_.maxStep = !below;
     view_.probShown = view_.scrollIconShown = below;
-    for (const char* button : {"auto", "enhance"})
-        if (auto* b = Named<eng::ui::Button>(button)) b->setEnabled(below);
+    view_.belowMax = below;
     if (below) {
         showChance(prop, info.success_prob);
         return;

@@ -67,6 +67,9 @@ private:
         std::string name = "AAA", scrollRequired = "AAA", scrollIcon = "transparent_10x10.png", scrollName;
         std::string scrollCount = "100/10", cost, prob, fever;
         bool piece = true, scrollIconShown = true, probShown = true, feverShown = false, select = true, maxStep = true;
+        // The auto and enhance buttons take touches below the maximum step;
+        // without a piece they stay as they were.
+        bool belowMax = true;
     };
 
     CharacterFrames frame_;

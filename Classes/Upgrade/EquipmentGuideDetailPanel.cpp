@@ -69,7 +69,8 @@ void EquipmentGuideDetailPanel::Init(eng::Node* parent) {
                                         sendReward();
                                     }).Under(window).Disabled("public_button10.png").Name("rewardButton")
                                         .Lang({0, 2, 5, 6, 7}, Look().Size(Points(140, 54)))
-                                        .Shown([this] { return view_.rewardOpen; }));
+                                        .Shown([this] { return view_.rewardOpen; })
+                                        .Enabled([this] { return view_.rewardEnabled; }));
     AddRow(rows, LabelRow("GET_REWARD", 21, {0.49f, 0.5f}, 100).Under(reward).Alias().Anchor(0.5f, 0.5f)
                      .Color(255, 255, 255).Outline().Align(centre, middle));
     const int look = AddRow(rows, ButtonRow("public_button9.png", {0.5f, 0.08f}, 100, [this](eng::ui::Button*) {
@@ -131,7 +132,7 @@ void EquipmentGuideDetailPanel::updateEquipmentGuide() {
     const bool rewardOpen = !collected || entry_.rewardReceived() == 0;
     const int8_t type = shown_.equipmentType();
     const bool wearable = type == EQUIPMENT_TYPE_WEAPON || type == EQUIPMENT_TYPE_SHIELD;
-    if (auto* rewardButton = Named<eng::ui::Button>("rewardButton")) rewardButton->setEnabled(collected);
+    view_.rewardEnabled = collected;
     view_.rewardOpen = rewardOpen;
     view_.look = !rewardOpen && wearable;
     view_.unavailable = !rewardOpen && !wearable;

@@ -40,10 +40,11 @@ private:
     void sendLook();
 
     eng::Node* window_ = nullptr;
-    // What the window's rows show, applied by their bindings.
+    // What the window's rows show, applied by their bindings; the reward
+    // button takes touches for a collected piece.
     struct View {
         std::string title, reward, lookLabel;
-        bool rewardOpen = true, look = true, unavailable = true;
+        bool rewardEnabled = true, rewardOpen = true, look = true, unavailable = true;
     };
     EquipmentProperty shown_;
     EquipmentGuideProperty entry_;

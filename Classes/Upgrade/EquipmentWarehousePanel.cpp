@@ -87,9 +87,10 @@ void EquipmentWarehousePanel::buildCells(eng::Node* inner) {
     for (int i = 0; i < kCellCount; ++i) {
         const float c = float(i % kWarehouseColumns), r = float(i / kWarehouseColumns);
         const Cell& v = cells_[size_t(i)];
-        BuiltNodes n = BuildNodes(inner, {
+        BuildNodes(inner, {
             ButtonRow("public_equipbox1.png", {0.12f + 0.23f * c, 0.952f - 0.0988f * r}, 100,
-                      [this, i](eng::ui::Button*) { onCell(i); }).Tag(i).Name("cell" + std::to_string(i)),
+                      [this, i](eng::ui::Button*) { onCell(i); }).Tag(i).Name("cell" + std::to_string(i))
+                .Enabled([&v] { return !v.empty; }),
             SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, 100).Under(0).Name("empty").Shown([&v] { return v.empty; }),
             SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, 100).Under(0).Scale(0.9f).Name("picture")
                 .Shown([&v] { return v.picture; }).Image([&v] { return v.frame; }),
@@ -106,7 +107,6 @@ void EquipmentWarehousePanel::buildCells(eng::Node* inner) {
             SpriteRow("worldmap_lock.png", {0.5f, 0.5f}, 100).Under(0).Scale(0.5f).Name("lock")
                 .Shown([&v] { return v.lock; }),
         }, this);
-        cells_[size_t(i)].button = n.Get<eng::ui::Button>("cell" + std::to_string(i));
     }
 }
 
@@ -139,7 +139,6 @@ void EquipmentWarehousePanel::drawCell(Cell& cell, int index, int capacity) {
     const Equipment* piece = pieces ? pieces->GetWarehouseByIndex(index) : nullptr;
     cell.lock = index >= capacity;
     cell.oneHand = cell.twoHand = cell.breakLimit = false;
-    if (cell.button) cell.button->setEnabled(piece != nullptr);
     cell.empty = piece == nullptr;
     cell.step = cell.picture = piece != nullptr;
     if (!piece) return;

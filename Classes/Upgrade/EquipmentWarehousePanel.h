@@ -34,9 +34,8 @@ public:
 private:
     // What it hears.
     void onMoved(const PacketBase& packet);
-    // What a cell shows, applied by its rows.
+    // What a cell shows, applied by its rows; a cell takes touches while it holds a piece.
     struct Cell {
-        eng::ui::Button* button = nullptr;
         bool empty = true, picture = true, step = true, oneHand = true, twoHand = true, breakLimit = true, lock = true;
         std::string frame = "public_equipbox3.png", stepText, breakLimitText;
     };

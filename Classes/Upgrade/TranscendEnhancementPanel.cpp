@@ -77,7 +77,7 @@ void TranscendEnhancementPanel::Init(eng::Node* parent) {
     AddRow(rows, LabelRow("COMMON_INIT", 24, {0.5f, 0.5f}, 100).Under(reset).Alias().Outline().Align(centre, middle));
     const int transcend = in(ButtonRow("public_button6.png", {0.65f, 0.085f}, 100, [this](eng::ui::Button*) {
                                  transcendTapped();
-                             }).Name("transcend"));
+                             }).Name("transcend").Enabled([this] { return view_.transcendOpen; }));
     AddRow(rows, LabelRow("TRANSCEND_ENHANCEMENT", 24, {0.5f, 0.5f}, 100).Under(transcend).Alias().Outline()
                      .Align(centre, middle));
     in(ButtonRow("button_change.png", {0.89f, 0.74f}, 102, [this](eng::ui::Button*) { changeType(); })
@@ -202,10 +202,9 @@ void TranscendEnhancementPanel::updatePanel() {
     view_.mainName = StepAndName(*piece);
     int16_t level = 0;
     if (!targetLevel(piece->GetEquipmentType(), piece->GetDataId(), level)) return;
-    auto* button = Named<eng::ui::Button>("transcend");
     if (level <= kMaxLevel) {
         view_.maxStep = false;
-        if (button) button->setEnabled(true);
+        view_.transcendOpen = true;
         atMax_ = false;
         GameData* data = GameData::GetInstance();
         const CommonData* tables = data ? data->GetCommonData() : nullptr;
@@ -218,7 +217,7 @@ void TranscendEnhancementPanel::updatePanel() {
         return;
     }
     view_.maxStep = true;
-    if (button) button->setEnabled(false);
+    view_.transcendOpen = false;
     view_.select = false;
     atMax_ = true;
     view_.cost = "";

@@ -53,6 +53,8 @@ private:
         std::string mainName = "AAA", materialName = "AAA", itemCount = "100/10", cost, preview;
         bool mainShown = true, materialShown = true, previewShown = true, select = true, maxStep = false;
         bool mainFrame = true, materialFrame = true, itemSlot = false;
+        // Whether the transcend button takes touches; unchanged while no target level is read.
+        bool transcendOpen = true;
     };
 
     CharacterFrames frame_;

@@ -114,6 +114,34 @@ TEST(RegionWindow, AClosedStageTellsItsPrerequisiteAndAnOpenOneIsSelected) {
     EXPECT_EQ(r.text("title"), "Map 1");
 }
 
+// Choosing an open stage whose region row is missing: the old selection is
+// drawn plain again, and the refresh stops before it marks the new one.
+TEST(RegionWindow, AStageWithoutItsRegionRowIsChosenButNotMarked) {
+    Region r(4, [] {
+        fixtures::XmlTable regions, fields;
+        regions.record({{"region_id", "401"}, {"field_id", "401"}, {"contents_type", "FIELD_CONTENTS_HUNTING"},
+                        {"difficulty", "FIELD_DIFFICULTY_NORMAL"}, {"region_alias", "REGION_NAME_MAP_1"},
+                        {"name_alias", field_world::fieldName(401)}});
+        for (int stage = 1; stage <= RegionPanel::kStageCount; ++stage)
+            fields.record({{"data_id", std::to_string(400 + stage)}, {"contents_type", "FIELD_CONTENTS_HUNTING"},
+                           {"difficulty", "FIELD_DIFFICULTY_NORMAL"}, {"preceding_field_id", "0"}});
+        eng::test::AddTableRows(COMMON_DATA_TYPE_REGION_MAP, regions);
+        eng::test::AddTableRows(&CommonData::LoadField, fields);
+    });
+    ASSERT_TRUE(r.t.ready()) << r.t.error();
+    auto* first = r.p()->Named<eng::ui::Button>("stage0");
+    auto* second = r.p()->Named<eng::ui::Button>("stage1");
+    ASSERT_FALSE(first->isEnabled());
+    ASSERT_TRUE(r.p()->IsStageOpen(1));
+    r.p()->stageTouched(1);
+    EXPECT_EQ(r.p()->SelectedStage(), 1);
+    EXPECT_TRUE(eng::test::logged("ERROR,invaild region map data, dataId:402"));
+    for (const eng::ui::Button* b : {first, second}) {
+        EXPECT_TRUE(b->isEnabled()) << b->name();
+        EXPECT_FLOAT_EQ(b->scaleX(), 1.0f) << b->name();
+    }
+}
+
 // The pop-ups and the offline box follow the stage chosen.
 TEST(RegionWindow, TheDropAndPowerButtonsAndTheOfflineBoxTakeTheSelectedField) {
     Region r(1);
