@@ -52,7 +52,8 @@ DialogRow CounterDialog::Frame() {
 
 void CounterDialog::initSubUi() {
     OnTapped(confirm_, [this] { OnConfirm(); });
-    OnTapped(close_, [this] { OnClose(); });
+    // Out of a slot (the inventory's sale) that is the dialog's own hide.
+    OnTapped(close_, [this] { CloseSlot(); });
     ShowCount();
 }
 

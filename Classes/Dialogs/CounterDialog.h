@@ -34,6 +34,8 @@ public:
     enum Step : int { MinusLarge, MinusSmall, PlusSmall, PlusLarge, kStepCount };
 
     int32_t Count() const { return count_; }
+    // The count as it stands, on every show.
+    void UpdateUi(float dt) override { ShowCount(); }
 
 protected:
     DialogRow Frame() final;
@@ -49,7 +51,6 @@ protected:
     // The total's text for the count.
     virtual std::string Total() const = 0;
     virtual void OnConfirm() = 0;
-    virtual void OnClose() = 0;
 
     // The count label, every button's enabled state and the total.
     void ShowCount();
