@@ -1,13 +1,11 @@
-// The dialogs about one equipment piece: the piece shown in full (its name
-// with the step, its icon, its abilities against the worn piece and its
-// options), and the twins that confirm disassembling or selling one of the
-// player's pieces (its icon and name, the list request holding only it).
-//
-// The twins have no slot: the panel that asks holds an OwnedDialog
-// (OwnedDialog.h).
+// The dialogs about one equipment piece: the piece shown in full, and the
+// twins that confirm disassembling or selling one of the player's pieces,
+// sending the list request that holds only it. The twins have no slot: the
+// panel that asks holds an OwnedDialog (OwnedDialog.h).
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Net/Messages/SharedRecords.h"
@@ -52,16 +50,13 @@ struct EquipmentActionRow {
     const char* message;  // alias; with the price as its one text argument when sells
     bool sells;
     bool (*send)(GameChannel& channel, const int64_t* ids);
-    // The long texts' languages get wider buttons, lower.
-    bool wideButtonsForLongTexts;
 };
 
 class EquipmentActionPanel : public ConfirmPanel {
 public:
     void SetData(int64_t instanceId) { instanceId_ = instanceId; }
     int64_t InstanceId() const { return instanceId_; }
-    // The name, icon and message from the piece; a piece no longer held or
-    // without its table row changes nothing.
+    // From the piece; a piece no longer held or without its table row changes nothing.
     void UpdateUi(float) override;
 
 protected:
@@ -70,17 +65,19 @@ protected:
     void initSubUi() override;
 
 private:
-    void confirm();
-
     const EquipmentActionRow& row_;
     int64_t instanceId_ = 0;
-    eng::Label* name_ = nullptr;
-    eng::Sprite* icon_ = nullptr;
+    std::string name_, message_;
+    std::string icon_ = "public_equipbox1.png";
 };
 
 class DecomposeEquipmentPanel : public EquipmentActionPanel {
 public:
     DecomposeEquipmentPanel();
+
+protected:
+    // The long texts' languages get wider buttons, lower.
+    DialogRow Frame() override;
 };
 
 class SellEquipmentPanel : public EquipmentActionPanel {
