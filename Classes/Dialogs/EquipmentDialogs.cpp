@@ -29,8 +29,8 @@ const Equipment* playerPiece(int64_t instanceId) {
     return pieces ? pieces->GetEquipment(uint64_t(instanceId)) : nullptr;
 }
 
-const EquipmentActionRow kDecomposeRow{"POPUP_TITLE_DECOMPOSE_EQUIP", "COMMON_DECOMPOSE_BUTTON", "EQUIP_DECOMPOSE_RESULT",
-                                       false, &SendDisassembleEquipmentListReq};
+const EquipmentActionRow kDecomposeRow{"POPUP_TITLE_DECOMPOSE_EQUIP", "COMMON_DECOMPOSE_BUTTON",
+                                       "EQUIP_DECOMPOSE_RESULT", false, &SendDisassembleEquipmentListReq};
 const EquipmentActionRow kSellRow{"POPUP_TITLE_SELL_EQUIP", "COMMON_SELL_BUTTON", "EQUIP_SELL_POPUP", true,
                                   &SendSellEquipmentListReq};
 
@@ -61,17 +61,12 @@ DialogRow ShowEquipmentPanel::Frame() {
 
 void ShowEquipmentPanel::initSubUi() {
     if (eng::Node* edge = Named("edge")) edge->setVisible(false);
-    eng::Node* window = Named("window");
-    icon_.Init(window, "public_equipbox1.png", FractionOf(window, 0.5f, 0.764f), 1.0f);
-    ability_.Init(EquipmentAbility::COMPARE_EQUIPPED, window, FractionOf(window, 0.5f, 0.515f));
-    option_.Init(window, FractionOf(window, 0.5f, 0.253f));
+    sheet_.Init(Named("window"), EquipmentAbility::COMPARE_EQUIPPED);
     OnTapped(confirm_, [this] { CloseSlot(); });
 }
 
 void ShowEquipmentPanel::UpdateUi(float) {
-    icon_.UpdateProp(prop_);
-    ability_.UpdateProp(prop_);
-    option_.UpdateProp(prop_);
+    sheet_.UpdateProp(prop_);
     const PieceTableRow row = FindPieceTableRow(prop_.equipmentType(), prop_.dataId());
     if (row.state == PieceTableRow::Missing || !name_) return;
     name_->setText("+" + std::to_string(int(prop_.enhancement())) + " " + aliasText(row.nameAlias));

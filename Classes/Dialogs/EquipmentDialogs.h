@@ -9,9 +9,7 @@
 
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Net/Messages/SharedRecords.h"
-#include "Classes/Panels/EquipmentAbility.h"
-#include "Classes/Panels/EquipmentIcon.h"
-#include "Classes/Panels/EquipmentOption.h"
+#include "Classes/Panels/EquipmentSheet.h"
 #include "platform/engine/Fwd.h"
 
 class GameChannel;
@@ -27,9 +25,7 @@ public:
     void UpdateUi(float) override;
 
     const EquipmentProperty& Shown() const { return prop_; }
-    const EquipmentIcon& Icon() const { return icon_; }
-    const EquipmentAbility& Ability() const { return ability_; }
-    const EquipmentOption& Option() const { return option_; }
+    const EquipmentSheet& Sheet() const { return sheet_; }
 
 protected:
     DialogRow Frame() override;
@@ -38,9 +34,7 @@ protected:
 private:
     EquipmentProperty prop_;
     eng::Label* name_ = nullptr;
-    EquipmentIcon icon_;
-    EquipmentAbility ability_;
-    EquipmentOption option_;
+    EquipmentSheet sheet_;
 };
 
 // What the disassembly and sale dialogs differ in.
