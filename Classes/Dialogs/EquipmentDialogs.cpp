@@ -51,8 +51,8 @@ DialogRow ShowEquipmentPanel::Frame() {
     constexpr float kWindowW = 529, kInnerOfWindow = 0.95f;
     return DialogRow().Window(kWindowW, 586).InnerPicture("public_window01sub.png")
         .InnerOf(kInnerOfWindow, kInnerOfWindow, 0.5f, 0.5f).ConfirmAt(0.5f, 0.08f).Rows({
-            LabelRow("", 27, {0.5f, 0.927f}, 100).Color(248, 232, 189).Outline(eng::Color4B(73, 29, 17, 255))
-                .Align(eng::TextHAlignment::CENTER).Name("name").Keep(name_),
+            LabelRow("", 27, {0.5f, 0.927f}, 100).Looks(WindowHeading()).Align(eng::TextHAlignment::CENTER)
+                .Name("name").Keep(name_),
             // The header hangs from the inner window's top edge, as wide as it.
             NineSliceRow("public_window03sub.png", Points(kWindowW * kInnerOfWindow, 60), {0.5f, 1.0f}, 0)
                 .Under(DialogRow::kInner).Anchor(0.5f, 1.0f).Name("header"),

@@ -16,11 +16,9 @@ class GameChannel;
 
 class ShowEquipmentPanel : public ConfirmPanel {
 public:
-    // The player's piece; an id the player does not hold keeps the record
-    // shown before (all zero on a new dialog).
+    // The player's piece; an id not held keeps the record shown before (all zero on a new dialog).
     void SetData(long long instanceId);
-    // Another record, such as another player's piece: shown as none of the
-    // player's (instance id -1).
+    // Another record, such as another player's piece: shown as none of the player's (id -1).
     void SetData(const EquipmentProperty& prop);
     void UpdateUi(float) override;
 

@@ -15,8 +15,7 @@ struct ShopData;
 
 class SellGroceryPanel : public CounterDialog {
 public:
-    // The consumable by its data id; a missing row is logged, and the
-    // dialog then offers nothing.
+    // The consumable's row; without it (logged) the dialog offers nothing.
     void SetData(int16_t dataId);
     // From the held item: the count starts at what is held, at most 1000.
     void UpdateUi(float dt) override;
@@ -52,8 +51,7 @@ private:
 class BuyEnergyPanel : public CounterDialog {
 public:
     BuyEnergyPanel() { count_ = 100; }
-    // The energy good (shop type 2, data id 2); a missing row is logged, and
-    // the dialog then offers nothing.
+    // The energy good's row; without it (logged) the dialog offers nothing.
     void SetData();
 
 protected:
