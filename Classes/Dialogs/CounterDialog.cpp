@@ -52,7 +52,6 @@ DialogRow CounterDialog::Frame() {
 
 void CounterDialog::initSubUi() {
     OnTapped(confirm_, [this] { OnConfirm(); });
-    // Out of a slot (the inventory's sale) that is the dialog's own hide.
     OnTapped(close_, [this] { CloseSlot(); });
     ShowCount();
 }

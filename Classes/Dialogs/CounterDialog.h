@@ -34,7 +34,6 @@ public:
     enum Step : int { MinusLarge, MinusSmall, PlusSmall, PlusLarge, kStepCount };
 
     int32_t Count() const { return count_; }
-    // The count as it stands, on every show.
     void UpdateUi(float dt) override { ShowCount(); }
 
 protected:
