@@ -39,7 +39,7 @@ void SellGroceryPanel::SetData(int16_t dataId) {
 void SellGroceryPanel::UpdateUi(float) {
     const Inventory* inventory = PlayerInventory();
     const Item* item = grocery_ && inventory ? inventory->GetItemByDataId(kGroceryItemType, grocery_->dataId) : nullptr;
-    // Without its row there is nothing to sell or price: every button stays off, and no name shows.
+    // No longer held: nothing changes. Without its row nothing is sold or priced: no name, every button off.
     if (grocery_ && !item) return;
     if (item) {
         maxCount_ = item->GetCount();
