@@ -403,7 +403,6 @@ TEST_F(Vocabulary, ANamedLookSetsWhatItSaysAndTheRowMaySayMoreAfterIt) {
         LabelRow("count", 20, {0.5f, 0.5f}, 1).Name("count").Looks(Count().Size(16)).Color(255, 0, 0),
         LabelRow("title", 20, {0.5f, 0.5f}, 1).Name("title").Looks(Title()),
         LabelRow("centred", 20, {0.5f, 0.5f}, 1).Name("centred").Looks(CentredCaption()),
-        LabelRow("heading", 20, {0.5f, 0.5f}, 1).Name("heading").Looks(WindowHeading()),
     });
     auto* caption = n.Get<eng::Label>("caption");
     auto* count = n.Get<eng::Label>("count");
@@ -423,15 +422,22 @@ TEST_F(Vocabulary, ANamedLookSetsWhatItSaysAndTheRowMaySayMoreAfterIt) {
     EXPECT_EQ(caption->hAlign(), eng::TextHAlignment::LEFT) << "a caption keeps the row's alignment";
     EXPECT_EQ(centred->anchorPoint(), eng::Vec2(0.5f, 0.5f));
     EXPECT_TRUE(centred->hasOutline());
+    TextEntry::Spec spec = TextEntry::Spec("HINT", "font.ttf", 20).Looks(TextLook().Size(24).Color(1, 2, 3));
+    EXPECT_EQ(spec.fontSize, 24);
+    EXPECT_EQ(spec.color, eng::Color3B(1, 2, 3));
+    EXPECT_EQ(TextEntry::Spec("HINT", "font.ttf", 20).Looks(Caption()).fontSize, 20) << "a look without a size keeps it";
+}
+
+TEST_F(Vocabulary, AWindowHeadingIsPaleGoldInABrownOutlineWhereTheRowPlacesIt) {
+    BuiltNodes n = BuildNodes(game.scene(), {
+        LabelRow("heading", 20, {0.5f, 0.5f}, 1).Name("heading").Anchor(0, 0.5f).Looks(WindowHeading()),
+    });
     auto* heading = n.Get<eng::Label>("heading");
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->textColor(), eng::Color4B(248, 232, 189, 255));
     EXPECT_EQ(heading->outlineColor(), eng::Color4B(73, 29, 17, 255));
     EXPECT_EQ(heading->outlineWidth(), 1);
-    TextEntry::Spec spec = TextEntry::Spec("HINT", "font.ttf", 20).Looks(TextLook().Size(24).Color(1, 2, 3));
-    EXPECT_EQ(spec.fontSize, 24);
-    EXPECT_EQ(spec.color, eng::Color3B(1, 2, 3));
-    EXPECT_EQ(TextEntry::Spec("HINT", "font.ttf", 20).Looks(Caption()).fontSize, 20) << "a look without a size keeps it";
+    EXPECT_EQ(heading->anchorPoint(), eng::Vec2(0, 0.5f));
 }
 
 TEST_F(Vocabulary, ATimelineSetsItsStartBeforeItsMovesAndFades) {
