@@ -52,7 +52,7 @@ DialogRow CounterDialog::Frame() {
 
 void CounterDialog::initSubUi() {
     OnTapped(confirm_, [this] { OnConfirm(); });
-    OnTapped(close_, [this] { OnClose(); });
+    OnTapped(close_, [this] { CloseSlot(); });
     ShowCount();
 }
 

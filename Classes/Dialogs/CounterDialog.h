@@ -34,6 +34,7 @@ public:
     enum Step : int { MinusLarge, MinusSmall, PlusSmall, PlusLarge, kStepCount };
 
     int32_t Count() const { return count_; }
+    void UpdateUi(float dt) override { ShowCount(); }
 
 protected:
     DialogRow Frame() final;
@@ -49,7 +50,6 @@ protected:
     // The total's text for the count.
     virtual std::string Total() const = 0;
     virtual void OnConfirm() = 0;
-    virtual void OnClose() = 0;
 
     // The count label, every button's enabled state and the total.
     void ShowCount();

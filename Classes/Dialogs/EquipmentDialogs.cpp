@@ -7,6 +7,7 @@
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/EquipmentManager.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Upgrade/PieceTableRow.h"
 #include "Server/CommonData/EquipmentTables.h"
 
@@ -24,20 +25,14 @@ std::string aliasText(const std::string& alias) {
 }
 
 const Equipment* playerPiece(int64_t instanceId) {
-    const User* user = World::CurrentUser();
-    const EquipmentManager* pieces = user ? user->GetEquipmentManager() : nullptr;
+    const EquipmentManager* pieces = PlayerEquipment();
     return pieces ? pieces->GetEquipment(uint64_t(instanceId)) : nullptr;
 }
 
-constexpr float kInfoWindowW = 529, kInfoWindowH = 586;
-constexpr float kInfoInnerOfWindow = 0.95f;
-constexpr float kInfoHeaderH = 60;
-
 const EquipmentActionRow kDecomposeRow{"POPUP_TITLE_DECOMPOSE_EQUIP", "COMMON_DECOMPOSE_BUTTON",
-                                       "EQUIP_DECOMPOSE_RESULT",      false,
-                                       &SendDisassembleEquipmentListReq, true};
+                                       "EQUIP_DECOMPOSE_RESULT", false, &SendDisassembleEquipmentListReq};
 const EquipmentActionRow kSellRow{"POPUP_TITLE_SELL_EQUIP", "COMMON_SELL_BUTTON", "EQUIP_SELL_POPUP", true,
-                                  &SendSellEquipmentListReq, false};
+                                  &SendSellEquipmentListReq};
 
 }  // namespace equipment_dialogs
 
@@ -53,71 +48,49 @@ void ShowEquipmentPanel::SetData(const EquipmentProperty& prop) {
 }
 
 DialogRow ShowEquipmentPanel::Frame() {
-    return DialogRow()
-        .Window(kInfoWindowW, kInfoWindowH)
-        .InnerPicture("public_window01sub.png")
-        .InnerOf(kInfoInnerOfWindow, kInfoInnerOfWindow, 0.5f, 0.5f)
-        .ConfirmAt(0.5f, 0.08f)
-        .Rows({
-            LabelRow("", 27, {0.5f, 0.927f}, 100).Color(248, 232, 189).Outline(eng::Color4B(73, 29, 17, 255))
-                .Align(eng::TextHAlignment::CENTER).Name("name").Keep(name_),
-            // The header hangs from the inner window's top edge.
-            NineSliceRow("public_window03sub.png", Points(kInfoWindowW * kInfoInnerOfWindow, kInfoHeaderH),
-                         {0.5f, 1.0f}, 0).Under(DialogRow::kInner).Anchor(0.5f, 1.0f).Name("header"),
+    constexpr float kWindowW = 529, kInnerOfWindow = 0.95f;
+    return DialogRow().Window(kWindowW, 586).InnerPicture("public_window01sub.png")
+        .InnerOf(kInnerOfWindow, kInnerOfWindow, 0.5f, 0.5f).ConfirmAt(0.5f, 0.08f).Rows({
+            LabelRow("", 27, {0.5f, 0.927f}, 100).Looks(WindowHeading()).Align(eng::TextHAlignment::CENTER)
+                .Name("name").Keep(name_),
+            // The header hangs from the inner window's top edge, as wide as it.
+            NineSliceRow("public_window03sub.png", Points(kWindowW * kInnerOfWindow, 60), {0.5f, 1.0f}, 0)
+                .Under(DialogRow::kInner).Anchor(0.5f, 1.0f).Name("header"),
         });
 }
 
 void ShowEquipmentPanel::initSubUi() {
     if (eng::Node* edge = Named("edge")) edge->setVisible(false);
-    eng::Node* window = Named("window");
-    icon_.Init(window, "public_equipbox1.png", FractionOf(window, 0.5f, 0.764f), 1.0f);
-    ability_.Init(EquipmentAbility::COMPARE_EQUIPPED, window, FractionOf(window, 0.5f, 0.515f));
-    option_.Init(window, FractionOf(window, 0.5f, 0.253f));
+    sheet_.Init(Named("window"), EquipmentAbility::COMPARE_EQUIPPED);
     OnTapped(confirm_, [this] { CloseSlot(); });
 }
 
 void ShowEquipmentPanel::UpdateUi(float) {
-    icon_.UpdateProp(prop_);
-    ability_.UpdateProp(prop_);
-    option_.UpdateProp(prop_);
+    sheet_.UpdateProp(prop_);
     const PieceTableRow row = FindPieceTableRow(prop_.equipmentType(), prop_.dataId());
     if (row.state == PieceTableRow::Missing || !name_) return;
     name_->setText("+" + std::to_string(int(prop_.enhancement())) + " " + aliasText(row.nameAlias));
 }
 
-DecomposeEquipmentPanel::DecomposeEquipmentPanel() : EquipmentActionPanel(kDecomposeRow) {}
-SellEquipmentPanel::SellEquipmentPanel() : EquipmentActionPanel(kSellRow) {}
-
 DialogRow EquipmentActionPanel::Frame() {
-    DialogRow f = DialogRow()
-                      .Window(494, 454)
-                      .Edge(510, 470)
-                      .Inner(478, 368, 0.5f, 0.58f)
-                      .Title(row_.title)
-                      .TitleAt(0.5f, 0.875f)
-                      .MessageAt(0.5f, 0.32f)
-                      .ConfirmText(row_.confirm)
-                      .ConfirmAt(0.65f, 0.103f)
-                      .CloseAt(0.35f, 0.103f)
-                      .Rows({
-                          SpriteRow("public_equipbox1.png", {0.5f, 0.695f}, 100).Cascade().Name("itemBox"),
-                          SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 100).Under(0).Name("icon").Keep(icon_),
-                          NineSliceRow("popup_subbox.png", Points(322, 60), {0.5f, 0.5f}, 100)
-                              .Cascade()
-                              .Lang(LongTextLanguages(), Look().Size(Points(440, 60)))
-                              .Name("nameBox"),
-                          LabelRow("", 26, {0.5f, 0.5f}, 100).Under(2).Color(233, 193, 148)
-                              .Align(eng::TextHAlignment::CENTER).Name("name").Keep(name_),
-                      });
-    if (row_.wideButtonsForLongTexts) {
-        f.Lang(LongTextLanguages(), [](DialogRow& d) { d.ConfirmAt(0.68f, 0.09f).CloseAt(0.32f, 0.09f); })
-            .Lang(DisplayedAs({TEXT_LANGUAGE_ENGLISH}), [](DialogRow& d) { d.Buttons(145, 56); });
-    }
-    return f;
+    return DialogRow().Window(494, 454).Edge(510, 470).Inner(478, 368, 0.5f, 0.58f).Title(row_.title)
+        .TitleAt(0.5f, 0.875f).MessageAt(0.5f, 0.32f).MessageText([this] { return message_; })
+        .ConfirmText(row_.confirm).ConfirmAt(0.65f, 0.103f).CloseAt(0.35f, 0.103f).Rows({
+            SpriteRow("public_equipbox1.png", {0.5f, 0.695f}, 100).Cascade().Name("itemBox"),
+            SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 100).Under(0).Name("icon").Image([this] { return icon_; }),
+            NineSliceRow("popup_subbox.png", Points(322, 60), {0.5f, 0.5f}, 100).Cascade()
+                .Lang(LongTextLanguages(), Look().Size(Points(440, 60))).Name("nameBox"),
+            LabelRow("", 26, {0.5f, 0.5f}, 100).Under(2).Color(233, 193, 148).Align(eng::TextHAlignment::CENTER)
+                .Name("name").Text([this] { return name_; }),
+        });
 }
 
 void EquipmentActionPanel::initSubUi() {
-    OnTapped(confirm_, [this] { confirm(); });
+    // A list of this one piece; the dialog stays open until the answer closes it.
+    OnTapped(confirm_, [this] {
+        int64_t ids[kDisassembleListSize] = {instanceId_};
+        if (GameChannel* channel = CurrentGameChannel()) row_.send(*channel, ids);
+    });
     OnTapped(close_, [this] { HidePanel(); });
 }
 
@@ -125,23 +98,21 @@ void EquipmentActionPanel::UpdateUi(float) {
     const Equipment* piece = playerPiece(instanceId_);
     if (!piece) return;
     const PieceTableRow row = FindPieceTableRow(piece->GetEquipmentType(), piece->GetDataId());
-    if (!row.found()) {
-        if (!row.knownType())
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type:%d", LOG_SRC, int(piece->GetEquipmentType()));
-        return;
-    }
-    if (name_) name_->setText(aliasText(row.nameAlias));
-    if (icon_) icon_->setFrame(row.icon);
-    if (auto* label = Named<eng::Label>("message")) {
-        const std::string message = aliasText(row_.message);
-        label->setText(row_.sells ? TextFormat::Format(message, Util::numberToCurrency(salePrice(row))) : message);
-    }
+    if (!row.knownType())
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type:%d", LOG_SRC, int(piece->GetEquipmentType()));
+    if (!row.found()) return;
+    name_ = aliasText(row.nameAlias);
+    icon_ = row.icon;
+    message_ = aliasText(row_.message);
+    if (row_.sells) message_ = TextFormat::Format(message_, Util::numberToCurrency(salePrice(row)));
 }
 
-// The list holds this one piece; the answer closes the dialog, so it
-// stays open until then.
-void EquipmentActionPanel::confirm() {
-    int64_t ids[kDisassembleListSize] = {};
-    ids[0] = instanceId_;
-    if (GameChannel* channel = CurrentGameChannel()) row_.send(*channel, ids);
+DecomposeEquipmentPanel::DecomposeEquipmentPanel() : EquipmentActionPanel(kDecomposeRow) {}
+
+DialogRow DecomposeEquipmentPanel::Frame() {
+    return EquipmentActionPanel::Frame()
+        .Lang(LongTextLanguages(), [](DialogRow& d) { d.ConfirmAt(0.68f, 0.09f).CloseAt(0.32f, 0.09f); })
+        .Lang(DisplayedAs({TEXT_LANGUAGE_ENGLISH}), [](DialogRow& d) { d.Buttons(145, 56); });
 }
+
+SellEquipmentPanel::SellEquipmentPanel() : EquipmentActionPanel(kSellRow) {}

@@ -1,37 +1,29 @@
-// The dialogs about one equipment piece: the piece shown in full (its name
-// with the step, its icon, its abilities against the worn piece and its
-// options), and the twins that confirm disassembling or selling one of the
-// player's pieces (its icon and name, the list request holding only it).
-//
-// The twins have no slot: the panel that asks holds an OwnedDialog
-// (OwnedDialog.h).
+// The dialogs about one equipment piece: the piece shown in full, and the
+// twins that confirm disassembling or selling one of the player's pieces,
+// sending the list request that holds only it. The twins have no slot: the
+// panel that asks holds an OwnedDialog (OwnedDialog.h).
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Net/Messages/SharedRecords.h"
-#include "Classes/Panels/EquipmentAbility.h"
-#include "Classes/Panels/EquipmentIcon.h"
-#include "Classes/Panels/EquipmentOption.h"
+#include "Classes/Panels/EquipmentSheet.h"
 #include "platform/engine/Fwd.h"
 
 class GameChannel;
 
 class ShowEquipmentPanel : public ConfirmPanel {
 public:
-    // The player's piece; an id the player does not hold keeps the record
-    // shown before (all zero on a new dialog).
+    // The player's piece; an id not held keeps the record shown before (all zero on a new dialog).
     void SetData(long long instanceId);
-    // Another record, such as another player's piece: shown as none of the
-    // player's (instance id -1).
+    // Another record, such as another player's piece: shown as none of the player's (id -1).
     void SetData(const EquipmentProperty& prop);
     void UpdateUi(float) override;
 
     const EquipmentProperty& Shown() const { return prop_; }
-    const EquipmentIcon& Icon() const { return icon_; }
-    const EquipmentAbility& Ability() const { return ability_; }
-    const EquipmentOption& Option() const { return option_; }
+    const EquipmentSheet& Sheet() const { return sheet_; }
 
 protected:
     DialogRow Frame() override;
@@ -40,9 +32,7 @@ protected:
 private:
     EquipmentProperty prop_;
     eng::Label* name_ = nullptr;
-    EquipmentIcon icon_;
-    EquipmentAbility ability_;
-    EquipmentOption option_;
+    EquipmentSheet sheet_;
 };
 
 // What the disassembly and sale dialogs differ in.
@@ -52,16 +42,13 @@ struct EquipmentActionRow {
     const char* message;  // alias; with the price as its one text argument when sells
     bool sells;
     bool (*send)(GameChannel& channel, const int64_t* ids);
-    // The long texts' languages get wider buttons, lower.
-    bool wideButtonsForLongTexts;
 };
 
 class EquipmentActionPanel : public ConfirmPanel {
 public:
     void SetData(int64_t instanceId) { instanceId_ = instanceId; }
     int64_t InstanceId() const { return instanceId_; }
-    // The name, icon and message from the piece; a piece no longer held or
-    // without its table row changes nothing.
+    // From the piece; a piece no longer held or without its table row changes nothing.
     void UpdateUi(float) override;
 
 protected:
@@ -70,17 +57,19 @@ protected:
     void initSubUi() override;
 
 private:
-    void confirm();
-
     const EquipmentActionRow& row_;
     int64_t instanceId_ = 0;
-    eng::Label* name_ = nullptr;
-    eng::Sprite* icon_ = nullptr;
+    std::string name_, message_;
+    std::string icon_ = "public_equipbox1.png";
 };
 
 class DecomposeEquipmentPanel : public EquipmentActionPanel {
 public:
     DecomposeEquipmentPanel();
+
+protected:
+    // The long texts' languages get wider buttons, lower.
+    DialogRow Frame() override;
 };
 
 class SellEquipmentPanel : public EquipmentActionPanel {

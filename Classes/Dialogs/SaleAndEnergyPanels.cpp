@@ -7,7 +7,6 @@
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/ShopCouponMessages.h"
 #include "Classes/Panels/PanelKit.h"
-#include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
 #include "Classes/Player/PlayerReads.h"
@@ -18,49 +17,38 @@
 namespace {
 // ItemType of the consumables.
 constexpr int8_t kGroceryItemType = 3;
-// The energy good: shop type 2, data id 2.
+// The energy good: shop type 2, data id 2; its price buys 100.
 constexpr int16_t kEnergyShopDataId = 2;
+constexpr int32_t kPricedAmount = 100;
 
 std::string counterText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 }  // namespace
 
-// --- the consumable sale ---
-
 CounterRow SellGroceryPanel::Counter() const {
-    // window, edge, inner window and its place; title and confirm texts, confirm and
-    // close places; icon (the row's, set later) and its scale; name boxes, name (set
-    // later); count box; steps.
+    // The icon and the name are the consumable's, set when shown.
     return CounterRow{Points(494, 454), Points(510, 470), Points(478, 368), {0.5f, 0.58f},
                       "POPUP_TITLE_SELL_GROCERY", "COMMON_SELL_BUTTON", {0.35f, 0.095f}, {0.65f, 0.095f},
                       "", 1, Points(322, 60), Points(440, 60), "", Points(173, 51), 1000, 50000};
 }
 
 void SellGroceryPanel::SetData(int16_t dataId) {
-    dataId_ = dataId;
     grocery_ = GameData::GetInstance()->GetGroceryData(dataId);
     if (!grocery_) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid grocery data, dataId:%d", LOG_SRC, int(dataId));
 }
 
 void SellGroceryPanel::UpdateUi(float) {
-    // Without its row there is nothing to sell or price: every button stays off.
-    if (!grocery_) {
-        if (name_) name_->setText("");
-        ShowCount();
-        return;
-    }
     const Inventory* inventory = PlayerInventory();
-    const Item* item = inventory ? inventory->GetItemByDataId(kGroceryItemType, dataId_) : nullptr;
-    if (!item) return;
-    maxCount_ = item->GetCount();
-    instanceId_ = item->GetInstanceNo();
-    count_ = std::min(maxCount_, kStartCount);
+    const Item* item = grocery_ && inventory ? inventory->GetItemByDataId(kGroceryItemType, grocery_->dataId) : nullptr;
+    // No longer held: nothing changes. Without its row nothing is sold or priced: no name, every button off.
+    if (grocery_ && !item) return;
+    if (item) {
+        maxCount_ = item->GetCount();
+        instanceId_ = item->GetInstanceNo();
+        count_ = std::min(maxCount_, 1000);
+        if (icon_) icon_->setFrame(grocery_->iconImg);
+    }
     ShowCount();
-    if (name_) name_->setText(counterText(grocery_->titleAlias));
-    if (icon_) icon_->setFrame(grocery_->iconImg);
-}
-
-int32_t SellGroceryPanel::Added(int32_t step) const {
-    return int32_t(std::min<int64_t>(int64_t(count_) + step, maxCount_));
+    if (name_) name_->setText(grocery_ ? counterText(grocery_->titleAlias) : "");
 }
 
 std::string SellGroceryPanel::Total() const {
@@ -69,8 +57,6 @@ std::string SellGroceryPanel::Total() const {
 }
 
 void SellGroceryPanel::OnConfirm() { ShowSellGroceryCheck(instanceId_, count_); }
-
-// --- the sale's check ---
 
 DialogRow SellGroceryCheckPanel::Frame() {
     return DialogRow().Title("SHOP_SELL").TitleAt(0.5f, 0.83f).Message("SELL_GROCERY_CHECK_POPUP").MessageAt(0.5f, 0.458f)
@@ -81,7 +67,7 @@ DialogRow SellGroceryCheckPanel::Frame() {
 void SellGroceryCheckPanel::initSubUi() {
     // The sale's answer closes the check.
     OnTapped(confirm_, [this] { SendGameRequest(kSellGroceryReq, instanceId_, count_); });
-    OnTapped(close_, [] { PanelManager::GetInstance()->HidePanel(PanelType::SellGroceryCheckPanel); });
+    OnTapped(close_, [this] { CloseSlot(); });
 }
 
 void SellGroceryCheckPanel::SetData(int64_t instanceId, int32_t count) {
@@ -89,14 +75,11 @@ void SellGroceryCheckPanel::SetData(int64_t instanceId, int32_t count) {
     count_ = count;
 }
 
-// --- the energy purchase ---
-
 CounterRow BuyEnergyPanel::Counter() const {
     // As the sale's: the stone's icon and name, one name box in every language.
-    return CounterRow{Points(498, 460), Points(508, 470), Points(478, 371), {0.5f, 0.57f},
-                      "COMMON_BUY_BUTTON", "COMMON_BUY_BUTTON", {0.65f, 0.104f}, {0.35f, 0.104f},
-                      "dimension_stone.png", 0.92f, Points(322, 60), Extent(), "MAILBOX_DIMENSION_STONE",
-                      Points(165, 44), 100, 1000};
+    return CounterRow{Points(498, 460), Points(508, 470), Points(478, 371), {0.5f, 0.57f}, "COMMON_BUY_BUTTON",
+                      "COMMON_BUY_BUTTON", {0.65f, 0.104f}, {0.35f, 0.104f}, "dimension_stone.png", 0.92f,
+                      Points(322, 60), Extent(), "MAILBOX_DIMENSION_STONE", Points(165, 44), 100, 1000};
 }
 
 void BuyEnergyPanel::SetData() {
@@ -107,7 +90,7 @@ void BuyEnergyPanel::SetData() {
                    int(kEnergyShopDataId));
 }
 
-int64_t BuyEnergyPanel::PriceOf(int32_t amount) const {
+int64_t BuyEnergyPanel::priceOf(int32_t amount) const {
     if (amount < 1 || !shop_) return 0;
     return int64_t(amount / kPricedAmount) * shop_->price;
 }
@@ -116,20 +99,15 @@ int64_t BuyEnergyPanel::PriceOf(int32_t amount) const {
 // next steps.
 bool BuyEnergyPanel::CanAdd(int32_t step) const {
     const PlayerBaseRecord* record = PlayerRecord();
-    const CommonData* data = GameData::GetInstance()->GetCommonData();
-    const CommonRuleData* rule = data ? data->GetCommonRuleData() : nullptr;
+    const CommonRuleData* rule = CurrentCommonRules();
     if (!record || !rule || !shop_) return false;
-    const int64_t energy = record->energy();
-    const int64_t steps = step / kPricedAmount;
-    return int64_t(rule->max_energy) > energy + count_ + step - 1 &&
-           record->diamonds() >= PriceOf(count_) + steps * shop_->price;
+    return int64_t(rule->max_energy) > int64_t(record->energy()) + count_ + step - 1 &&
+           record->diamonds() >= priceOf(count_) + step / kPricedAmount * shop_->price;
 }
 
-std::string BuyEnergyPanel::Total() const { return TextFormat::Format(counterText("ACTION_BUY_SHOP_ITEM"), PriceOf(count_)); }
+std::string BuyEnergyPanel::Total() const { return TextFormat::Format(counterText("ACTION_BUY_SHOP_ITEM"), priceOf(count_)); }
 
 void BuyEnergyPanel::OnConfirm() {
     SendGameRequest(kBuyShopItemReq, int8_t(SHOP_ENERGY), kEnergyShopDataId, count_);
-    PanelManager::GetInstance()->HidePanel(PanelType::BuyEnergyPanel);
+    CloseSlot();
 }
-
-void BuyEnergyPanel::OnClose() { PanelManager::GetInstance()->HidePanel(PanelType::BuyEnergyPanel); }

@@ -48,3 +48,5 @@ inline TextLook BarTitle() { return TextLook().Color(243, 228, 216).Outline(eng:
 inline TextLook Price() { return Plain().Anchor(0, 0.5f); }
 // A count at an icon's corner: Plain, ending at its place.
 inline TextLook Count() { return Plain().Anchor(1, 0.5f); }
+// A heading on the brown equipment windows: pale gold in a brown outline.
+inline TextLook WindowHeading() { return TextLook().Color(248, 232, 189).Outline(eng::Color4B(73, 29, 17, 255)); }

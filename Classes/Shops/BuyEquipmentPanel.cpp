@@ -46,8 +46,7 @@ void BuyEquipmentPanel::Init(eng::Node* parent) {
                      .Name("header"));
     AddRow(rows, ButtonRow("button_exit.png", {0.975f, 0.985f}, 120, [this](eng::ui::Button*) { HidePanel(false); })
                      .Under(window).Sound(Click::Popup).Name("close"));
-    AddRow(rows, LabelRow("", 27, {0.5f, 0.927f}, 100).Under(window).Color(248, 232, 189)
-                     .Outline(be::kBrownOutline, 1).Keep(title_).Name("title"));
+    AddRow(rows, LabelRow("", 27, {0.5f, 0.927f}, 100).Under(window).Looks(WindowHeading()).Keep(title_).Name("title"));
     const int coin = AddRow(rows, ButtonRow("public_button8.png", {0.7f, 0.08f}, 100,
                                             [this](eng::ui::Button*) { TouchCoinBuy(); })
                                       .Under(window).Size(Points(170, 50)).Sound(Click::None).Name("coinBuy"));
@@ -64,11 +63,7 @@ void BuyEquipmentPanel::Init(eng::Node* parent) {
     eng::Node* w = n[size_t(window)];
     if (eng::Node* header = n.Get("header"); header && n[size_t(inner)])
         header->setContentSize(eng::Size(n[size_t(inner)]->contentSize().width, 60));
-    if (w) {
-        icon_.Init(w, "public_equipbox1.png", FractionOf(w, 0.5f, 0.764f), 1.0f);
-        ability_.Init(EquipmentAbility::COMPARE_EQUIPPED, w, FractionOf(w, 0.5f, 0.515f));
-        option_.Init(w, FractionOf(w, 0.5f, 0.253f));
-    }
+    sheet_.Init(w, EquipmentAbility::COMPARE_EQUIPPED);
     rootNode = w;
     HidePanel(false);
 }
@@ -84,9 +79,7 @@ void BuyEquipmentPanel::Show(const PrivateStoreProperty& record, int index) {
 }
 
 void BuyEquipmentPanel::UpdateUi(float) {
-    icon_.UpdateProp(piece_);
-    ability_.UpdateProp(piece_);
-    option_.UpdateProp(piece_);
+    sheet_.UpdateProp(piece_);
     // Only weapons and armor are sold here; a missing row is logged.
     const PieceTableRow row = FindPieceTableRow(piece_.equipmentType(), piece_.dataId(), false);
     if (!row.knownType())

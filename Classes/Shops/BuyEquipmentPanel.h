@@ -8,9 +8,7 @@
 #include <cstdint>
 
 #include "Classes/Net/Messages/SharedRecords.h"
-#include "Classes/Panels/EquipmentAbility.h"
-#include "Classes/Panels/EquipmentIcon.h"
-#include "Classes/Panels/EquipmentOption.h"
+#include "Classes/Panels/EquipmentSheet.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
 #include "platform/engine/Fwd.h"
@@ -46,9 +44,7 @@ private:
     // Each message's handler.
     void onBought(const PacketBase& packet);
     EquipmentProperty piece_;
-    EquipmentIcon icon_;
-    EquipmentAbility ability_;
-    EquipmentOption option_;
+    EquipmentSheet sheet_;
     eng::Label* title_ = nullptr;
     eng::Label* coinLabel_ = nullptr;
     eng::Label* rubyLabel_ = nullptr;

@@ -263,6 +263,24 @@ TEST_F(GrocerySale, TheCheckSendsTheSaleAndTheAnswerClosesIt) {
         << "the sale's answer closes the check";
 }
 
+TEST_F(GrocerySale, CloseOnlyHidesTheSaleAndItsNextShowStartsAgainFromTheHeldCount) {
+    SellGroceryPanel* d = open(kSome);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(t.h().tap(eng::test::FindNode(d, "plusSmall")));
+    const int32_t z = PanelManager::GetInstance()->GetZOrder();
+    t.mark();
+    ASSERT_TRUE(t.h().tap(frameButton(d, "close")));
+    t.frame();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(t.panel()->sale.Peek(), d) << "kept by its owner, not freed";
+    EXPECT_EQ(PanelManager::GetInstance()->GetZOrder(), z - 1);
+    EXPECT_EQ(t.sounds(), std::vector<std::string>{t.sound("SOUND_EFFECT_BUTTON")});
+    EXPECT_TRUE(t.requests().empty());
+    d->ShowPanel();
+    EXPECT_EQ(d->Count(), 1000);
+    EXPECT_EQ(labelOf(d, "name"), "Soul stone");
+}
+
 TEST_F(GrocerySale, WithoutItsRowTheSaleOffersNothingAndSendsNothing) {
     const size_t errors = eng::test::logCount("ERROR,invalid grocery data, dataId:9999");
     SellGroceryPanel* d = open(9999);

@@ -71,9 +71,9 @@ TEST(EquipmentInfo, ThePlayersPieceShowsItsStepAndItsOwnTablesName) {
         EXPECT_EQ(nameOf(t), c.name);
         const ShowEquipmentPanel* p = t.panel();
         EXPECT_EQ(p->Shown().instanceId(), c.id);
-        EXPECT_EQ(p->Icon().Shown().dataId(), c.dataId) << "the icon, abilities and options draw the same piece";
-        EXPECT_EQ(p->Ability().Shown().dataId(), c.dataId);
-        EXPECT_EQ(p->Option().Shown().dataId(), c.dataId);
+        EXPECT_EQ(p->Sheet().icon.Shown().dataId(), c.dataId) << "the icon, abilities and options draw the same piece";
+        EXPECT_EQ(p->Sheet().ability.Shown().dataId(), c.dataId);
+        EXPECT_EQ(p->Sheet().option.Shown().dataId(), c.dataId);
         EXPECT_TRUE(p->IsOneButton());
         EXPECT_FALSE(eng::test::FindNode(p, "edge")->isVisible());
         EXPECT_EQ(eng::test::FindNode(p, "window")->contentSize(), eng::Size(529, 586));
@@ -144,8 +144,8 @@ TEST(EquipmentInfo, AMissingRowIsLoggedAndLeavesTheNameWhileTheWidgetsRedraw) {
         EXPECT_EQ(lines[before], c.line);
         EXPECT_EQ(lines.back(), c.line);
         EXPECT_EQ(nameOf(t), "+3 Sword");
-        EXPECT_EQ(t.panel()->Icon().Shown().dataId(), 9999);
-        EXPECT_EQ(t.panel()->Option().Shown().equipmentType(), c.type);
+        EXPECT_EQ(t.panel()->Sheet().icon.Shown().dataId(), 9999);
+        EXPECT_EQ(t.panel()->Sheet().option.Shown().equipmentType(), c.type);
     }
 }
 

@@ -435,6 +435,18 @@ TEST_F(Vocabulary, ANamedLookSetsWhatItSaysAndTheRowMaySayMoreAfterIt) {
     EXPECT_EQ(TextEntry::Spec("HINT", "font.ttf", 20).Looks(Caption()).fontSize, 20) << "a look without a size keeps it";
 }
 
+TEST_F(Vocabulary, AWindowHeadingIsPaleGoldInABrownOutlineWhereTheRowPlacesIt) {
+    BuiltNodes n = BuildNodes(game.scene(), {
+        LabelRow("heading", 20, {0.5f, 0.5f}, 1).Name("heading").Anchor(0, 0.5f).Looks(WindowHeading()),
+    });
+    auto* heading = n.Get<eng::Label>("heading");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->textColor(), eng::Color4B(248, 232, 189, 255));
+    EXPECT_EQ(heading->outlineColor(), eng::Color4B(73, 29, 17, 255));
+    EXPECT_EQ(heading->outlineWidth(), 1);
+    EXPECT_EQ(heading->anchorPoint(), eng::Vec2(0, 0.5f));
+}
+
 TEST_F(Vocabulary, ATimelineSetsItsStartBeforeItsMovesAndFades) {
     PanelBase* panel = showCoupon();
     ASSERT_NE(panel, nullptr);
