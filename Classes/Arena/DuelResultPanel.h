@@ -6,11 +6,7 @@
 // duel start (StartDuelFail) repeats without showing anything.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Types.h"
 
 class DuelResultPanel : public PanelBase {
 public:

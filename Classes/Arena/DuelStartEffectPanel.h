@@ -6,9 +6,6 @@
 // drop and the ready signal always leaves.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 
 class DuelStartEffectPanel : public PanelBase {

@@ -4,8 +4,6 @@
 // row closes it at once.
 #pragma once
 
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 
 class LeagueUpgradeAnimPanel : public PanelBase {

@@ -9,14 +9,10 @@
 // "filled", "empty", "icon" and "count".
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Arena/UiFighterBox.h"
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/CommonDataEnums.h"
-#include "platform/engine/Fwd.h"
 
 using RankerCutSlotView = PotionSlotView;
 // The player window holds a name and a figure; the rankers' neither.

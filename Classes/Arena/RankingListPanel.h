@@ -13,9 +13,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <functional>
-#include <string>
 
 #include "Classes/Arena/RankingRecords.h"
 #include "Classes/Panels/PanelBase.h"

@@ -10,14 +10,10 @@
 // "entranceCost", "help", "fatigueBox", "fatigueDesc", "fatigueGauge".
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
 
 #include "Classes/Arena/UiFighterBox.h"
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
-#include "platform/engine/Types.h"
 
 class ProgressBarWidget;
 struct AppearanceProperty;

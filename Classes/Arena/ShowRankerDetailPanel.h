@@ -9,9 +9,7 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
-#include <string>
 
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/EquipmentIcon.h"

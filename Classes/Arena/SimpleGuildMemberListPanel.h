@@ -4,10 +4,7 @@
 // with "grade", "name", "level"; "close".
 #pragma once
 
-#include <cstdint>
 #include <list>
-#include <string>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"

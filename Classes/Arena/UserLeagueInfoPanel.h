@@ -10,10 +10,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
 class UserLeagueInfoPanel : public PanelBase {

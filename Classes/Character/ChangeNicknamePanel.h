@@ -3,8 +3,6 @@
 // account once the server has made it. The character-making scene owns it.
 #pragma once
 
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/TextEntry.h"
 

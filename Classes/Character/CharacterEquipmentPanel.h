@@ -5,12 +5,9 @@
 // deck wears that deck.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class UiCreature;
 

@@ -9,10 +9,7 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "Classes/Dialogs/OwnedDialog.h"
 #include "Classes/Dialogs/SaleAndEnergyPanels.h"
@@ -20,7 +17,6 @@
 #include "Classes/Panels/RowBindings.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/Inventory.h"
-#include "platform/engine/Fwd.h"
 
 class CharacterTabMenuPanel;
 class Equipment;

@@ -5,12 +5,9 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 struct BattleParameter;
 class CharacterStatusUpgradePanel;

@@ -6,15 +6,12 @@
 // use; the server's answers close them.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Panels/PanelBase.h"
 #include "framework/Base/Countdown.h"
-#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 class UiCreature;
 class ReincarnationPanel;

@@ -7,12 +7,9 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/StampPetGuildTables.h"
-#include "platform/engine/Fwd.h"
 
 namespace skel {
 class SkeletonNode;

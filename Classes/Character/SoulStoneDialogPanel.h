@@ -6,12 +6,7 @@
 // Nodes: "mask", "stoneWindow" (with "stones", the stones needed), "yes", "no".
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
-#include "platform/engine/Types.h"
 
 class NpcDialoguePanel;
 

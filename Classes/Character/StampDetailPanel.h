@@ -5,11 +5,7 @@
 // of the panel manager.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class StampDetailPanel : public PanelBase {
 public:

@@ -4,11 +4,7 @@
 // won stamp (and its detail). Slot 6 of the panel manager.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class CommonData;
 struct ShopData;

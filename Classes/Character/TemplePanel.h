@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class NpcDialoguePanel;
 class PaladinPanel;

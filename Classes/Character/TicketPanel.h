@@ -7,13 +7,8 @@
 // opens live on the UI root and go when the page goes.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 
 class ConfirmChangeNickNamePanel;

@@ -12,15 +12,11 @@
 // "nickname".
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/RowBindings.h"
-#include "platform/engine/Fwd.h"
 
 class CharacterTabMenuPanel;
 class UiCreature;

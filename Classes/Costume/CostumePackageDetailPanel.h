@@ -8,13 +8,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 struct IAPData;
 struct PackageData;

@@ -7,13 +7,9 @@
 // keeps the counters current on every goods message.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelShapes.h"
-#include "platform/engine/Fwd.h"
 
 class CostumeShopPanel : public PanelBase {
 public:

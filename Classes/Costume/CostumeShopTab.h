@@ -7,9 +7,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <string>
-#include <vector>
 
 #include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelBase.h"

@@ -6,12 +6,8 @@
 // "confirm".
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
-#include "platform/engine/Fwd.h"
 
 class ReceiveCostumeInfoPanel : public PanelBase {
 public:

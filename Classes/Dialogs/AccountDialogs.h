@@ -4,9 +4,6 @@
 // the account's deletion.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Dialogs/SmallDialogs.h"
 

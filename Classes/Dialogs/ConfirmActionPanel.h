@@ -8,9 +8,6 @@
 // nothing.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
 
 class ConfirmActionPanel : public ConfirmPanel {

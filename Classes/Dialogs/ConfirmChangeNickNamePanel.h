@@ -7,10 +7,6 @@
 // "currentName", the field "name".
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Panels/TextEntry.h"
 

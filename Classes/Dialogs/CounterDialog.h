@@ -9,11 +9,7 @@
 // "minusLarge", "minusSmall", "plusSmall", "plusLarge", "total".
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
-#include "platform/engine/Fwd.h"
 
 struct CounterRow {
     Extent window, edge, inner;

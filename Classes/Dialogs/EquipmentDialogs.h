@@ -4,13 +4,9 @@
 // panel that asks holds an OwnedDialog (OwnedDialog.h).
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/EquipmentSheet.h"
-#include "platform/engine/Fwd.h"
 
 class GameChannel;
 

@@ -6,10 +6,6 @@
 // texts are written once.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
 
 class GameChannel;

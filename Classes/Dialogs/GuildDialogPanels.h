@@ -6,8 +6,6 @@
 // "member", and "banish"; the notice label "notice".
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
 
 class ChangeGuildMemberGradePanel : public ConfirmPanel {

@@ -7,8 +7,6 @@
 // ranked result's "rewardInfo".
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
 
 class RankMiniGameOverPanel : public ConfirmPanel {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "Classes/Dialogs/ConfirmPanel.h"
 

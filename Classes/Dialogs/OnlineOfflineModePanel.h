@@ -3,12 +3,8 @@
 // setting 2, the check mark standing on the option the server holds.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 
 class OnlineOfflineModePanel : public ConfirmPanel {
 public:

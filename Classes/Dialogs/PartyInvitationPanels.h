@@ -7,9 +7,6 @@
 // receive dialog's "inviter" and "autoRefuse" labels.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Panels/TextEntry.h"
 #include "framework/Base/Countdown.h"

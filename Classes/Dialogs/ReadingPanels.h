@@ -5,9 +5,6 @@
 // dialog's "exit".
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
 
 class ShowDescriptionPanel : public ConfirmPanel {

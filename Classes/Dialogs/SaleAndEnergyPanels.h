@@ -5,8 +5,6 @@
 // it stays below the energy limit and the rubies pay for it.
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Dialogs/CounterDialog.h"
 

@@ -5,8 +5,6 @@
 // choice's "mark", on the chosen language's box.
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
 
 class SelectLanguagePanel : public ConfirmPanel {

@@ -13,8 +13,6 @@
 //   applied (closes).
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
 
 class SmallDialog;

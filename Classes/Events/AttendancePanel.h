@@ -4,12 +4,7 @@
 // or from the option panel (every day up to today at once). Sends nothing.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 struct AttendanceData;
 

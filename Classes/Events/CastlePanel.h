@@ -10,10 +10,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class KingdomIncomeInfoPanel;
 class KingdomQuestPanel;

@@ -5,13 +5,10 @@
 // (552) turns the drawn cell over and, 0.2 s later, redraws the board.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "framework/Base/Countdown.h"
-#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
 class EventBingoPanel : public PanelBase {

@@ -9,16 +9,10 @@
 // "weeklyCount0..2", "weeklyRanking".
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "Classes/Events/EventWeeklyPanel.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
-#include "platform/engine/Fwd.h"
 
 struct FeverData;
 

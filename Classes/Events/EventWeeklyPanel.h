@@ -3,11 +3,7 @@
 // the time left of the week and the button that opens the ranking window.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class EventWeeklyPanel : public PanelBase {
 public:

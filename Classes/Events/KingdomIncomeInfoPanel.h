@@ -6,11 +6,8 @@
 // Nodes: "frame", "help", "tax", "reset".
 #pragma once
 
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 #include "framework/Base/Countdown.h"
-#include "platform/engine/Fwd.h"
 
 class KingdomIncomeInfoPanel : public PanelBase {
 public:

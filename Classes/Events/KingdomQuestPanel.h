@@ -15,15 +15,12 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
-#include <string>
 
 #include "Classes/Events/KingdomQuestPanelItems.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/Countdown.h"
-#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
 class KingdomQuestPanel : public PanelBase {

@@ -6,11 +6,7 @@
 // first attended ones checked; nothing in the game opens it.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 struct MiniDayCell {
     eng::Node* frame = nullptr;

@@ -5,8 +5,6 @@
 // of 0 (outside the period) closes it instead of showing it.
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Panels/PanelBase.h"
 
 class NewbieAttendancePanel : public PanelBase {

@@ -4,11 +4,7 @@
 // display builds it hidden as its child panel; each show chooses again.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class QuestInProgressInfoPanel : public PanelBase {
 public:

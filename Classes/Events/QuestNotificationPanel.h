@@ -5,11 +5,8 @@
 // and hands it 544, 10052 and 10053; no slot of the panel manager holds it.
 #pragma once
 
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Player/Listeners.h"
-#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 class RandomQuestDialogPanel;
 

@@ -11,17 +11,12 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "framework/Base/Countdown.h"
-#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
 struct MissionData;

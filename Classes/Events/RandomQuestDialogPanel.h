@@ -5,11 +5,8 @@
 // it on first use on the current scene and keeps it as its child panel.
 #pragma once
 
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Server/CommonData/PackageRewardData.h"
-#include "platform/engine/Fwd.h"
 
 class NpcDialoguePanel;
 class RandomQuest;

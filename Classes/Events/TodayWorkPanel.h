@@ -5,11 +5,8 @@
 // sends the stored settings to the game server when they changed.
 #pragma once
 
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 
 class TodayWorkSettingPanel;
 

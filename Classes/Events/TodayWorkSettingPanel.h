@@ -4,8 +4,6 @@
 // it a pointer back; closing it brings the popup's content back.
 #pragma once
 
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 

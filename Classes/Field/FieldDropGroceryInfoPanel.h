@@ -7,10 +7,7 @@
 // and "close".
 #pragma once
 
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 struct DropGroceryRow {
     eng::ui::Widget* layout = nullptr;

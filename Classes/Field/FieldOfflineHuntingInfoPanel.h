@@ -4,8 +4,6 @@
 // and the world map. Either button closes it. Its own node: "description".
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Dialogs/ConfirmPanel.h"
 
 class FieldOfflineHuntingInfoPanel : public ConfirmPanel {

@@ -9,12 +9,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 struct OfflineResultMaterialRow {
     eng::ui::Widget* container = nullptr;

@@ -9,11 +9,7 @@
 // "goldCost", "rubyCost", "cost", "levelLimit", "upgrade", "close".
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class OfflineRewardPanel : public PanelBase {
 public:

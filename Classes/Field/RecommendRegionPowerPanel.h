@@ -6,10 +6,7 @@
 // "bonusDifference", "potion0" and "potion1" (the icons), "close".
 #pragma once
 
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 struct FieldData;
 struct WeaponData;

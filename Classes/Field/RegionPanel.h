@@ -8,12 +8,9 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 #include "Classes/Field/OfflineHuntingBoxPanel.h"
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 namespace skel {
 class SkeletonNode;

@@ -6,10 +6,8 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 namespace skel {
 class SkeletonNode;

@@ -9,15 +9,12 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/Countdown.h"
 #include "framework/Base/WireRecord.h"
-#include "platform/engine/Fwd.h"
 
 namespace ClientGamePacket {
 // One guild of the donation ranking (525 carries ten).

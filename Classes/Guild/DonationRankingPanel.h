@@ -3,11 +3,9 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 
 class DonationRankingPanel : public PanelBase {
 public:

@@ -3,7 +3,6 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 
 // The reward window of the donation ranking: a title and four framed rows.
 class DonationRankingRewardPanel : public PanelBase {

@@ -3,9 +3,6 @@
 // nothing. Refreshed when shown and by every ledger notice (471) while open.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 

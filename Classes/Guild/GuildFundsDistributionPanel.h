@@ -6,10 +6,7 @@
 // server decides).
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class GuildFundsDistributionPanel : public PanelBase {
 public:

@@ -5,15 +5,11 @@
 // follows 388, 390, 392 and 447.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Raid/RaidEntryPanelParts.h"
-#include "platform/engine/Fwd.h"
 
 class CommonData;
 // One territory region as the window lists it.

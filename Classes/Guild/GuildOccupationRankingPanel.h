@@ -4,12 +4,9 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 
 class GuildOccupationRankingPanel : public PanelBase {
 public:

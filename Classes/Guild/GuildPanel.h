@@ -11,10 +11,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class GuildAdmissionPanel;
 class GuildInfoPanel;

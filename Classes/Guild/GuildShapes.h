@@ -9,7 +9,6 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "Classes/Player/NotificationType.h"
-#include "platform/engine/Fwd.h"
 
 // A page of a guild window: back key blocked (the window takes it), on its
 // parent at z-order 120, its nodes in a content node the parent's size

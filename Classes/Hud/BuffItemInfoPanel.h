@@ -4,12 +4,8 @@
 // time runs out; a touch anywhere closes it. Closing frees it.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Hud/BuffItemNotificationWidget.h"
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class BuffItemInfoPanel : public PanelBase {
 public:

@@ -4,10 +4,7 @@
 // anywhere hides it and it stays in its slot.
 #pragma once
 
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 // The lines both party pop-ups show for n living members (capped at 5):
 // the member count, and the extra reward with its caption (the number

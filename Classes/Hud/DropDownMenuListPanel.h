@@ -7,11 +7,9 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
-#include "platform/engine/Fwd.h"
 
 struct DropDownMenuItem {
     eng::ui::Button* button = nullptr;

@@ -4,8 +4,6 @@
 // game panel, freed with it.
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Net/Messages/StampHuntingMessages.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"

@@ -7,8 +7,6 @@
 // "ranking".
 #pragma once
 
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 
 class MiniGameCardPanel : public PanelBase {

@@ -6,11 +6,7 @@
 // new panel.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class RankMiniGameOverPanel;
 namespace pondglass {

@@ -6,9 +6,6 @@
 // "featured1".."featured4", "countdown", "back"; the card is "card".
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 
 class MiniGameCardPanel;

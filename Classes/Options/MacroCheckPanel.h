@@ -8,7 +8,6 @@
 #include <array>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class MacroCheckPanel : public PanelBase {
 public:

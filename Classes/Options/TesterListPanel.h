@@ -5,9 +5,6 @@
 // code.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 
 class TesterListPanel : public PanelBase {

@@ -9,14 +9,11 @@
 // "leftTime", "applied", "mark", "buy", "sign" and "price".
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
 #include "framework/Base/Countdown.h"
-#include "platform/engine/Fwd.h"
 
 class MonthlyPreminumDetailPanel;
 

@@ -11,12 +11,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelShapes.h"
-#include "platform/engine/Fwd.h"
 
 namespace skel {
 class SkeletonNode;

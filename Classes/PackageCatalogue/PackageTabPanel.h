@@ -8,9 +8,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "Classes/PackageCatalogue/PackagePanelRow.h"
 #include "Classes/Panels/PanelBase.h"

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class BackButtonPanel : public PanelBase {
 public:

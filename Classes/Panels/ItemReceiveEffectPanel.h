@@ -4,9 +4,6 @@
 // The game controller's queue opens one receipt at a time.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 
 class ItemReceiveEffectPanel : public PanelBase {

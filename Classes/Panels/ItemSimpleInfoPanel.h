@@ -3,9 +3,6 @@
 // of any touch closes it.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 
 class ItemSimpleInfoPanel : public PanelBase {

@@ -7,12 +7,7 @@
 // with its "pattern" and the character's "name", and the character's "figure".
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Types.h"
 
 class NpcDialoguePanel : public PanelBase {
 public:

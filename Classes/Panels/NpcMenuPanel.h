@@ -8,14 +8,8 @@
 // a touch on an entry needs and how messages pass on to the children.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelShapes.h"
-#include "platform/engine/Fwd.h"
-#include "platform/engine/Types.h"
 
 class NpcDialoguePanel;
 class NpcMenuPanel : public PanelBase {

@@ -40,7 +40,10 @@
 //    by name (tests/support/PanelFind.h).
 #pragma once
 
+// A panel's header gets these with its base: the fixed-width integers,
+// strings, vectors and functions, and the engine's classes by name.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +52,7 @@
 #include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelType.h"
 #include "Classes/Panels/RowBindings.h"
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Node.h"
 
 class PanelBase : public eng::Layer, public NetHandler {

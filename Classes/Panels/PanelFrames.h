@@ -16,14 +16,10 @@
 //   next z-order, hidden until shown, closed through its slot.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "Classes/Character/CharacterFrames.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
-#include "platform/engine/Fwd.h"
 
 // --- the window ---
 

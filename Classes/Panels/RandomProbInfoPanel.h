@@ -7,9 +7,6 @@
 // cards "card0".."card5", each with its "cardName" and "cardIcon".
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 
 class RandomProbInfoPanel : public PanelBase {

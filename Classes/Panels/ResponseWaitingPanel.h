@@ -5,7 +5,6 @@
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class ResponseWaitingPanel : public PanelBase {
 public:

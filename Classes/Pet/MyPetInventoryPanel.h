@@ -3,13 +3,9 @@
 // owned count out of all kinds; and the chosen pet's setting panel beside it.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class MyPetSettingPanel;
 class ProgressBarWidget;

@@ -4,12 +4,9 @@
 // only pieces) and choosing it to accompany the character.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
 struct StatBonus;

@@ -4,11 +4,7 @@
 // cannot flip shows at once, so the close button is always reached.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 namespace skel {
 class SkeletonNode;

@@ -4,14 +4,9 @@
 // draw or the tab's acquired-result popup, whose close posts 10043.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 
 class MyPetShopPanel : public PanelBase {
 public:

@@ -3,11 +3,8 @@
 // messages to the tab that handles them, shown or not.
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelShapes.h"
-#include "platform/engine/Fwd.h"
 
 class MyPetTabMenuPanel : public PanelBase {
 public:

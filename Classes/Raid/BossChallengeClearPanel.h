@@ -3,9 +3,6 @@
 // anywhere from 0.5 s on returns the player to the lobby.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 
 class BossChallengeClearPanel : public PanelBase {

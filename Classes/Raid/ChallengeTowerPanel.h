@@ -9,11 +9,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class ChallengeTowerPanel : public PanelBase {
 public:

@@ -4,9 +4,6 @@
 // "confirm"; rows with "icon", "name", "value".
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 

@@ -10,11 +10,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class DungeonEntrancePanel : public PanelBase {
 public:

@@ -11,13 +11,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/Countdown.h"
-#include "platform/engine/Fwd.h"
 
 class RaidAuction;
 struct RaidAuctionItem;

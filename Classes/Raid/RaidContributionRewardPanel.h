@@ -6,8 +6,6 @@
 // opens).
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 

@@ -9,14 +9,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Raid/RaidEntryPanelParts.h"
-#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
 struct RaidInfoData;

@@ -3,8 +3,6 @@
 // is the list. Nodes: "frame", "area", "tab0", "close".
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Arena/RankingRecords.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelShapes.h"

@@ -8,7 +8,6 @@
 // hair and eye also "colour" with its "colourLabel".
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "Classes/Panels/PanelBase.h"

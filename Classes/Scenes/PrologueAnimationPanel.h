@@ -6,10 +6,7 @@
 // "talkWindow", the "caption", the "skip" button and the "fade" layer.
 #pragma once
 
-#include <cstdint>
 #include <map>
-#include <string>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 

@@ -7,10 +7,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <initializer_list>
-#include <string>
-#include <vector>
 
 #include "Classes/App/SpriteInfoData.h"
 #include "Classes/Panels/PanelBase.h"

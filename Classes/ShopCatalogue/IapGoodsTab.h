@@ -5,16 +5,12 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <initializer_list>
-#include <string>
-#include <vector>
 
 #include "Classes/Panels/CardStrip.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 
 struct ShopData;
 class IapGoodsTab : public PanelBase {

@@ -9,12 +9,9 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 #include "Classes/Costume/CostumePackageDetailPanel.h"
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class IapPackageDetailPanel : public PanelBase {
 public:

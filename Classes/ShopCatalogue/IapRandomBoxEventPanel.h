@@ -9,12 +9,9 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class ProgressBarWidget;
 class IapRandomBoxEventPanel : public PanelBase {

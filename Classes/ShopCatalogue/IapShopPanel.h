@@ -8,14 +8,10 @@
 // shown, giving it back to whatever lies beneath when it hides.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/App/WorldFrames.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelShapes.h"
-#include "platform/engine/Fwd.h"
 
 class IapShopPanel : public PanelBase {
 public:

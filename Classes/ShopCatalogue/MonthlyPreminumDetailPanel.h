@@ -11,7 +11,6 @@
 #include <array>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class MonthlyPreminumDetailPanel : public PanelBase {
 public:

@@ -5,13 +5,10 @@
 // piece comes by mail) and closes the popup.
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/EquipmentSheet.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
-#include "platform/engine/Fwd.h"
 
 struct PrivateStoreProperty;
 class BuyEquipmentPanel : public PanelBase {

@@ -5,16 +5,10 @@
 // reaches the page through its shop menu.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Shops/CraftPanelCore.h"
-#include "platform/engine/Fwd.h"
 
 struct CraftData;
 

@@ -6,14 +6,9 @@
 // potion decks when the answers come (the potion shop hands them on).
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 
 struct PotionData;
 struct PotionEffectData;

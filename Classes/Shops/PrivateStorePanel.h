@@ -4,13 +4,10 @@
 // the store's reset.
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
 #include "Classes/Shops/BuyEquipmentPanel.h"
 #include "Classes/Shops/StorePanelParts.h"
-#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 
 class PrivateStorePanel : public PanelBase {

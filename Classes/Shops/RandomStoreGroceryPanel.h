@@ -5,12 +5,9 @@
 // new-stock badge and the to-do item, and remembers when it was opened.
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelHear.h"
 #include "Classes/Shops/StorePanelParts.h"
-#include "platform/engine/Fwd.h"
 
 class RandomStoreGroceryPanel : public PanelBase {
 public:

@@ -5,11 +5,7 @@
 // limit in the proportions of the shares.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 struct PotionRecommendData;
 class RecommendPotionDeckPanel : public PanelBase {

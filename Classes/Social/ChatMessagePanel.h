@@ -6,15 +6,11 @@
 // makes no node.
 #pragma once
 
-#include <cstdint>
 #include <deque>
-#include <string>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Social/ChatNoticeTexts.h"
-#include "platform/engine/Fwd.h"
 
 class ChatMessagePanel : public PanelBase {
 public:

@@ -4,7 +4,6 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 
 class ChattingChannelListPanel : public PanelBase {
 public:

@@ -5,13 +5,9 @@
 // can.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Social/FriendPanelParts.h"
-#include "platform/engine/Fwd.h"
 
 class FriendListPanel : public PanelBase {
 public:

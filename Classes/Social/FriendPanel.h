@@ -5,11 +5,9 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelShapes.h"
-#include "platform/engine/Fwd.h"
 
 class FriendListPanel;
 class FriendRequestPanel;

@@ -3,8 +3,6 @@
 // until it is sent, refused for a forbidden word or replaced.
 #pragma once
 
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/TextEntry.h"
 

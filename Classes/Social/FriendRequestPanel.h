@@ -5,9 +5,6 @@
 // is sent a friend request (88).
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"

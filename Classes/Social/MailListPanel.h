@@ -5,14 +5,9 @@
 // one expired mail a pass from its list and from the mailbox.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Player/NotificationType.h"
-#include "platform/engine/Fwd.h"
 
 class Mail;
 class MailBox;

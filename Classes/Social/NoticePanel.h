@@ -7,7 +7,6 @@
 #include "Classes/Dialogs/ReadingPanels.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 #include "platform/engine/Ref.h"
 
 class NoticePanel : public PanelBase {

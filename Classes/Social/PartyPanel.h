@@ -6,12 +6,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class BattleGroup;
 

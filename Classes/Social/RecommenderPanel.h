@@ -4,11 +4,8 @@
 // back key leaves it open; only its exit button closes it.
 #pragma once
 
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/TextEntry.h"
-#include "platform/engine/Fwd.h"
 
 class RecommenderPanel : public PanelBase {
 public:

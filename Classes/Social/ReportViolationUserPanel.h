@@ -3,8 +3,6 @@
 // also opens the block list window.
 #pragma once
 
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/TextEntry.h"
 

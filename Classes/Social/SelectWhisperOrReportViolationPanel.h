@@ -6,11 +6,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class SelectWhisperOrReportViolationPanel : public PanelBase {
 public:

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class ChatMessagePanel;
 

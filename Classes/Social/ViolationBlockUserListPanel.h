@@ -5,7 +5,6 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 
 class ViolationBlockUserListPanel : public PanelBase {
 public:

@@ -8,14 +8,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/TextEntry.h"
 #include "Classes/Social/ChatSendRules.h"
-#include "platform/engine/Fwd.h"
 
 class ChatMessagePanel;
 class ChattingChannelListPanel;

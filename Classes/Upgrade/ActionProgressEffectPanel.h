@@ -5,8 +5,6 @@
 // A second action while one runs replaces it: the first is never sent.
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/PanelBase.h"
 

@@ -6,8 +6,6 @@
 // updates it every frame; a hidden popup does not count.
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Panels/PanelBase.h"
 
 class AutoActionPanel : public PanelBase {

@@ -4,8 +4,6 @@
 // the target closes this panel.
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Panels/EquipmentIcon.h"
 #include "Classes/Panels/PanelBase.h"
 

@@ -5,9 +5,6 @@
 // the composed piece's information and empties both slots.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/EquipmentIcon.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"

@@ -4,10 +4,7 @@
 // piece's kind.
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
-#include <string>
-#include <vector>
 
 #include "Classes/Character/CharacterFrames.h"
 #include "Classes/Panels/EquipmentIcon.h"

@@ -5,9 +5,6 @@
 // after the last closes it, posting client event 10024 first when asked to.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/PanelBase.h"
 
 class EnhancementEffectPanel : public PanelBase {

@@ -4,10 +4,6 @@
 // each answer; the answer is read while it is handed over and never kept.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 

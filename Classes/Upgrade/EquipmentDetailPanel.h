@@ -9,8 +9,6 @@
 // disassembly dialog, each behind its refusals.
 #pragma once
 
-#include <cstdint>
-
 #include "Classes/Character/CharacterFrames.h"
 #include "Classes/Dialogs/EquipmentDialogs.h"
 #include "Classes/Dialogs/OwnedDialog.h"
@@ -19,7 +17,6 @@
 #include "Classes/Panels/EquipmentOption.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Upgrade/HostedPanelFrame.h"
-#include "platform/engine/Fwd.h"
 
 class Equipment;
 class TransformEquipmentPanel;

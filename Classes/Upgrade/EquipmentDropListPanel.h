@@ -11,14 +11,9 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
-#include <string>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
-#include "platform/engine/Types.h"
 
 class EquipmentDropListPanel : public PanelBase {
 public:

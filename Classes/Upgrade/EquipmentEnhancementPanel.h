@@ -8,9 +8,7 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
-#include <string>
 
 #include "Classes/Panels/EquipmentAbility.h"
 #include "Classes/Panels/EquipmentIcon.h"

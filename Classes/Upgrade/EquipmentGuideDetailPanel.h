@@ -6,9 +6,6 @@
 // its action from the player's guide model when their answers come.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/EquipmentAbility.h"
 #include "Classes/Panels/EquipmentIcon.h"

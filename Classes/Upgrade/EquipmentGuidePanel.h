@@ -8,11 +8,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <vector>
 
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class EquipmentGuideDetailPanel;
 class EquipmentGradeDropListPanel;

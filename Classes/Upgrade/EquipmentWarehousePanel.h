@@ -6,13 +6,8 @@
 // by leaving its warehouse mode.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "Classes/Character/CharacterFrames.h"
 #include "Classes/Panels/PanelBase.h"
-#include "platform/engine/Fwd.h"
 
 class EquipmentWarehousePanel : public PanelBase {
 public:

@@ -6,9 +6,6 @@
 // transcendence animation and empties both slots.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/EquipmentAbility.h"
 #include "Classes/Panels/EquipmentIcon.h"
 #include "Classes/Panels/PanelBase.h"

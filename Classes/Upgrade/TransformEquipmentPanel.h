@@ -6,9 +6,6 @@
 // the equipment information before the pop-up closes.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "Classes/Panels/EquipmentIcon.h"
 #include "Classes/Panels/PanelBase.h"
 
