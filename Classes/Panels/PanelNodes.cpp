@@ -265,7 +265,9 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             return s;
         }
         case NodeKind::Label: {
-            std::string font = !row.font.empty() ? row.font : row.globalFont ? tm->GetGlobalFont() : tm->GetFont();
+            std::string font = !row.font.empty() ? row.font
+                               : row.globalFont ? tm->GetGlobalFont()
+                               : row.characterNameFont ? tm->GetCharacterNameFont() : tm->GetFont();
             std::string text = row.alias && !row.picture.empty() ? tm->GetTextData(row.picture) : row.picture;
             eng::Size box = row.box.empty() ? eng::Size() : resolve(row.box, parent);
             eng::Label* l = eng::Label::create(text, font, row.fontSize, box, row.hAlign, row.vAlign);

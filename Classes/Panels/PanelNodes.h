@@ -152,6 +152,7 @@ struct NodeRow {
     bool alias = false;
     std::string font;  // "": the language's font
     bool globalFont = false;
+    bool characterNameFont = false;
     bool outline = false;
     eng::Color4B outlineColor = eng::Color4B::BLACK;
     int outlineWidth = 1;
@@ -218,6 +219,8 @@ struct NodeRow {
     NodeRow& Alias() { alias = true; return *this; }
     NodeRow& Font(const std::string& file) { font = file; return *this; }
     NodeRow& GlobalFont() { globalFont = true; return *this; }
+    // The font of players' and guilds' names, whatever the language.
+    NodeRow& CharacterNameFont() { characterNameFont = true; return *this; }
     NodeRow& Outline(const eng::Color4B& c = eng::Color4B::BLACK, int width = 1) {
         outline = true; outlineColor = c; outlineWidth = width; return *this;
     }
