@@ -9,7 +9,6 @@
 
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 
 class GuildOccupationRankingPanel : public PanelBase {
 public:
@@ -26,7 +25,6 @@ public:
     const RowPool& Rows() const { return rows_; }
 
 private:
-    eng::ui::ListView* list_ = nullptr;
     std::string title_;
     RowPool rows_;
     // What each guild row shows.
