@@ -305,6 +305,7 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             shapeScroller(l, row, parent);
             l->setMargin(row.margin);
             l->setGravity(row.gravity);
+            if (row.noScrollBar) l->setScrollBarEnabled(false);
             if (row.scrollBarWidth > 0) {
                 l->setScrollBarEnabled(true);
                 l->setScrollBarAutoHide(false);

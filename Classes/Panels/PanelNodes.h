@@ -180,6 +180,7 @@ struct NodeRow {
     Extent scrollBarCorner;
     eng::Color3B scrollBarColor{245, 239, 223};
     uint8_t scrollBarOpacity = 0;  // 0: the list's own
+    bool noScrollBar = false;
     // scroll views: the inner container's size (empty: the view's own)
     Extent inner;
     // layouts: the background picture stretched as a nine-slice
@@ -257,6 +258,8 @@ struct NodeRow {
     }
     NodeRow& ScrollBarColor(uint8_t r, uint8_t g, uint8_t b) { scrollBarColor = eng::Color3B(r, g, b); return *this; }
     NodeRow& ScrollBarOpacity(uint8_t o) { scrollBarOpacity = o; return *this; }
+    // The list shows no scroll bar at all.
+    NodeRow& NoScrollBar() { noScrollBar = true; return *this; }
     NodeRow& InnerSize(const Extent& s) { inner = s; return *this; }
     NodeRow& SlicedBackground() { slicedBackground = true; return *this; }
     NodeRow& Plays(const std::string& anim, bool loops) { animation = anim; loop = loops; return *this; }
