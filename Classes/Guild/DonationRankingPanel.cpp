@@ -2,6 +2,7 @@
 
 #include "Classes/App/SpriteCache.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Panels/PanelKit.h"
 
@@ -52,11 +53,10 @@ void DonationRankingPanel::Init(eng::Node* parent) {
 }
 
 void DonationRankingPanel::UpdateUi(float) {
-    const User* user = World::CurrentUser();
-    const Guild* g = user ? user->GetGuild() : nullptr;
-    if (!g || g->GetProp().guildNo() <= 0) return;
-    guildName_ = std::string(g->GetProp().name());
-    ShowGuildEmblem(Named<eng::Sprite>("emblem"), g->GetProp().emblemId());
+    const GuildProperty* g = guild_hall::JoinedGuild();
+    if (!g) return;
+    guildName_ = std::string(g->name());
+    ShowGuildEmblem(Named<eng::Sprite>("emblem"), g->emblemId());
 }
 
 // Handed by the donation view.

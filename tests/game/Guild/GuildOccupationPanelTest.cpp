@@ -292,11 +292,16 @@ TEST(OccupationRanking, TenGuildsFillEveryRowAndAnEmptyRankingHidesThemAll) {
     EXPECT_EQ(ranking->Rows().Filled(), 0u);
 }
 
+// The ranking popup of region, opened as the territory window opens it.
+PanelBase* openRanking(int16_t region, int16_t firstStage) {
+    ShowGuildOccupationRanking(region, firstStage);
+    return PanelManager::GetInstance()->GetPanel(PanelType::GuildOccupationRankingPanel);
+}
+
 TEST(OccupationRanking, ARegionWithoutMapDataIsLoggedOnceWhenItsRankingShows) {
     Window t;
     ASSERT_TRUE(t.ready()) << t.error();
-    ShowGuildOccupationRanking(999, 1);
-    PanelBase* ranking = PanelManager::GetInstance()->GetPanel(PanelType::GuildOccupationRankingPanel);
+    PanelBase* ranking = openRanking(999, 1);
     ASSERT_NE(ranking, nullptr);
     EXPECT_TRUE(ranking->isVisible());
     EXPECT_EQ(logCount("ERROR,invaild region map data, dataId:999"), 1u);
@@ -305,8 +310,7 @@ TEST(OccupationRanking, ARegionWithoutMapDataIsLoggedOnceWhenItsRankingShows) {
 TEST(OccupationRanking, TheListKeepsItsScrollBarShownNearTheWindowsCorner) {
     Window t;
     ASSERT_TRUE(t.ready()) << t.error();
-    ShowGuildOccupationRanking(2001, 1);
-    PanelBase* ranking = PanelManager::GetInstance()->GetPanel(PanelType::GuildOccupationRankingPanel);
+    PanelBase* ranking = openRanking(2001, 1);
     ASSERT_NE(ranking, nullptr);
     auto* list = FindNamed<eng::ui::ListView>(ranking, "list");
     ASSERT_NE(list, nullptr);
