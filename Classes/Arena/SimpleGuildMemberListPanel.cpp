@@ -2,9 +2,9 @@
 
 #include "Classes/Arena/RankingRecords.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "platform/engine/ListView.h"
 
 void SimpleGuildMemberListPanel::Init(eng::Node* host) {
     AttachCounted(host);
@@ -26,17 +26,15 @@ void SimpleGuildMemberListPanel::Init(eng::Node* host) {
     rootNode = n[kMask];
     const size_t places = size_t(Guild::GetMaxMemberCount());
     lines_.assign(places, Line());
-    rows_.Build(places, {
+    BuildGuildRows(rows_, places, {
         LayoutRow("skill_box.png", Points(548, 85), {0, 0}, 0).Anchor(0.5f, 0.5f),
         SpriteRow(Line().icon, {0.12f, 0.5f}, 100).Under(0).Scale(0.87f).Name("grade")
             .Image([this](size_t i) { return lines_[i].icon; }),
-        LabelRow("", 25, {0.245f, 0.5f}, 100).Under(0).Font(TextManager::GetInstance()->GetCharacterNameFont())
-            .Looks(Plain().Anchor(0, 0.5f)).Name("name").Text(OfRow(lines_, &Line::name)),
+        LabelRow("", 25, {0.245f, 0.5f}, 100).Under(0).CharacterNameFont().Looks(Plain().Anchor(0, 0.5f)).Name("name")
+            .Text(OfRow(lines_, &Line::name)),
         LabelRow("", 24, {0.93f, 0.5f}, 100).Under(0).Looks(Plain().Anchor(1, 0.5f)).Name("level")
             .Text(OfRow(lines_, &Line::level)),
-    });
-    rows_.Into(n.Get<eng::ui::ListView>("list"));
-    rows_.Refill(rows_.Size(), nullptr);
+    }, n.Get<eng::ui::ListView>("list"), places);
     members_.assign(places, ListMember{});
     HidePanel(false);
 }
@@ -52,12 +50,11 @@ void SimpleGuildMemberListPanel::onMembers(const PacketBase& p) {
     using namespace ranking_bodies;
     title_ = std::string(p.cstr(kGuildNameAt, kGuildNameField));
     Refresh();
-    size_t i = 0;
-    for (ListMember& m : members_) {
+    auto m = members_.begin();
+    for (size_t i = 0; m != members_.end(); ++i, ++m) {
         SimpleGuildMemberRecord r;
         const bool inAnswer = i < kGuildMemberEntries && r.Load(p, kGuildMembersAt + i * r.kSize);
-        ++i;
-        m = inAnswer && r.level() != 0 ? ListMember{r.grade(), std::string(r.name()), r.level(), true} : ListMember{};
+        *m = inAnswer && r.level() != 0 ? ListMember{r.grade(), std::string(r.name()), r.level(), true} : ListMember{};
     }
     members_.sort(&ListMember::Compare);  // std::list::sort is stable
     size_t shown = 0;

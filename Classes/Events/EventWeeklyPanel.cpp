@@ -1,30 +1,25 @@
 #include "Classes/Events/EventWeeklyPanel.h"
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/NetServices.h"
 #include "Classes/Events/EventTabPanelShapes.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
-#include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/CommonDataTables.h"
 #include "Server/CommonData/EventTables.h"
 #include "Server/CommonData/LeagueTables.h"
-#include "platform/engine/ListView.h"
 
 void EventWeeklyPanel::Init(eng::Node* parent) {
     if (IsBuilt()) return;
     backKeyBlocked = true;
     AttachAt(parent, 110);
-    eng::Node* content = event_tab_pages::buildContent(this, parent);
-    rootNode = content;
+    eng::Node* content = rootNode = event_tab_pages::buildContent(this, parent);
     time_ = event_tab_pages::buildTimeBox(this, content, "weekly").time;
-    eng::ui::ListView* list = nullptr;
-    BuildNodes(content, {
-        ListRow(Points(765, 370), {0.5f, 0.35f}, 100).Margin(10).Name("weeklyList").Keep(list),
+    auto* list = BuildNodes(content, {
+        ListRow(Points(765, 370), {0.5f, 0.35f}, 100).Margin(10).NoScrollBar().Name("weeklyList"),
         LabelRow("TEXT_WEEKLY_EVENT_RANKING_REWARD", 25, {0.21f, 0.8f}, 100).Alias().Color(255, 211, 161)
             .Align(eng::TextHAlignment::CENTER),
-    }, this);
-    if (list) list->setScrollBarEnabled(false);
+    }, this).Get<eng::ui::ListView>("weeklyList");
     const CommonData* tables = CurrentTables();
     const int count = tables ? tables->Tables().eventRankings.size() : 0;
     for (int i = 0; i < count; ++i) {
@@ -47,22 +42,17 @@ void EventWeeklyPanel::Init(eng::Node* parent) {
     const float slotX[3] = {0.435f, 0.55f, 0.665f};
     for (int k = 0; k < 3; ++k) {
         const PackageRewardData& r = reward->rewards[k];
-        float scale = 1.0f;
-        const std::string icon = GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType(r.type), EquipmentType(0),
-                                                                        r.dataId, &scale);
         BuildNodes(content, {
             GroupRow(Points(0, 0), {slotX[k], 0.8f}, 100).Cascade(),
             SpriteRow("public_equipbox1.png", {0, 0}, 100).Under(0).Scale(0.85f),
-            SpriteRow(icon, {0.5f, 0.5f}, 0).Under(1).Scale(scale).Name("weeklyReward" + std::to_string(k)),
-            LabelRow(TextFormat::Format("%lld", static_cast<long long>(r.value)), 20, {0.875f, 0.09125f}, 100)
-                .Under(1).Anchor(1, 0).Align(eng::TextHAlignment::RIGHT, eng::TextVAlignment::BOTTOM)
-                .Name("weeklyCount" + std::to_string(k)),
+            RewardIconRow(r, {0.5f, 0.5f}, 0).Under(1).Name("weeklyReward" + std::to_string(k)),
+            LabelRow(std::to_string(r.value), 20, {0.875f, 0.09125f}, 100).Under(1).Anchor(1, 0)
+                .Align(eng::TextHAlignment::RIGHT, eng::TextVAlignment::BOTTOM).Name("weeklyCount" + std::to_string(k)),
         }, this);
     }
     BuildNodes(content, {
-        ButtonRow("challenge_ranking.png", {0.85f, 0.8f}, 100,
-                  [](eng::ui::Button*) { PostClientEvent(ClientEvent::WeeklyEventRankingOpenEvent); })
-            .Scale(0.8f).Sound(Click::Popup).Name("weeklyRanking"),
+        ButtonRow("challenge_ranking.png", {0.85f, 0.8f}, 100).Scale(0.8f).Sound(Click::Popup).Name("weeklyRanking")
+            .Acts([](eng::ui::Button*) { PostClientEvent(ClientEvent::WeeklyEventRankingOpenEvent); }),
         LabelRow("RANK_TITLE", 24, {0.46f, 0.31f}, 100).Under(0).Alias().Outline(eng::Color4B::BLACK, 1),
     }, this);
     HidePanel(false);
@@ -72,8 +62,7 @@ void EventWeeklyPanel::ShowPanel() {
     if (!IsBuilt() || isVisible()) return;
     updateEventRanking();
     updateLeftTime(1.0f);
-    setVisible(true);
-    touchEnable(false);
+    ShowEmbedded();
     event_tab_pages::reportCheckDailyFever();
 }
 

@@ -2,100 +2,78 @@
 
 #include "Classes/App/SpriteCache.h"
 #include "Classes/Guild/Guild.h"
+#include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Panels/PanelKit.h"
 
-namespace donation_popups {
-
-constexpr int kZ = 100;
-constexpr int kPopupZ = 120;
-constexpr TextureSet kSheet = 24;
-
-User* player() { return World::CurrentUser(); }
-std::string nameFont() { return TextManager::Exists() ? TextManager::GetInstance()->GetCharacterNameFont() : ""; }
-
-}  // namespace donation_popups
-
 void DonationRankingPanel::Init(eng::Node* parent) {
-    using namespace donation_popups;
+    constexpr int kZ = 100;
+    constexpr int kPopupZ = 120;
+    constexpr TextureSet kSheet = 24;
     backKeyBlocked = true;
     setCascadeOpacityEnabled(true);
     AttachAt(parent, kPopupZ);
     if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kSheet);
     const eng::Size area = parent ? parent->contentSize() : eng::Size();
-    const std::string font = nameFont();
     const eng::Color3B gold{254, 215, 0};
-    enum { kMask, kRoot, kWindow, kBar, kEmblem, kName, kFrame, kList, kMine, kMyRank, kMyName, kMyLine, kMyGold,
-           kMyAmount, kClose };
+    enum { kMask, kRoot, kWindow, kBar, kEmblem, kName, kFrame, kList, kMine };
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kZ).Anchor(0, 0),
         GroupRow(Points(area.width, area.height), {0, 0}, kZ).Anchor(0, 0).Name("root"),
         NineSliceRow("chat_tapon.png", Points(588, 555), {0.5f, 0.5f}, kZ).Under(kRoot).Name("window"),
         NineSliceRow("public_window03sub.png", Points(575, 84), {0.5f, 0.94f}, kZ).Under(kWindow).Anchor(0.5f, 1),
-        SpriteRow("guild_emblem_2.PNG", {0.25f, 0.5f}, kZ).Under(kBar).Scale(0.5f).Keep(emblem_).Name("emblem"),
+        SpriteRow("guild_emblem_2.PNG", {0.25f, 0.5f}, kZ).Under(kBar).Scale(0.5f).Name("emblem"),
         LabelRow("", 30, {0.6f, 0.5f}, kZ).Under(kBar).GlobalFont().Outline().Name("guildName")
             .Text([this] { return guildName_; }),
         NineSliceRow("public_window03.png", Points(575, 340), {0.5f, 0.48f}, kZ).Under(kWindow),
-        ListRow(Points(560, 322), {0.5f, 0.5f}, kZ).Under(kFrame).Anchor(0.5f, 0.5f).Margin(3).Keep(list_)
-            .Name("members"),
+        ListRow(Points(560, 322), {0.5f, 0.5f}, kZ).Under(kFrame).Anchor(0.5f, 0.5f).Margin(3).Name("members"),
         NineSliceRow("ranking_box.png", Points(555, 75), {0.5f, 0.095f}, kZ).Under(kWindow).Name("mine"),
         LabelRow("", 36, {0.1f, 0.5f}, kZ).Under(kMine).Color(gold).Outline().Name("myRank")
             .Text([this] { return myRank_; }),
-        LabelRow("", 23, {0.26f, 0.5f}, kZ).Under(kMine).Font(font).Anchor(0, 0.5f).Outline().Name("myName")
+        LabelRow("", 23, {0.26f, 0.5f}, kZ).Under(kMine).CharacterNameFont().Anchor(0, 0.5f).Outline().Name("myName")
             .Text([this] { return mine_.name; }),
         NineSliceRow("skill_line.png", Points(50, 3), {0.62f, 0.5f}, kZ).Under(kMine).Rotation(90),
         SpriteRow("ingame_gold.png", {0.67f, 0.5f}, kZ).Under(kMine).Scale(0.8f),
         LabelRow("", 23, {0.95f, 0.5f}, kZ).Under(kMine).Anchor(1, 0.5f).Color(gold).Name("myAmount")
             .Text([this] { return mine_.amount; }),
-        ButtonRow("button_exit.png", {0.98f, 0.98f}, kPopupZ, [this](eng::ui::Button*) { PanelBase::HidePanel(false); })
-            .Under(kWindow).Sound(Click::Button).Name("close"),
+        ButtonRow("button_exit.png", {0.98f, 0.98f}, kPopupZ).Under(kWindow).Closes().Name("close"),
     }, this);
-    rootNode = n[kRoot];
-    if (!rootNode || !list_) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,member donation ranking not built", LOG_SRC);
-        rootNode = nullptr;
-        HidePanel(false);
-        return;
-    }
+    auto* list = n.Get<eng::ui::ListView>("members");
+    if (!KeepRoot(n[kRoot], list != nullptr, "member donation ranking", LOG_SRC)) return;
     std::vector<NodeRow> row = {LayoutRow("user_windowstat.png", Points(555, 75), {0, 0}, 0).Name("member")};
     AddGuildRankMark(row, 0, GuildRankMarkLook{{0.08f, 0.5f}, 0.8f, 36, gold, 1, kZ});
-    AddRow(row, LabelRow("", 23, {0.18f, 0.5f}, kZ).Under(0).Font(font).Anchor(0, 0.5f).Outline()
+    AddRow(row, LabelRow("", 23, {0.18f, 0.5f}, kZ).Under(0).CharacterNameFont().Anchor(0, 0.5f).Outline()
                     .Name("memberName").Text([this](size_t i) { return members_[i].name; }));
     AddRow(row, NineSliceRow("skill_line.png", Points(50, 3), {0.62f, 0.5f}, kZ).Under(0).Rotation(90));
     AddRow(row, SpriteRow("ingame_gold.png", {0.67f, 0.5f}, kZ).Under(0).Scale(0.8f));
     AddRow(row, LabelRow("", 23, {0.95f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Name("memberAmount")
                     .Text([this](size_t i) { return members_[i].amount; }));
-    BuildRankedRows(rows_, kRows, row, list_, "member", kRows);
+    BuildRankedRows(rows_, kRows, row, list, "member", kRows);
     HidePanel(false);
 }
 
 void DonationRankingPanel::UpdateUi(float) {
-    const User* user = donation_popups::player();
-    const Guild* g = user ? user->GetGuild() : nullptr;
-    if (!g || g->GetProp().guildNo() <= 0) return;
-    guildName_ = std::string(g->GetProp().name());
-    ShowGuildEmblem(emblem_, g->GetProp().emblemId());
-    Refresh();
+    const GuildProperty* g = guild_hall::JoinedGuild();
+    if (!g) return;
+    guildName_ = std::string(g->name());
+    ShowGuildEmblem(Named<eng::Sprite>("emblem"), g->emblemId());
 }
-
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
 
 // Handed by the donation view.
 const PanelHear<DonationRankingPanel> DonationRankingPanel::kHears[] = {
-    {Asked(GameMessage::GetGuildMemberDonationRankingRes), &DonationRankingPanel::onRanking, kOnceBuilt},
+    {panel_steps::Asked(GameMessage::GetGuildMemberDonationRankingRes), &DonationRankingPanel::onRanking,
+     panel_steps::kOnceBuilt},
 };
 
 PanelHearsSpan DonationRankingPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void DonationRankingPanel::onRanking(const PacketBase& p) {
     using Info = ClientGamePacket::GuildMemberDonationRankingInfo;
-    using namespace donation_popups;
     if (!p.has(0, Info::kSize * kRows)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short member donation ranking, size:%zu", LOG_SRC, p.bodyLength());
         return;
     }
-    const User* user = player();
+    const User* user = World::CurrentUser();
     if (!user) return;
     mine_.name = std::string(user->GetName());
     // Rows without a mark keep what they show; only the tail past the
@@ -114,5 +92,5 @@ void DonationRankingPanel::onRanking(const PacketBase& p) {
     }
     Refresh();
     rows_.Refill(filled, nullptr);
-    if (list_) list_->jumpToTop();
+    if (auto* list = Named<eng::ui::ListView>("members")) list->jumpToTop();
 }

@@ -25,11 +25,9 @@ private:
         std::string name = "username", amount = "8,888,888,888";
     };
     void onRanking(const PacketBase& p);
-    eng::ui::ListView* list_ = nullptr;
     RowPool rows_;
     std::array<Line, kRows> members_{};
     std::string guildName_ = "Guild NAME";
-    eng::Sprite* emblem_ = nullptr;
     std::string myRank_ = "15";
     Line mine_{"username", "0"};
 };

@@ -10,22 +10,11 @@
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/GameLogic.h"
-#include "platform/engine/ListView.h"
-
-namespace guild_member_management {
-
-const GuildMemberProperty* memberAt(int index) {
-    const Guild* g = guild_hall::PlayerGuild();
-    return g ? g->GetMemberByIndex(index) : nullptr;
-}
-
-}  // namespace guild_member_management
 
 void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
     constexpr int kZ = 100;
     setCascadeOpacityEnabled(true);
-    TextManager* tm = TextManager::GetInstance();
-    const bool longTexts = tm->GetDisplayLanguageType() == 0;
+    const bool longTexts = TextManager::GetInstance()->GetDisplayLanguageType() == 0;
     std::vector<NodeRow> rows;
     const int window = AddRow(rows, NineSliceRow("guild_window1.png", Points(1200, 580), {0.5f, 0.45f}, kZ)
                                         .Cascade().Name("window"));
@@ -50,13 +39,11 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
     };
     std::vector<NodeRow> row = {LayoutRow("", Points(1152, 95), {0, 0}, 0).Anchor(0.5f, 0.5f),
                                 NineSliceRow("guild_memberbox.png", Points(1152, 95), {0.5f, 0.5f}, 0).Under(0)};
-    AddRow(row, cell(0.065f, "grade").Color(255, 187, 0).Text([this](size_t i) { return lines_[i].grade; }));
-    AddRow(row, cell(0.215f, "name").Font(tm->GetCharacterNameFont())
-                    .Text([this](size_t i) { return lines_[i].name; }));
-    AddRow(row, cell(0.375f, "contribution").Color(130, 223, 37)
-                    .Text([this](size_t i) { return lines_[i].contribution; }));
-    AddRow(row, cell(0.532f, "level").Text([this](size_t i) { return lines_[i].level; }));
-    AddRow(row, cell(0.697f, "lastLogin").Text([this](size_t i) { return lines_[i].lastLogin; }));
+    AddRow(row, cell(0.065f, "grade").Color(255, 187, 0).Text(OfRow(lines_, &Line::grade)));
+    AddRow(row, cell(0.215f, "name").CharacterNameFont().Text(OfRow(lines_, &Line::name)));
+    AddRow(row, cell(0.375f, "contribution").Color(130, 223, 37).Text(OfRow(lines_, &Line::contribution)));
+    AddRow(row, cell(0.532f, "level").Text(OfRow(lines_, &Line::level)));
+    AddRow(row, cell(0.697f, "lastLogin").Text(OfRow(lines_, &Line::lastLogin)));
     // Nine-slice 120 x 54 where the texts run long.
     const Extent buttonSize = longTexts ? Points(120, 54) : Extent{};
     AddGuildRowButton(row, ButtonRow("public_button6.png", {longTexts ? 0.825f : 0.835f, 0.5f}, kZ).Size(buttonSize)
@@ -64,7 +51,7 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
                       "TEXT_GUILD_FUNDS_DISTRIBUTION");
     AddGuildRowButton(row, ButtonRow("public_button6.png", {0.94f, 0.5f}, kZ).Disabled("public_button10.png")
                                .Size(buttonSize).ActsOnRow([this](int i) { ChangeGrade(i); }).Sound(Click::None)
-                               .Name("gradeButton"), "GUILD_AUTHORITY");
+                               .Enabled(OfRow(lines_, &Line::gradeChangeable)).Name("gradeButton"), "GUILD_AUTHORITY");
     // The row count stays what the rule says now, even if the tables change.
     lines_.assign(size_t(Guild::GetMaxMemberCount()), Line());
     BuildGuildRows(rows_, lines_.size(), row, n.Get<eng::ui::ListView>("list"));
@@ -73,31 +60,26 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
 void GuildMemberManagementPanel::UpdateUi(float) {
     const Guild* g = guild_hall::PlayerGuild();
     if (!g || !rootNode) return;
-    TextManager* tm = TextManager::GetInstance();
     // The model may hold more members than there are rows: the rows end it.
-    FillGuildRows(rows_, size_t(g->GetMemberCount()), [&](eng::ui::Widget* row, size_t i) {
+    FillGuildRows(rows_, size_t(g->GetMemberCount()), [&](eng::ui::Widget*, size_t i) {
         const GuildMemberProperty* m = g->GetMemberByIndex(int(i));
         if (!m) return GuildRowStep::Stop;
         const std::string grade = GameLogic::GetGuildMemberGradeStr(m->grade());
         Line& line = lines_[i];
-        if (!grade.empty()) line.grade = tm->GetTextData(grade);
+        if (!grade.empty()) line.grade = TextManager::GetInstance()->GetTextData(grade);
         line.name = std::string(m->name());
         line.contribution = TextFormat::Format("%lld pt", (long long)m->contribution());
         line.level = TextFormat::Format("Lv. %d", int(m->level()));
         line.lastLogin = GameLogic::GetLastLogoutTimeStr(m->lastLogoutTime());
-        // At every fill: a row the leader held before may hold another now.
-        if (auto* b = FindNamed<eng::ui::Button>(row, "gradeButton"))
-            b->setEnabled(m->grade() != GUILD_MEMBER_GRADE_LEADER);
+        line.gradeChangeable = m->grade() != GUILD_MEMBER_GRADE_LEADER;
         return GuildRowStep::Next;
     });
 }
 
-using panel_steps::Asked;
-
 // Handed by the leader room.
 const PanelHear<GuildMemberManagementPanel> GuildMemberManagementPanel::kHears[] = {
-    {Asked(GameMessage::GuildMemberListNotify), &UpdatesUi<GuildMemberManagementPanel>},
-    {Asked(GameMessage::BanishGuildMemberRes), &GuildMemberManagementPanel::onBanished},
+    {panel_steps::Asked(GameMessage::GuildMemberListNotify), &UpdatesUi<GuildMemberManagementPanel>},
+    {panel_steps::Asked(GameMessage::BanishGuildMemberRes), &GuildMemberManagementPanel::onBanished},
 };
 
 void GuildMemberManagementPanel::onBanished(const PacketBase&) {
@@ -107,11 +89,11 @@ void GuildMemberManagementPanel::onBanished(const PacketBase&) {
 PanelHearsSpan GuildMemberManagementPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void GuildMemberManagementPanel::Support(int index) {
-    if (const GuildMemberProperty* m = guild_member_management::memberAt(index))
-        ShowGuildFundsDistribution(m->userNo());
+    const Guild* g = guild_hall::PlayerGuild();
+    if (const auto* m = g ? g->GetMemberByIndex(index) : nullptr) ShowGuildFundsDistribution(m->userNo());
 }
 
 void GuildMemberManagementPanel::ChangeGrade(int index) {
-    if (const GuildMemberProperty* m = guild_member_management::memberAt(index))
-        ShowChangeGuildMemberGrade(m->userNo());
+    const Guild* g = guild_hall::PlayerGuild();
+    if (const auto* m = g ? g->GetMemberByIndex(index) : nullptr) ShowChangeGuildMemberGrade(m->userNo());
 }

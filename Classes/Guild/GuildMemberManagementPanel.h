@@ -2,15 +2,13 @@
 // the model's order (grade, then contribution) with grade, name,
 // contribution, level and time since the last logout, and two buttons: the
 // funds support for the member (slot 93) and his grade dialog (slot 63, grade
-// 365, banishment 358). Rows are built once, one per place the rule allows,
-// and refilled up to min(members, rows). It sends nothing itself.
+// 365, banishment 358). It sends nothing itself.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "Classes/Guild/GuildShapes.h"
-#include "platform/engine/Fwd.h"
 
 class GuildMemberManagementPanel : public GuildPage {
 public:
@@ -34,6 +32,7 @@ private:
     struct Line {
         std::string grade = "Grade", name = "UserName", contribution = "999999 pt", level = "999999 Lvl",
                     lastLogin = "7 days";
+        bool gradeChangeable = true;  // the leader's is not
     };
     RowPool rows_;
     std::vector<Line> lines_;

@@ -2,7 +2,6 @@
 
 #include "Classes/App/Util.h"
 #include "Classes/Events/RandomQuest.h"
-#include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildOccupation.h"
 #include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Guild/GuildPanelRows.h"
@@ -14,34 +13,26 @@
 
 void GuildOccupationRankingPanel::Init(eng::Node* parent) {
     constexpr int kZ = 100;
-    constexpr int kMaskZ = 110;
     AttachCounted(parent);
     enum { kMask, kWindow, kInner, kStrip, kHelp, kClose, kTitle, kList, kBottom, kReward };
     BuiltNodes n = BuildNodes(this, {
-        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kMaskZ).Anchor(0, 0).Name("mask"),
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0).Name("mask"),
         NineSliceRow("popup_window1.png", Points(592, 627), {0.5f, 0.49f}, kZ).Under(kMask).Cascade().Name("window"),
         NineSliceRow("popup_window2.png", Points(569, 475), {0.5f, 0.57f}, kZ).Under(kWindow).Cascade(),
         NineSliceRow("public_window03sub.png", Points(569, 58), {0.5f, 0.94f}, kZ).Under(kInner),
-        ButtonRow("button_help.png", {0.885f, 0.989f}, kMaskZ, [](eng::ui::Button*) {
+        ButtonRow("button_help.png", {0.885f, 0.989f}, 110, [](eng::ui::Button*) {
             ShowHelp("guild_occupation_ranking", 1.0f, 0, 0);
         }).Under(kWindow).Sound(Click::Popup).Name("help"),
         ButtonRow("button_exit.png", {0.975f, 0.989f}, kZ).Under(kWindow).Sound(Click::Popup).Closes().Name("close"),
         LabelRow("", 36, {0.5f, 0.9f}, kZ).Under(kWindow).Outline().Name("title").Text([this] { return title_; }),
-        ListRow(Points(557, 408), {0.5f, 0.525f}, kZ).Under(kWindow).Anchor(0.5f, 0.5f).Margin(3).Keep(list_)
-            .Name("list"),
+        ListRow(Points(557, 408), {0.5f, 0.525f}, kZ).Under(kWindow).Anchor(0.5f, 0.5f).Margin(3)
+            .ScrollBar(5, OfParent(0.001f, 0.001f)).Name("list"),
         NineSliceRow("ranking_box.png", Points(559, 82), {0.5f, 0.117f}, kZ).Under(kWindow).Cascade(),
         LabelRow("GUILD_OCCUPATION_TOP_GUILD_REWARD_DESC", 24, {0.5f, 0.5f}, kZ).Under(kBottom).Alias().GlobalFont()
             .Outline().Name("reward"),
     }, this);
-    rootNode = n[kMask];
-    if (!rootNode || !list_) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,territory ranking not built", LOG_SRC);
-        rootNode = nullptr;
-        HidePanel(false);
-        return;
-    }
-    list_->setScrollBarWidth(5);
-    list_->setScrollBarColor(eng::Color3B(245, 239, 223));
+    auto* list = n.Get<eng::ui::ListView>("list");
+    if (!KeepRoot(n[kMask], list != nullptr, "territory ranking", LOG_SRC)) return;
     std::vector<NodeRow> row = {ButtonRow("skill_box.png", {0, 0}, kZ).Pressed("skill_box.png").Size(Points(553, 77))
                                     .Name("rank")};
     AddGuildRankMark(row, 0, GuildRankMarkLook{});
@@ -49,7 +40,7 @@ void GuildOccupationRankingPanel::Init(eng::Node* parent) {
                     .Text([this](size_t i) { return names_[i]; }));
     AddRow(row, LabelRow("", 24, {0.9f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Color(254, 215, 0).Name("guildScore")
                     .Text([this](size_t i) { return scores_[i]; }));
-    BuildRankedRows(rows_, kRows, row, list_, "rank", kRows);
+    BuildRankedRows(rows_, kRows, row, list, "rank", kRows);
     HidePanel(false);
 }
 
@@ -57,16 +48,15 @@ void GuildOccupationRankingPanel::SetRegionId(int16_t regionId, int16_t firstSta
     regionId_ = regionId;
     firstStage_ = firstStage;
     ShowPanel();
-    if (User* user = guild_hall::Player(); user && user->GetRandomQuest())
+    if (User* user = World::CurrentUser(); user && user->GetRandomQuest())
         user->GetRandomQuest()->AchieveQuest(RANDOM_QUEST_CHECK_GUILD_OCCUPATION_RANKING, 0, 0);
 }
 
 void GuildOccupationRankingPanel::ShowPanel() {
-    if (!rootNode || isVisible()) return;
-    UpdateUi(0);
-    // After the fill, which lists the rows again.
-    list_->jumpToTop();
+    if (isVisible()) return;
     ShowAsModal();
+    // After the fill, which lists the rows again.
+    if (auto* list = Named<eng::ui::ListView>("list")) list->jumpToTop();
 }
 
 void GuildOccupationRankingPanel::UpdateUi(float) {
@@ -79,7 +69,7 @@ void GuildOccupationRankingPanel::UpdateUi(float) {
     const std::string alias = TextManager::Exists() ? TextManager::GetInstance()->GetTextData(r->regionAlias) : "";
     title_ = TextFormat::Format("%s (%d ~ %d)", alias, int(firstStage_), firstStage_ + 2);
     Refresh();
-    const User* user = guild_hall::Player();
+    const User* user = World::CurrentUser();
     const GuildOccupationManager* m = user ? user->GetGuildOccupationManager() : nullptr;
     const GuildOccupation* o = m ? m->FindGuildOccupation(regionId_) : nullptr;
     if (!o) return;

@@ -23,7 +23,6 @@ public:
     const RowPool& Rows() const { return rows_; }
 
 private:
-    eng::ui::ListView* list_ = nullptr;
     std::string title_;
     RowPool rows_;
     // What each guild row shows.

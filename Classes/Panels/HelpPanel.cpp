@@ -2,13 +2,6 @@
 
 #include "Classes/Data/GameDataLists.h"
 #include "Classes/Panels/PanelKit.h"
-#include "platform/engine/Layout.h"
-#include "platform/engine/ListView.h"
-
-namespace {
-// The topic whose titles stand at the row's left edge.
-const char kLeftTitledTopic[] = "raid_auction";
-}  // namespace
 
 void HelpPanel::Init(eng::Node* parent) {
     AttachCounted(parent);
@@ -22,19 +15,18 @@ void HelpPanel::Init(eng::Node* parent) {
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5, OfParent(0.001f, 0.001f)).Name("list"),
     }, this);
     rootNode = n[kWindow];
-    const auto centre = eng::TextVAlignment::CENTER;
     rows_.Build(kRowCount, {
-        LayoutRow("", Points(910, 95), {0, 0}, 0)
-            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().Size(Points(910, 98))).Lang(LongTextLanguages(), Look().Size(Points(840, 90))),
+        LayoutRow("", Points(910, 95), {0, 0}, 0).Lang({TEXT_LANGUAGE_JAPANESE}, Look().Size(Points(910, 98)))
+            .Lang(LongTextLanguages(), Look().Size(Points(840, 90))),
         // The icon stays where the widest row puts it, whatever the language.
         SpriteRow("ingame_gold.png", {0, 0}, 100).Under(0).Offset(91, 47.5f).Name("icon"),
         LabelRow("", 32, {0.1f, 0.5f}, 100).Under(0).Color(247, 178, 57).Outline()
-            .Align(eng::TextHAlignment::CENTER, centre).Name("title")
+            .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Name("title")
             .Lang({TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_CHINESE, TEXT_LANGUAGE_CHINESE_TRADITIONAL},
                   Look().FontSize(23).At(0.09f, 0.5f))
             .Lang(LongTextLanguages(), Look().FontSize(22).At(0.095f, 0.5f).Box(Points(250, 80))),
-        LabelRow("", 25, {0.24f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline()
-            .Align(eng::TextHAlignment::LEFT, centre).Box(OfParent(0.82f, 0.98f)).Name("description")
+        LabelRow("", 25, {0.24f, 0.5f}, 100).Under(0).Looks(Plain().Anchor(0, 0.5f)).Box(OfParent(0.82f, 0.98f))
+            .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER).Name("description")
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18).At(0.26f, 0.5f).Box(OfParent(0.74f, 1.05f)))
             .Lang(ChineseLanguages(), Look().FontSize(22).At(0.28f, 0.5f))
             .Lang(LongTextLanguages(), Look().FontSize(20).At(0.27f, 0.5f).Box(OfParent(0.78f, 0.98f))),
@@ -52,11 +44,9 @@ void HelpPanel::SetSceneName(const std::string& topic, float titleScale, int16_t
 }
 
 void HelpPanel::UpdateUi(float) {
-    if (!Named("list")) return;
     std::vector<const HelpData*> topic;
-    GameData* data = GameData::GetInstance();
     for (int i = 0; topic.size() < kRowCount; ++i) {
-        const HelpData* help = data->GetHelpDataByIndex(i);
+        const HelpData* help = GameData::GetInstance()->GetHelpDataByIndex(i);
         if (!help) break;
         if (help->scene == topic_) topic.push_back(help);
     }
@@ -64,7 +54,6 @@ void HelpPanel::UpdateUi(float) {
 }
 
 void HelpPanel::fillRow(eng::ui::Widget* rowNode, const HelpData& help) {
-    TextManager* tm = TextManager::GetInstance();
     const eng::Size row = rowNode->contentSize();
     auto* icon = FindNamed<eng::Sprite>(rowNode, "icon");
     auto* title = FindNamed<eng::Label>(rowNode, "title");
@@ -72,28 +61,21 @@ void HelpPanel::fillRow(eng::ui::Widget* rowNode, const HelpData& help) {
     if (!icon || !title || !description) return;
     icon->setVisible(!help.icon.empty());
     if (!help.icon.empty()) {
-        icon->setScale(1);
         icon->setFrame(help.icon);
-        const eng::Size s = icon->contentSize();
-        const float side = std::max(s.width, s.height);
-        if (side > 0) icon->setScale(kIconSide / side);
+        const float side = std::max(icon->contentSize().width, icon->contentSize().height);
+        icon->setScale(side > 0 ? kIconSide / side : 1);
         title->setText("");
     } else {
-        title->setText(tm->GetTextData(help.nameAlias));
-        if (titleFontSize_ > 0) {
-            title->setFontSize(titleFontSize_);
-        } else {
-            title->setScale(1);
-            if (titleScale_ != 1.0f) title->setScale(titleScale_);
-            else if (title->contentSize().width > row.width * 0.2f) title->setScale(0.9f);
-        }
-        const bool left = topic_ == kLeftTitledTopic;
+        title->setText(TextManager::GetInstance()->GetTextData(help.nameAlias));
+        if (titleFontSize_ > 0) title->setFontSize(titleFontSize_);
+        else if (titleScale_ != 1.0f) title->setScale(titleScale_);
+        else title->setScale(title->contentSize().width > row.width * 0.2f ? 0.9f : 1);
+        const bool left = topic_ == "raid_auction";  // its titles stand at the row's left edge
         title->setPosition(eng::Vec2(row.width * (left ? 0.005f : 0.1f), row.height * 0.5f));
         title->setHAlign(left ? eng::TextHAlignment::LEFT : eng::TextHAlignment::CENTER);
         title->setAnchorPoint(eng::Vec2(left ? 0 : 0.5f, 0.5f));
     }
-    description->setScale(1);
-    description->setText(tm->GetTextData(help.descAlias));
+    description->setText(TextManager::GetInstance()->GetTextData(help.descAlias));
     if (descFontSize_ > 0) description->setFontSize(descFontSize_);
-    else if (description->contentSize().width > row.width * 0.72f) description->setScale(0.9f);
+    description->setScale(descFontSize_ <= 0 && description->contentSize().width > row.width * 0.72f ? 0.9f : 1);
 }

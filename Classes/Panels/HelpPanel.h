@@ -23,7 +23,6 @@ public:
     void UpdateUi(float dt) override;
 
     const RowPool& Rows() const { return rows_; }
-    const std::string& Topic() const { return topic_; }
 
 private:
     void fillRow(eng::ui::Widget* row, const struct HelpData& help);

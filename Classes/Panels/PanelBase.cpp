@@ -6,6 +6,7 @@
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/GameScenes.h"
+#include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "platform/engine/EventDispatcher.h"
 
@@ -108,6 +109,15 @@ void PanelBase::GiveBackZOrder() {
 
 void PanelBase::AttachAt(eng::Node* parent, int z) {
     if (parent) parent->addChild(this, z);
+}
+
+bool PanelBase::KeepRoot(eng::Node* root, bool whole, const char* what, const char* file, const char* func,
+                         int line) {
+    rootNode = whole ? root : nullptr;
+    if (rootNode) return true;
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s not built", file, func, line, what);
+    HidePanel(false);
+    return false;
 }
 
 void PanelBase::showWith(bool swallow) {

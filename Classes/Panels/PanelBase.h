@@ -132,6 +132,11 @@ protected:
     // UpdateUi(0), Refresh(), shown, swallowing on (modal) or off (embedded).
     void ShowAsModal() { showWith(true); }
     void ShowEmbedded() { showWith(false); }
+    // Keeps root as rootNode when the build is whole and returns true; else
+    // logs "<what> not built" at the caller's place (LOG_SRC), keeps no root
+    // and hides, so the panel stays unbuilt:
+    //   if (!KeepRoot(n[kMask], list != nullptr, "territory ranking", LOG_SRC)) return;
+    bool KeepRoot(eng::Node* root, bool whole, const char* what, const char* file, const char* func, int line);
 
     eng::Node* rootNode = nullptr;
     bool backKeyBlocked = false;

@@ -1,5 +1,7 @@
 #include "Classes/Panels/PanelFrames.h"
 
+#include "Classes/Player/GameLogic.h"
+#include "Server/CommonData/PackageRewardData.h"
 #include "framework/Base/Log.h"
 #include "platform/engine/ListView.h"
 
@@ -48,6 +50,13 @@ std::vector<NodeRow> RewardLineRows(const std::string& background, const std::st
         LabelRow("", 25, {0.24f, 0.7f}, z).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("name"),
         LabelRow("", 23, {0.24f, 0.3f}, z).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name(amount),
     };
+}
+
+NodeRow RewardIconRow(const PackageRewardData& reward, const eng::Vec2& at, int z) {
+    float scale = 1.0f;
+    const std::string icon = GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType(reward.type),
+                                                                    EquipmentType(0), reward.dataId, &scale);
+    return SpriteRow(icon, at, z).Scale(scale);
 }
 
 std::vector<NodeRow> ShopFrameRows(const std::string& name, NodeRow::Act close, const std::string& title,

@@ -21,6 +21,8 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
 
+struct PackageRewardData;
+
 // --- the window ---
 
 struct WindowFrame {
@@ -73,6 +75,10 @@ int AddTableWindow(std::vector<NodeRow>& rows, const Extent& size, const eng::Ve
 // 25) over the amount (amount, size 23), both white; all at z.
 std::vector<NodeRow> RewardLineRows(const std::string& background, const std::string& icon,
                                     const std::string& amount, int z);
+
+// A reward's icon: the one GameLogic gives its kind and data id (no
+// equipment type), at the scale that icon is shown at (1 when it has none).
+NodeRow RewardIconRow(const PackageRewardData& reward, const eng::Vec2& at, int z);
 
 // --- the shop window ---
 

@@ -271,7 +271,9 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             return s;
         }
         case NodeKind::Label: {
-            std::string font = !row.font.empty() ? row.font : row.globalFont ? tm->GetGlobalFont() : tm->GetFont();
+            std::string font = !row.font.empty() ? row.font
+                               : row.globalFont ? tm->GetGlobalFont()
+                               : row.characterNameFont ? tm->GetCharacterNameFont() : tm->GetFont();
             std::string text = row.alias && !row.picture.empty() ? tm->GetTextData(row.picture) : row.picture;
             eng::Size box = row.box.empty() ? eng::Size() : resolve(row.box, parent);
             eng::Label* l = eng::Label::create(text, font, row.fontSize, box, row.hAlign, row.vAlign);
@@ -309,6 +311,7 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             shapeScroller(l, row, parent);
             l->setMargin(row.margin);
             l->setGravity(row.gravity);
+            if (row.noScrollBar) l->setScrollBarEnabled(false);
             if (row.scrollBarWidth > 0) {
                 l->setScrollBarEnabled(true);
                 l->setScrollBarAutoHide(false);

@@ -154,6 +154,7 @@ struct NodeRow {
     bool alias = false;
     std::string font;  // "": the language's font
     bool globalFont = false;
+    bool characterNameFont = false;
     bool outline = false;
     eng::Color4B outlineColor = eng::Color4B::BLACK;
     int outlineWidth = 1;
@@ -181,6 +182,7 @@ struct NodeRow {
     Extent scrollBarCorner;
     eng::Color3B scrollBarColor{245, 239, 223};
     uint8_t scrollBarOpacity = 0;  // 0: the list's own
+    bool noScrollBar = false;
     // scroll views: the inner container's size (empty: the view's own)
     Extent inner;
     // layouts: the background picture stretched as a nine-slice
@@ -220,6 +222,8 @@ struct NodeRow {
     NodeRow& Alias() { alias = true; return *this; }
     NodeRow& Font(const std::string& file) { font = file; return *this; }
     NodeRow& GlobalFont() { globalFont = true; return *this; }
+    // The font of players' and guilds' names, whatever the language.
+    NodeRow& CharacterNameFont() { characterNameFont = true; return *this; }
     NodeRow& Outline(const eng::Color4B& c = eng::Color4B::BLACK, int width = 1) {
         outline = true; outlineColor = c; outlineWidth = width; return *this;
     }
@@ -256,6 +260,8 @@ struct NodeRow {
     }
     NodeRow& ScrollBarColor(uint8_t r, uint8_t g, uint8_t b) { scrollBarColor = eng::Color3B(r, g, b); return *this; }
     NodeRow& ScrollBarOpacity(uint8_t o) { scrollBarOpacity = o; return *this; }
+    // The list shows no scroll bar at all.
+    NodeRow& NoScrollBar() { noScrollBar = true; return *this; }
     NodeRow& InnerSize(const Extent& s) { inner = s; return *this; }
     NodeRow& SlicedBackground() { slicedBackground = true; return *this; }
     NodeRow& Plays(const std::string& anim, bool loops) { animation = anim; loop = loops; return *this; }

@@ -20,6 +20,7 @@
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBuilder.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/ListView.h"
 #include "tests/game/Guild/OccupationTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
@@ -289,6 +290,37 @@ TEST(OccupationRanking, TenGuildsFillEveryRowAndAnEmptyRankingHidesThemAll) {
     t.ranking(2001, {});
     ranking->UpdateUi(0);
     EXPECT_EQ(ranking->Rows().Filled(), 0u);
+}
+
+// The ranking popup of region, opened as the territory window opens it.
+PanelBase* openRanking(int16_t region, int16_t firstStage) {
+    ShowGuildOccupationRanking(region, firstStage);
+    return PanelManager::GetInstance()->GetPanel(PanelType::GuildOccupationRankingPanel);
+}
+
+TEST(OccupationRanking, ARegionWithoutMapDataIsLoggedOnceWhenItsRankingShows) {
+    Window t;
+    ASSERT_TRUE(t.ready()) << t.error();
+    PanelBase* ranking = openRanking(999, 1);
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_TRUE(ranking->isVisible());
+    EXPECT_EQ(logCount("ERROR,invaild region map data, dataId:999"), 1u);
+}
+
+TEST(OccupationRanking, TheListKeepsItsScrollBarShownNearTheWindowsCorner) {
+    Window t;
+    ASSERT_TRUE(t.ready()) << t.error();
+    PanelBase* ranking = openRanking(2001, 1);
+    ASSERT_NE(ranking, nullptr);
+    auto* list = FindNamed<eng::ui::ListView>(ranking, "list");
+    ASSERT_NE(list, nullptr);
+    const eng::ui::ScrollBarLook& bar = list->scrollBar();
+    EXPECT_TRUE(bar.enabled);
+    EXPECT_FALSE(bar.autoHide);
+    EXPECT_FLOAT_EQ(bar.width, 5);
+    EXPECT_EQ(bar.colour, eng::Color3B(245, 239, 223));
+    EXPECT_FLOAT_EQ(bar.fromCorner.x, 592 * 0.001f);
+    EXPECT_FLOAT_EQ(bar.fromCorner.y, 627 * 0.001f);
 }
 
 TEST(OccupationLinks, TheToDoAndQuestLinksOpenTheWindowOverTheWorldMap) {

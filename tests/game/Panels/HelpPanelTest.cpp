@@ -167,7 +167,9 @@ TEST_F(Help, AnOpenPopupKeepsItsRowsAndTheSameTopicGivesTheSameRows) {
     const std::vector<std::string> first = listed();
     ShowHelp("raid_auction", 1.0f, 0, 0);
     EXPECT_EQ(listed(), first) << "nothing changes until it is shown again";
-    EXPECT_EQ(help()->Topic(), "raid_auction");
+    help()->HidePanel(false);
+    help()->ShowPanel();
+    EXPECT_EQ(rowAt(0).title->text(), "Auction") << "the topic kept for the next show";
     reopen("raid", 1.0f, 0, 0);
     EXPECT_EQ(listed(), first);
     reopen("nothing", 1.0f, 0, 0);

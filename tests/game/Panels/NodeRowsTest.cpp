@@ -101,6 +101,7 @@ TEST_F(Rows, AListsScrollBarStaysShownWhereTheRowSaysAndKeepsWhatItDoesNotSay) {
         ListRow(Points(300, 200), {0.5f, 0.5f}, 1).Name("shown").ScrollBar(7),
         ListRow(Points(300, 200), {0.5f, 0.5f}, 1).Name("placed").ScrollBar(5, OfParent(0.01f, 0.02f))
             .ScrollBarColor(1, 2, 3).ScrollBarOpacity(255),
+        ListRow(Points(300, 200), {0.5f, 0.5f}, 1).Name("none").NoScrollBar(),
     });
     auto* plain = n.Get<eng::ui::ListView>("plain");
     auto* shown = n.Get<eng::ui::ListView>("shown");
@@ -116,6 +117,10 @@ TEST_F(Rows, AListsScrollBarStaysShownWhereTheRowSaysAndKeepsWhatItDoesNotSay) {
     EXPECT_EQ(shown->scrollBar().fromCorner, own.fromCorner);
     EXPECT_EQ(placed->scrollBar().opacity, 255);
     EXPECT_EQ(placed->scrollBar().fromCorner, eng::Vec2(6, 10)) << "fractions of the parent's size";
+    auto* none = n.Get<eng::ui::ListView>("none");
+    ASSERT_NE(none, nullptr);
+    EXPECT_FALSE(none->scrollBar().enabled);
+    EXPECT_EQ(plain->scrollBar().enabled, own.enabled) << "a list that says nothing keeps its own bar";
 }
 
 // A line or an edge takes only a width, its height the picture's own; a row

@@ -1,5 +1,6 @@
 // The panel base: hiding with its children, the touch claim that swallows
-// only while shown, and the back-key cascade one panel per press.
+// only while shown, the back-key cascade one panel per press, and a build
+// that misses a part it needs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,8 +13,10 @@
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/SceneType.h"
 #include "Classes/Scenes/TutorialPanel.h"
+#include "framework/Base/Log.h"
 #include "platform/engine/EventDispatcher.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/LogLines.h"
 
 namespace {
 
@@ -40,6 +43,19 @@ public:
         PanelBase::HidePanel(f);
     }
     void Block() { backKeyBlocked = true; }
+};
+
+// A panel whose build may miss a part it cannot go without.
+class PartPanel : public PanelBase {
+public:
+    bool whole = true;
+    void Init(eng::Node* parent) override {
+        AttachAt(parent, 200);
+        BuiltNodes n = BuildNodes(this, {NineSliceRow("popup_window.png", Points(300, 200), {0.5f, 0.5f}, 10)});
+        if (!KeepRoot(n[0], whole, "part panel", LOG_SRC)) return;
+        HidePanel(false);
+    }
+    void ShowPanel() override { ShowAsModal(); }
 };
 
 BasePanel* makePanel(eng::Node* parent, const std::string& label, std::vector<std::string>* closed = nullptr) {
@@ -191,3 +207,21 @@ TEST_F(PanelBaseTest, OtherKeysOnlyRecurseAndCloseNothing) {
 }
 
 }  // namespace
+
+TEST_F(PanelBaseTest, ABuildMissingAPartIsLoggedWhereItStandsAndLeavesThePanelUnbuiltAndHidden) {
+    using Lines = std::vector<std::string>;
+    for (bool whole : {true, false}) {
+        SCOPED_TRACE(whole);
+        auto* p = eng::create<PartPanel>();
+        ASSERT_NE(p, nullptr);
+        p->whole = whole;
+        p->setVisible(true);
+        p->Init(game.scene());
+        EXPECT_EQ(p->IsBuilt(), whole);
+        EXPECT_FALSE(p->isVisible());
+        EXPECT_EQ(eng::test::logLinesOf("PanelBaseTest.cpp", "Init"),
+                  whole ? Lines{} : Lines{"ERROR,part panel not built"});
+        p->ShowPanel();
+        EXPECT_EQ(p->isVisible(), whole) << "an unbuilt panel never shows";
+    }
+}

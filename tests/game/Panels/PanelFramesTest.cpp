@@ -8,6 +8,8 @@
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Scenes/SceneType.h"
+#include "Server/CommonData/CommonDataEnums.h"
+#include "Server/CommonData/PackageRewardData.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
@@ -82,6 +84,32 @@ TEST_F(Frames, ARewardLineHoldsItsIconInItsFrameAndItsNameOverItsAmount) {
     EXPECT_EQ(name->anchorPoint(), eng::Vec2(0, 0.5f));
     EXPECT_FLOAT_EQ(name->fontSize(), 25);
     EXPECT_FLOAT_EQ(value->fontSize(), 23);
+}
+
+TEST_F(Frames, ARewardIconTakesTheIconOfItsKindAtThatIconsScale) {
+    struct Case {
+        int32_t type;
+        const char* icon;
+        float scale;
+    };
+    const Case cases[] = {
+        {REWARD_ATTACHMENT_DIAMOND, "ingame_ruby.png", 0.95f},
+        {REWARD_ATTACHMENT_GOLD, "ingame_gold.png", 1.0f},  // an icon without a scale of its own
+        {0, "button_exit.png", 1.0f},                       // no kind: the stand-in icon
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        PackageRewardData reward;
+        reward.type = c.type;
+        BuiltNodes n = BuildNodes(game.scene(), {RewardIconRow(reward, {0.5f, 0.5f}, 3).Name("icon")});
+        auto* icon = n.Get<eng::Sprite>("icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->frameName(), c.icon);
+        EXPECT_FLOAT_EQ(icon->scaleX(), c.scale);
+        EXPECT_FLOAT_EQ(icon->scaleY(), c.scale);
+        EXPECT_EQ(icon->localZOrder(), 3);
+        icon->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -447,6 +447,25 @@ TEST_F(Vocabulary, AWindowHeadingIsPaleGoldInABrownOutlineWhereTheRowPlacesIt) {
     EXPECT_EQ(heading->anchorPoint(), eng::Vec2(0, 0.5f));
 }
 
+TEST_F(Vocabulary, ANameLabelKeepsTheCharacterNameFontInEveryLanguage) {
+    TextManager* tm = TextManager::GetInstance();
+    for (int8_t language : {TEXT_LANGUAGE_KOREAN, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_ENGLISH}) {
+        SCOPED_TRACE(int(language));
+        tm->Init(language);
+        BuiltNodes n = BuildNodes(game.scene(), {
+            LabelRow("Ann", 20, {0.5f, 0.5f}, 1).Name("name").CharacterNameFont(),
+            LabelRow("Lv. 3", 20, {0.5f, 0.5f}, 1).Name("level"),
+        });
+        auto* name = n.Get<eng::Label>("name");
+        auto* level = n.Get<eng::Label>("level");
+        ASSERT_TRUE(name && level);
+        EXPECT_EQ(name->fontFile(), tm->GetCharacterNameFont());
+        EXPECT_EQ(level->fontFile(), tm->GetFont()) << "a row that says no font takes the language's";
+    }
+    tm->Init(TEXT_LANGUAGE_KOREAN);
+    EXPECT_NE(tm->GetFont(), tm->GetCharacterNameFont()) << "the languages above tell the two fonts apart";
+}
+
 TEST_F(Vocabulary, ATimelineSetsItsStartBeforeItsMovesAndFades) {
     PanelBase* panel = showCoupon();
     ASSERT_NE(panel, nullptr);
