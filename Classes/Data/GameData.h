@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/Data/GameDataLists.h"
@@ -233,6 +234,13 @@ private:
 // The running game's tables; null before the game data exists.
 inline const CommonData* CurrentTables() {
     return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
+}
+// What a lookup finds in the running tables (FromTables(GetRaidData, id)
+// for GetRaidData(tables, id)); null before the game data exists.
+template <class Row, class... Params, class... Args>
+const Row* FromTables(const Row* (*lookup)(const CommonData&, Params...), Args&&... args) {
+    const CommonData* tables = CurrentTables();
+    return tables ? lookup(*tables, std::forward<Args>(args)...) : nullptr;
 }
 // The common rules of the running tables; null before they are loaded.
 const CommonRuleData* CurrentCommonRules();

@@ -111,7 +111,15 @@ void PanelBase::AttachAt(eng::Node* parent, int z) {
 }
 
 void PanelBase::showWith(bool swallow) {
-    if (!rootNode || isVisible()) return;
+    if (rootNode && !isVisible()) reveal(swallow);
+}
+
+bool PanelBase::ShowAnew() {
+    if (rootNode) reveal(true);
+    return rootNode != nullptr;
+}
+
+void PanelBase::reveal(bool swallow) {
     UpdateUi(0);
     Refresh();
     setVisible(true);

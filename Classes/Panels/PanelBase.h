@@ -128,6 +128,10 @@ protected:
     // UpdateUi(0), Refresh(), shown, swallowing on (modal) or off (embedded).
     void ShowAsModal() { showWith(true); }
     void ShowEmbedded() { showWith(false); }
+    // The ShowPanel of a panel that redraws (or replays) on every showing,
+    // shown or not: false until built; else UpdateUi(0), Refresh(), shown,
+    // swallowing.
+    bool ShowAnew();
 
     eng::Node* rootNode = nullptr;
     bool backKeyBlocked = false;
@@ -135,6 +139,7 @@ protected:
 
 private:
     void showWith(bool swallow);
+    void reveal(bool swallow);
     PanelType panelType_ = PanelType::None;
     int heldZOrders_ = 0;
     Bindings bindings_;
