@@ -122,7 +122,6 @@ void AttendancePanel::buildCells(eng::Node* window) {
         rows.push_back(SpriteRow("attendance_check.png", {0.5f, 0.5f}, 0).Hidden().Name(name + "Check")
                            .Shown([this, i] { return i < checkedUpTo_; }));
         BuildNodes(frame[0], rows, this);
-        ++cells_;
     }
 }
 
@@ -145,9 +144,4 @@ void AttendancePanel::UpdateUi(float) {
 void AttendancePanel::markTodayReward() {
     if (eng::Node* check = Named("cell" + std::to_string(PlayerAttendanceDay(false) - 1) + "Check"))
         check->setVisible(true);
-}
-
-bool AttendancePanel::IsChecked(size_t cell) const {
-    const eng::Node* check = Named("cell" + std::to_string(cell) + "Check");
-    return check && check->isVisible();
 }

@@ -46,13 +46,9 @@ public:
     void SetFromButton(bool fromButton) { fromButton_ = fromButton; }
     void markTodayReward();
 
-    size_t CellCount() const { return size_t(cells_); }
-    bool IsChecked(size_t cell) const;
-
 private:
     void buildCells(eng::Node* window);
 
-    int cells_ = 0;       // built, in table order
     int checkedUpTo_ = 0;  // the cells checked at once
     bool fromButton_ = false;
 };
