@@ -1,6 +1,6 @@
 #include "Classes/Events/NewbieAttendancePanel.h"
 
-#include "Classes/Events/AttendancePanel.h"
+#include "Classes/Events/AttendanceDays.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "Server/CommonData/MissionTables.h"
