@@ -41,10 +41,9 @@ void AttendancePanel::Init(eng::Node* parent) {
 
 // Cells in table order until a row is missing or names no reward shown here.
 void AttendancePanel::buildCells(eng::Node* window) {
-    const CommonData* tables = CurrentTables();
     const eng::Size w = window->contentSize();
     for (int i = 0; i < kMaxCells; ++i) {
-        const AttendanceData* row = tables ? GetAttendanceDataByIndex(*tables, ATTENDANCE_BASIC, i) : nullptr;
+        const AttendanceData* row = FromTables(GetAttendanceDataByIndex, ATTENDANCE_BASIC, i);
         if (!row) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid attendance data, dataIndex:%d", LOG_SRC, i);
             return;
