@@ -45,8 +45,8 @@ Cells checked(const P* board) {
 // ("cell0Check" on, "day1Check" on), up to the first cell not built.
 std::vector<const eng::Node*> marksNamed(const PanelBase* board, const std::string& prefix, int first) {
     std::vector<const eng::Node*> out;
-    while (const eng::Node* m = board ? board->Named(prefix + std::to_string(first + int(out.size())) + "Check") : nullptr)
-        out.push_back(m);
+    const auto mark = [&] { return board->Named(prefix + std::to_string(first + int(out.size())) + "Check"); };
+    while (const eng::Node* m = board ? mark() : nullptr) out.push_back(m);
     return out;
 }
 std::vector<const eng::Node*> checkMarks(const AttendancePanel* board) { return marksNamed(board, "cell", 0); }
