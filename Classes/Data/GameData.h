@@ -235,8 +235,9 @@ private:
 inline const CommonData* CurrentTables() {
     return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
 }
-// What a lookup finds in the running tables (FromTables(GetRaidData, id)
-// for GetRaidData(tables, id)); null before the game data exists.
+// What a lookup finds in the running tables (FromTables(GetPotionData, id)
+// for GetPotionData(tables, id)); null before the game data exists. The
+// lookup's name must not be overloaded.
 template <class Row, class... Params, class... Args>
 const Row* FromTables(const Row* (*lookup)(const CommonData&, Params...), Args&&... args) {
     const CommonData* tables = CurrentTables();
