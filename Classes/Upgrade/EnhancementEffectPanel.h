@@ -1,7 +1,7 @@
 // The celebration of won enhancement steps over a dimmed screen: the reinforce
 // effect, then the caption, the piece's icon and name and the step before and
 // after. One step a tap, before -> before + 1 up to after - 1 -> after (one when
-// after is not above before); the tap after the last closes it, posting 10024 when asked to.
+// after is not above before); the tap after the last closes it, posting client event 10024 when asked to.
 #pragma once
 
 #include <cstdint>
