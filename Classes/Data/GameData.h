@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/Data/GameDataLists.h"
@@ -233,6 +234,14 @@ private:
 // The running game's tables; null before the game data exists.
 inline const CommonData* CurrentTables() {
     return GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
+}
+// What a lookup finds in the running tables (FromTables(GetPotionData, id)
+// for GetPotionData(tables, id)); null before the game data exists. The
+// lookup's name must not be overloaded.
+template <class Row, class... Params, class... Args>
+const Row* FromTables(const Row* (*lookup)(const CommonData&, Params...), Args&&... args) {
+    const CommonData* tables = CurrentTables();
+    return tables ? lookup(*tables, std::forward<Args>(args)...) : nullptr;
 }
 // The common rules of the running tables; null before they are loaded.
 const CommonRuleData* CurrentCommonRules();

@@ -1,57 +1,9 @@
 #include "Classes/Events/AttendancePanel.h"
 
+#include "Classes/Events/AttendanceDays.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "Server/CommonData/MissionTables.h"
-#include "Server/CommonData/PotionTables.h"
-#include "Server/CommonData/RandomBoxTables.h"
-
-AttendanceReward PickAttendanceReward(const AttendanceData& row, bool withGold) {
-    AttendanceReward r;
-    if (row.diamond >= 1) {
-        r = {AttendanceReward::Diamond, "ingame_ruby.png", "MONEY_DIAMOND", 1.0f, row.diamond};
-    } else if (withGold && row.gold >= 1) {
-        r = {AttendanceReward::Gold, "ingame_gold.png", "MONEY_GOLD", 1.0f, row.gold};
-    } else if (row.energy > 0) {
-        r = {AttendanceReward::Energy, "dimension_stone.png", "DIMENSION_STONE", 0.65f, row.energy};
-    } else if (row.groceryId > 0) {
-        r = {AttendanceReward::Grocery, "", "", 0.8f, row.groceryCount};
-        const GroceryData* g = GameData::Exists() ? GameData::GetInstance()->GetGroceryData(row.groceryId) : nullptr;
-        if (g) {
-            r.icon = g->iconImg;
-            r.nameAlias = g->titleAlias;
-        } else {
-            r.rowMissing = true;
-        }
-    } else if (row.randomBoxId >= 1) {
-        r = {AttendanceReward::RandomBox, "", "", 0.55f, 1};
-        const CommonData* tables = CurrentTables();
-        const RandomBoxData* box = tables ? GetRandomBoxData(*tables, row.randomBoxId) : nullptr;
-        if (box) {
-            r.icon = box->iconImg;
-            r.nameAlias = box->nameAlias;
-        } else {
-            r.rowMissing = true;
-        }
-    }
-    return r;
-}
-
-int8_t PlayerAttendanceDay(bool newbie) {
-    World* world = World::GetInstance();
-    User* user = world ? world->GetUser() : nullptr;
-    if (!user) return 0;
-    return newbie ? user->GetRecord().newbieDay() : user->GetRecord().basicDay();
-}
-
-std::string AttendanceDayText(int day) {
-    TextManager* text = TextManager::GetInstance();
-    if (text->GetLanguageType() == TEXT_LANGUAGE_ENGLISH) {
-        if (day == 1) return "1st Day";
-        if (day == 2) return "2nd Day";
-    }
-    return TextFormat::Format(text->GetTextData("TEXT_MINI_ATTENDANCE_DAY"), day);
-}
 
 namespace attendance_board {
 
@@ -89,10 +41,9 @@ void AttendancePanel::Init(eng::Node* parent) {
 
 // Cells in table order until a row is missing or names no reward shown here.
 void AttendancePanel::buildCells(eng::Node* window) {
-    const CommonData* tables = CurrentTables();
     const eng::Size w = window->contentSize();
     for (int i = 0; i < kMaxCells; ++i) {
-        const AttendanceData* row = tables ? GetAttendanceDataByIndex(*tables, ATTENDANCE_BASIC, i) : nullptr;
+        const AttendanceData* row = FromTables(GetAttendanceDataByIndex, ATTENDANCE_BASIC, i);
         if (!row) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid attendance data, dataIndex:%d", LOG_SRC, i);
             return;
@@ -122,7 +73,6 @@ void AttendancePanel::buildCells(eng::Node* window) {
         rows.push_back(SpriteRow("attendance_check.png", {0.5f, 0.5f}, 0).Hidden().Name(name + "Check")
                            .Shown([this, i] { return i < checkedUpTo_; }));
         BuildNodes(frame[0], rows, this);
-        ++cells_;
     }
 }
 
@@ -145,9 +95,4 @@ void AttendancePanel::UpdateUi(float) {
 void AttendancePanel::markTodayReward() {
     if (eng::Node* check = Named("cell" + std::to_string(PlayerAttendanceDay(false) - 1) + "Check"))
         check->setVisible(true);
-}
-
-bool AttendancePanel::IsChecked(size_t cell) const {
-    const eng::Node* check = Named("cell" + std::to_string(cell) + "Check");
-    return check && check->isVisible();
 }

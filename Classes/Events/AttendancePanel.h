@@ -6,27 +6,6 @@
 
 #include "Classes/Panels/PanelBase.h"
 
-struct AttendanceData;
-
-// What an attendance row shows: the first reward it names. The daily board
-// does not show gold; the newbie board does.
-struct AttendanceReward {
-    enum Kind : uint8_t { None, Diamond, Gold, Energy, Grocery, RandomBox };
-    Kind kind = None;
-    std::string icon;       // "" when the grocery or random box row is missing
-    std::string nameAlias;  // the reward's name, a text alias
-    float scale = 1;
-    int64_t amount = 0;
-    bool rowMissing = false;  // a grocery or random box the tables lack
-};
-AttendanceReward PickAttendanceReward(const AttendanceData& row, bool withGold);
-
-// The player's day of the basic or the newbie attendance (0 without a player).
-int8_t PlayerAttendanceDay(bool newbie);
-
-// "1st Day", "2nd Day" in English, else the translated day text with the day.
-std::string AttendanceDayText(int day);
-
 class AttendancePanel : public PanelBase {
 public:
     static constexpr int kMaxCells = 28;
@@ -41,13 +20,9 @@ public:
     void SetFromButton(bool fromButton) { fromButton_ = fromButton; }
     void markTodayReward();
 
-    size_t CellCount() const { return size_t(cells_); }
-    bool IsChecked(size_t cell) const;
-
 private:
     void buildCells(eng::Node* window);
 
-    int cells_ = 0;       // built, in table order
     int checkedUpTo_ = 0;  // the cells checked at once
     bool fromButton_ = false;
 };

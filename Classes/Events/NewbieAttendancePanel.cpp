@@ -1,6 +1,6 @@
 #include "Classes/Events/NewbieAttendancePanel.h"
 
-#include "Classes/Events/AttendancePanel.h"
+#include "Classes/Events/AttendanceDays.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "Server/CommonData/MissionTables.h"
@@ -24,44 +24,36 @@ void NewbieAttendancePanel::Init(eng::Node* parent) {
     if (rootNode && n[4])
         for (int i = 0; i < kDays; ++i)
             if (!buildDay(rootNode, n[4], i)) break;
-    todayDay_ = PlayerAttendanceDay(true);
     HidePanel(false);
 }
 
 bool NewbieAttendancePanel::buildDay(eng::Node* frame, eng::Node* inner, int i) {
-    const CommonData* tables = CurrentTables();
-    const AttendanceData* row = tables ? GetAttendanceDataByIndex(*tables, ATTENDANCE_NEWBIE, i) : nullptr;
-    if (!row) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid newbie attendance data, dataIndex:%d", LOG_SRC, i);
-        return false;
-    }
-    const AttendanceReward reward = PickAttendanceReward(*row, true);
+    const AttendanceData* row = FromTables(GetAttendanceDataByIndex, ATTENDANCE_NEWBIE, i);
+    const AttendanceReward reward = row ? PickAttendanceReward(*row, true) : AttendanceReward();
     // A grocery or box the tables lack has no icon or name to show either.
-    if (reward.kind == AttendanceReward::None || reward.rowMissing) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid attendance reward, dataIndex:%d", LOG_SRC, i);
+    if (!row || reward.kind == AttendanceReward::None || reward.rowMissing) {
+        Log::Print(LOG_ERROR, row ? "%s,%s,%d,ERROR,invalid attendance reward, dataIndex:%d"
+                                  : "%s,%s,%d,ERROR,invalid newbie attendance data, dataIndex:%d", LOG_SRC, i);
         return false;
     }
     const bool last = i == kDays - 1;
-    const eng::Size fw = frame->contentSize(), in = inner->contentSize();
     const std::string name = "day" + std::to_string(i + 1);
-    const eng::Vec2 plateAt = last ? eng::Vec2(0.82f, 0.91f)
-                                   : eng::Vec2(fw.width * (0.11f + 0.21f * float(i % 3)) / in.width,
-                                               i < 3 ? 0.92f : 0.44f);
+    // Days 1 to 6 stand by the frame's width, in the inner window.
+    const float x = frame->contentSize().width * (0.11f + 0.21f * float(i % 3)) / inner->contentSize().width;
     std::vector<NodeRow> rows = {
-        NineSliceRow("shop_subtitle.png", last ? Points(303, 50) : Points(172, 42), plateAt, 100).Name(name),
+        NineSliceRow("shop_subtitle.png", last ? Points(303, 50) : Points(172, 42),
+                     last ? eng::Vec2(0.82f, 0.91f) : eng::Vec2(x, i < 3 ? 0.92f : 0.44f), 100).Name(name),
         LabelRow(AttendanceDayText(i + 1), 29, {0.5f, 0.5f}, 0).Under(0).Outline(),
     };
-    int goods = 0;
+    // The seventh day's goods box stands on a backing frame, the others hang from their plates.
     if (last) {
         AddRow(rows, NineSliceRow("pvp_window.png", Points(300, 360), {0.5f, 0.07f}, 0).Under(0).Anchor(0.5f, 1)
                          .Name(name + "Back"));
         AddRow(rows, NineSliceRow("pvp_line1.png", Points(282, 344), {0.5f, 0.5f}, 0).Under(2));
-        goods = AddRow(rows, NineSliceRow("packagestore_goodsbox.png", Points(187, 173), {0.5f, 0.6f}, 0).Under(2)
-                                 .Scale(1.5f).Name(name + "Goods"));
-    } else {
-        goods = AddRow(rows, NineSliceRow("packagestore_goodsbox.png", Points(180, 170), {0.5f, 0.2f}, 0).Under(0)
-                                 .Anchor(0.5f, 1).Name(name + "Goods"));
     }
+    const int goods = AddRow(rows, NineSliceRow("packagestore_goodsbox.png", last ? Points(187, 173) : Points(180, 170),
+                                                {0.5f, last ? 0.6f : 0.2f}, 0).Under(last ? 2 : 0)
+                                       .Anchor(0.5f, last ? 0.5f : 1).Scale(last ? 1.5f : 1).Name(name + "Goods"));
     AddRow(rows, SpriteRow("item_effect.png", {0.5f, 0.5f}, 0).Under(goods));
     AddRow(rows, SpriteRow(reward.icon, {0.5f, reward.kind == AttendanceReward::Energy ? 0.55f : 0.5f}, 100)
                      .Under(goods).Scale(reward.scale + (last ? 0.3f : 0.0f)).Name(name + "Icon"));
@@ -78,26 +70,22 @@ bool NewbieAttendancePanel::buildDay(eng::Node* frame, eng::Node* inner, int i) 
     }
     AddRow(rows, SpriteRow("attendance_check.png", {0.5f, 0.5f}, 100).Under(goods).Scale(last ? 1.5f : 1.3f)
                      .Hidden().Name(name + "Check").Shown([this, i] { return i < checkedUpTo_; }));
-    if (!BuildNodes(inner, rows, this)[0]) return false;
-    ++days_;
-    return true;
+    return BuildNodes(inner, rows, this)[0] != nullptr;
 }
 
 void NewbieAttendancePanel::ShowPanel() {
-    if (!rootNode) return;
-    // A day of 0 closed the board: it is not shown.
-    if (!mark()) return;
+    if (!rootNode || !mark()) return;
     setVisible(true);
     touchEnable(true);
 }
 
 bool NewbieAttendancePanel::mark() {
-    todayDay_ = PlayerAttendanceDay(true);
-    if (todayDay_ == 0) {
+    const int day = PlayerAttendanceDay(true);
+    if (day == 0) {
         CloseSlot();
         return false;
     }
-    checkedUpTo_ = isFromMenu_ ? todayDay_ : todayDay_ - 1;
+    checkedUpTo_ = isFromMenu_ ? day : day - 1;
     Refresh();
     Timeline().At(0.5f).Call([this] { markTodayReward(); }).Run(this);
     return true;
@@ -105,11 +93,5 @@ bool NewbieAttendancePanel::mark() {
 
 // Only a day among the built cells has a check (the day byte may wrap negative).
 void NewbieAttendancePanel::markTodayReward() {
-    todayDay_ = PlayerAttendanceDay(true);
-    if (eng::Node* check = Named("day" + std::to_string(todayDay_) + "Check")) check->setVisible(true);
-}
-
-bool NewbieAttendancePanel::IsChecked(size_t cell) const {
-    const eng::Node* check = Named("day" + std::to_string(cell + 1) + "Check");
-    return check && check->isVisible();
+    if (eng::Node* check = Named("day" + std::to_string(PlayerAttendanceDay(true)) + "Check")) check->setVisible(true);
 }

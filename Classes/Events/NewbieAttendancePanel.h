@@ -20,17 +20,12 @@ public:
     void SetFromButton(bool fromButton) { isFromMenu_ = fromButton; }
     void markTodayReward();
 
-    size_t CellCount() const { return size_t(days_); }
-    bool IsChecked(size_t cell) const;
-
 private:
     // False when the day is 0 and the board was closed.
     bool mark();
     // One day's cell; false, with the line, when the days stop here.
     bool buildDay(eng::Node* frame, eng::Node* inner, int i);
 
-    int days_ = 0;        // the cells built, days 1 to days_
     int checkedUpTo_ = 0;  // the cells checked at once
-    int8_t todayDay_ = 0;
     bool isFromMenu_ = false;
 };

@@ -121,7 +121,15 @@ bool PanelBase::KeepRoot(eng::Node* root, bool whole, const char* what, const ch
 }
 
 void PanelBase::showWith(bool swallow) {
-    if (!rootNode || isVisible()) return;
+    if (rootNode && !isVisible()) reveal(swallow);
+}
+
+bool PanelBase::ShowAnew() {
+    if (rootNode) reveal(true);
+    return rootNode != nullptr;
+}
+
+void PanelBase::reveal(bool swallow) {
     UpdateUi(0);
     Refresh();
     setVisible(true);

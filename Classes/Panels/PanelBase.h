@@ -137,6 +137,10 @@ protected:
     // and hides, so the panel stays unbuilt:
     //   if (!KeepRoot(n[kMask], list != nullptr, "territory ranking", LOG_SRC)) return;
     bool KeepRoot(eng::Node* root, bool whole, const char* what, const char* file, const char* func, int line);
+    // The ShowPanel of a panel that redraws (or replays) on every showing,
+    // shown or not: false until built; else UpdateUi(0), Refresh(), shown,
+    // swallowing.
+    bool ShowAnew();
 
     eng::Node* rootNode = nullptr;
     bool backKeyBlocked = false;
@@ -144,6 +148,7 @@ protected:
 
 private:
     void showWith(bool swallow);
+    void reveal(bool swallow);
     PanelType panelType_ = PanelType::None;
     int heldZOrders_ = 0;
     Bindings bindings_;

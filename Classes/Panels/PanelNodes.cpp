@@ -414,6 +414,9 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
         if (row.kind != NodeKind::Label && row.hasColor) n->setColor(row.color);
         if (row.opacity != 255) n->setOpacity(row.opacity);
         if (row.hidden) n->setVisible(false);
+        if (row.inactive) {
+            if (auto* widget = dynamic_cast<eng::ui::Widget*>(n)) widget->setEnabled(false);
+        }
         parent->addChild(n, row.z);
         if (row.tweak) row.tweak(n);
         if (row.keep) row.keep(n);

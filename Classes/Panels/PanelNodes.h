@@ -145,6 +145,7 @@ struct NodeRow {
     std::string name;
     bool cascade = false;
     bool hidden = false;
+    bool inactive = false;
     bool hasColor = false;
     eng::Color3B color;
     uint8_t opacity = 255;
@@ -215,6 +216,8 @@ struct NodeRow {
     NodeRow& Name(const std::string& n) { name = n; return *this; }
     NodeRow& Cascade() { cascade = true; return *this; }
     NodeRow& Hidden(bool h = true) { hidden = h; return *this; }
+    // A widget (a button) built taking no touches, until code or a timeline enables it.
+    NodeRow& Inactive() { inactive = true; return *this; }
     NodeRow& Color(uint8_t r, uint8_t g, uint8_t b) { hasColor = true; color = eng::Color3B(r, g, b); return *this; }
     NodeRow& Color(const eng::Color3B& c) { hasColor = true; color = c; return *this; }
     NodeRow& Opacity(uint8_t o) { opacity = o; return *this; }

@@ -7,15 +7,12 @@
 
 class BossChallengeClearPanel : public PanelBase {
 public:
-    void SetData(int32_t minutes, int32_t seconds);
+    void SetData(int32_t minutes, int32_t seconds) { clearTime_ = {minutes, seconds}; }
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     void UpdateUi(float dt) override;
 
 private:
-    void close();
-
-    int32_t minutes_ = 0;
-    int32_t seconds_ = 0;
+    struct { int32_t minutes = 0, seconds = 0; } clearTime_;
     std::string rewardCount_ = "x1";
 };

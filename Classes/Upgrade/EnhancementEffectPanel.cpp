@@ -25,18 +25,26 @@ void EnhancementEffectPanel::Init(eng::Node* parent) {
         SpriteRow("paladin.png", {0.5f, 0.5f}, 100).Under(kBox).Name("icon").Image([this] { return icon_; }),
         LabelRow("reward desc x 100", 30, {0.5f, 0.39f}, 100).Under(kBox).Outline().Align(eng::TextHAlignment::CENTER)
             .Name("name").Text([this] { return name_; }),
-        // The step shown, current_ having moved on past it.
         LabelRow("8", 40, {0.45f, 0.29f}, 100).Under(kBox).Outline(black, 2).Name("before")
             .Text([this] { return std::to_string(current_ - 1); }),
         LabelRow("9", 40, {0.55f, 0.29f}, 100).Under(kBox).Color(0, 255, 255).Outline(black, 2).Name("after")
             .Text([this] { return std::to_string(current_); }),
-        ButtonRow(kTransparent, {0.5f, 0.5f}, 110, [this](eng::ui::Button*) { tapped(); })
-            .Under(kRoot).Size(VisibleSize()).Anchor(0.5f, 0.5f).Pressed(kTransparent).Disabled(kTransparent)
-            .Name("tap"),
+        ButtonRow(kTransparent, {0.5f, 0.5f}, 110).Under(kRoot).Size(VisibleSize()).Anchor(0.5f, 0.5f)
+            .Pressed(kTransparent).Disabled(kTransparent).Inactive().Name("tap").Acts([this](eng::ui::Button*) {
+                if (current_ < target_) {
+                    // The last step's texts go until the next step's come.
+                    Timeline().At(0).Hide(kTexts).Disable({"tap"}).RunBeside(this);
+                    runAnimationAction();
+                    return;
+                }
+                // The event is handled before this returns (the controller's fan-out is synchronous);
+                // the panel is only hidden here and freed at the frame's end.
+                if (postDone_) PostClientEvent(ClientEvent::EnhancementEffectDoneEvent);
+                CloseSlot();
+            }),
         SkeletonRow("eff_reinforce", {0.5f, 0.5f}, 50).Under(kRoot).Name("effect"),
     }, this);
     rootNode = n[kRoot];
-    if (auto* tap = n.Get<eng::ui::Button>("tap")) tap->setEnabled(false);
 }
 
 void EnhancementEffectPanel::SetData(int32_t rewardType, int32_t equipmentType, int16_t dataId, int64_t before,
@@ -57,33 +65,15 @@ void EnhancementEffectPanel::SetData(int32_t rewardType, int32_t equipmentType, 
 }
 
 void EnhancementEffectPanel::ShowPanel() {
-    if (!rootNode) return;
-    UpdateUi(0);
     // Each SetData plays once: showing again would step past its numbers.
-    if (fresh_) runAnimationAction(false);
-    fresh_ = false;
-    setVisible(true);
-    touchEnable(true);
+    if (ShowAnew() && fresh_) runAnimationAction();
 }
 
-void EnhancementEffectPanel::runAnimationAction(bool later) {
+void EnhancementEffectPanel::runAnimationAction() {
+    fresh_ = false;
     ++current_;
     Refresh();
     // The tap answers only while the texts show.
-    Timeline t;
-    if (later) t.At(0).Hide(kTexts).Disable({"tap"});
-    t.At(0).From("effect", 0.5f, 0.5f).Play("effect", "eff_reinforce")
-        .At(0.17f).Show(kTexts).Enable({"tap"})
-        .Run(this);
-}
-
-void EnhancementEffectPanel::tapped() {
-    if (current_ < target_) {
-        runAnimationAction(true);
-        return;
-    }
-    // The event is handled before this returns (the controller's fan-out is
-    // synchronous); the panel is only hidden here and freed at the frame's end.
-    if (postDone_) PostClientEvent(ClientEvent::EnhancementEffectDoneEvent);
-    CloseSlot();
+    Timeline().At(0).From("effect", 0.5f, 0.5f).Play("effect", "eff_reinforce")
+        .At(0.17f).Show(kTexts).Enable({"tap"}).Run(this);
 }

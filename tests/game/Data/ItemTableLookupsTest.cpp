@@ -66,6 +66,17 @@ TEST_F(ItemLookups, TheStoreAnswersAsTheContainerDoes) {
     EXPECT_EQ(gd->GetPetCountByGroup(), 0);
 }
 
+TEST_F(ItemLookups, ALookupOfTheRunningTablesFindsTheirRowAndNothingWithoutThem) {
+    XmlTable potions;
+    potions.record({{"data_id", "31"}, {"price", "10"}});
+    loadXml(&CommonData::LoadPotion, potions);
+    ASSERT_NE(GetPotionData(*data, 31), nullptr);
+    EXPECT_EQ(FromTables(GetPotionData, 31), GetPotionData(*data, 31)) << "the id converted as the lookup takes it";
+    EXPECT_EQ(FromTables(GetPotionData, int16_t(32)), nullptr);
+    GameData::Destroy();
+    EXPECT_EQ(FromTables(GetPotionData, 31), nullptr) << "no game data, no tables";
+}
+
 TEST_F(ItemLookups, PetsAreCountedAsRunsOfOneId) {
     EXPECT_EQ(gd->GetPetCountByGroup(), 0);
     XmlTable pets;

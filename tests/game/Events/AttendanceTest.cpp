@@ -41,6 +41,26 @@ Cells checked(const P* board) {
     return out;
 }
 
+// The daily and the newbie boards' check marks by their rows' names
+// ("cell0Check" on, "day1Check" on), up to the first cell not built.
+std::vector<const eng::Node*> marksNamed(const PanelBase* board, const std::string& prefix, int first) {
+    std::vector<const eng::Node*> out;
+    const auto mark = [&] { return board->Named(prefix + std::to_string(first + int(out.size())) + "Check"); };
+    while (const eng::Node* m = board ? mark() : nullptr) out.push_back(m);
+    return out;
+}
+std::vector<const eng::Node*> checkMarks(const AttendancePanel* board) { return marksNamed(board, "cell", 0); }
+std::vector<const eng::Node*> checkMarks(const NewbieAttendancePanel* board) { return marksNamed(board, "day", 1); }
+
+Cells shownOf(const std::vector<const eng::Node*>& marks) {
+    Cells out;
+    for (size_t i = 0; i < marks.size(); ++i)
+        if (marks[i]->isVisible()) out.insert(i);
+    return out;
+}
+Cells checked(const AttendancePanel* board) { return shownOf(checkMarks(board)); }
+Cells checked(const NewbieAttendancePanel* board) { return shownOf(checkMarks(board)); }
+
 Cells upTo(size_t n) {
     Cells out;
     for (size_t i = 0; i < n; ++i) out.insert(i);
@@ -86,7 +106,7 @@ TEST(AttendanceBoard, TicksTheEarlierDaysAtOnceAndTodayAfterItsDelay) {
         auto* board = slot<AttendancePanel>(PanelType::AttendancePanel);
         ASSERT_NE(board, nullptr);
         EXPECT_TRUE(board->isVisible());
-        EXPECT_EQ(board->CellCount(), size_t(c.rows));
+        EXPECT_EQ(checkMarks(board).size(), size_t(c.rows));
         EXPECT_EQ(checked(board), c.atOnce);
         w.h().advance(0.6f);
         EXPECT_EQ(checked(board), c.afterDelay);
@@ -112,7 +132,7 @@ TEST(AttendanceBoard, StopsBuildingAtARowWithoutARewardItShows) {
     w.frame();
     auto* board = slot<AttendancePanel>(PanelType::AttendancePanel);
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->CellCount(), 3u);
+    EXPECT_EQ(checkMarks(board).size(), 3u);
     EXPECT_TRUE(eng::test::logged("ERROR,invalid attendance reward, dataIndex:3", eng::test::Match::Part));
     EXPECT_EQ(board->Named<eng::Label>("cell0Amount")->text(), "x 1");
 }
@@ -136,7 +156,7 @@ TEST(NewbieAttendanceBoard, MarksTheDaysOrClosesOnDayZero) {
         auto* board = slot<NewbieAttendancePanel>(PanelType::NewbieAttendancePanel);
         ASSERT_NE(board, nullptr);
         EXPECT_TRUE(board->isVisible());
-        EXPECT_EQ(board->CellCount(), 7u);
+        EXPECT_EQ(checkMarks(board).size(), 7u);
         EXPECT_EQ(checked(board), c.atOnce);
         w.h().advance(0.6f);
         EXPECT_EQ(checked(board), c.afterDelay);
@@ -192,7 +212,7 @@ TEST(NewbieAttendanceBoard, StopsTheDaysAtAMissingRowOrReward) {
     w.frame();
     auto* board = slot<NewbieAttendancePanel>(PanelType::NewbieAttendancePanel);
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->CellCount(), 5u);
+    EXPECT_EQ(checkMarks(board).size(), 5u);
     EXPECT_TRUE(eng::test::logged("ERROR,invalid newbie attendance data, dataIndex:5", eng::test::Match::Part));
     EXPECT_EQ(board->Named("day7"), nullptr) << "no large seventh cell";
     EXPECT_EQ(board->Named<eng::Label>("day1Reward")->text(), "Gold x1");
@@ -209,7 +229,7 @@ TEST(NewbieAttendanceBoard, StopsTheDaysAtAMissingRowOrReward) {
     w.frame();
     board = slot<NewbieAttendancePanel>(PanelType::NewbieAttendancePanel);
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->CellCount(), 2u);
+    EXPECT_EQ(checkMarks(board).size(), 2u);
     EXPECT_TRUE(eng::test::logged("ERROR,invalid attendance reward, dataIndex:2", eng::test::Match::Part));
 }
 

@@ -197,6 +197,29 @@ TEST_F(Rows, AClosingButtonClosesItsPanelThroughTheSlot) {
     EXPECT_EQ(rec.lines().back(), "free 46");
 }
 
+TEST_F(Rows, AnInactiveButtonTakesNoTouchUntilEnabledAndThenActsBeforeItCloses) {
+    eng::test::RecordingPanels rec;
+    PanelManager* pm = PanelManager::GetInstance();
+    PanelBase* panel = showCoupon(rec);
+    ASSERT_NE(panel, nullptr);
+    std::vector<bool> openWhenActing;
+    eng::ui::Button* go = nullptr;
+    BuildNodes(panel, {
+        ButtonRow("public_button4.png", {0.5f, 0.5f}, 50, [&](eng::ui::Button*) {
+            openWhenActing.push_back(pm->GetPanel(PanelType::CouponPanel) != nullptr);
+        }).Inactive().Closes().Keep(go),
+    }, panel);
+    ASSERT_NE(go, nullptr);
+    EXPECT_FALSE(go->isEnabled());
+    game.h.tap(go);
+    EXPECT_TRUE(openWhenActing.empty()) << "built taking no touches";
+    EXPECT_NE(pm->GetPanel(PanelType::CouponPanel), nullptr);
+    go->setEnabled(true);
+    game.h.tap(go);
+    EXPECT_EQ(openWhenActing, std::vector<bool>{true}) << "the action runs before the close";
+    EXPECT_EQ(pm->GetPanel(PanelType::CouponPanel), nullptr);
+}
+
 TEST(RowsStrict, ARowThatCannotBeBuiltIsNullAndSoAreTheRowsUnderIt) {
     eng::test::HeadlessConfig cfg = eng::test::gameConfig();
     cfg.assets = eng::AssetPolicy::Strict;

@@ -15,6 +15,7 @@
 #include "Classes/Scenes/TutorialPanel.h"
 #include "framework/Base/Log.h"
 #include "platform/engine/EventDispatcher.h"
+#include "platform/engine/Label.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
 
@@ -56,6 +57,24 @@ public:
         HidePanel(false);
     }
     void ShowPanel() override { ShowAsModal(); }
+};
+
+// A panel that redraws on every showing: its label says how many times.
+class ReplayPanel : public PanelBase {
+public:
+    int updates = 0;
+    bool shown = false;
+
+    void Init(eng::Node* parent) override {
+        AttachAt(parent, 200);
+        BuiltNodes n = BuildNodes(this, {
+            LabelRow("", 20, {0.5f, 0.5f}, 10).Name("count").Text([this] { return std::to_string(updates); }),
+        }, this);
+        rootNode = n[0];
+        HidePanel(false);
+    }
+    void ShowPanel() override { shown = ShowAnew(); }
+    void UpdateUi(float) override { ++updates; }
 };
 
 BasePanel* makePanel(eng::Node* parent, const std::string& label, std::vector<std::string>* closed = nullptr) {
@@ -109,6 +128,27 @@ TEST_F(PanelBaseTest, StartsHiddenShowsOnceBuiltAndRefreshesOnShowing) {
     p->HidePanel(false);
     EXPECT_FALSE(p->isVisible());
     EXPECT_FALSE(p->isSwallowingTouches());
+}
+
+TEST_F(PanelBaseTest, APanelShownAnewRedrawsOnEveryShowingOnceBuilt) {
+    ReplayPanel* unbuilt = eng::create<ReplayPanel>();
+    ASSERT_NE(unbuilt, nullptr);
+    unbuilt->ShowPanel();
+    EXPECT_FALSE(unbuilt->shown);
+    EXPECT_EQ(unbuilt->updates, 0) << "nothing before it is built";
+
+    ReplayPanel* p = eng::create<ReplayPanel>();
+    p->Init(game.scene());
+    auto* count = p->Named<eng::Label>("count");
+    ASSERT_NE(count, nullptr);
+    for (int showing = 1; showing <= 2; ++showing) {
+        p->ShowPanel();
+        EXPECT_TRUE(p->shown);
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_TRUE(p->isSwallowingTouches());
+        EXPECT_EQ(p->updates, showing) << "shown or not, each showing redraws";
+        EXPECT_EQ(count->text(), std::to_string(showing)) << "and refreshes after it";
+    }
 }
 
 TEST_F(PanelBaseTest, HidingAHiddenPanelLeavesItsVisibleChildAlone) {

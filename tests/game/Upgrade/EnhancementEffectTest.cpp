@@ -66,7 +66,7 @@ TEST(EnhancementEffect, StepsOnePerTapThenClosesPostingOnlyWhenAsked) {
             EXPECT_EQ(t.node("caption") != nullptr, false) << "the caption waits";
             EXPECT_TRUE(t.tap("tap"));
             EXPECT_NE(t.panel(), nullptr) << "a tap before the texts does nothing";
-            EXPECT_EQ(t.panel()->CurrentStep(), r.before + int64_t(s) + 1);
+            EXPECT_EQ(t.panel()->Named<eng::Label>("after")->text(), r.steps[s].second) << "still this step";
             t.frame(kDescFrames);
             for (const char* name : {"caption", "name", "icon", "before", "after"})
                 EXPECT_NE(t.node(name), nullptr) << name;
@@ -95,7 +95,7 @@ TEST(EnhancementEffect, ShowsThePiecesIconAndNameAndReopensAfresh) {
     EXPECT_NE(t.panel(), nullptr) << "the back key does not close it";
     t.panel()->ShowPanel();
     EXPECT_EQ(t.node<eng::Label>("before")->text(), "2") << "showing again replays nothing";
-    EXPECT_EQ(t.panel()->CurrentStep(), 3);
+    EXPECT_EQ(t.node<eng::Label>("after")->text(), "3");
     ASSERT_TRUE(t.tap("tap"));
     EXPECT_EQ(t.panel(), nullptr);
     // The next opening builds a new panel from its own values.

@@ -230,7 +230,7 @@ TEST_F(Enhancement, OneStepAnswerShowsItsToastAndTheEffectOnSuccessOnly) {
     EXPECT_EQ(uf::queuedToasts(), Lines{uf::text("EQUIPMENT_ENHANCEMENT_SUCCESS")});
     auto* effect = dynamic_cast<EnhancementEffectPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::EnhancementEffectPanel));
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->CurrentStep(), 4) << "3 -> 4 shown";
+    EXPECT_EQ(effect->Named<eng::Label>("after")->text(), "4") << "3 -> 4 shown";
     EXPECT_EQ(effect->TargetStep(), 4);
     EXPECT_EQ(label("name"), "+4 Sword") << "the panel follows the new step";
     PanelManager::GetInstance()->HidePanel(PanelType::EnhancementEffectPanel);
@@ -256,7 +256,7 @@ TEST_F(Enhancement, ARunPlaysTheEffectOverTheStepsWonThenShowsItsList) {
         return dynamic_cast<EnhancementEffectPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::EnhancementEffectPanel));
     };
     ASSERT_NE(effect(), nullptr);
-    EXPECT_EQ(effect()->CurrentStep(), 4) << "3 -> 4 first";
+    EXPECT_EQ(effect()->Named<eng::Label>("after")->text(), "4") << "3 -> 4 first";
     EXPECT_EQ(effect()->TargetStep(), 7);
     for (int tap = 0; tap < 4 && effect(); ++tap) {
         t.frame(12);
