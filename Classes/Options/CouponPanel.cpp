@@ -20,7 +20,7 @@ void CouponPanel::Init(eng::Node* host) {
             .Lang({TEXT_LANGUAGE_JAPANESE}, japaneseButton).Name("cancel"),
         ButtonRow("public_button2.png", {0.65f, 0.135f}, 100, [this](eng::ui::Button*) { confirm(); })
             .Under(kWindow).Lang({TEXT_LANGUAGE_JAPANESE}, japaneseButton).Name("confirm")
-            .Enabled([] { return true; }),
+            .Enabled([] { return true; }),  // on again at every show
         LabelRow("COUPON_TITLE_TEXT", 36, {0.5f, 0.81f}, 100).Under(kWindow).Alias().Looks(Caption()),
         LabelRow("COUPON_DESC_TEXT2", 21, {0.5f, 0.4f}, 100).Under(kWindow).Alias().Anchor(0.5f, 0.5f).Color(hint),
         LabelRow("CONFIRM_TEXT_CANCEL", 23, {0.5f, 0.5f}, 100).Under(kCancel).Alias().Looks(Caption()),
