@@ -4,14 +4,9 @@
 #include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/PotionTables.h"
 
-namespace soul_stone_dialog {
-constexpr int16_t kSoulStoneId = 2010;  // its grocery row
-constexpr int32_t kExplainingNpc = 5;
-const eng::Color3B kStonesColour{236, 151, 93};
-}  // namespace soul_stone_dialog
-
 bool SoulStoneDialogPanel::buildFrame(eng::Node* parent, const std::string& descAlias, const eng::Vec2& stoneAt) {
-    using namespace soul_stone_dialog;
+    constexpr int16_t kSoulStoneId = 2010;  // its grocery row
+    constexpr int32_t kExplainingNpc = 5;
     setCascadeOpacityEnabled(true);
     AttachAt(parent, 110);
     rootNode = BuildNodes(this, {NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0).Name("mask")})[0];
@@ -28,7 +23,7 @@ bool SoulStoneDialogPanel::buildFrame(eng::Node* parent, const std::string& desc
             SpriteRow(stone->iconImg, {0.12f, 0.65f}, 100).Scale(0.9f).Name("stoneIcon"),
             LabelRow(stone->titleAlias, 25, {0.265f, 0.5f}, 100).Alias().Anchor(0, 0.5f).Outline().Name("stoneName"),
             LabelRow("COMMON_TEXT_NEED", 25, {0.78f, 0.5f}, 100).Alias().Anchor(0, 0.5f).Outline().Name("need"),
-            LabelRow("", 25, {0.66f, 0.5f}, 100).Color(kStonesColour).Outline().Name("stones"),
+            LabelRow("", 25, {0.66f, 0.5f}, 100).Color(236, 151, 93).Outline().Name("stones"),
         }, 0);
     BuildNodes(rootNode, rows, this);
     return stone && Named("stoneWindow");
@@ -44,9 +39,4 @@ void SoulStoneDialogPanel::buildButtons(std::function<void()> yes) {
             .Size(Points(94, 40)).Name("no"),
         LabelRow("DIALOGUE_NO", 24, {0.5f, 0.5f}, 100).Under(2).Alias().Outline().Name("noCaption"),
     }, this);
-}
-
-void SoulStoneDialogPanel::ShowPanel() {
-    // Without its buttons the swallowing mask would leave the player no way on.
-    if (IsComplete()) ShowAsModal();
 }

@@ -13,7 +13,7 @@ class NpcDialoguePanel;
 class SoulStoneDialogPanel : public PanelBase {
 public:
     // While complete and hidden: UpdateUi(0), shown, swallowing.
-    void ShowPanel() override;
+    void ShowPanel() override { if (IsComplete()) ShowAsModal(); }
     // Every widget was built, the buttons (built last) included.
     bool IsComplete() const { return Named("yes") && Named("no"); }
 

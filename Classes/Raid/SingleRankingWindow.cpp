@@ -32,9 +32,8 @@ void SingleRankingWindow::Build(eng::Node* parent, const Look& look) {
     if (look.noted && language == TEXT_LANGUAGE_JAPANESE) {
         strip.first.x = look.area.w * 0.17f;
         strip.size = Points(180, 51);
-    } else if (look.noted && (language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL)) {
-        strip.captionAt.x = 0.5f;
     }
+    if (look.noted) strip.captionLangs = {{ChineseLanguages(), ::Look().At(0.5f, 0.37f)}};
     tabs_.Build(this, n[kArea], n[kFrame], strip,
                 {{look.caption, [type = look.type, subKey = look.subKey] { return MakeRankingList(type, subKey); }}});
     tabs_.Make(0);

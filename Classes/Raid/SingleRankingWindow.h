@@ -4,7 +4,6 @@
 #pragma once
 
 #include "Classes/Arena/RankingRecords.h"
-#include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelShapes.h"
 
 class RankingListPanel;

@@ -14,9 +14,6 @@ void UserAgreementPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachAt(parent, 100);
     termsMode_ = GameData::GetInstance()->GetClientRule().initial_language != 0;
-    auto button = [](const std::string& frame, float w, float h, const eng::Vec2& at, NodeRow::Act act) {
-        return ButtonRow(frame, at, 0, std::move(act)).Size(Points(w, h)).OnBegan();
-    };
     enum { kMask, kFrame, kEdge, kBar, kTitle, kInner, kOk, kOkText, kRecovery, kRecoveryEdge, kRecoveryText, kLoad };
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0),
@@ -26,16 +23,16 @@ void UserAgreementPanel::Init(eng::Node* parent) {
         LabelRow(termsMode_ ? "GAME_TERMS_OF_SERVICE" : "GAME_CREATE_NEW_CHARACTER_TITLE", 38, {0.5f, 0.5f}, 10)
             .Under(kBar).Alias().Looks(BarTitle()).Align(eng::TextHAlignment::CENTER),
         NineSliceRow("popup_window2.png", Points(492, 110), {0.5f, 0.518f}, 0).Under(kFrame),
-        button("public_button6.png", 168, 60, {0.5f, 0.17f}, [this](eng::ui::Button*) { confirm(); })
-            .Under(kFrame).Name("confirm"),
+        ButtonRow("public_button6.png", {0.5f, 0.17f}, 0, [this](eng::ui::Button*) { confirm(); }).Size(Points(168, 60))
+            .OnBegan().Under(kFrame).Name("confirm"),
         LabelRow("CONFIRMATION", 30, {0.5f, 0.5f}, 0).Under(kOk).Alias().Looks(CentredCaption()),
         NineSliceRow("popup_window1.png", Points(514, 64), {0.5f, 0.23f}, 0).Under(kMask),
         NineSliceRow("window_edge.png", Points(528, 78), {0.5f, 0.23f}, 0).Under(kMask),
         LabelRow("TEXT_RECOVERY_DESC", 22, {0.05f, 0.5f}, 0).Under(kRecovery).Alias().Looks(Plain()).Anchor(0, 0.5f)
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18)),
-        button("public_button6.png", 108, 50, {0.88f, 0.5f}, [](eng::ui::Button*) {
+        ButtonRow("public_button6.png", {0.88f, 0.5f}, 0, [](eng::ui::Button*) {
             ExternalManager::GetInstance()->LoadData();
-        }).Under(kRecovery).Name("load"),
+        }).Size(Points(108, 50)).OnBegan().Under(kRecovery).Name("load"),
         LabelRow("OPTION_BUTTON_LOAD", 24, {0.5f, 0.5f}, 0).Under(kLoad).Alias().Looks(CentredCaption()),
     }, this);
     rootNode = n[kMask];
@@ -43,13 +40,13 @@ void UserAgreementPanel::Init(eng::Node* parent) {
     enum { kCheck, kCheckBox, kShortTerms, kFullTerms };
     BuildNodes(n[kInner], termsMode_ ? std::vector<NodeRow>{
         SpriteRow("icon_check.png", {0.13f, 0.512f}, 2).Hidden().Shown([this] { return ticked_; }).Name("check"),
-        button("skill_box.png", 38, 38, {0.12f, 0.5f}, [this](eng::ui::Button*) { ticked_ = !ticked_; Refresh(); })
-            .Name("checkBox"),
+        ButtonRow("skill_box.png", {0.12f, 0.5f}, 0, [this](eng::ui::Button*) { ticked_ = !ticked_; Refresh(); })
+            .Size(Points(38, 38)).OnBegan().Name("checkBox"),
         LabelRow("GAME_TERMS_OF_SERVICE_SHORT", 27, {0.33f, 0.5f}, 0).Alias().Looks(CentredCaption()),
-        button("public_button7.png", 112, 56, {0.828f, 0.5f}, [](eng::ui::Button*) {
+        ButtonRow("public_button7.png", {0.828f, 0.5f}, 0, [](eng::ui::Button*) {
             ExternalManager::GetInstance()->ShowWebView(
                 TextManager::GetInstance()->GetTextData("TERMS_OF_SERVICE_LINK"));
-        }).Name("terms"),
+        }).Size(Points(112, 56)).OnBegan().Name("terms"),
         LabelRow("SHOW_FULL_CONTENTS", 20, {0.5f, 0.5f}, 0).Under(kFullTerms).Alias().Looks(CentredCaption()),
     } : std::vector<NodeRow>{
         LabelRow("GAME_CREATE_NEW_CHARACTER_DESC", 27, {0.5f, 0.5f}, 0).Alias().Looks(CentredCaption()),
