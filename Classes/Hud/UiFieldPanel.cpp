@@ -42,9 +42,6 @@ eng::Vec2 at(float fx, float fy) { return HudVisiblePos(fx, fy) - HudVisiblePos(
 std::string fieldText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 std::string fieldText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
-void setLabel(eng::Label* label, const std::string& s) {
-    if (label) label->setText(s);
-}
 
 const char* dashPicture() {
     User* u = HudUser();
@@ -144,25 +141,28 @@ void UiFieldPanel::buildBanner() {
 
     BuiltNodes n = BuildNodes(rootNode, {
         SpriteRow("ingame_stage.png", {0.5f, 1.0f}, 120).Anchor(0.5f, 0.1f).Keep(stageFrame_),
-        LabelRow("", 25, {0.5f, stageLabelY}, 100).Under(0).Color(255, 255, 255).Keep(stageLabel_),
+        LabelRow("", 25, {0.5f, stageLabelY}, 100).Under(0).Color(255, 255, 255).Keep(stageLabel_)
+            .Text([this] { return texts_.stage; }),
         ButtonRow("transparent_10x10.png", {0.5f, 1.0f}, 100, [this](eng::ui::Button*) { runStageFrameAction(); })
             .Pressed("transparent_10x10.png").Disabled("transparent_10x10.png").OnBegan().Sound(Click::None)
             .Size(Points(260, 120)).Anchor(0.5f, 0.65f).Color(0, 0, 0).Keep(stageButton_),
         LabelRow("GUILD_OCCUPATION_TOTAL_SCORE", 25, {0.5f, 0.82f}, 100).Alias().Anchor(0.5f, 0.5f)
             .Looks(Plain()).Keep(guildScoreTitle_).Shown([this] { return occupationShown_; }),
         LabelRow("0", 25, {0.5f, 0.78f}, 100).Anchor(0.5f, 0.5f).Color(kScoreColour).Outline().Keep(guildScoreLabel_)
-            .Shown([this] { return occupationShown_; }),
+            .Shown([this] { return occupationShown_; }).Text([this] { return texts_.guildScore; }),
         LabelRow("", 25, {0.5f, 0.82f}, 100).Looks(Caption())
-            .Keep(eventScoreTitle_).Shown([this] { return eventTotalShown_; }),
+            .Keep(eventScoreTitle_).Shown([this] { return eventTotalShown_; })
+            .Text([this] { return texts_.eventTitle; }),
         LabelRow("0", 25, {0.5f, 0.78f}, 100).Anchor(0.5f, 0.5f).Color(kScoreColour).Outline().Keep(eventScoreLabel_)
-            .Shown([this] { return eventTotalShown_; }),
+            .Shown([this] { return eventTotalShown_; }).Text([this] { return texts_.eventScore; }),
         // 7: the tower's kill count under the banner.
         NineSliceRow("ingame_mark.png", Points(248, 47), {0.5f, -0.1f}, 100).Under(0).Anchor(0.5f, 1.0f).Hidden()
             .Keep(killCountFrame_).Shown([this] { return killCountShown_; }),
         LabelRow(TextFormat::Format("%s :", fieldText("CHALLENGE_TOWER_LEFT_MONSTER")), 21,
                  {japanese ? 0.1f : 0.39f, 0.5f}, 100).Under(7).Color(255, 255, 255)
             .Tweak([japanese](eng::Node* l) { if (japanese) l->setAnchorPoint(eng::Vec2(0, 0.5f)); }),
-        LabelRow("", 21, {japanese ? 0.8f : 0.76f, 0.5f}, 100).Under(7).Color(255, 255, 255).Keep(killCountLabel_),
+        LabelRow("", 21, {japanese ? 0.8f : 0.76f, 0.5f}, 100).Under(7).Color(255, 255, 255).Keep(killCountLabel_)
+            .Text([this] { return texts_.killCount; }),
         // 10: the window of an equipment piece gained.
         NineSliceRow("adv_equip_window1.png", Points(600, 185), {0.5f, 0.7f}, 120).Cascade().Opacity(0)
             .Keep(acquireWindow_),
@@ -182,7 +182,7 @@ void UiFieldPanel::buildBanner() {
             .Shown([this] { return timeShown_; }),
         SpriteRow("icon_clock.png", {0.173f, 0.5f}, 0).Under(16),
         LabelRow(CountdownText(0), 38, {0.93f, 0.5f}, 0).Under(16).Anchor(1.0f, 0.5f).Color(243, 55, 55)
-            .Keep(timeLabel_),
+            .Keep(timeLabel_).Text([this] { return CountdownText(timeLeft_); }),
         // 19: the inventory-full notice.
         NineSliceRow("popup_message.png", Points(400, 50), {0.5f, 0.2f}, 0).Hidden().Keep(inventoryFullPopup_)
             .Shown([this] { return inventoryFull_; }),
@@ -196,7 +196,7 @@ void UiFieldPanel::buildBanner() {
     World* w = HudWorld();
     const CommonData* t = CurrentTables();
     const EventRankingData* event = w && t ? GetEventRankingDataByDataId(*t, w->GetEventRankingDataId()) : nullptr;
-    if (event) setLabel(eventScoreTitle_, TextFormat::Format("Total %s", fieldText(event->nameAlias)));
+    if (event) texts_.eventTitle = TextFormat::Format("Total %s", fieldText(event->nameAlias));
 
     for (int type = kFirstBuffItemType; type < kLastBuffItemType; ++type) {
         buffIconPositions_[size_t(type)] = at(0.35f + 0.045f * float(type - 1), 0.923f);
@@ -313,25 +313,26 @@ void UiFieldPanel::updateStage() {
         case FIELD_CONTENTS_CHALLENGE: {
             int floor = row->regionId % kTowerFloors;
             if (floor == 0) floor = kTowerFloors;
-            setLabel(stageLabel_, TextFormat::Format("%s %d%s", fieldText(row->regionAlias), floor, fieldText("TOWER_FLOOR")));
+            texts_.stage = TextFormat::Format("%s %d%s", fieldText(row->regionAlias), floor, fieldText("TOWER_FLOOR"));
             initMonsterSpawnInfo(row->regionId, int16_t(kTowerFieldBase + floor));
             break;
         }
         case FIELD_CONTENTS_RANKER_CUT: {
             User* u = HudUser();
             const int kills = u ? int(u->GetRecord().rankerKillCount(row->difficulty)) : 0;
-            setLabel(stageLabel_, TextFormat::Format("%s : %d", fieldText("TEXT_RANKER_LEFT"), kRankerCutKills - kills));
+            texts_.stage = TextFormat::Format("%s : %d", fieldText("TEXT_RANKER_LEFT"), kRankerCutKills - kills);
             break;
         }
         case FIELD_CONTENTS_GUILD_OCCUPATION: {
             const GuildOccupation* occupation = FieldOccupation(row->regionId);
             const int wave = occupation ? occupation->GetWave() : 1;
-            setLabel(stageLabel_, TextFormat::Format("%s : %d", fieldText("TEXT_WAVE"), wave));
+            texts_.stage = TextFormat::Format("%s : %d", fieldText("TEXT_WAVE"), wave);
             wave_ = wave;
             break;
         }
-        default: setLabel(stageLabel_, fieldText(row->regionAlias)); break;
+        default: texts_.stage = fieldText(row->regionAlias); break;
     }
+    Refresh();
 }
 
 void UiFieldPanel::initMonsterSpawnInfo(int16_t regionId, int16_t fieldId) {
@@ -352,8 +353,10 @@ void UiFieldPanel::initMonsterSpawnInfo(int16_t regionId, int16_t fieldId) {
 }
 
 void UiFieldPanel::updateBossAppearKillCount() {
-    if (Party* enemies = FieldEnemySide())
-        setLabel(killCountLabel_, TextFormat::Format("%d/%d", enemies->GetKillCount(), maxSpawnCount_));
+    Party* enemies = FieldEnemySide();
+    if (!enemies) return;
+    texts_.killCount = TextFormat::Format("%d/%d", enemies->GetKillCount(), maxSpawnCount_);
+    Refresh();
 }
 
 void UiFieldPanel::updateTimeFrame() {
@@ -364,7 +367,6 @@ void UiFieldPanel::updateTimeFrame() {
         timeShown_ = true;
         timeLeft_ = int32_t(minutes) * 60 - 1;
         secondTimer_ = 0;
-        setLabel(timeLabel_, CountdownText(timeLeft_));
     };
     if (g == GameType::Region) {
         if (bossBeaten() || !r) timeShown_ = false;
@@ -414,12 +416,14 @@ void UiFieldPanel::updateEquipmentInventoryState() {
 void UiFieldPanel::updateGuildOccupationScore() {
     World* w = HudWorld();
     const GuildOccupation* occupation = w ? FieldOccupation(w->GetRegionId()) : nullptr;
-    setLabel(guildScoreLabel_, TextFormat::Format("%s", Util::numberToCurrency(occupation ? occupation->GetScore() : 0)));
+    texts_.guildScore = TextFormat::Format("%s", Util::numberToCurrency(occupation ? occupation->GetScore() : 0));
+    Refresh();
 }
 
 void UiFieldPanel::updateTotalEventRankingValueScore() {
     World* w = HudWorld();
-    setLabel(eventScoreLabel_, TextFormat::Format("%s", Util::numberToCurrency(w ? w->GetTotalEventRankingValue() : 0)));
+    texts_.eventScore = TextFormat::Format("%s", Util::numberToCurrency(w ? w->GetTotalEventRankingValue() : 0));
+    Refresh();
 }
 
 void UiFieldPanel::runStageFrameAction() {

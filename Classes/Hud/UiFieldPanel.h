@@ -213,6 +213,11 @@ private:
     bool bossBeaten() const;
 
     int16_t controlledId_ = 0;
+    // What the stage, score and kill-count labels say, set where they change
+    // and laid on by Refresh(); the countdown reads timeLeft_.
+    struct Texts {
+        std::string stage, guildScore = "0", eventTitle, eventScore = "0", killCount;
+    } texts_;
     eng::Label* stageLabel_ = nullptr;
     eng::ui::Button* returnButton_ = nullptr;
     eng::Label* returnLabel_ = nullptr;

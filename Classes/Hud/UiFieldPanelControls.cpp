@@ -156,7 +156,7 @@ void UiFieldPanel::updateLeftTime(float dt) {
     if (secondTimer_ < 1.0f) return;
     secondTimer_ -= 1.0f;
     --timeLeft_;
-    if (timeLabel_) timeLabel_->setText(CountdownText(timeLeft_));
+    Refresh();
 }
 
 void UiFieldPanel::updateAttackMode() {
