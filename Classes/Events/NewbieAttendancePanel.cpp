@@ -73,22 +73,15 @@ bool NewbieAttendancePanel::buildDay(eng::Node* frame, eng::Node* inner, int i) 
     return BuildNodes(inner, rows, this)[0] != nullptr;
 }
 
-void NewbieAttendancePanel::ShowPanel() {
-    if (!rootNode || !mark()) return;
-    setVisible(true);
-    touchEnable(true);
-}
-
-bool NewbieAttendancePanel::mark() {
+void NewbieAttendancePanel::UpdateUi(float) {
     const int day = PlayerAttendanceDay(true);
     if (day == 0) {
         CloseSlot();
-        return false;
+        return;
     }
     checkedUpTo_ = isFromMenu_ ? day : day - 1;
     Refresh();
     Timeline().At(0.5f).Call([this] { markTodayReward(); }).Run(this);
-    return true;
 }
 
 // Only a day among the built cells has a check (the day byte may wrap negative).
