@@ -137,6 +137,47 @@ TEST(AttendanceBoard, StopsBuildingAtARowWithoutARewardItShows) {
     EXPECT_EQ(board->Named<eng::Label>("cell0Amount")->text(), "x 1");
 }
 
+// The close button stands aside where the texts run long; the Japanese title
+// and close text sit a little off their middles.
+TEST(AttendanceBoard, PlacesItsCloseButtonAndTextsByTheTextLanguage) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    at::addBasicRows(7);
+    at::setDays(1, 0);
+    TextManager* tm = TextManager::GetInstance();
+    const int8_t was = int8_t(tm->GetLanguageType());
+    const struct {
+        int8_t language;
+        float closeX, titleY, closeTextX;
+    } cases[] = {
+        {TEXT_LANGUAGE_ENGLISH, 0.85f, 0.5f, 0.49f},
+        {TEXT_LANGUAGE_THAI, 0.85f, 0.5f, 0.49f},
+        {TEXT_LANGUAGE_KOREAN, 0.5f, 0.5f, 0.49f},
+        {TEXT_LANGUAGE_JAPANESE, 0.5f, 0.51f, 0.51f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        tm->Init(c.language);
+        ShowAttendance(true);
+        w.frame();
+        auto* board = slot<AttendancePanel>(PanelType::AttendancePanel);
+        ASSERT_NE(board, nullptr);
+        const eng::Node* close = board->Named("close");
+        const eng::Node* title = board->Named("title");
+        ASSERT_NE(close, nullptr);
+        ASSERT_NE(title, nullptr);
+        ASSERT_FALSE(close->children().empty());
+        const eng::Node* closeText = close->children()[0];
+        EXPECT_FLOAT_EQ(close->position().x, c.closeX * close->parent()->contentSize().width);
+        EXPECT_FLOAT_EQ(close->position().y, 0.11f * close->parent()->contentSize().height);
+        EXPECT_FLOAT_EQ(title->position().y, c.titleY * title->parent()->contentSize().height);
+        EXPECT_FLOAT_EQ(closeText->position().x, c.closeTextX * close->contentSize().width);
+        PanelManager::GetInstance()->HidePanel(PanelType::AttendancePanel);
+        w.frame();
+    }
+    tm->Init(was);
+}
+
 TEST(NewbieAttendanceBoard, MarksTheDaysOrClosesOnDayZero) {
     WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
     ASSERT_TRUE(w.ready()) << w.error();
