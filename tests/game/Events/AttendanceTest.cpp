@@ -72,6 +72,16 @@ P* slot(PanelType t) {
     return dynamic_cast<P*>(PanelManager::GetInstance()->GetPanel(t));
 }
 
+// Sets the text language for a test and puts the one before back at its end.
+class TextLanguage {
+public:
+    ~TextLanguage() { TextManager::GetInstance()->Init(was_); }
+    void Set(int8_t language) { TextManager::GetInstance()->Init(language); }
+
+private:
+    const int8_t was_ = int8_t(TextManager::GetInstance()->GetLanguageType());
+};
+
 struct TickCase {
     int32_t day;
     bool fromButton;
@@ -144,8 +154,7 @@ TEST(AttendanceBoard, PlacesItsCloseButtonAndTextsByTheTextLanguage) {
     ASSERT_TRUE(w.ready()) << w.error();
     at::addBasicRows(7);
     at::setDays(1, 0);
-    TextManager* tm = TextManager::GetInstance();
-    const int8_t was = int8_t(tm->GetLanguageType());
+    TextLanguage language;
     const struct {
         int8_t language;
         float closeX, titleY, closeTextX;
@@ -157,7 +166,7 @@ TEST(AttendanceBoard, PlacesItsCloseButtonAndTextsByTheTextLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.language));
-        tm->Init(c.language);
+        language.Set(c.language);
         ShowAttendance(true);
         w.frame();
         auto* board = slot<AttendancePanel>(PanelType::AttendancePanel);
@@ -175,7 +184,6 @@ TEST(AttendanceBoard, PlacesItsCloseButtonAndTextsByTheTextLanguage) {
         PanelManager::GetInstance()->HidePanel(PanelType::AttendancePanel);
         w.frame();
     }
-    tm->Init(was);
 }
 
 TEST(NewbieAttendanceBoard, MarksTheDaysOrClosesOnDayZero) {
@@ -222,15 +230,14 @@ TEST(NewbieAttendanceBoard, TheSeventhRewardIsSizedByTheTextLanguage) {
     ASSERT_TRUE(w.ready()) << w.error();
     at::addNewbieRows(7);
     at::setDays(1, 2);
-    TextManager* tm = TextManager::GetInstance();
-    const int8_t was = int8_t(tm->GetLanguageType());
+    TextLanguage language;
     const struct {
         int8_t language;
         float size;
     } cases[] = {{TEXT_LANGUAGE_JAPANESE, 23}, {TEXT_LANGUAGE_KOREAN, 28}, {TEXT_LANGUAGE_ENGLISH, 25}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.language));
-        tm->Init(c.language);
+        language.Set(c.language);
         ShowNewbieAttendance(true);
         w.frame();
         auto* board = slot<NewbieAttendancePanel>(PanelType::NewbieAttendancePanel);
@@ -241,7 +248,6 @@ TEST(NewbieAttendanceBoard, TheSeventhRewardIsSizedByTheTextLanguage) {
         PanelManager::GetInstance()->HidePanel(PanelType::NewbieAttendancePanel);
         w.frame();
     }
-    tm->Init(was);
 }
 
 TEST(NewbieAttendanceBoard, StopsTheDaysAtAMissingRowOrReward) {
