@@ -55,7 +55,7 @@ bool NewbieAttendancePanel::buildDay(eng::Node* frame, eng::Node* inner, int i) 
                                                 {0.5f, last ? 0.6f : 0.2f}, 0).Under(last ? 2 : 0)
                                        .Anchor(0.5f, last ? 0.5f : 1).Scale(last ? 1.5f : 1).Name(name + "Goods"));
     AddRow(rows, SpriteRow("item_effect.png", {0.5f, 0.5f}, 0).Under(goods));
-    AddRow(rows, SpriteRow(reward.icon, {0.5f, reward.kind == AttendanceReward::Energy ? 0.55f : 0.5f}, 100)
+    AddRow(rows, SpriteRow(reward.icon, {0.5f, reward.iconY}, 100)
                      .Under(goods).Scale(reward.scale + (last ? 0.3f : 0.0f)).Name(name + "Icon"));
     const std::string label = TextFormat::Format("%s x%lld", TextManager::GetInstance()->GetTextData(reward.nameAlias),
                                                  static_cast<long long>(reward.amount));

@@ -19,6 +19,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
 #include "tests/game/Events/AttendanceTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
@@ -184,6 +185,46 @@ TEST(AttendanceBoard, PlacesItsCloseButtonAndTextsByTheTextLanguage) {
         PanelManager::GetInstance()->HidePanel(PanelType::AttendancePanel);
         w.frame();
     }
+}
+
+// Both boards show a day's reward by its icon at the icon's scale, in the
+// middle of the cell but for the energy stone, which stands a little higher.
+TEST(AttendanceBoards, ShowEachRewardsIconAtItsScaleAndPlace) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    for (const char* type : {"ATTENDANCE_BASIC", "ATTENDANCE_NEWBIE"}) {
+        fixtures::XmlTable t;
+        t.record({{"attendance_type", type}, {"data_id", "1"}, {"diamond", "5"}});
+        t.record({{"attendance_type", type}, {"data_id", "2"}, {"energy", "3"}});
+        eng::test::AddTableRows(&CommonData::LoadAttendance, t);
+    }
+    at::setDays(1, 1);
+    ShowAttendance(true);
+    ShowNewbieAttendance(true);
+    w.frame();
+    const struct {
+        PanelType board;
+        const char* icon;
+        const char* picture;
+        float scale, y;
+    } cases[] = {
+        {PanelType::AttendancePanel, "cell0Icon", "ingame_ruby.png", 1, 0.5f},
+        {PanelType::AttendancePanel, "cell1Icon", "dimension_stone.png", 0.65f, 0.55f},
+        {PanelType::NewbieAttendancePanel, "day1Icon", "ingame_ruby.png", 1, 0.5f},
+        {PanelType::NewbieAttendancePanel, "day2Icon", "dimension_stone.png", 0.65f, 0.55f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        const PanelBase* board = PanelManager::GetInstance()->GetPanel(c.board);
+        ASSERT_NE(board, nullptr);
+        const auto* icon = board->Named<eng::Sprite>(c.icon);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->frameName(), c.picture);
+        EXPECT_FLOAT_EQ(icon->scale(), c.scale);
+        EXPECT_FLOAT_EQ(icon->position().y, c.y * icon->parent()->contentSize().height);
+    }
+    const auto* daily = slot<AttendancePanel>(PanelType::AttendancePanel);
+    EXPECT_EQ(daily->Named<eng::Label>("cell1Amount")->text(), "x 3");
 }
 
 TEST(NewbieAttendanceBoard, MarksTheDaysOrClosesOnDayZero) {
