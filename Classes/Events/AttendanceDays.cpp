@@ -18,6 +18,7 @@ AttendanceReward PickAttendanceReward(const AttendanceData& row, bool withGold) 
         r = {AttendanceReward::Gold, "ingame_gold.png", "MONEY_GOLD", 1.0f, row.gold};
     } else if (row.energy > 0) {
         r = {AttendanceReward::Energy, "dimension_stone.png", "DIMENSION_STONE", 0.65f, row.energy};
+        r.iconY = 0.55f;
     } else if (row.groceryId > 0) {
         r = {AttendanceReward::Grocery, "", "", 0.8f, row.groceryCount};
         const GroceryData* g = GameData::Exists() ? GameData::GetInstance()->GetGroceryData(row.groceryId) : nullptr;

@@ -17,6 +17,7 @@ struct AttendanceReward {
     float scale = 1;
     int64_t amount = 0;
     bool rowMissing = false;  // a grocery or random box the tables lack
+    float iconY = 0.5f;       // the icon's height in its cell; the energy stone stands a little higher
 };
 AttendanceReward PickAttendanceReward(const AttendanceData& row, bool withGold);
 

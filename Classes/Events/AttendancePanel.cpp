@@ -5,33 +5,24 @@
 #include "Classes/Panels/PanelTimeline.h"
 #include "Server/CommonData/MissionTables.h"
 
-namespace attendance_board {
-
-const eng::Color4B kTitleOutline(141, 49, 0, 255);
-constexpr float kCellW = 115, kCellH = 88;
-
-}  // namespace attendance_board
-
-using namespace attendance_board;
-
 void AttendancePanel::Init(eng::Node* parent) {
     AttachCounted(parent);
-    const bool longTexts = TextManager::GetInstance()->GetDisplayLanguageType() == 0;
+    const eng::Color4B titleOutline(141, 49, 0, 255);
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0),
         NineSliceRow("chat_tapoff.png", Points(866, 505), {0.5f, 0.42f}, 110).Cascade().Name("window"),
         NineSliceRow("chat_tapon.png", Points(848, 483), {0.5f, 0.5f}, 0).Under(1),
         NineSliceRow("popup_window2.png", Points(830, 390), {0.5f, 0.56f}, 0).Under(1),
         NineSliceRow("custom_board.png", Points(593, 100), {0.5f, 1.12f}, 0).Under(1),
-        LabelRow("OPTION_ATTENDANCE", 38, {0.5f, 0.5f}, 100).Under(4).Alias().Outline(kTitleOutline)
+        LabelRow("OPTION_ATTENDANCE", 38, {0.5f, 0.5f}, 100).Under(4).Alias().Outline(titleOutline)
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.5f, 0.51f)).Name("title"),
         NineSliceRow("custom_chain.png", Points(45, 42), {0.25f, 1.01f}, 0).Under(1),
         NineSliceRow("custom_chain.png", Points(45, 42), {0.75f, 1.01f}, 0).Under(1),
         LabelRow("ATTENDANCE_REWARD_DESC", 21, {0.025f, 0.112f}, 100).Under(1).Alias().Anchor(0, 0.5f)
             .Color(250, 226, 194).Outline(eng::Color4B(130, 64, 8, 255)).Name("description"),
-        ButtonRow("public_button4.png", {longTexts ? 0.85f : 0.5f, 0.11f}, 100).Under(1)
+        ButtonRow("public_button4.png", {0.5f, 0.11f}, 100).Under(1).Lang(LongTextLanguages(), Look().At(0.85f, 0.11f))
             .Disabled("public_button4.png").Closes().Name("close"),
-        LabelRow("CLOSE", 32, {0.49f, 0.5f}, 0).Under(9).Alias().Outline(kTitleOutline)
+        LabelRow("CLOSE", 32, {0.49f, 0.5f}, 0).Under(9).Alias().Outline(titleOutline)
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.51f, 0.5f)),
     }, this);
     rootNode = n[1];
@@ -53,7 +44,7 @@ void AttendancePanel::buildCells(eng::Node* window) {
         const float y = 0.84f * w.height - float(line) * 94.0f;
         const std::string name = "cell" + std::to_string(i);
         BuiltNodes frame = BuildNodes(window, {
-            NineSliceRow("user_windowstat.png", Points(kCellW, kCellH), {x / w.width, y / w.height}, 100).Name(name),
+            NineSliceRow("user_windowstat.png", Points(115, 88), {x / w.width, y / w.height}, 100).Name(name),
             LabelRow(TextFormat::Format("%d", row->dataId), 18, {0.05f, 0.86f}, 0).Under(0).Anchor(0, 0.5f)
                 .Color(196, 149, 95),
         }, this);
@@ -65,22 +56,14 @@ void AttendancePanel::buildCells(eng::Node* window) {
         }
         std::vector<NodeRow> rows;
         if (!reward.icon.empty())
-            rows.push_back(SpriteRow(reward.icon, {0.5f, reward.kind == AttendanceReward::Energy ? 0.55f : 0.5f}, 0)
-                               .Scale(reward.scale).Name(name + "Icon"));
-        rows.push_back(LabelRow(TextFormat::Format("x %lld", static_cast<long long>(reward.amount)), 18,
-                                {0.93f, 0.15f}, 0)
-                           .Anchor(1, 0.5f).Color(209, 162, 128).Outline().Name(name + "Amount"));
+            rows.push_back(SpriteRow(reward.icon, {0.5f, reward.iconY}, 0).Scale(reward.scale).Name(name + "Icon"));
+        const std::string amount = TextFormat::Format("x %lld", static_cast<long long>(reward.amount));
+        rows.push_back(LabelRow(amount, 18, {0.93f, 0.15f}, 0).Looks(Count()).Color(209, 162, 128)
+                           .Name(name + "Amount"));
         rows.push_back(SpriteRow("attendance_check.png", {0.5f, 0.5f}, 0).Hidden().Name(name + "Check")
                            .Shown([this, i] { return i < checkedUpTo_; }));
         BuildNodes(frame[0], rows, this);
     }
-}
-
-void AttendancePanel::ShowPanel() {
-    if (!rootNode) return;
-    UpdateUi(0);
-    setVisible(true);
-    touchEnable(true);
 }
 
 void AttendancePanel::UpdateUi(float) {
@@ -88,11 +71,12 @@ void AttendancePanel::UpdateUi(float) {
     if (n == 0) return;
     checkedUpTo_ = fromButton_ ? n : n - 1;
     Refresh();
-    Timeline().At(kTodayDelay).Call([this] { markTodayReward(); }).Run(this);
+    Timeline().At(0.5f).Call([this] { markTodayReward(); }).Run(this);
 }
 
-// Only a day among the built cells has a check.
+// Only a day among the built cells has a check; the day was checked at once
+// from the option panel.
 void AttendancePanel::markTodayReward() {
-    if (eng::Node* check = Named("cell" + std::to_string(PlayerAttendanceDay(false) - 1) + "Check"))
-        check->setVisible(true);
+    checkedUpTo_ = std::max(checkedUpTo_, int(PlayerAttendanceDay(false)));
+    Refresh();
 }

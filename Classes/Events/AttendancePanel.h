@@ -10,10 +10,10 @@ class AttendancePanel : public PanelBase {
 public:
     static constexpr int kMaxCells = 28;
     static constexpr int kPerRow = 7;
-    static constexpr float kTodayDelay = 0.5f;
 
     void Init(eng::Node* parent) override;
-    void ShowPanel() override;
+    // Every showing ticks the days again, shown or not.
+    void ShowPanel() override { ShowAnew(); }
     void UpdateUi(float dt) override;
 
     // Set before every show by its opener: true from the option panel.

@@ -55,7 +55,7 @@ bool NewbieAttendancePanel::buildDay(eng::Node* frame, eng::Node* inner, int i) 
                                                 {0.5f, last ? 0.6f : 0.2f}, 0).Under(last ? 2 : 0)
                                        .Anchor(0.5f, last ? 0.5f : 1).Scale(last ? 1.5f : 1).Name(name + "Goods"));
     AddRow(rows, SpriteRow("item_effect.png", {0.5f, 0.5f}, 0).Under(goods));
-    AddRow(rows, SpriteRow(reward.icon, {0.5f, reward.kind == AttendanceReward::Energy ? 0.55f : 0.5f}, 100)
+    AddRow(rows, SpriteRow(reward.icon, {0.5f, reward.iconY}, 100)
                      .Under(goods).Scale(reward.scale + (last ? 0.3f : 0.0f)).Name(name + "Icon"));
     const std::string label = TextFormat::Format("%s x%lld", TextManager::GetInstance()->GetTextData(reward.nameAlias),
                                                  static_cast<long long>(reward.amount));
@@ -73,22 +73,15 @@ bool NewbieAttendancePanel::buildDay(eng::Node* frame, eng::Node* inner, int i) 
     return BuildNodes(inner, rows, this)[0] != nullptr;
 }
 
-void NewbieAttendancePanel::ShowPanel() {
-    if (!rootNode || !mark()) return;
-    setVisible(true);
-    touchEnable(true);
-}
-
-bool NewbieAttendancePanel::mark() {
+void NewbieAttendancePanel::UpdateUi(float) {
     const int day = PlayerAttendanceDay(true);
     if (day == 0) {
         CloseSlot();
-        return false;
+        return;
     }
     checkedUpTo_ = isFromMenu_ ? day : day - 1;
     Refresh();
     Timeline().At(0.5f).Call([this] { markTodayReward(); }).Run(this);
-    return true;
 }
 
 // Only a day among the built cells has a check (the day byte may wrap negative).

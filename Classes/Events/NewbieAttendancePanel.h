@@ -12,17 +12,15 @@ public:
     static constexpr int kDays = 7;
 
     void Init(eng::Node* parent) override;
-    // Returns at once when the marking closed the board.
-    void ShowPanel() override;
-    void UpdateUi(float dt) override { mark(); }
+    // Nothing shows when the marking closed the board.
+    void ShowPanel() override { ShowAnew(); }
+    void UpdateUi(float dt) override;
 
     // Set before every show by its opener: true from the menu.
     void SetFromButton(bool fromButton) { isFromMenu_ = fromButton; }
     void markTodayReward();
 
 private:
-    // False when the day is 0 and the board was closed.
-    bool mark();
     // One day's cell; false, with the line, when the days stop here.
     bool buildDay(eng::Node* frame, eng::Node* inner, int i);
 

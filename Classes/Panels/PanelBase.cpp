@@ -124,19 +124,21 @@ void PanelBase::showWith(bool swallow) {
     if (rootNode && !isVisible()) reveal(swallow);
 }
 
-bool PanelBase::ShowAnew() {
-    if (rootNode) reveal(true);
-    return rootNode != nullptr;
-}
+bool PanelBase::ShowAnew() { return rootNode && reveal(true); }
 
-void PanelBase::reveal(bool swallow) {
+bool PanelBase::reveal(bool swallow) {
+    closed_ = false;
     UpdateUi(0);
+    // A panel that closed itself while it redrew stays closed.
+    if (closed_) return false;
     Refresh();
     setVisible(true);
     touchEnable(swallow);
+    return true;
 }
 
 void PanelBase::CloseSlot() {
+    closed_ = true;
     if (IsValidPanelType(panelType_) && PanelManager::GetInstance()->GetPanel(panelType_) == this)
         PanelManager::GetInstance()->HidePanel(panelType_);
     else

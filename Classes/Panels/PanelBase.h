@@ -139,7 +139,8 @@ protected:
     bool KeepRoot(eng::Node* root, bool whole, const char* what, const char* file, const char* func, int line);
     // The ShowPanel of a panel that redraws (or replays) on every showing,
     // shown or not: false until built; else UpdateUi(0), Refresh(), shown,
-    // swallowing.
+    // swallowing. Here and in the usual ShowPanel, a panel whose UpdateUi
+    // closed it (CloseSlot) is not shown (false).
     bool ShowAnew();
 
     eng::Node* rootNode = nullptr;
@@ -148,9 +149,10 @@ protected:
 
 private:
     void showWith(bool swallow);
-    void reveal(bool swallow);
+    bool reveal(bool swallow);
     PanelType panelType_ = PanelType::None;
     int heldZOrders_ = 0;
+    bool closed_ = false;  // CloseSlot ran since the last reveal began
     Bindings bindings_;
 };
 

@@ -15,19 +15,18 @@ void EnhancementEffectPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachCounted(parent);
     enum { kRoot, kMask, kBox };
-    const eng::Color4B black = eng::Color4B::BLACK;
     BuiltNodes n = BuildNodes(this, {
         GroupRow(VisibleSize(), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Cascade(),
         NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 10).Under(kRoot).Name("mask"),
         NineSliceRow(kTransparent, Points(1280, 720), {0.5f, 0.5f}, 110).Under(kRoot).Name("box"),
-        LabelRow("ENHANCE_SUCCESS", 35, {0.5f, 0.8f}, 100).Under(kBox).Alias().Color(255, 251, 176).Outline(black, -1)
-            .Align(eng::TextHAlignment::CENTER).Name("caption"),
+        LabelRow("ENHANCE_SUCCESS", 35, {0.5f, 0.8f}, 100).Under(kBox).Alias().Color(255, 251, 176)
+            .Outline(eng::Color4B::BLACK, -1).Align(eng::TextHAlignment::CENTER).Name("caption"),
         SpriteRow("paladin.png", {0.5f, 0.5f}, 100).Under(kBox).Name("icon").Image([this] { return icon_; }),
         LabelRow("reward desc x 100", 30, {0.5f, 0.39f}, 100).Under(kBox).Outline().Align(eng::TextHAlignment::CENTER)
             .Name("name").Text([this] { return name_; }),
-        LabelRow("8", 40, {0.45f, 0.29f}, 100).Under(kBox).Outline(black, 2).Name("before")
+        LabelRow("8", 40, {0.45f, 0.29f}, 100).Under(kBox).Looks(Title()).Name("before")
             .Text([this] { return std::to_string(current_ - 1); }),
-        LabelRow("9", 40, {0.55f, 0.29f}, 100).Under(kBox).Color(0, 255, 255).Outline(black, 2).Name("after")
+        LabelRow("9", 40, {0.55f, 0.29f}, 100).Under(kBox).Looks(Title()).Color(0, 255, 255).Name("after")
             .Text([this] { return std::to_string(current_); }),
         ButtonRow(kTransparent, {0.5f, 0.5f}, 110).Under(kRoot).Size(VisibleSize()).Anchor(0.5f, 0.5f)
             .Pressed(kTransparent).Disabled(kTransparent).Inactive().Name("tap").Acts([this](eng::ui::Button*) {
@@ -62,11 +61,6 @@ void EnhancementEffectPanel::SetData(int32_t rewardType, int32_t equipmentType, 
     if (eng::Node* icon = Named("icon")) icon->setScale(scale);
     // The numbers stay: a fresh effect shows them from its start.
     Timeline().At(0).Hide({"caption", "icon", "name"}).Disable({"tap"}).RunBeside(this);
-}
-
-void EnhancementEffectPanel::ShowPanel() {
-    // Each SetData plays once: showing again would step past its numbers.
-    if (ShowAnew() && fresh_) runAnimationAction();
 }
 
 void EnhancementEffectPanel::runAnimationAction() {

@@ -19,6 +19,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
 #include "tests/game/Events/AttendanceTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
@@ -71,6 +72,16 @@ template <class P>
 P* slot(PanelType t) {
     return dynamic_cast<P*>(PanelManager::GetInstance()->GetPanel(t));
 }
+
+// Sets the text language for a test and puts the one before back at its end.
+class TextLanguage {
+public:
+    ~TextLanguage() { TextManager::GetInstance()->Init(was_); }
+    void Set(int8_t language) { TextManager::GetInstance()->Init(language); }
+
+private:
+    const int8_t was_ = int8_t(TextManager::GetInstance()->GetLanguageType());
+};
 
 struct TickCase {
     int32_t day;
@@ -137,6 +148,85 @@ TEST(AttendanceBoard, StopsBuildingAtARowWithoutARewardItShows) {
     EXPECT_EQ(board->Named<eng::Label>("cell0Amount")->text(), "x 1");
 }
 
+// The close button stands aside where the texts run long; the Japanese title
+// and close text sit a little off their middles.
+TEST(AttendanceBoard, PlacesItsCloseButtonAndTextsByTheTextLanguage) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    at::addBasicRows(7);
+    at::setDays(1, 0);
+    TextLanguage language;
+    const struct {
+        int8_t language;
+        float closeX, titleY, closeTextX;
+    } cases[] = {
+        {TEXT_LANGUAGE_ENGLISH, 0.85f, 0.5f, 0.49f},
+        {TEXT_LANGUAGE_THAI, 0.85f, 0.5f, 0.49f},
+        {TEXT_LANGUAGE_KOREAN, 0.5f, 0.5f, 0.49f},
+        {TEXT_LANGUAGE_JAPANESE, 0.5f, 0.51f, 0.51f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        language.Set(c.language);
+        ShowAttendance(true);
+        w.frame();
+        auto* board = slot<AttendancePanel>(PanelType::AttendancePanel);
+        ASSERT_NE(board, nullptr);
+        const eng::Node* close = board->Named("close");
+        const eng::Node* title = board->Named("title");
+        ASSERT_NE(close, nullptr);
+        ASSERT_NE(title, nullptr);
+        ASSERT_FALSE(close->children().empty());
+        const eng::Node* closeText = close->children()[0];
+        EXPECT_FLOAT_EQ(close->position().x, c.closeX * close->parent()->contentSize().width);
+        EXPECT_FLOAT_EQ(close->position().y, 0.11f * close->parent()->contentSize().height);
+        EXPECT_FLOAT_EQ(title->position().y, c.titleY * title->parent()->contentSize().height);
+        EXPECT_FLOAT_EQ(closeText->position().x, c.closeTextX * close->contentSize().width);
+        PanelManager::GetInstance()->HidePanel(PanelType::AttendancePanel);
+        w.frame();
+    }
+}
+
+// Both boards show a day's reward by its icon at the icon's scale, in the
+// middle of the cell but for the energy stone, which stands a little higher.
+TEST(AttendanceBoards, ShowEachRewardsIconAtItsScaleAndPlace) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    for (const char* type : {"ATTENDANCE_BASIC", "ATTENDANCE_NEWBIE"}) {
+        fixtures::XmlTable t;
+        t.record({{"attendance_type", type}, {"data_id", "1"}, {"diamond", "5"}});
+        t.record({{"attendance_type", type}, {"data_id", "2"}, {"energy", "3"}});
+        eng::test::AddTableRows(&CommonData::LoadAttendance, t);
+    }
+    at::setDays(1, 1);
+    ShowAttendance(true);
+    ShowNewbieAttendance(true);
+    w.frame();
+    const struct {
+        PanelType board;
+        const char* icon;
+        const char* picture;
+        float scale, y;
+    } cases[] = {
+        {PanelType::AttendancePanel, "cell0Icon", "ingame_ruby.png", 1, 0.5f},
+        {PanelType::AttendancePanel, "cell1Icon", "dimension_stone.png", 0.65f, 0.55f},
+        {PanelType::NewbieAttendancePanel, "day1Icon", "ingame_ruby.png", 1, 0.5f},
+        {PanelType::NewbieAttendancePanel, "day2Icon", "dimension_stone.png", 0.65f, 0.55f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        const PanelBase* board = PanelManager::GetInstance()->GetPanel(c.board);
+        ASSERT_NE(board, nullptr);
+        const auto* icon = board->Named<eng::Sprite>(c.icon);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->frameName(), c.picture);
+        EXPECT_FLOAT_EQ(icon->scale(), c.scale);
+        EXPECT_FLOAT_EQ(icon->position().y, c.y * icon->parent()->contentSize().height);
+    }
+    const auto* daily = slot<AttendancePanel>(PanelType::AttendancePanel);
+    EXPECT_EQ(daily->Named<eng::Label>("cell1Amount")->text(), "x 3");
+}
+
 TEST(NewbieAttendanceBoard, MarksTheDaysOrClosesOnDayZero) {
     WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
     ASSERT_TRUE(w.ready()) << w.error();
@@ -181,15 +271,14 @@ TEST(NewbieAttendanceBoard, TheSeventhRewardIsSizedByTheTextLanguage) {
     ASSERT_TRUE(w.ready()) << w.error();
     at::addNewbieRows(7);
     at::setDays(1, 2);
-    TextManager* tm = TextManager::GetInstance();
-    const int8_t was = int8_t(tm->GetLanguageType());
+    TextLanguage language;
     const struct {
         int8_t language;
         float size;
     } cases[] = {{TEXT_LANGUAGE_JAPANESE, 23}, {TEXT_LANGUAGE_KOREAN, 28}, {TEXT_LANGUAGE_ENGLISH, 25}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.language));
-        tm->Init(c.language);
+        language.Set(c.language);
         ShowNewbieAttendance(true);
         w.frame();
         auto* board = slot<NewbieAttendancePanel>(PanelType::NewbieAttendancePanel);
@@ -200,7 +289,6 @@ TEST(NewbieAttendanceBoard, TheSeventhRewardIsSizedByTheTextLanguage) {
         PanelManager::GetInstance()->HidePanel(PanelType::NewbieAttendancePanel);
         w.frame();
     }
-    tm->Init(was);
 }
 
 TEST(NewbieAttendanceBoard, StopsTheDaysAtAMissingRowOrReward) {

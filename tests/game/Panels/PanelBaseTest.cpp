@@ -38,7 +38,11 @@ public:
         HidePanel(false);
     }
     void ShowPanel() override { ShowAsModal(); }
-    void UpdateUi(float) override { ++updates; }
+    void UpdateUi(float) override {
+        ++updates;
+        if (closeOnUpdate) CloseSlot();
+    }
+    bool closeOnUpdate = false;
     void HidePanel(bool f) override {
         if (isVisible() && closed) closed->push_back(label);
         PanelBase::HidePanel(f);
@@ -74,7 +78,11 @@ public:
         HidePanel(false);
     }
     void ShowPanel() override { shown = ShowAnew(); }
-    void UpdateUi(float) override { ++updates; }
+    void UpdateUi(float) override {
+        ++updates;
+        if (closeOnUpdate) CloseSlot();
+    }
+    bool closeOnUpdate = false;
 };
 
 BasePanel* makePanel(eng::Node* parent, const std::string& label, std::vector<std::string>* closed = nullptr) {
@@ -149,6 +157,33 @@ TEST_F(PanelBaseTest, APanelShownAnewRedrawsOnEveryShowingOnceBuilt) {
         EXPECT_EQ(p->updates, showing) << "shown or not, each showing redraws";
         EXPECT_EQ(count->text(), std::to_string(showing)) << "and refreshes after it";
     }
+}
+
+TEST_F(PanelBaseTest, APanelThatClosesItselfWhileItRedrawsIsNotShown) {
+    BasePanel* modal = makePanel(game.scene(), "modal");
+    ReplayPanel* anew = eng::create<ReplayPanel>();
+    anew->Init(game.scene());
+    auto* count = anew->Named<eng::Label>("count");
+    ASSERT_NE(count, nullptr);
+    modal->closeOnUpdate = anew->closeOnUpdate = true;
+    modal->ShowPanel();
+    anew->ShowPanel();
+    EXPECT_EQ(modal->updates, 1);
+    EXPECT_EQ(anew->updates, 1);
+    EXPECT_FALSE(anew->shown);
+    EXPECT_EQ(count->text(), "") << "no refresh after the close";
+    for (const PanelBase* p : {static_cast<PanelBase*>(modal), static_cast<PanelBase*>(anew)}) {
+        EXPECT_FALSE(p->isVisible());
+        EXPECT_FALSE(p->isSwallowingTouches());
+    }
+    // The next showing that does not close shows as usual.
+    modal->closeOnUpdate = anew->closeOnUpdate = false;
+    modal->ShowPanel();
+    anew->ShowPanel();
+    EXPECT_TRUE(modal->isVisible());
+    EXPECT_TRUE(anew->shown);
+    EXPECT_TRUE(anew->isSwallowingTouches());
+    EXPECT_EQ(count->text(), "2");
 }
 
 TEST_F(PanelBaseTest, HidingAHiddenPanelLeavesItsVisibleChildAlone) {
