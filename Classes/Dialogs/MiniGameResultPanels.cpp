@@ -145,9 +145,7 @@ DialogRow DiceCheckPanel::Frame() {
         .ButtonLooks(TextLook().Size(22))
         .Lang(kNotKorean, [](DialogRow& f) { f.MessageSize(20).MessageAt(0.5f, 0.488f); })
         .Lang(ChineseLanguages(), [](DialogRow& f) { f.ButtonLooks(TextLook().Size(18)); })
-        .Lang(SmallTextLanguages(), [](DialogRow& f) {
-            f.ButtonLooks(TextLook().Size(17)).CloseLabelAt(0.455f, 0.5f);
-        });
+        .Lang(SmallTextLanguages(), [](DialogRow& f) { f.ButtonLooks(TextLook().Size(17)).CloseLabelAt(0.455f, 0.5f); });
 }
 
 void DiceCheckPanel::initSubUi() {
