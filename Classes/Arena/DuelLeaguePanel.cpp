@@ -110,7 +110,7 @@ void DuelLeaguePanel::Init(eng::Node* parent) {
                      .Under(kLeagueBox).Sound(Click::Popup).Name("help"));
     AddRow(rows, SpriteRow("pvp_bronze.png", {0.145f, 0.725f}, 100).Under(kLeagueBox).Name("leagueIcon")
                      .Image([this] { return view_.leagueIcon; }));
-    AddRow(rows, LabelRow("", 28, {0.28f, 0.8f}, 100).Under(kLeagueBox).Font(tm->GetCharacterNameFont())
+    AddRow(rows, LabelRow("", 28, {0.28f, 0.8f}, 100).Under(kLeagueBox).CharacterNameFont()
                      .Anchor(0, 0.5f).Color(lp::kBrown).Name("playerName").Text([this] { return view_.playerName; }));
     struct Pair {
         const char* caption;
@@ -161,7 +161,7 @@ void DuelLeaguePanel::buildRankingRows(bool english) {
                 const int shown = int(i) + 1;
                 return english ? TextFormat::Format("Rank %d", shown) : TextFormat::Format("%d%s", shown, rankText);
             }),
-        LabelRow("", 24, {0.18f, 0.5f}, 100).Under(0).Font(TextManager::GetInstance()->GetCharacterNameFont())
+        LabelRow("", 24, {0.18f, 0.5f}, 100).Under(0).CharacterNameFont()
             .Anchor(0, 0.5f).Color(lp::kBrown).Name("name").Text([this](size_t i) { return ranks_[i].name; }),
         SpriteRow("pvpresult_pticon.png", {0.58f, 0.5f}, 100).Under(0),
         LabelRow("", 24, {0.645f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(lp::kCaptionColour).Name("points")

@@ -33,7 +33,6 @@ std::string DuelStartEffectPanel::PointsText(int32_t points) { return TextFormat
 void DuelStartEffectPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachCounted(parent);
-    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     std::vector<NodeRow> rows;
     const int mask = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 110).Cascade().Name("mask"));
     AddRow(rows, SkeletonRow("pvp_icon", {ds::kEmblemStart.x, ds::kEmblemStart.y}, 100).Under(mask)
@@ -44,7 +43,7 @@ void DuelStartEffectPanel::Init(eng::Node* parent) {
         const int plate = AddRow(rows, NineSliceRow("illustrated_typebox2.png", Points(341, 110),
                                                     {ds::kPlateStart[i].x, ds::kPlateStart[i].y}, 100)
                                            .Under(mask).Name(ds::kPlate[i]));
-        AddRow(rows, LabelRow("", 31, {x, 0.7f}, 100).Under(plate).Anchor(ax, 0.5f).Font(nameFont)
+        AddRow(rows, LabelRow("", 31, {x, 0.7f}, 100).Under(plate).Anchor(ax, 0.5f).CharacterNameFont()
                          .Looks(Plain()).Name(ds::kName[i]));
         AddRow(rows, LabelRow("", 28, {x, 0.3f}, 100).Under(plate).Anchor(ax, 0.5f).Color(255, 168, 0).Outline()
                          .Name(ds::kPoints[i]));

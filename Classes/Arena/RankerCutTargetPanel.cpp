@@ -33,7 +33,6 @@ void RankerCutTargetPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     setCascadeOpacityEnabled(true);
     AttachAt(parent, 101);
-    TextManager* tm = TextManager::GetInstance();
     const Look chineseTitle = Look().At(0.5f, 0.899f);
     std::vector<NodeRow> rows;
     const int backdrop = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Name("backdrop"));
@@ -45,7 +44,7 @@ void RankerCutTargetPanel::Init(eng::Node* parent) {
     AddRow(rows, LabelRow(TextFormat::Format("DUEL_USER_INFO_%d", 1), 32, {0.22f, 0.89f}, 3).Under(playerFrame)
                      .Alias().Looks(Plain()).Lang(rc::kJapanese, Look().FontSize(25).At(0.23f, 0.895f))
                      .Lang(ChineseLanguages(), Look().At(0.22f, 0.899f)).Name("playerTitle"));
-    AddRow(rows, LabelRow("", 27, {0.5f, 0.75f}, 3).Under(playerFrame).Font(tm->GetCharacterNameFont())
+    AddRow(rows, LabelRow("", 27, {0.5f, 0.75f}, 3).Under(playerFrame).CharacterNameFont()
                      .Looks(Plain()).Name("playerName").Text([this] { return playerName_; }));
     const int ranking = AddRow(rows, ButtonRow("challenge_ranking.png", {0.11f, 0.07f}, 12, [](eng::ui::Button*) {
                                          const uint8_t totalTab[2] = {0, 0};

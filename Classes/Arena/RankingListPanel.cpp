@@ -71,7 +71,6 @@ void RankingListPanel::SetRankingType(RankingType type, int16_t subKey) {
 void RankingListPanel::Init(eng::Node* host) {
     backKeyBlocked = true;
     AttachAt(host, 120);
-    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     const eng::Size hostSize = host ? host->contentSize() : eng::Size();
     enum { kRoot, kList, kBar };
     BuiltNodes n = BuildNodes(this, {
@@ -82,7 +81,7 @@ void RankingListPanel::Init(eng::Node* host) {
             .Cascade().Name("bar"),
         LabelRow("", 32, {0.09f, 0.5f}, 100).Under(kBar).Anchor(0.5f, 0.5f).Color(kRankGold).Outline().Name("ownRank")
             .Text([this] { return own_.rank; }),
-        LabelRow("", 24, {0.205f, 0.5f}, 100).Under(kBar).Font(nameFont).Looks(Plain()).Anchor(0, 0.5f)
+        LabelRow("", 24, {0.205f, 0.5f}, 100).Under(kBar).CharacterNameFont().Looks(Plain()).Anchor(0, 0.5f)
             .Name("ownName").Text([this] { return own_.name; }),
         LabelRow("", 24, {0.915f, 0.5f}, 100).Under(kBar).Anchor(1, 0.5f).GlobalFont().Color(kRankGold)
             .Name("ownValue").Text([this] { return own_.value; }).LookOf([look = ownValueLook(type_)] { return look; }),
@@ -99,7 +98,7 @@ void RankingListPanel::Init(eng::Node* host) {
         LabelRow("", 36, {0.08f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(kRankGold).Outline().Name("rankLabel")
             .Text(OfRow(views_, &RowView::rank)).Shown(OfRow(views_, &RowView::rankShown))
             .LookOf(OfRow(views_, &RowView::rankLook)),
-        LabelRow("", 24, {0.16f, 0.5f}, 100).Under(0).Font(nameFont).Looks(Plain()).Anchor(0, 0.5f).Name("name")
+        LabelRow("", 24, {0.16f, 0.5f}, 100).Under(0).CharacterNameFont().Looks(Plain()).Anchor(0, 0.5f).Name("name")
             .Text(OfRow(views_, &RowView::name)).LookOf(OfRow(views_, &RowView::nameLook)),
         LabelRow("", 24, {0.745f, 0.5f}, 100).Under(0).Anchor(1, 0.5f).Color(kRankGold).Name("value")
             .Text(OfRow(views_, &RowView::value)).LookOf(OfRow(views_, &RowView::valueLook)),

@@ -112,7 +112,6 @@ SearchDuelTargetPanel::~SearchDuelTargetPanel() = default;
 void SearchDuelTargetPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachAt(parent, 101);
-    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     const CommonRuleData* r = CurrentCommonRules();
     view_.entranceCost = TextFormat::Format("-%d", r ? r->energy_cost_by_training : 0);
     view_.fatigue = TextFormat::Format(dsr::text("TEXT_DUEL_FATIGUE_DESC"), 0);
@@ -131,7 +130,7 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
         AddRow(rows, LabelRow(TextFormat::Format("DUEL_USER_INFO_%d", i + 1), 32, {0.22f, 0.89f}, 3)
                          .Under(frames[i]).Alias().Looks(Plain())
                          .Lang(dsr::kJapanese, Look().FontSize(25)).Name(box + "Title"));
-        AddRow(rows, LabelRow("", 27, {0.5f, 0.75f}, 3).Under(frames[i]).Font(nameFont).Looks(Plain())
+        AddRow(rows, LabelRow("", 27, {0.5f, 0.75f}, 3).Under(frames[i]).CharacterNameFont().Looks(Plain())
                          .Name(box + "Name").Text([this, i] { return view_.names[i]; }));
         NodeRow points = LabelRow("", 25, {i == 0 ? 0.05f : 0.95f, 0.82f}, 3).Under(frames[i])
                              .Color(255, 154, 35).Outline().Name(box + "Points")

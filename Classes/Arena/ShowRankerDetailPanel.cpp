@@ -66,7 +66,7 @@ void ShowRankerDetailPanel::Init(eng::Node* host) {
             .Text([this] { return view_.rank; }),
         LabelRow("", 20, {0.5f, 0.436f}, 1).Under(kRankPlate).Anchor(0.5f, 0.5f).Color(white).Name("level")
             .Text([this] { return view_.level; }),
-        LabelRow("", 28, {0.5f, 0.5f}, 1).Under(kNamePlate).Font(TextManager::GetInstance()->GetCharacterNameFont())
+        LabelRow("", 28, {0.5f, 0.5f}, 1).Under(kNamePlate).CharacterNameFont()
             .Looks(Caption()).Name("name").Text([this] { return view_.name; }),
     };
     const struct {

@@ -123,7 +123,7 @@ void UserLeagueInfoPanel::Init(eng::Node* parent) {
     AddRow(rows, NineSliceRow("minigame_edge.png", Points(996, 566), {0.5f, 0.5f}, 20).Under(base));
     const int bar = AddRow(rows, NineSliceRow("event_box2.png", Points(956, 58), {0.5f, 0.935f}, 10).Under(window));
     AddRow(rows, LabelRow("DUEL_LEAGUE_INFO", 26, {0.02f, 0.5f}, 10).Under(bar).Alias().Looks(Plain().Anchor(0, 0.5f)));
-    AddRow(rows, LabelRow("", 26, {0.3f, 0.5f}, 10).Under(bar).Font(TextManager::GetInstance()->GetCharacterNameFont())
+    AddRow(rows, LabelRow("", 26, {0.3f, 0.5f}, 10).Under(bar).CharacterNameFont()
                      .Anchor(0, 0.5f).Color(li::kOrange).Outline().Name("name").Text([this] { return name_; }));
     for (SlotText* card : {&currentText_, &nextText_}) {
         const bool current = card == &currentText_;

@@ -112,7 +112,6 @@ bool PTCreature::Init(PartyType side) {
     if (!node_) return true;
     node = node_.get();
     node->setContentSize(eng::Size(kFigureWidth, kFigureHeight));
-    TextManager* texts = TextManager::GetInstance();
     hpBar_ = new ProgressBarWidget;
     hpBar_->Init(node, "ingame_sdhpbar.png", "",
                  side == PARTY_TYPE_CHARACTER ? "ingame_sdhp.png" : "ingame_enemyhp.png", eng::Vec2(0, 0), figure_z::kBar,
@@ -128,7 +127,7 @@ bool PTCreature::Init(PartyType side) {
         dialog_->Init(node, eng::Vec2(0.15f * float(area_.width), float(area_.height)), CREATURE_NONE);
     } else {
         rows = {
-            LabelRow("", 24, {0, 0}, figure_z::kLabel).Font(texts->GetCharacterNameFont()).Color(eng::Color3B::WHITE)
+            LabelRow("", 24, {0, 0}, figure_z::kLabel).CharacterNameFont().Color(eng::Color3B::WHITE)
                 .Outline().Keep(levelLabel_).Text([this] { return levelText_; }).Shown([this] { return shown_.level; }),
             target({0, 0.32f}, Points(50, 60), &PTCreature::onDetailTouched).Keep(detailButton_),
             target({0, 0}, Points(180, 180), &PTCreature::onReviveTouched).Keep(reviveButton_)

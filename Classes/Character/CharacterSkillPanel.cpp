@@ -140,15 +140,10 @@ void CharacterSkillPanel::Init(eng::Node* parent) {
             ShowHelp("skill_book", 1.0f, 0, 0);
         }).Under(kBase).Sound(Click::Popup).Hidden().Shown([this] { return detail_.help; }).Name("help"),
     }, this);
-    rootNode = baseFrame_ = n[kBase];
+    baseFrame_ = n[kBase];
     leftFrame_ = n[kLeft];
     rightFrame_ = n[kRight];
-    if (!rootNode || !leftFrame_ || !rightFrame_) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,skill tab frames not built", LOG_SRC);
-        rootNode = nullptr;
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(baseFrame_, leftFrame_ && rightFrame_, "skill tab frames", LOG_SRC)) return;
     for (int t = 0; t < kTabCount; ++t) buildList(t, leftFrame_);
     tabs_.SetColours(eng::Color4B::WHITE, kGreyLabel);
     buildDeckBoard(leftFrame_);

@@ -53,13 +53,7 @@ void CharacterStampPanel::Init(eng::Node* parent) {
             else ShowHelp("character_stamp", 1.0f, 21, 18);
         }).Under(kRoot).Sound(Click::Popup).Name("help"),
     }, this);
-    rootNode = n[kRoot];
-    if (!rootNode || !leftFrame || !rightFrame || !n[kWindow]) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,stamp tab frames not built", LOG_SRC);
-        rootNode = nullptr;
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(n[kRoot], leftFrame && rightFrame && n[kWindow], "stamp tab frames", LOG_SRC)) return;
     buildAbilityLines(n[kWindow]);
     buildCells();
     HidePanel(false);

@@ -77,7 +77,6 @@ void CharacterStatusUpgradePanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachAt(parent, kZ);
     TextManager* tm = TextManager::GetInstance();
-    const std::string nameFont = tm->GetCharacterNameFont();
     const int display = tm->GetDisplayLanguageType();
     std::vector<NodeRow> rows;
     const int frame = AddRow(rows, GroupRow(Points(frames_.baseSize.width, frames_.baseSize.height), {0, 0}, kZ)
@@ -94,11 +93,11 @@ void CharacterStatusUpgradePanel::Init(eng::Node* parent) {
     view_.rebirthPrice = text("COMMON_TEXT_FREE");
     view_.countdown = TextFormat::Format(text("TEXT_REINCARNATION_FREE"), 0, 0, 0);
     const View& v = view_;
-    AddRow(rows, LabelRow("", 38, {0.5f, 0.5f}, kWidgetZ).Under(plate).Font(nameFont)
+    AddRow(rows, LabelRow("", 38, {0.5f, 0.5f}, kWidgetZ).Under(plate).CharacterNameFont()
                      .Outline(eng::Color4B::BLACK, 2).Name("name").Text([&v] { return v.name; }));
     AddRow(rows, SpriteRow("pvp_challenger.png", {0.47f, 0.7f}, kWidgetZ).Under(window).Anchor(0.5f, 0.5f)
                      .Scale(0.6f).Name("gradeIcon").Image([&v] { return v.gradeIcon; }));
-    AddRow(rows, LabelRow("", 30, {0.57f, 0.7f}, 0).Under(window).Font(nameFont).Anchor(0, 0.5f)
+    AddRow(rows, LabelRow("", 30, {0.57f, 0.7f}, 0).Under(window).CharacterNameFont().Anchor(0, 0.5f)
                      .Color(kPale).Outline(eng::Color4B::BLACK, 2).Name("grade").Text([&v] { return v.grade; }));
 
     const int levelBox = AddRow(rows, NineSliceRow("character_awakebox.png", Points(506, 75), {0.5f, 0.57f}, kWidgetZ)

@@ -83,13 +83,7 @@ void DeckSettingPanel::Init(eng::Node* parent) {
         ListRow(Points(1038, 510), {0.5f, 0.43f}, kWidgetZ).Under(kWindow).Anchor(0.5f, 0.5f).Margin(5)
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Keep(listView).Name("list"),
     }, this);
-    rootNode = window;
-    if (!window || !listView) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,deck setting window not built", LOG_SRC);
-        rootNode = window = nullptr;
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(window, listView != nullptr, "deck setting window", LOG_SRC)) return;
     listView->setScrollBarAutoHide(true);
     for (int t = 0; t < kDeckTypeCount; ++t) buildRow(t);
     HidePanel(false);

@@ -90,13 +90,7 @@ void TicketPanel::Init(eng::Node* parent) {
         ListRow(Points(635, 500), {0.5f, 0.5f}, kWidgetZ).Under(0).Anchor(0.5f, 0.5f).Margin(5)
             .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Color(255, 255, 255).Keep(ticketList_).Name("ticketList"),
     }, this);
-    rootNode = n[0];
-    if (!rootNode || !ticketList_) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,ticket list not built", LOG_SRC);
-        rootNode = nullptr;
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(n[0], ticketList_ != nullptr, "ticket list", LOG_SRC)) return;
     ticketList_->setScrollBarEnabled(true);
     ticketList_->setScrollBarAutoHide(false);
     ticketList_->setScrollBarWidth(5);

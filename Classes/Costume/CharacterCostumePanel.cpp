@@ -83,13 +83,7 @@ void CharacterCostumePanel::Init(eng::Node* parent) {
             ShowHelp("character_costume", korean ? 0.87f : 1.0f, korean ? 0 : 21, korean ? 0 : 18);
         }).Under(kBase).Sound(Click::Popup).Name("help"),
     }, this);
-    rootNode = n[kBase];
-    if (!rootNode || !n[kLeft] || !n[kRight]) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,wardrobe frames not built", LOG_SRC);
-        rootNode = nullptr;
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(n[kBase], n[kLeft] && n[kRight], "wardrobe frames", LOG_SRC)) return;
     buildLeftFrame(n[kLeft]);
     buildRightFrame(n[kRight]);
 

@@ -10,7 +10,6 @@
 #include "Server/CommonData/InsultTable.h"
 
 DialogRow ConfirmChangeNickNamePanel::Frame() {
-    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     auto caption = [](const char* alias, float fy) {
         return LabelRow(alias, 30, {0.05f, fy}, 100).Alias().Color(255, 248, 194).Outline().Anchor(0, 0.5f)
             .Under(DialogRow::kInner);
@@ -26,7 +25,7 @@ DialogRow ConfirmChangeNickNamePanel::Frame() {
             caption("TEXT_TICKET_CHANGE_NAME", 0.3f),
             NineSliceRow("notice_box.png", Points(315, 43), {0.65f, 0.6f}, 0).Under(DialogRow::kInner)
                 .Anchor(0.5f, 0.5f),
-            LabelRow("AAA", 25, {0.5f, 0.5f}, 100).Under(5).Font(nameFont).Color(255, 255, 255).Outline()
+            LabelRow("AAA", 25, {0.5f, 0.5f}, 100).Under(5).CharacterNameFont().Color(255, 255, 255).Outline()
                 .Anchor(0.5f, 0.5f).Name("currentName"),
             LayoutRow("notice_box.png", Points(315, 43), {0.65f, 0.3f}, 100).Under(DialogRow::kInner).Anchor(0.5f, 0.5f)
                 .Name("nameBox"),

@@ -27,10 +27,6 @@ const GradeRow kGradeRows[] = {
     {"member", GUILD_MEMBER_GRADE_MEMBER, 0.31f, "GUILD_MEMBER_GRADE_MEMBER", "GUILD_MEMBER_GRADE_MEMBER"},
 };
 
-// The languages whose buttons are wider and set further apart.
-const std::vector<int32_t> kWideGradeButtons = {TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_ENGLISH,
-                                                TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
-
 const Guild* playerGuild() {
     const User* user = DialogUser();
     return user ? user->GetGuild() : nullptr;
@@ -67,7 +63,8 @@ DialogRow ChangeGuildMemberGradePanel::Frame() {
         .Title("GUILD_CHANGE_MEMBER_GRADE").TitleAt(0.5f, 0.892f).TitleLooks(TextLook().Color(248, 232, 189))
         .ConfirmAt(0.35f, 0.088f).CloseAt(0.65f, 0.088f).ConfirmText("CONFIRMATION").CloseText("COMMON_TEXT_CANCLE")
         .Rows(std::move(rows))
-        .Lang(kWideGradeButtons, [](DialogRow& f) {
+        // Wider buttons, set further apart.
+        .Lang(SmallTextLanguages(), [](DialogRow& f) {
             f.ConfirmAt(0.3f, 0.088f).CloseAt(0.7f, 0.088f).Buttons(132, 54);
         });
 }

@@ -28,8 +28,6 @@ Group group() {
         default: return Group::Korean;  // Korean, and any language past the eight
     }
 }
-const std::vector<int32_t> kNotKoreanOrChinese = {TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE,
-                                                  TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
 const std::vector<int32_t> kNotKorean = {TEXT_LANGUAGE_ENGLISH,     TEXT_LANGUAGE_JAPANESE,
                                          TEXT_LANGUAGE_CHINESE,     TEXT_LANGUAGE_CHINESE_TRADITIONAL,
                                          TEXT_LANGUAGE_INDONESIAN,  TEXT_LANGUAGE_MALAY,
@@ -65,7 +63,7 @@ DialogRow RankMiniGameOverPanel::Frame() {
         .Rows({
             NineSliceRow("chat_mainwindow.png", Points(189, 68.8f), {0.5f, 0.59f}, 0),
             ButtonRow("public_button1.png", {0.139f, 0.139f}, 100).Size(Points(90, 45)).Cascade().Name("rewardInfo")
-                .Lang(kNotKoreanOrChinese, Look().Size(Points(83, 42)))
+                .Lang(SmallTextLanguages(), Look().Size(Points(83, 42)))
                 .Acts([](eng::ui::Button*) {
                     PanelManager::GetInstance()->ShowSlot(PanelType::MinigameContributionRewardPanel,
                                                           "ShowMinigameRankingReward");
@@ -73,12 +71,12 @@ DialogRow RankMiniGameOverPanel::Frame() {
             LabelRow("RANK_REWARD_INFO", 19, {0.492f, 0.275f}, 0).Under(1).Alias().Color(255, 255, 255).Outline()
                 .Lang({TEXT_LANGUAGE_KOREAN}, Look().At(0.492f, 0.5f))
                 .Lang(ChineseLanguages(), Look().FontSize(16).At(0.492f, 0.5f))
-                .Lang(kNotKoreanOrChinese, Look().FontSize(15).At(0.485f, 0.515f)),
+                .Lang(SmallTextLanguages(), Look().FontSize(15).At(0.485f, 0.515f)),
             LabelRow("MINIGAME_FLAPPY_BIRD_REWARD_DESC", 18, {0.5f, 0.35f}, 100).Alias().Color(255, 255, 255).Outline()
-                .Lang(kNotKoreanOrChinese, Look().At(0.505f, 0.35f).Box(OfParent(0.8f, 0.2f))),
+                .Lang(SmallTextLanguages(), Look().At(0.505f, 0.35f).Box(OfParent(0.8f, 0.2f))),
         })
         .Lang(kNotKorean, [](DialogRow& f) { f.MessageAt(0.5f, 0.591f); })
-        .Lang(kNotKoreanOrChinese, [](DialogRow& f) { f.ConfirmLabelAt(0.5f, 0.515f); });
+        .Lang(SmallTextLanguages(), [](DialogRow& f) { f.ConfirmLabelAt(0.5f, 0.515f); });
 }
 
 void RankMiniGameOverPanel::initSubUi() {
@@ -106,7 +104,7 @@ DialogRow DiceGameOverPanel::Frame() {
         .MessageBox(OfParent(wide ? 0.925f : 0.85f, 0.39f))
         .ConfirmAt(0.5f, 0.141f).ConfirmText("COMMON_CHECK").ConfirmLooks(TextLook().Size(22))
         .Lang(ChineseLanguages(), [](DialogRow& f) { f.MessageSize(20); })
-        .Lang(minigame_result::kNotKoreanOrChinese, [](DialogRow& f) { f.MessageSize(20).MessageAt(0.509f, 0.468f); });
+        .Lang(SmallTextLanguages(), [](DialogRow& f) { f.MessageSize(20).MessageAt(0.509f, 0.468f); });
 }
 
 void DiceNoticePanel::buildNotice(const char* said) {
@@ -147,7 +145,7 @@ DialogRow DiceCheckPanel::Frame() {
         .ButtonLooks(TextLook().Size(22))
         .Lang(kNotKorean, [](DialogRow& f) { f.MessageSize(20).MessageAt(0.5f, 0.488f); })
         .Lang(ChineseLanguages(), [](DialogRow& f) { f.ButtonLooks(TextLook().Size(18)); })
-        .Lang(kNotKoreanOrChinese, [](DialogRow& f) { f.ButtonLooks(TextLook().Size(17)).CloseLabelAt(0.455f, 0.5f); });
+        .Lang(SmallTextLanguages(), [](DialogRow& f) { f.ButtonLooks(TextLook().Size(17)).CloseLabelAt(0.455f, 0.5f); });
 }
 
 void DiceCheckPanel::initSubUi() {

@@ -5,6 +5,7 @@
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/Bingo.h"
 #include "Classes/Hud/ProgressBarWidget.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "Classes/Panels/PanelsOpeners.h"
@@ -166,9 +167,6 @@ void EventBingoPanel::buildRewardRows(eng::Node* window) {
     for (int i = 0; i < count; ++i) {
         const BingoRewardData* reward = GetBingoRewardDataByIndex(*tables, i);
         const float y = 0.8f * w.height - 77.0f * float(i) - (i == count - 1 ? 15.0f : 0.0f);
-        float scale = 1;
-        const std::string icon = GameLogic::GetRewardAttachmentIconInfo(
-            RewardAttachmentType(reward->reward.type), EquipmentType(0), reward->reward.dataId, &scale);
         const std::string name = "tier" + std::to_string(i);
         BuiltNodes n = BuildNodes(window, {
             NineSliceRow("transparent_10x10.png", Points(270, 70), {0.85f, y / w.height}, 0).Name(name),
@@ -177,7 +175,7 @@ void EventBingoPanel::buildRewardRows(eng::Node* window) {
                      japanese ? 27.0f : 30.0f, {0.35f, 0.5f}, 100)
                 .Under(0).Font(TextManager::GetInstance()->GetNameFont()).Anchor(1, 0.5f).Outline(kBrownOutline, 2),
             SpriteRow("icon_arrow3.png", {0.4f, 0.5f}, 100).Under(0),
-            SpriteRow(icon, {0.75f, 0.5f}, 100).Under(0).Scale(scale).Name(name + "Icon"),
+            RewardIconRow(reward->reward, {0.75f, 0.5f}, 100).Under(0).Name(name + "Icon"),
             SpriteRow("complete_text.png", {0.75f, 0.5f}, 100).Under(0).Name(name + "Complete"),
             ButtonRow("magnifier.png", {0.96f, 0.5f}, 100,
                       [](eng::ui::Button* b) {

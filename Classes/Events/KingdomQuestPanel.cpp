@@ -82,12 +82,7 @@ void KingdomQuestPanel::Init(eng::Node* parent) {
                          .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list" + s));
     }
     const BuiltNodes n = BuildNodes(this, rows, this);
-    if (!n[size_t(frame)]) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,kingdom quest window not built", LOG_SRC);
-        HidePanel(false);
-        return;
-    }
-    rootNode = n[size_t(frame)];
+    if (!KeepRoot(n[size_t(frame)], true, "kingdom quest window", LOG_SRC)) return;
     tabBar_.SetColours(eng::Color4B(82, 25, 1, 255), eng::Color4B(40, 40, 40, 255));
     for (int t = 0; t < 2; ++t) {
         pages_[size_t(t)] = n[size_t(page[t])];

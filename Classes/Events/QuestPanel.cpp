@@ -36,12 +36,6 @@ constexpr float kLargestAmount = 9.2233715e18f;
 const char* const kTabCaptions[QuestPanel::kTabs] = {"MISSION_DAILY", "MISSION_WEEKLY", "MISSION_WEEKLY_GUILD",
                                                      "MISSION_ACHIEVEMENT", "MISSION_GROWTH_PACKAGE"};
 
-const std::vector<int32_t>& shortCaptionLanguages() {
-    static const std::vector<int32_t> languages{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE,
-                                                TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
-    return languages;
-}
-
 bool inLanguages(const std::vector<int32_t>& languages) {
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     for (int32_t l : languages)
@@ -112,7 +106,7 @@ void QuestListPage::BuildRows(int32_t repeatType, const std::function<void(int)>
             .Under(0).Disabled("public_button13.png").Size(Points(82, 79)).Name("reward"),
         LabelRow("RECEIVE_REWARD", 23, {0.5f, 0.5f}, 100).Under(7).Alias().Looks(Plain())
             .Align(eng::TextHAlignment::CENTER, centre).Name("rewardLabel")
-            .Lang(qb::shortCaptionLanguages(), Look().FontSize(15.5f)).Text(OfRow(texts_, &RowTexts::rewardLabel)),
+            .Lang(SmallTextLanguages(), Look().FontSize(15.5f)).Text(OfRow(texts_, &RowTexts::rewardLabel)),
     });
     // Before the first fill a row shows its table row's reward and name.
     texts_.assign(rows_.Size(), RowTexts{});
@@ -243,14 +237,8 @@ void QuestPanel::Init(eng::Node* parent) {
             .Lang(japanese, Look().FontSize(19).At(0.5f, 0.495f)).Name("countdown")
             .Text([this] { return countdownText_; }),
     }, this);
-    eng::Node* frame = n[kFrame];
     eng::Node* strip = n[kLeftPane];
-    if (!frame || !strip || !n[kRightPane]) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest board not built", LOG_SRC);
-        HidePanel(false);
-        return;
-    }
-    rootNode = frame;
+    if (!KeepRoot(n[kFrame], strip && n[kRightPane], "quest board", LOG_SRC)) return;
 
     const eng::Size pane = strip->contentSize();
     TabStrip look;
@@ -258,7 +246,7 @@ void QuestPanel::Init(eng::Node* parent) {
     look.open = "packagestore_categoryon.png";
     look.first = eng::Vec2(0.52f * pane.width, 0.905f * pane.height);
     look.step = eng::Vec2(0, -0.158f * pane.height);
-    look.captionSize = qb::inLanguages(qb::shortCaptionLanguages()) ? 19 : 27;
+    look.captionSize = qb::inLanguages(SmallTextLanguages()) ? 19 : 27;
     std::vector<TabWindow::Tab> tabs;
     for (const char* caption : qb::kTabCaptions) tabs.push_back({caption, [] { return MakeChild<QuestListPage>(); }});
     tabs_.Build(this, strip, n[kRightPane], look, std::move(tabs));

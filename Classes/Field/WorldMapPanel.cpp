@@ -61,12 +61,6 @@ constexpr RegionLook kRegions[WorldMapPanel::kRegionCount] = {
 // the raid.
 constexpr int32_t kQuestsWithoutRegion[] = {1, 19, 26, 31, 49};
 
-const std::vector<int32_t>& compactLanguages() {
-    static const std::vector<int32_t> l{TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_INDONESIAN,
-                                        TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
-    return l;
-}
-
 using field_reads::Player;
 const CommonData* mapTables() { return field_reads::Tables(); }
 void toast(const std::string& message) { ShowToast(message, kToastType, kToastSeconds); }
@@ -167,7 +161,7 @@ void WorldMapPanel::buildEntries() {
                          .Under(frame).Size(Points(250, 150)).Tag(i).Name("region" + n).Keep(e.button));
         AddRow(rows, LabelRow(kRegions[i].nameAlias, 30, {0.5f, 0.58f}, 100).Under(frame).Alias().Anchor(0.5f, 0.5f)
                          .Color(eng::Color3B::WHITE).Outline(eng::Color4B::BLACK, 2)
-                         .Lang(compactLanguages(), Look().FontSize(24)).Name("regionName" + n).Keep(e.nameLabel));
+                         .Lang(SmallTextLanguages(), Look().FontSize(24)).Name("regionName" + n).Keep(e.nameLabel));
         AddRow(rows, SpriteRow("worldmap_lock.png", {0.5f, 1.9f}, 100).Under(frame).Anchor(0.5f, 0.5f).Scale(0.4f)
                          .Hidden().Name("lock" + n).Keep(e.lockIcon).Shown([this, i] { return locked_[size_t(i)]; }));
         NodeRow condition = LabelRow("", 24, {0.5f, 1.1f}, 100).Under(frame).Anchor(0.5f, 0).Color(214, 219, 223)
@@ -218,9 +212,9 @@ bool WorldMapPanel::buildAroundMap() {
     BuildNodes(mapRoot_, {
         ButtonRow("icon_boss_ranking.png", {0.28f, 0.07f}, 100,
                   [](eng::ui::Button*) { PostClientEvent(ClientEvent::BossChallengeRankingOpenEvent); })
-            .Anchor(0.5f, 0.5f).Name("bossRanking").Lang(compactLanguages(), Look().At(0.265f, 0.07f)),
+            .Anchor(0.5f, 0.5f).Name("bossRanking").Lang(SmallTextLanguages(), Look().At(0.265f, 0.07f)),
         NineSliceRow("skill_namebox.png", Points(505, 65), {0.54f, 0.063f}, 100).Anchor(0.5f, 0.5f)
-            .Lang(compactLanguages(), Look().Size(Points(600, 65))).Name("offlineBox"),
+            .Lang(SmallTextLanguages(), Look().Size(Points(600, 65))).Name("offlineBox"),
         LabelRow("", 22, {0.495f, 0.5f}, 100).Under(1).Anchor(0.5f, 0.5f).Looks(Plain())
             .Name("offlineField").Keep(offlineFieldLabel_),
     }, this);

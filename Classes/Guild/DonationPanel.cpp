@@ -29,7 +29,6 @@ const eng::Color4B kBrown{142, 77, 9, 255};
 std::string text(const std::string& alias) {
     return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
 }
-std::string nameFont() { return TextManager::Exists() ? TextManager::GetInstance()->GetCharacterNameFont() : ""; }
 User* player() { return World::CurrentUser(); }
 // The player's guild, while he is in one.
 const Guild* guildOf(const User* user) {
@@ -93,7 +92,6 @@ void DonationPanel::Init(eng::Node* parent) {
     enum { kRoot, kMask, kWindow, kEdge, kTitleBar, kTitle, kSeasonBox, kSeason, kHelp, kFrame, kList, kMine,
            kMyRank, kMyEmblem, kMyName, kMyLine, kMyGold, kMyTotal, kStepper, kAmount, kBigMinus, kSmallMinus,
            kSmallPlus, kBigPlus, kDonate, kDonateLabel, kMyGuild, kMyGuildLabel };
-    const std::string font = nameFont();
     season_ = TextFormat::Format("%s %s", text("DUEL_LEAGUE_LEFT_TIME"), "3d 88:88:88");
     BuiltNodes n = BuildNodes(this, {
         GroupRow(Points(area.width, area.height), {0, 0}, kZ).Anchor(0, 0).Name("root"),
@@ -114,11 +112,11 @@ void DonationPanel::Init(eng::Node* parent) {
         ListRow(Points(1000, 320), {0.5f, 0.5f}, kZ).Under(kFrame).Anchor(0.5f, 0.5f).Margin(3).Keep(list_)
             .Name("ranking"),
         NineSliceRow("ranking_box.png", Points(1000, 90), {0.5f, 0.22f}, kWindowZ).Under(kWindow).Name("mine"),
-        LabelRow("", 36, {0.08f, 0.5f}, kZ).Under(kMine).Font(font).Color(254, 215, 0).Outline(eng::Color4B::BLACK, 2)
-            .Name("myRank").Text([this] { return rank_; }),
+        LabelRow("", 36, {0.08f, 0.5f}, kZ).Under(kMine).CharacterNameFont().Color(254, 215, 0)
+            .Outline(eng::Color4B::BLACK, 2).Name("myRank").Text([this] { return rank_; }),
         SpriteRow("guild_emblem_2.PNG", {0.17f, 0.5f}, kZ).Under(kMine).Scale(0.5f).Keep(emblem_).Name("myEmblem"),
-        LabelRow("", 27, {0.25f, 0.5f}, kZ).Under(kMine).Font(font).Anchor(0, 0.5f).Outline(eng::Color4B::BLACK, 2)
-            .Name("myName").Text([this] { return name_; }),
+        LabelRow("", 27, {0.25f, 0.5f}, kZ).Under(kMine).CharacterNameFont().Anchor(0, 0.5f)
+            .Outline(eng::Color4B::BLACK, 2).Name("myName").Text([this] { return name_; }),
         NineSliceRow("skill_line.png", Points(50, 3), {0.65f, 0.5f}, kZ).Under(kMine).Tweak([](eng::Node* l) {
             l->setRotation(90);
         }),
@@ -161,7 +159,7 @@ void DonationPanel::Init(eng::Node* parent) {
     };
     AddGuildRankMark(row, 0, GuildRankMarkLook{{0.08f, 0.5f}, 0.8f, 36, {254, 215, 0}, 2, kZ});
     AddRow(row, SpriteRow("guild_emblem_1.PNG", {0.17f, 0.5f}, kZ).Under(0).Scale(0.5f).Name("emblem"));
-    AddRow(row, LabelRow("", 27, {0.25f, 0.5f}, kZ).Under(0).Font(font).Anchor(0, 0.5f)
+    AddRow(row, LabelRow("", 27, {0.25f, 0.5f}, kZ).Under(0).CharacterNameFont().Anchor(0, 0.5f)
                     .Outline(eng::Color4B::BLACK, 2).Name("guildName")
                     .Text([this](size_t i) { return lines_[i].name; }));
     AddRow(row, NineSliceRow("skill_line.png", Points(50, 3), {0.65f, 0.5f}, kZ).Under(0).Tweak([](eng::Node* l) {

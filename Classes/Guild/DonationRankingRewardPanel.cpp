@@ -29,13 +29,7 @@ void DonationRankingRewardPanel::Init(eng::Node* parent) {
         ListRow(Points(500, 450), {0.5f, 0.385f}, kZ).Under(kWindow).Anchor(0.5f, 0.5f).Margin(11)
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Keep(list).Name("rewards"),
     }, this);
-    rootNode = n[kRoot];
-    if (!rootNode || !window || !list) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,donation reward window not built", LOG_SRC);
-        rootNode = nullptr;
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(n[kRoot], window && list, "donation reward window", LOG_SRC)) return;
     rows_.Build(kRows, {LayoutRow("mail_window.png", Points(490, 90), {0, 0}, 0).Name("reward")});
     rows_.Into(list);
     rows_.Refill(rows_.Size(), nullptr);

@@ -14,9 +14,7 @@ const eng::Color3B kSand{183, 149, 105};
 
 // The languages whose names are typed small.
 bool smallNameFont(int32_t language) {
-    static const int32_t small[] = {TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN,
-                                    TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
-    return std::find(std::begin(small), std::end(small), language) != std::end(small);
+    return Languages(SmallTextLanguages()).Has(language, 0);
 }
 
 }  // namespace guild_invitation

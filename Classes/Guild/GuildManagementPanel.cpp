@@ -27,10 +27,7 @@ const eng::Color4B kPriceOutline{82, 15, 1, 255};
 // English, Japanese, Indonesian, Malay and Thai: the fields sit a little
 // right with a smaller font, and so does the emblem button's caption.
 bool narrowTexts() {
-    static const int32_t langs[] = {TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN,
-                                    TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
-    const int32_t lang = TextManager::GetInstance()->GetLanguageType();
-    return std::find(std::begin(langs), std::end(langs), lang) != std::end(langs);
+    return Languages(SmallTextLanguages()).Has(TextManager::GetInstance()->GetLanguageType(), 0);
 }
 
 NodeRow captionRow(const char* alias, float size, float x, float y) {
@@ -80,7 +77,7 @@ void GuildManagementPanel::initLeftFrame(eng::Node* content, float labelSize) {
     AddRow(rows, LabelRow("GUILD_SETTING_TITLE", 42, {0.5f, 0.5f}, kZ).Under(kTitleBox).Alias().Anchor(0.5f, 0.5f)
                      .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Outline(kTitleOutline, 5));
     AddRow(rows, NineSliceRow("guild_line.png", Points(747, 7), {0.5f, 0.82f}, kZ).Under(kFrame));
-    AddRow(rows, captionRow("GUILD_NAME", labelSize, 0.135f, 0.744f).Under(kFrame).Font(tm->GetCharacterNameFont()));
+    AddRow(rows, captionRow("GUILD_NAME", labelSize, 0.135f, 0.744f).Under(kFrame).CharacterNameFont());
     AddRow(rows, NineSliceRow("guild_subtitle.png", Points(176, 59), {0.135f, 0.598f}, kZ).Under(kFrame));
     AddRow(rows, captionRow("GUILD_NOTICE", labelSize, 0.135f, 0.6f).Under(kFrame));
     AddRow(rows, NineSliceRow("guild_subtitle.png", Points(176, 59), {0.135f, 0.238f}, kZ).Under(kFrame));

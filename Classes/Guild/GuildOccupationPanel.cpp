@@ -83,12 +83,7 @@ void GuildOccupationPanel::Init(eng::Node* parent) {
         NineSliceRow("popup_window1.png", Points(1160, 660), {0, 0}, kZ).Cascade()
             .Tweak([](eng::Node* w) { w->setPosition(VisiblePos(0.5f, 0.46f)); }).Keep(window_).Name("window"),
     }, this);
-    rootNode = window_;
-    if (!window_) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,territory window not built", LOG_SRC);
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(window_, true, "territory window", LOG_SRC)) return;
     enum { kEdge, kHelp, kClose, kTitlePlate, kTitle, kDetail, kStageName, kBonusPlate, kBonusTitle, kBonusBox,
            kInfoBox, kWave, kScoreTitle, kScore, kUsers, kDrops, kDropsIcon, kDropsLabel, kQuota, kDeck, kEnter,
            kEnterLabel };

@@ -59,7 +59,6 @@ std::vector<GuildMemberColumn> GuildMemberColumns(std::vector<GuildMemberColumn>
 std::vector<NodeRow> GuildMemberRowRows(const std::vector<GuildMemberColumn>& columns, const GuildMemberRowLook& look,
                                         std::function<void(int row)> details) {
     TextManager* tm = TextManager::GetInstance();
-    const std::string nameFont = tm->GetCharacterNameFont();
     std::vector<NodeRow> rows;
     AddRow(rows, LayoutRow(look.background, look.size, {0, 0}, 0).Anchor(0.5f, 0.5f));
     for (const GuildMemberColumn& c : columns) {
@@ -76,7 +75,7 @@ std::vector<NodeRow> GuildMemberRowRows(const std::vector<GuildMemberColumn>& co
             default: {
                 NodeRow label = LabelRow(c.first, c.fontSize, at, 100).Under(0).Looks(CentredCaption()).Color(c.colour)
                                     .Name(c.name);
-                if (c.nameFont) label.Font(nameFont);
+                if (c.nameFont) label.CharacterNameFont();
                 if (c.field == GuildMemberField::GradeText)
                     label.picture = TextFormat::Format("[%s]", tm->GetTextData("GUILD_MEMBER_GRADE_MEMBER"));
                 AddRow(rows, std::move(label));

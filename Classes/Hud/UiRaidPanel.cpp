@@ -72,7 +72,6 @@ void UiRaidPanel::Init(eng::Node* parent) {
     setContentSize(parent->contentSize());
     const bool wide = wideBox();
     const float c0 = wide ? 0.1f : 0.07f, c1 = wide ? 0.23f : 0.18f, c2 = wide ? 0.72f : 0.65f;
-    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     enum { kPlate, kBox = 3 };
     const eng::Vec2 plate = raidAt(0.5f, 0.95f), box = raidAt(0.86f, 0.846f);
     std::vector<NodeRow> rows = {
@@ -95,7 +94,7 @@ void UiRaidPanel::Init(eng::Node* parent) {
                            .Align(eng::TextHAlignment::RIGHT).Name("rank" + n);
         rank.Color(r == 0 ? eng::Color3B(255, 215, 0) : eng::Color3B(255, 255, 255));
         rows.push_back(rank);
-        rows.push_back(LabelRow("UserName", 21, {c1, y}, 100).Under(kBox).Font(nameFont).Color(255, 255, 255)
+        rows.push_back(LabelRow("UserName", 21, {c1, y}, 100).Under(kBox).CharacterNameFont().Color(255, 255, 255)
                            .Anchor(0, 0.5f).Name("contributor" + n).Keep(contributorNameLabels_[size_t(r)]));
         rows.push_back(LabelRow("1000000", 22, {c2, y}, 100).Under(kBox).Color(255, 255, 255).Anchor(0, 0.5f)
                            .Name("contribution" + n).Keep(contributorValueLabels_[size_t(r)]));

@@ -45,7 +45,6 @@ void UserInfoWidget::Init(eng::Node* parent, const eng::Vec2& position, bool wit
     root_ = MakeWidgetRoot(parent, position, 110);
     if (!root_) return;
 
-    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     eng::Node* levelPlate = nullptr;
     eng::Node* spPlate = nullptr;
     enum { kOuter, kInner, kTouch, kNamePlate, kIcon, kGrade, kName, kLevelPlate, kLevelBox, kLevel, kSpPlate, kSpBox };
@@ -56,9 +55,9 @@ void UserInfoWidget::Init(eng::Node* parent, const eng::Vec2& position, bool wit
         NineSliceRow("user_window3.png", Points(360, 39), {0.5f, 0.79f}, 0).Under(kInner),
         SpriteRow("pvp_challenger.png", {0.1f, 0.5f}, 100).Under(kNamePlate).Anchor(0.5f, 0.5f).Scale(0.3f)
             .Keep(gradeIcon_),
-        LabelRow("Grade Name", 22, {0.22f, 0.5f}, 0).Under(kNamePlate).Font(nameFont).Color(255, 211, 161)
+        LabelRow("Grade Name", 22, {0.22f, 0.5f}, 0).Under(kNamePlate).CharacterNameFont().Color(255, 211, 161)
             .Outline().Anchor(0, 0.5f).Keep(gradeLabel_),
-        LabelRow("", 22, {0, 0.5f}, 0).Under(kGrade).Font(nameFont).Outline().Anchor(0, 0.5f).Keep(nameLabel_),
+        LabelRow("", 22, {0, 0.5f}, 0).Under(kGrade).CharacterNameFont().Outline().Anchor(0, 0.5f).Keep(nameLabel_),
         NineSliceRow("user_window3.png", Points(360, 39), {0.5f, 0.5f}, 0).Under(kInner).Keep(levelPlate),
         NineSliceRow("user_window4.png", Points(130, 33), {0.02f, 0.5f}, 0).Under(kLevelPlate).Anchor(0, 0.5f),
         LabelRow("Lv.1", 19, {0.5f, 0.5f}, 0).Under(kLevelBox).Color(255, 165, 0).Keep(levelLabel_),

@@ -35,8 +35,7 @@ void MinigameContributionRewardPanel::Init(eng::Node* parent) {
     const int window = AddTableWindow(frame, Points(650, 560), {0.5f, 0.5f}, 0.137f, {0.975f, 0.975f}, 130);
     frame.push_back(LabelRow("MINIGAME_CONTRIBUTION_REWARD", 36, {0.5f, 0.92f}, 130).Under(window).Alias()
                         .Outline().Name("title")
-                        .Lang({TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN,
-                               TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI}, Look().At(0.5f, 0.923f))
+                        .Lang(SmallTextLanguages(), Look().At(0.5f, 0.923f))
                         .Lang(ChineseLanguages(), Look().At(0.5f, 0.924f)));
     frame.push_back(ListRow(Points(610, 450), {0.5f, 0.44f}, 130).Under(window).Anchor(0.5f, 0.5f).Margin(15)
                         .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("list"));

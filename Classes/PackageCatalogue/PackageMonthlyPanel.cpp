@@ -52,12 +52,7 @@ void PackageMonthlyPanel::Init(eng::Node* parent) {
             .Color(245, 192, 50).Anchor(1, 0.5f).Italic().Name("desc"),
     };
     const BuiltNodes h = BuildNodes(this, head, this);
-    rootNode = h[kRoot];
-    if (!rootNode) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,monthly package tab not built", LOG_SRC);
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(h[kRoot], true, "monthly package tab", LOG_SRC)) return;
 
     const float listWidth = wide ? 652 : 608;
     scrollView_ = BuildPackageList(rootNode, eng::Size(listWidth, 580), eng::Vec2(wide ? 0.71f : 0.72f, 0.5f),

@@ -153,12 +153,7 @@ void PackageShopPanel::Init(eng::Node* parent) {
     };
     const BuiltNodes n = BuildNodes(this, rows, this);
     rootWindow_ = n[kWindow];
-    if (!rootWindow_) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,package shop window not built", LOG_SRC);
-        HidePanel(false);
-        return;
-    }
-    rootNode = rootWindow_;
+    if (!KeepRoot(rootWindow_, true, "package shop window", LOG_SRC)) return;
     contentArea_ = n[kContent];
     background_ = n.Get<eng::NineSliceSprite>("background");
     backboard_ = n[kBackboard];

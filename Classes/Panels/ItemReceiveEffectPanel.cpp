@@ -45,13 +45,10 @@ void ItemReceiveEffectPanel::ShowPanel() {
         CloseSlot();
         return;
     }
-    UpdateUi(0);
-    Refresh();
+    ShowAnew();
     // Hidden and shut until the reveal, each receipt anew.
     Timeline().At(0).Hide({"title", "description", "icon"}).Disable({"close"})
         .From("burst", 0.5f, 0.5f).Play("burst", "effect_item_receive")
         .At(kRevealDelay).Show({"title", "description", "icon"}).Enable({"close"})
         .Run(this);
-    setVisible(true);
-    touchEnable(true);
 }

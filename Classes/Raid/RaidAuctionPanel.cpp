@@ -114,7 +114,6 @@ void RaidAuctionPanel::Init(eng::Node* parent) {
     using namespace raid_auction_panel;
     AttachCounted(parent);
     const bool longText = longTexts();
-    const std::string nameFont = TextManager::Exists() ? TextManager::GetInstance()->GetCharacterNameFont() : "";
     enum { kMask, kList, kListEdge, kHeader, kTitle, kRubyBox, kRubyIcon, kRubyCaption, kRubyTotal, kGoldBox,
            kGoldIcon, kGoldCaption, kGoldTotal, kContent, kContentEdge, kStateMsg, kHelp };
     BuiltNodes n = BuildNodes(this, {
@@ -205,7 +204,7 @@ void RaidAuctionPanel::Init(eng::Node* parent) {
         SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, kInnerZ).Under(kItemBox).Name("bidIcon"),
         LabelRow("X 500", 18, {0.92f, 0.14f}, kInnerZ + 1).Under(kItemBox).Anchor(1, 0.5f).Outline().Name("bidCount")
             .Text([this] { return bid_.count; }),
-        LabelRow("ITEM NAME", 21, {0.28f, 0.72f}, kInnerZ).Under(kItemRow).Anchor(0, 0.5f).Font(nameFont)
+        LabelRow("ITEM NAME", 21, {0.28f, 0.72f}, kInnerZ).Under(kItemRow).Anchor(0, 0.5f).CharacterNameFont()
             .Color(0, 0, 0).Name("bidName").Text([this] { return bid_.name; }),
         LabelRow("LEFT_TIME", 20, {0.28f, 0.32f}, kInnerZ).Under(kItemRow).Alias().Anchor(0, 0.5f).Color(kCream)
             .Outline(),
@@ -223,7 +222,7 @@ void RaidAuctionPanel::Init(eng::Node* parent) {
         NineSliceRow("chat_window1.png", Points(450, 44), {0.5f, 0.12f}, kInnerZ).Under(kBidWin).Keep(bidderBar_),
         LabelRow(TextFormat::Format("%s :", text("TEXT_RAID_BIDDING_ON")), longText ? 18 : 22, {0.03f, 0.5f},
                  kInnerZ).Under(kBar).Anchor(0, 0.5f).Color(kWhite),
-        LabelRow("-", 22, {0.3f, 0.5f}, kInnerZ).Under(kBar).Anchor(0, 0.5f).Font(nameFont).Color(kCream)
+        LabelRow("-", 22, {0.3f, 0.5f}, kInnerZ).Under(kBar).Anchor(0, 0.5f).CharacterNameFont().Color(kCream)
             .Keep(bidderName_).Name("bidderName").Text([this] { return bid_.bidder; }),
         SpriteRow("ingame_ruby.png", {0.7f, 0.5f}, kInnerZ).Under(kBar).Scale(0.6f).Name("highestRuby")
             .Shown([this] { return bid_.ruby; }),

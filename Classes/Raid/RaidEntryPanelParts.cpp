@@ -81,9 +81,7 @@ std::optional<RaidEntries> PlayerRaidEntries(int8_t raidType) {
 
 RaidLevelGate RaidEntryLevelGate(const CommonData& tables, const RaidInfoData& raid, int32_t userLevel,
                                  int32_t language) {
-    const bool longText = language == TEXT_LANGUAGE_ENGLISH || language == TEXT_LANGUAGE_JAPANESE ||
-                          language == TEXT_LANGUAGE_INDONESIAN || language == TEXT_LANGUAGE_MALAY ||
-                          language == TEXT_LANGUAGE_THAI;
+    const bool longText = Languages(SmallTextLanguages()).Has(language, 0);
     const DuelLeagueData* league = GetDuelLeagueDataByIndex(tables, GetDuelLeagueIndex(tables, raid.entranceLevel));
     int32_t gate = raid.entranceLevel;
     if (league) {

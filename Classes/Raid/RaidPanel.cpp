@@ -88,13 +88,7 @@ void RaidPanel::Init(eng::Node* parent) {
         SpriteRow("stagemap_castle.png", {0.6f, 0.7f}, kZ).Under(kWindow).Keep(stageSprite).Name("stage")
             .Image([this] { return view_.stage; }),
     }, this);
-    rootNode = window;
-    if (!window || !listView) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,raid window not built", LOG_SRC);
-        rootNode = window = nullptr;
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(window, listView != nullptr, "raid window", LOG_SRC)) return;
     listView->setScrollBarWidth(8);
     // A tab per raid row, at most two.
     const CommonData* data = CurrentTables();

@@ -115,14 +115,8 @@ void IapRandomBoxEventPanel::Init(eng::Node* parent) {
                        .Font(nameFont).Anchor(0.5f, 0.5f).Color(rbe::kGold).Outline(black, 1).Name("bottom"));
 
     const BuiltNodes n = BuildNodes(this, rows, this);
-    rootNode = n[size_t(root)];
     window_ = n[size_t(window)];
-    if (!rootNode || !window_) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,random box event window not built", LOG_SRC);
-        rootNode = nullptr;
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(n[size_t(root)], window_ != nullptr, "random box event window", LOG_SRC)) return;
     gaugeBack_ = n.Get<eng::Node>("gaugeBack");
     tabLabels_[0] = n.Get<eng::Label>("tabLabel0");
     if (gaugeBack_) {

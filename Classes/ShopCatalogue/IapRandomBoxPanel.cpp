@@ -220,12 +220,7 @@ void IapRandomBoxPanel::Init(eng::Node* parent) {
             .Color(255, 255, 255).Outline(rbt::kBlack, 1).Name("eventLabel"),
         SpriteRow("event_icon.png", {0.142f, 0.5f}, 100).Under(1).Scale(0.9f),
     }, this);
-    rootNode = n[0];
-    if (!rootNode) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,random box tab not built", LOG_SRC);
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(n[0], true, "random box tab", LOG_SRC)) return;
     const CommonData* t = CurrentTables();
     const int count = t ? std::max(GetIapTypeCount(*t, IAP_RANDOM_BOX, MarketType(market)), 0) +
                               std::max(GetShopTypeCount(*t, SHOP_RANDOM_BOX), 0)

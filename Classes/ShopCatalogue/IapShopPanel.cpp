@@ -179,14 +179,10 @@ void IapShopPanel::Init(eng::Node* parent) {
     const int32_t language = texts->GetLanguageType();
     const bool plainDisplay = texts->GetDisplayLanguageType() == 0;
     const bool lowTitle = language == TEXT_LANGUAGE_JAPANESE || language == TEXT_LANGUAGE_THAI || plainDisplay;
-    rootNode = BuildNodes(this, ShopFrameRows("window", [](eng::ui::Button*) {
+    eng::Node* window = BuildNodes(this, ShopFrameRows("window", [](eng::ui::Button*) {
         PanelManager::GetInstance()->HidePanel(PanelType::IapShopPanel);
     }, "SHOP_TITLE", 53, lowTitle ? 0.925f : 0.93f), this)[0];
-    if (!rootNode) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,paid shop window not built", LOG_SRC);
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(window, true, "paid shop window", LOG_SRC)) return;
     const bool leftLabels = language != TEXT_LANGUAGE_KOREAN && (language == TEXT_LANGUAGE_JAPANESE || plainDisplay);
     tabs_.Build(this, rootNode, rootNode, tabLook(language, leftLabels), tabs());
     for (int i = 0; i < kTabCount; ++i) {

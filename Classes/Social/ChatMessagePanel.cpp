@@ -60,7 +60,6 @@ void ChatMessagePanel::Init(eng::Node* parent) {
     const bool whole = screenType_ == SCREEN_WHOLE;
     const float font = whole ? kWholeFont : kMiniFont;
     const float width = whole ? kWholeWidth : kMiniWidth;
-    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
 
     BuiltNodes n = BuildNodes(this, {
         ListRow(whole ? Points(828, 277) : Points(300, 120), whole ? eng::Vec2(0.492f, 0.415f) : eng::Vec2(0.5f, 0.5f),
@@ -89,9 +88,9 @@ void ChatMessagePanel::Init(eng::Node* parent) {
     rows_.Build(kLineCount, {
         LayoutRow("", Points(width, kRowHeight), {0, 0}, 0).Cascade().Name("chatRow"),
         button,
-        LabelRow("", font, labelAt, 100).Under(0).Anchor(labelAnchor.x, labelAnchor.y).Font(nameFont)
+        LabelRow("", font, labelAt, 100).Under(0).Anchor(labelAnchor.x, labelAnchor.y).CharacterNameFont()
             .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP).Color(255, 255, 0).Name("chatName"),
-        LabelRow("", font, labelAt, 100).Under(0).Anchor(labelAnchor.x, labelAnchor.y).Font(nameFont)
+        LabelRow("", font, labelAt, 100).Under(0).Anchor(labelAnchor.x, labelAnchor.y).CharacterNameFont()
             .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP).Color(255, 255, 255).Name("chatText"),
     });
     lines_.clear();

@@ -43,7 +43,8 @@ void boxHand(PanelBase* panel, const PacketBase& packet) {
 void CommunityTabPanel::Init(eng::Node* parent) {
     if (IsBuilt()) return;
     AttachAt(parent, 120);
-    const std::vector<int32_t>& wide = PartyPanel::WideLanguages();
+    // Laid out wider in every language but Korean and the two Chinese, as the party panel is.
+    const std::vector<int32_t>& wide = SmallTextLanguages();
     // The frame stands at a fraction of the visible area; the box sits at the HUD root's origin, the visible one.
     const eng::Vec2 at = VisiblePos(0.005f, 0.766f) - VisiblePos(0, 0);
     BuildNodes(this, {

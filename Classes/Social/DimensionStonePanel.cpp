@@ -13,8 +13,7 @@ int DimensionStonePanel::expiryDays() const {
 }
 
 std::vector<int32_t> DimensionStonePanel::narrowLanguages() const {
-    return {TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
-            TEXT_LANGUAGE_THAI};
+    return SmallTextLanguages();
 }
 
 std::vector<NodeRow> DimensionStonePanel::extraRows() {

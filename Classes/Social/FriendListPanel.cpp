@@ -34,15 +34,11 @@ void FriendListPanel::Init(eng::Node* frame) {
         ButtonRow("public_button5.png", {0.83f, 0.075f}, 100, [this](eng::ui::Button*) { sendAll(); })
             .Under(kRoot).Sound(Click::Popup).Name("friendSendAll").Keep(sendAll_)
             .Lang({TEXT_LANGUAGE_CHINESE, TEXT_LANGUAGE_CHINESE_TRADITIONAL}, Look().At(0.832f, 0.075f))
-            .Lang({TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
-                   TEXT_LANGUAGE_THAI},
-                  Look().At(0.835f, 0.075f).Size(Points(165, 62))),
+            .Lang(SmallTextLanguages(), Look().At(0.835f, 0.075f).Size(Points(165, 62))),
         SpriteRow("friend_iconon.png", {0.177f, 0.5f}, 100).Under(kSendAll).Cascade(),
         LabelRow("FRIEND_SEND_ALL_ENERGY", 22, {0.577f, 0.5f}, 100).Under(kSendAll).Alias().Outline()
             .Align(eng::TextHAlignment::CENTER)
-            .Lang({TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
-                   TEXT_LANGUAGE_THAI},
-                  Look().FontSize(17.5f)),
+            .Lang(SmallTextLanguages(), Look().FontSize(17.5f)),
         ListRow(Points(555, 440), {0.502f, 0.507f}, 100).Under(kRoot).Margin(5)
             .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Name("friendList"),
     }, this);

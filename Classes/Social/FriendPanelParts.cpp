@@ -15,13 +15,12 @@ void ShowFriendListScrollBar(eng::ui::ListView* list, const eng::Vec2& fromCorne
 }
 
 std::vector<NodeRow> FriendRowHead(const std::vector<FriendHead>& heads) {
-    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     auto head = [&heads](size_t i) { return i < heads.size() ? heads[i] : FriendHead(); };
     return {
         LayoutRow("pvp_window.png", Points(550, 86), {0, 0}, 0).Anchor(0.5f, 0.5f).Name("friendRow"),
         SpriteRow("pvp_bronze.png", {0.09f, 0.5f}, 100).Under(0).Scale(0.55f).Name("friendLeague")
             .Image([head](size_t i) { return head(i).league; }),
-        LabelRow("", 19, {0.18f, 0.68f}, 100).Under(0).Anchor(0, 0.5f).Font(nameFont).Outline().Name("friendName")
+        LabelRow("", 19, {0.18f, 0.68f}, 100).Under(0).Anchor(0, 0.5f).CharacterNameFont().Outline().Name("friendName")
             .Text([head](size_t i) { return head(i).name; }),
         LabelRow("", 19, {0.18f, 0.32f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 181, 0).Outline()
             .Name("friendPoints").Text([head](size_t i) { return head(i).points; }),

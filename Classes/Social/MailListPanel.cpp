@@ -63,13 +63,7 @@ void MailListPanel::Init(eng::Node* parent) {
     };
     for (NodeRow& r : extraRows()) rows.push_back(std::move(r));
     BuiltNodes n = BuildNodes(this, rows, this);
-    rootNode = n[0];
-    if (!rootNode || !list_) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mail list not built", LOG_SRC);
-        rootNode = nullptr;
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(n[0], list_ != nullptr, "mail list", LOG_SRC)) return;
     StyleMailboxList(list_, rootNode);
     // Korean, Japanese and Chinese show the left time smaller.
     const float leftTimeSize = TextManager::GetInstance()->GetDisplayLanguageType() != 0 ? 15 : 18;

@@ -35,14 +35,8 @@ void MailboxPanel::Init(eng::Node* parent) {
         NineSliceRow("mail_window.png", Points(638, 516), {0.5f, 0.5f}, 100).Under(kWindow),
         ButtonRow("button_exit.png", {0.99f, 0.994f}, 101).Under(kWindow).Sound(Click::Popup).Closes().Name("close"),
     }, this);
-    rootNode = n[kMask];
     eng::Node* window = n[kWindow];
-    if (!rootNode || !window) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mailbox window not built", LOG_SRC);
-        rootNode = nullptr;
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(n[kMask], window != nullptr, "mailbox window", LOG_SRC)) return;
     TabStrip look;
     const eng::Size area = window->contentSize();
     look.first = eng::Vec2(area.width * 0.14f, area.height * 0.945f);

@@ -38,12 +38,7 @@ void NoticePanel::Init(eng::Node* parent) {
             .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Name("noticeList"),
     }, this);
     auto* list = n.Get<eng::ui::ListView>("noticeList");
-    rootNode = list ? n[0] : nullptr;
-    if (!rootNode) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,notice list not built", LOG_SRC);
-        HidePanel(false);
-        return;
-    }
+    if (!KeepRoot(n[0], list != nullptr, "notice list", LOG_SRC)) return;
     StyleMailboxList(list, rootNode);
     rows_.Build(kRowCount, {
         LayoutRow("mailbox_box.png", Points(625, 109), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f),

@@ -57,14 +57,9 @@ int64_t partyOwnNumber() {
 
 }  // namespace
 
-const std::vector<int32_t>& PartyPanel::WideLanguages() {
-    static const std::vector<int32_t> languages{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE,
-                                                TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
-    return languages;
-}
-
 void PartyPanel::Init(eng::Node* parent) {
-    const std::vector<int32_t>& wide = WideLanguages();
+    // Laid out wider in every language but Korean and the two Chinese.
+    const std::vector<int32_t>& wide = SmallTextLanguages();
     if (IsBuilt()) return;
     backKeyBlocked = true;
     AttachAt(parent, 110);

@@ -17,10 +17,6 @@ public:
     // The touched cell's action.
     enum GetOutType : int8_t { kNoGetOut = -1, kBanish = 0, kDisband = 1, kLeave = 2 };
 
-    // The languages the party panel and the community box lay out wider:
-    // every one but Korean and the two Chinese.
-    static const std::vector<int32_t>& WideLanguages();
-
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowEmbedded(); }
     void UpdateUi(float) override { updateMemberList(); }

@@ -20,8 +20,6 @@ constexpr float kReportMessageSeconds = 0.85f;
 // zero-terminated text (byte 6 of the event counting its 4-byte header).
 constexpr size_t kMenuNameAt = 2;
 constexpr size_t kMenuNameField = 25;
-const std::vector<int32_t> kSmallNameFont{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN,
-                                          TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
 
 void reportTell(const char* alias) {
     ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kReportMessageSeconds);
@@ -63,8 +61,7 @@ void ReportViolationUserPanel::Init(eng::Node* parent) {
     }, this);
     rootNode = n[kWindow];
     if (auto* layout = dynamic_cast<eng::ui::Layout*>(n[kBox])) layout->setBackgroundNineSlice(true);
-    bool small = false;
-    for (int32_t l : kSmallNameFont) small = small || tm->GetLanguageType() == l;
+    const bool small = Languages(SmallTextLanguages()).Has(tm->GetLanguageType(), 0);
     if (eng::ui::TextField* field =
             entry_.Build(n[kBox], this,
                          TextEntry::Spec{"VIOLATION_REPORT_NICKNAME", tm->GetCharacterNameFont(), small ? 18.0f : 21.0f}

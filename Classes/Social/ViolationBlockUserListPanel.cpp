@@ -43,10 +43,9 @@ void ViolationBlockUserListPanel::Init(eng::Node* parent) {
         list->setScrollBarColor(eng::Color3B(245, 239, 223));
         if (n[kWindow]) list->setScrollBarPositionFromCorner(eng::Vec2(0.207f * n[kWindow]->contentSize().width, 0));
     }
-    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     cells_.Build(kCellCount, {
         LayoutRow("public_box1.png", Points(540, 111), {0, 0}, 0).Anchor(0.5f, 0.5f).Name("blockCell"),
-        LabelRow("UserName", 24, {0.19f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Font(nameFont).Outline()
+        LabelRow("UserName", 24, {0.19f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).CharacterNameFont().Outline()
             .Name("blockName").Text([](size_t i) {
                 StoredData* stored = CurrentStoredData();
                 return stored ? stored->GetChattingBlockUserName(int32_t(i)) : std::string();

@@ -51,15 +51,8 @@ constexpr int8_t kWholeMenuReport = 2;
 const char* const kWholeTabCaptions[WholeChattingPanel::kTabCount] = {"CHATTING_WHOLE", "LOBBY_KNIGHTS_TEXT",
                                                                   "TEXT_PARTY_TITLE", "CHATTING_WHISPER",
                                                                   "CHATTING_SYSTEM"};
-// The text languages that take the smaller fonts.
-const std::vector<int32_t> kChatSmallText{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_INDONESIAN,
-                                          TEXT_LANGUAGE_MALAY, TEXT_LANGUAGE_THAI};
-
 bool chatSmallText() {
-    const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    for (int32_t l : kChatSmallText)
-        if (l == language) return true;
-    return false;
+    return Languages(SmallTextLanguages()).Has(TextManager::GetInstance()->GetLanguageType(), 0);
 }
 
 void chatSay(const std::string& text) { ShowToast(text, 0, kWholeChatSaySeconds); }
@@ -118,7 +111,7 @@ void WholeChattingPanel::Init(eng::Node* parent) {
     const int channelBox = AddRow(rows, NineSliceRow("chatting_channelbox.png", Points(146, 54), {0.1f, 0.1f}, 100)
                                             .Under(normal).Name("chatChannelBox"));
     AddRow(rows, LabelRow("", 28, {0.49f, 0.5f}, 0).Under(channelBox).Color(244, 165, 50).Outline()
-                     .Lang(kChatSmallText, Look().FontSize(19)).Name("chatChannel")
+                     .Lang(SmallTextLanguages(), Look().FontSize(19)).Name("chatChannel")
                      .Text([this] { return channelText_; }));
     AddRow(rows, ButtonRow("transparent_10x10.png", {0.1f, 0.1f}, 110, [this](eng::ui::Button*) { openChannelList(); })
                      .Under(normal).Size(Points(146, 50)).Sound(Click::Popup).Name("chatChannelButton"));
@@ -131,7 +124,7 @@ void WholeChattingPanel::Init(eng::Node* parent) {
                                                [this](eng::ui::Button* b) { tabPressed(b->tag()); })
                                          .Under(root).Disabled("chatting_tapon.png").Tag(i)
                                          .Name("chatTab" + std::to_string(i)));
-        AddRow(rows, LabelRow(kWholeTabCaptions[i], 30, {0.5f, 0.5f}, 100).Under(tab).Alias().Font(nameFont)
+        AddRow(rows, LabelRow(kWholeTabCaptions[i], 30, {0.5f, 0.5f}, 100).Under(tab).Alias().CharacterNameFont()
                          .Color(255, 255, 255).Outline().Name("chatTabCaption" + std::to_string(i)));
         AddRow(rows, SpriteRow("icon_exclamation.png", {0.0f, y}, 110).Under(normal).Hidden()
                          .Name("chatBadge" + std::to_string(i)));
