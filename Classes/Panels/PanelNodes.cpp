@@ -543,6 +543,14 @@ size_t RowPool::Refill(size_t n, const Fill& fill) {
     return filled_;
 }
 
+size_t RowPool::RefillAtTop(size_t n, const Fill& fill) {
+    const size_t filled = Refill(n, fill);
+    // By percent, which lays the list out first: the top is that of the rows
+    // just listed, not of those listed before.
+    if (list_) list_->jumpToPercent(eng::ui::ScrollView::Direction::VERTICAL, 0);
+    return filled;
+}
+
 void RowPool::Reapply() const {
     for (size_t i = 0; i < filled_ && i < bound_.size(); ++i) bound_[i].Apply(i);
 }

@@ -434,6 +434,8 @@ public:
     void Into(eng::ui::ListView* list) { list_ = list; }
     // Returns how many rows were filled.
     size_t Refill(size_t n, const Fill& fill);
+    // Refill, then the list scrolled back to its top.
+    size_t RefillAtTop(size_t n, const Fill& fill);
     // Applies the filled rows' bindings again with their indices, for a
     // panel whose rows' state changed without a refill.
     void Reapply() const;
