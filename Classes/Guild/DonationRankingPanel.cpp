@@ -91,6 +91,5 @@ void DonationRankingPanel::onRanking(const PacketBase& p) {
         }
     }
     Refresh();
-    rows_.Refill(filled, nullptr);
-    if (auto* list = Named<eng::ui::ListView>("members")) list->jumpToTop();
+    rows_.RefillAtTop(filled, nullptr);
 }

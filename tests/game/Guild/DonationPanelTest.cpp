@@ -267,9 +267,10 @@ TEST(DonationView, TheMemberRankingSetsTheTotalAndFillsThePopup) {
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(d.tap("myGuild"));
     EXPECT_TRUE(d.t->h().isShown(popup));
-    EXPECT_EQ(popup->Rows().Filled(), 3u);
-    EXPECT_EQ(d.label(popup->Rows().At(0), "memberAmount"), "1234567") << "no comma groups in the popup";
-    EXPECT_EQ(d.label(popup->Rows().At(2), "memberName"), std::string(25, 'M'));
+    const std::vector<eng::ui::Widget*> rows = eng::test::ListItemsOf(popup, "members");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(d.label(rows[0], "memberAmount"), "1234567") << "no comma groups in the popup";
+    EXPECT_EQ(d.label(rows[2], "memberName"), std::string(25, 'M'));
     EXPECT_EQ(d.label(popup, "myRank"), "2");
     EXPECT_EQ(d.label(popup, "myAmount"), "5000");
     EXPECT_EQ(d.label(popup, "guildName"), "Donors");
