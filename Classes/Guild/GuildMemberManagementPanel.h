@@ -5,9 +5,6 @@
 // 365, banishment 358). It sends nothing itself.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "Classes/Guild/GuildShapes.h"
 
 class GuildMemberManagementPanel : public GuildPage {
