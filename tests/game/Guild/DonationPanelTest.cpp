@@ -276,6 +276,41 @@ TEST(DonationView, TheMemberRankingSetsTheTotalAndFillsThePopup) {
     EXPECT_EQ(d.label(popup, "guildName"), "Donors");
 }
 
+// 555 with its first filled rows marked, each a member of its own.
+PacketBuilder memberRanking(size_t filled) {
+    PacketBuilder b(G::GetGuildMemberDonationRankingRes);
+    for (size_t i = 0; i < 30; ++i) {
+        if (i >= filled) {
+            b.zeros(42);
+            continue;
+        }
+        std::string name = "P" + std::to_string(i);
+        name.resize(25, '\0');
+        b.i64(int64_t(100 + i)).i8(1).bytes(name.data(), name.size()).i64(int64_t(i));
+    }
+    return b;
+}
+
+TEST(DonationView, TheMemberRankingShowsItsFirstPlaceAfterEveryAnswer) {
+    Donation d(true);
+    ASSERT_TRUE(d.t->ready()) << d.t->error();
+    DonationRankingPanel* popup = d.view()->MemberRanking();
+    ASSERT_NE(popup, nullptr);
+    d.hear(memberRanking(30));
+    ASSERT_TRUE(d.tap("myGuild"));
+    auto* list = eng::test::FindNode<eng::ui::ListView>(popup, "members");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->scrolledPercent(eng::ui::ScrollView::Direction::VERTICAL), 0);
+    // Scrolled down, then fewer rows than before but still more than fit.
+    list->jumpToBottom();
+    d.hear(memberRanking(8));
+    const std::vector<eng::ui::Widget*> rows = eng::test::ListItemsOf(popup, "members");
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(d.label(rows[0], "memberName"), "P0");
+    EXPECT_EQ(list->scrolledPercent(eng::ui::ScrollView::Direction::VERTICAL), 0)
+        << "the top of the eight rows, not of the thirty before";
+}
+
 TEST(DonationView, WithoutAGuildOnlyTheGuildRankingIsAskedForAndNothingCanBeGiven) {
     Donation d(false);
     ASSERT_TRUE(d.t->ready()) << d.t->error();
