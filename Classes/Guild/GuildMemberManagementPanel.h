@@ -15,7 +15,6 @@ public:
     // 332 refills the rows, shown or not; 359 closes the grade dialog.
     PANEL_HEARS(GuildMemberManagementPanel);
 
-    const RowPool& Rows() const { return rows_; }
     // The buttons of row index (nothing when it names no member any more).
     void Support(int index);
     void ChangeGrade(int index);
