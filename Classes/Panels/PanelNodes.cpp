@@ -39,6 +39,12 @@ Extent VisibleSize() {
     return Points(s.width, s.height);
 }
 
+Extent SizeOf(const eng::Node* node) {
+    if (!node) return Extent{};
+    const eng::Size& s = node->contentSize();
+    return Points(s.width, s.height);
+}
+
 eng::Vec2 VisiblePos(float fx, float fy) {
     const eng::Rect r = VisibleRect::GetVisibleRect();
     return eng::Vec2(r.origin.x + r.size.width * fx, r.origin.y + r.size.height * fy);

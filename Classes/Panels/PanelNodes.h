@@ -56,6 +56,9 @@ constexpr Extent Points(float w, float h) { return Extent{w, h, false}; }
 constexpr Extent OfParent(float fw, float fh) { return Extent{fw, fh, true}; }
 // The size of the visible area.
 Extent VisibleSize();
+// A node's content size in points (empty for no node): a row as big as a
+// node it is not built under.
+Extent SizeOf(const eng::Node* node);
 // The point at fractions of the visible area.
 eng::Vec2 VisiblePos(float fx, float fy);
 
