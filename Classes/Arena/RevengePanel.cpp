@@ -9,24 +9,8 @@
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
 
-namespace revenge_list {
-
-constexpr int64_t kDay = 86400, kHour = 3600, kMinute = 60;
-const eng::Color3B kWon(255, 181, 0);
-
-const BattleRecord* records() {
-    const User* user = World::CurrentUser();
-    return user ? user->GetBattleRecord() : nullptr;
-}
-
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
-}  // namespace revenge_list
-
-namespace rl = revenge_list;
-
 RevengePanel::Ago RevengePanel::TimeAgo(int64_t t) {
-    const int64_t days = t / rl::kDay, hours = t / rl::kHour, minutes = t / rl::kMinute;
+    const int64_t days = t / 86400, hours = t / 3600, minutes = t / 60;
     if (t <= 0) return Ago{};
     if (days >= 1) return Ago{"BATTLE_RECORD_TIME_DAY", int32_t(days), int32_t(hours % 24)};
     if (hours < 1) return Ago{"BATTLE_RECORD_TIME_MIN", int32_t(minutes)};
@@ -51,18 +35,18 @@ void RevengePanel::Init(eng::Node* parent) {
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5).Name("list"),
     }, this);
     rootNode = n[kWindow];
-    const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     const auto middle = eng::TextVAlignment::CENTER;
+    const eng::Color3B won(255, 181, 0);
     rows_.Build(kRows, {
         LayoutRow("", Points(551, 86), {0, 0}, 0).Anchor(0.5f, 0.5f),
         NineSliceRow("pvp_title.png", OfParent(1, 1), {0.5f, 0.5f}, 0).Under(0),
         LabelRow("", 27, {0.08f, 0.5f}, 1).Under(0).Outline().Align(eng::TextHAlignment::CENTER, middle)
             .Name("result")
-            .Text([this](size_t i) { return rl::text(lines_[i].won ? "COMMON_TEXT_WIN" : "COMMON_TEXT_LOSE"); })
-            .LookOf([this](size_t i) { return Look().Color(lines_[i].won ? rl::kWon : Util::WhiteGray); }),
+            .Text([this](size_t i) { return TextFor(lines_[i].won ? "COMMON_TEXT_WIN" : "COMMON_TEXT_LOSE"); })
+            .LookOf([this, won](size_t i) { return Look().Color(lines_[i].won ? won : Util::WhiteGray); }),
         SpriteRow(Line().league, {0.2f, 0.5f}, 1).Under(0).Scale(0.55f).Name("league")
             .Image(OfRow(lines_, &Line::league)),
-        LabelRow("", 19, {0.26f, 0.5f}, 1).Under(0).Font(nameFont).Looks(Plain().Anchor(0, 0.5f))
+        LabelRow("", 19, {0.26f, 0.5f}, 1).Under(0).CharacterNameFont().Looks(Plain().Anchor(0, 0.5f))
             .Align(eng::TextHAlignment::LEFT, middle).Name("name").Text(OfRow(lines_, &Line::name)),
         LabelRow("", 19, {0.75f, 0.5f}, 1).Under(0).Looks(Plain().Anchor(1, 0.5f))
             .Align(eng::TextHAlignment::RIGHT, middle).Name("time").Text(OfRow(lines_, &Line::time)),
@@ -77,7 +61,8 @@ void RevengePanel::Init(eng::Node* parent) {
 }
 
 void RevengePanel::UpdateUi(float) {
-    const BattleRecord* records = rl::records();
+    const User* user = World::CurrentUser();
+    const BattleRecord* records = user ? user->GetBattleRecord() : nullptr;
     const int64_t now = CurrentServerTime();
     int shown = 0;
     for (; records && shown < kRows; ++shown) {
@@ -90,14 +75,15 @@ void RevengePanel::UpdateUi(float) {
         if (!icon.empty()) line.league = icon;
         line.name = std::string(r->opponentName());
         const Ago ago = TimeAgo(now - int64_t(r->battleTime()));
-        if (ago.alias) line.time = TextFormat::Format(rl::text(ago.alias), ago.first, ago.second);
+        if (ago.alias) line.time = TextFor(ago.alias, ago.first, ago.second);
     }
     for (int i = shown; i < kRows; ++i) lines_[i].id = 0;
     rows_.Refill(size_t(shown), nullptr);
 }
 
 void RevengePanel::TouchRevenge(int row) {
-    const BattleRecord* records = rl::records();
+    const User* user = World::CurrentUser();
+    const BattleRecord* records = user ? user->GetBattleRecord() : nullptr;
     if (row < 0 || row >= kRows || lines_[row].id == 0 || !records) return;
     // The row shows its own opponent: a record removed since the opening
     // must not send the one that moved into its place.

@@ -14,12 +14,11 @@ void DonationRankingPanel::Init(eng::Node* parent) {
     setCascadeOpacityEnabled(true);
     AttachAt(parent, kPopupZ);
     if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kSheet);
-    const eng::Size area = parent ? parent->contentSize() : eng::Size();
     const eng::Color3B gold{254, 215, 0};
     enum { kMask, kRoot, kWindow, kBar, kEmblem, kName, kFrame, kList, kMine };
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kZ).Anchor(0, 0),
-        GroupRow(Points(area.width, area.height), {0, 0}, kZ).Anchor(0, 0).Name("root"),
+        GroupRow(SizeOf(parent), {0, 0}, kZ).Anchor(0, 0).Name("root"),
         NineSliceRow("chat_tapon.png", Points(588, 555), {0.5f, 0.5f}, kZ).Under(kRoot).Name("window"),
         NineSliceRow("public_window03sub.png", Points(575, 84), {0.5f, 0.94f}, kZ).Under(kWindow).Anchor(0.5f, 1),
         SpriteRow("guild_emblem_2.PNG", {0.25f, 0.5f}, kZ).Under(kBar).Scale(0.5f).Name("emblem"),
@@ -91,6 +90,5 @@ void DonationRankingPanel::onRanking(const PacketBase& p) {
         }
     }
     Refresh();
-    rows_.Refill(filled, nullptr);
-    if (auto* list = Named<eng::ui::ListView>("members")) list->jumpToTop();
+    rows_.RefillAtTop(filled, nullptr);
 }

@@ -2,8 +2,6 @@
 // donation view filled from 555.
 #pragma once
 
-#include <array>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 
@@ -16,8 +14,6 @@ public:
     void UpdateUi(float dt) override;
     PANEL_HEARS(DonationRankingPanel);
 
-    const RowPool& Rows() const { return rows_; }
-
 private:
     // What a row and the player's box show; a row without a mark in the last
     // answer keeps what it showed.
@@ -26,7 +22,7 @@ private:
     };
     void onRanking(const PacketBase& p);
     RowPool rows_;
-    std::array<Line, kRows> members_{};
+    Line members_[kRows];
     std::string guildName_ = "Guild NAME";
     std::string myRank_ = "15";
     Line mine_{"username", "0"};

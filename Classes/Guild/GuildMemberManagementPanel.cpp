@@ -1,7 +1,5 @@
 #include "Classes/Guild/GuildMemberManagementPanel.h"
 
-#include <utility>
-
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildHallPage.h"
@@ -66,7 +64,7 @@ void GuildMemberManagementPanel::UpdateUi(float) {
         if (!m) return GuildRowStep::Stop;
         const std::string grade = GameLogic::GetGuildMemberGradeStr(m->grade());
         Line& line = lines_[i];
-        if (!grade.empty()) line.grade = TextManager::GetInstance()->GetTextData(grade);
+        if (!grade.empty()) line.grade = TextFor(grade);
         line.name = std::string(m->name());
         line.contribution = TextFormat::Format("%lld pt", (long long)m->contribution());
         line.level = TextFormat::Format("Lv. %d", int(m->level()));

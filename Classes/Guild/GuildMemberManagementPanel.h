@@ -5,9 +5,6 @@
 // 365, banishment 358). It sends nothing itself.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "Classes/Guild/GuildShapes.h"
 
 class GuildMemberManagementPanel : public GuildPage {
@@ -18,7 +15,6 @@ public:
     // 332 refills the rows, shown or not; 359 closes the grade dialog.
     PANEL_HEARS(GuildMemberManagementPanel);
 
-    const RowPool& Rows() const { return rows_; }
     // The buttons of row index (nothing when it names no member any more).
     void Support(int index);
     void ChangeGrade(int index);

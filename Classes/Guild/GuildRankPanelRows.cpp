@@ -38,8 +38,7 @@ void BuildRankedRows(RowPool& pool, size_t count, const std::vector<NodeRow>& ro
         SetGuildRankMark(pool.At(i), int(i) + 1);
         pool.At(i)->setName(name + std::to_string(i));
     }
-    pool.Refill(shown, nullptr);
-    if (list) list->jumpToTop();
+    pool.RefillAtTop(shown, nullptr);
 }
 
 bool ShowGuildEmblem(eng::Sprite* sprite, int16_t emblemId) {

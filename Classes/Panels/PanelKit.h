@@ -1,6 +1,6 @@
 // What nearly every panel source uses, in one include: the rows and their
-// nodes, texts and their formats, the log, the tables, the player and the
-// message ids. Sources only: headers stay lean and include what they name.
+// nodes, texts and their formats (TextFor), the log, the tables, the player
+// and the message ids. Sources only: headers stay lean and include what they name.
 #pragma once
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelTexts.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"

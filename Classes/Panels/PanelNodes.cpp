@@ -39,6 +39,12 @@ Extent VisibleSize() {
     return Points(s.width, s.height);
 }
 
+Extent SizeOf(const eng::Node* node) {
+    if (!node) return Extent{};
+    const eng::Size& s = node->contentSize();
+    return Points(s.width, s.height);
+}
+
 eng::Vec2 VisiblePos(float fx, float fy) {
     const eng::Rect r = VisibleRect::GetVisibleRect();
     return eng::Vec2(r.origin.x + r.size.width * fx, r.origin.y + r.size.height * fy);
@@ -541,6 +547,14 @@ size_t RowPool::Refill(size_t n, const Fill& fill) {
         }
     }
     return filled_;
+}
+
+size_t RowPool::RefillAtTop(size_t n, const Fill& fill) {
+    const size_t filled = Refill(n, fill);
+    // By percent, which lays the list out first: the top is that of the rows
+    // just listed, not of those listed before.
+    if (list_) list_->jumpToPercent(eng::ui::ScrollView::Direction::VERTICAL, 0);
+    return filled;
 }
 
 void RowPool::Reapply() const {

@@ -56,6 +56,9 @@ constexpr Extent Points(float w, float h) { return Extent{w, h, false}; }
 constexpr Extent OfParent(float fw, float fh) { return Extent{fw, fh, true}; }
 // The size of the visible area.
 Extent VisibleSize();
+// A node's content size in points (empty for no node): a row as big as a
+// node it is not built under.
+Extent SizeOf(const eng::Node* node);
 // The point at fractions of the visible area.
 eng::Vec2 VisiblePos(float fx, float fy);
 
@@ -434,6 +437,8 @@ public:
     void Into(eng::ui::ListView* list) { list_ = list; }
     // Returns how many rows were filled.
     size_t Refill(size_t n, const Fill& fill);
+    // Refill, then the list scrolled back to its top.
+    size_t RefillAtTop(size_t n, const Fill& fill);
     // Applies the filled rows' bindings again with their indices, for a
     // panel whose rows' state changed without a refill.
     void Reapply() const;

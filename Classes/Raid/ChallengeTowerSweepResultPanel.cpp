@@ -6,20 +6,6 @@
 #include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/PotionTables.h"
 
-namespace sweep_result {
-
-// GetSweepRewardRes: three values ahead of the experience, then the rewards.
-constexpr size_t kExpAt = 4, kGoldAt = 8, kItemIdsAt = 16, kItemCountsAt = 22, kEquipTypeAt = 28, kEquipIdAt = 29;
-constexpr size_t kBodySize = 31;
-constexpr int kItems = 3;
-
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-std::string counted(int32_t count) { return TextFormat::Format(text("COMMON_COUNTING_FORMAT"), count); }
-
-}  // namespace sweep_result
-
-namespace sr = sweep_result;
-
 void ChallengeTowerSweepResultPanel::Init(eng::Node* parent) {
     setCascadeOpacityEnabled(true);
     AttachCounted(parent);
@@ -53,7 +39,7 @@ void ChallengeTowerSweepResultPanel::updateWidget(int index, int16_t itemId, int
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid grocery data, groceryId:%d", LOG_SRC, int(itemId));
         return;
     }
-    lines_[size_t(index)] = Line{item->iconImg, 1, sr::text(item->titleAlias), sr::counted(count)};
+    lines_[size_t(index)] = Line{item->iconImg, 1, TextFor(item->titleAlias), TextFor("COMMON_COUNTING_FORMAT", count)};
 }
 
 const PanelHear<ChallengeTowerSweepResultPanel> ChallengeTowerSweepResultPanel::kHears[] = {
@@ -64,33 +50,35 @@ const PanelHear<ChallengeTowerSweepResultPanel> ChallengeTowerSweepResultPanel::
 PanelHearsSpan ChallengeTowerSweepResultPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void ChallengeTowerSweepResultPanel::onSweepReward(const PacketBase& p) {
-    if (!p.has(0, sr::kBodySize)) {
+    // Three values ahead of the experience, then the rewards.
+    constexpr size_t kExpAt = 4, kGoldAt = 8, kItemIdsAt = 16, kItemCountsAt = 22, kEquipTypeAt = 28, kEquipIdAt = 29;
+    constexpr size_t kBodySize = 31;
+    constexpr int kItems = 3;
+    if (!p.has(0, kBodySize)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,sweep reward too short, size:%zu", LOG_SRC, p.bodyLength());
         return;
     }
     // Only the rows filled go back into the list, in order.
     int used = 0;
-    lines_[used++] = Line{"ingame_gold.png", 1.2f, sr::text("MONEY_GOLD"), Util::numberToCurrency(p.i64(sr::kGoldAt))};
-    lines_[used++] =
-        Line{"ingame_exp.png", 1.7f, sr::text("COMMON_TEXT_EXP"), Util::numberToCurrency(p.i32(sr::kExpAt))};
-    for (int k = 0; k < sr::kItems; ++k) {
-        const int16_t id = p.i16(sr::kItemIdsAt + 2 * size_t(k));
-        const int16_t count = p.i16(sr::kItemCountsAt + 2 * size_t(k));
+    lines_[used++] = Line{"ingame_gold.png", 1.2f, TextFor("MONEY_GOLD"), Util::numberToCurrency(p.i64(kGoldAt))};
+    lines_[used++] = Line{"ingame_exp.png", 1.7f, TextFor("COMMON_TEXT_EXP"), Util::numberToCurrency(p.i32(kExpAt))};
+    for (int k = 0; k < kItems; ++k) {
+        const int16_t id = p.i16(kItemIdsAt + 2 * size_t(k));
+        const int16_t count = p.i16(kItemCountsAt + 2 * size_t(k));
         if (id != 0 && count != 0) updateWidget(used++, id, count);
     }
-    const auto type = EquipmentType(p.i8(sr::kEquipTypeAt));
-    const int16_t id = p.i16(sr::kEquipIdAt);
+    const auto type = EquipmentType(p.i8(kEquipTypeAt));
+    const int16_t id = p.i16(kEquipIdAt);
     if (type != 0 && id != 0) {
         const GameLogic::RewardLook piece = GameLogic::GetRewardAttachmentLook(REWARD_ATTACHMENT_EQUIPMENT, type, id);
         // A bad equipment record loses only its own row: the gold, experience
         // and items the server granted are still shown.
         if (!piece.icon.empty() && !piece.alias.empty())
-            lines_[used++] = Line{piece.icon, 1, sr::text(piece.alias), sr::counted(1)};
+            lines_[used++] = Line{piece.icon, 1, TextFor(piece.alias), TextFor("COMMON_COUNTING_FORMAT", 1)};
         else
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid iconImg or nameAlias: equipmentType: %d, equipmentId: %d",
                        LOG_SRC, int(type), int(id));
     }
-    rows_.Refill(size_t(used), nullptr);
-    if (auto* list = Named<eng::ui::ListView>("list")) list->jumpToTop();
+    rows_.RefillAtTop(size_t(used), nullptr);
     ShowPanel();
 }

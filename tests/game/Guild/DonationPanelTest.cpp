@@ -267,12 +267,48 @@ TEST(DonationView, TheMemberRankingSetsTheTotalAndFillsThePopup) {
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(d.tap("myGuild"));
     EXPECT_TRUE(d.t->h().isShown(popup));
-    EXPECT_EQ(popup->Rows().Filled(), 3u);
-    EXPECT_EQ(d.label(popup->Rows().At(0), "memberAmount"), "1234567") << "no comma groups in the popup";
-    EXPECT_EQ(d.label(popup->Rows().At(2), "memberName"), std::string(25, 'M'));
+    const std::vector<eng::ui::Widget*> rows = eng::test::ListItemsOf(popup, "members");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(d.label(rows[0], "memberAmount"), "1234567") << "no comma groups in the popup";
+    EXPECT_EQ(d.label(rows[2], "memberName"), std::string(25, 'M'));
     EXPECT_EQ(d.label(popup, "myRank"), "2");
     EXPECT_EQ(d.label(popup, "myAmount"), "5000");
     EXPECT_EQ(d.label(popup, "guildName"), "Donors");
+}
+
+// 555 with its first filled rows marked, each a member of its own.
+PacketBuilder memberRanking(size_t filled) {
+    PacketBuilder b(G::GetGuildMemberDonationRankingRes);
+    for (size_t i = 0; i < 30; ++i) {
+        if (i >= filled) {
+            b.zeros(42);
+            continue;
+        }
+        std::string name = "P" + std::to_string(i);
+        name.resize(25, '\0');
+        b.i64(int64_t(100 + i)).i8(1).bytes(name.data(), name.size()).i64(int64_t(i));
+    }
+    return b;
+}
+
+TEST(DonationView, TheMemberRankingShowsItsFirstPlaceAfterEveryAnswer) {
+    Donation d(true);
+    ASSERT_TRUE(d.t->ready()) << d.t->error();
+    DonationRankingPanel* popup = d.view()->MemberRanking();
+    ASSERT_NE(popup, nullptr);
+    d.hear(memberRanking(30));
+    ASSERT_TRUE(d.tap("myGuild"));
+    auto* list = eng::test::FindNode<eng::ui::ListView>(popup, "members");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->scrolledPercent(eng::ui::ScrollView::Direction::VERTICAL), 0);
+    // Scrolled down, then fewer rows than before but still more than fit.
+    list->jumpToBottom();
+    d.hear(memberRanking(8));
+    const std::vector<eng::ui::Widget*> rows = eng::test::ListItemsOf(popup, "members");
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(d.label(rows[0], "memberName"), "P0");
+    EXPECT_EQ(list->scrolledPercent(eng::ui::ScrollView::Direction::VERTICAL), 0)
+        << "the top of the eight rows, not of the thirty before";
 }
 
 TEST(DonationView, WithoutAGuildOnlyTheGuildRankingIsAskedForAndNothingCanBeGiven) {

@@ -61,6 +61,11 @@ std::string cell(const RowPool& rows, size_t i, const std::string& name) {
     return l ? l->text() : "<none>";
 }
 
+std::string cell(const std::vector<eng::ui::Widget*>& rows, size_t i, const std::string& name) {
+    auto* l = i < rows.size() ? FindNamed<eng::Label>(rows[i], name) : nullptr;
+    return l ? l->text() : "<none>";
+}
+
 void texts() {
     TextManager* tm = TextManager::GetInstance();
     tm->Add({"GUILD_JION_FREE", "Free"});
@@ -255,16 +260,17 @@ TEST(GuildInfo, TheButtonsOpenTheGiftsHelpAndTheAccountBook) {
 struct Management : PanelTest<GuildMemberManagementPanel> {
     Management() : PanelTest([] { gb::deliver(lt::guildRecord({})); }) {}
     GuildMemberManagementPanel* page() const { return panel(); }
-    const RowPool& rows() const { return page()->Rows(); }
+    // The rows the page lists, in order.
+    std::vector<eng::ui::Widget*> rows() const { return eng::test::ListItemsOf(page(), "list"); }
     Lines names() const {
         Lines out;
-        for (size_t i = 0; i < rows().Filled(); ++i) out.push_back(cell(rows(), i, "name"));
+        for (size_t i = 0; i < rows().size(); ++i) out.push_back(cell(rows(), i, "name"));
         return out;
     }
     std::vector<bool> gradeButtons() const {
         std::vector<bool> out;
-        for (size_t i = 0; i < rows().Filled(); ++i) {
-            auto* b = FindNamed<eng::ui::Button>(rows().At(i), "gradeButton");
+        for (size_t i = 0; i < rows().size(); ++i) {
+            auto* b = FindNamed<eng::ui::Button>(rows()[i], "gradeButton");
             out.push_back(b && b->isEnabled());
         }
         return out;
@@ -274,7 +280,6 @@ struct Management : PanelTest<GuildMemberManagementPanel> {
 TEST(GuildMemberManagement, RowsStopAtTheMembersOrTheRowsWhicheverComesFirst) {
     Management t;
     ASSERT_TRUE(t.ready()) << t.error();
-    ASSERT_EQ(t.rows().Size(), kRows);
     // The rule grows after the page was built: the model may hold more
     // members than the page has rows.
     auto* rules = const_cast<CommonRuleData*>(GameData::GetInstance()->GetCommonData()->GetCommonRuleData());
@@ -284,7 +289,7 @@ TEST(GuildMemberManagement, RowsStopAtTheMembersOrTheRowsWhicheverComesFirst) {
         hear(t.page(), gb::memberList(1, members ? withLeader(members) : std::vector<gb::Member>{}));
         ASSERT_EQ(World::GetInstance()->GetUser()->GetGuild()->GetMemberCount(), members);
         const size_t shown = std::min<size_t>(size_t(members), kRows);
-        EXPECT_EQ(t.rows().Filled(), shown);
+        EXPECT_EQ(t.rows().size(), shown);
         if (shown) {
             EXPECT_EQ(cell(t.rows(), shown - 1, "name"), "M" + std::to_string(shown));
         }
@@ -297,7 +302,7 @@ TEST(GuildMemberManagement, ARowShowsGradeNameContributionAndLevel) {
     TextManager* tm = TextManager::GetInstance();
     std::vector<gb::Member> m = {{1001, "Ann", 1, 0, 0, 1}, {1002, "Bo", 2, 1234, 0, 77}, {1003, "Cy", 9, 5, 0, 3}};
     hear(t.page(), gb::memberList(1, m));
-    ASSERT_EQ(t.rows().Filled(), 3u);
+    ASSERT_EQ(t.rows().size(), 3u);
     EXPECT_EQ(cell(t.rows(), 0, "grade"), tm->GetTextData(GameLogic::GetGuildMemberGradeStr(1)));
     EXPECT_EQ(cell(t.rows(), 0, "contribution"), "0 pt");
     EXPECT_EQ(cell(t.rows(), 0, "level"), "Lv. 1");
@@ -323,7 +328,7 @@ TEST(GuildMemberManagement, TheLastLoginIsTheTimeSinceTheLastLogoutOnlineOrNot) 
     m[3].lastLogout = now - 2 * 3600;
     m[3].online = 1;  // online now: still the time since he last left
     hear(t.page(), gb::memberList(1, m));
-    ASSERT_EQ(t.rows().Filled(), 4u);
+    ASSERT_EQ(t.rows().size(), 4u);
     EXPECT_EQ(cell(t.rows(), 0, "lastLogin"), TextFormat::Format(tm->GetTextData("FRIEND_ONLINE_TIME_HOUR"), 1LL));
     EXPECT_EQ(cell(t.rows(), 1, "lastLogin"), TextFormat::Format(tm->GetTextData("FRIEND_ONLINE_TIME_MIN"), 59LL));
     EXPECT_EQ(cell(t.rows(), 2, "lastLogin"), TextFormat::Format(tm->GetTextData("FRIEND_ONLINE_TIME_DAY"), 3LL));

@@ -78,7 +78,8 @@ struct Road {
     bool tap(const eng::Node* under, const std::string& name) { return eng::test::TapShownAndStep(w, under, name); }
     // A button of row i of the page.
     bool tapRow(const GuildMemberManagementPanel* page, size_t i, const std::string& name) {
-        eng::Node* b = FindNamed(page->Rows().At(i), name);
+        const std::vector<eng::ui::Widget*> rows = eng::test::ListItemsOf(page, "list");
+        eng::Node* b = i < rows.size() ? FindNamed(rows[i], name) : nullptr;
         if (!b || !w.h().tap(b)) return false;
         w.frame();
         return true;
@@ -113,7 +114,7 @@ TEST(GuildLeaderRoad, SupportAMemberMakeHimCoLeaderThenBanishHimAgainstThePeer) 
     GuildMemberManagementPanel* page = hall->leaderPanel()->Members();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(w.h().isShown(page));
-    ASSERT_EQ(page->Rows().Filled(), 2u);
+    ASSERT_EQ(eng::test::ListItemsOf(page, "list").size(), 2u);
 
     // Support: 5,000,000 and 1,000,000 from the funds.
     ASSERT_TRUE(r.tapRow(page, 1, "support"));
@@ -138,7 +139,9 @@ TEST(GuildLeaderRoad, SupportAMemberMakeHimCoLeaderThenBanishHimAgainstThePeer) 
 
     // The member list the hall handed on shows the new grade; the hall stays.
     EXPECT_TRUE(r.open(PanelType::GuildPanel));
-    auto* label = FindNamed<eng::Label>(page->Rows().At(1), "grade");
+    const std::vector<eng::ui::Widget*> listed = eng::test::ListItemsOf(page, "list");
+    ASSERT_EQ(listed.size(), 2u);
+    auto* label = eng::test::FindNode<eng::Label>(listed[1], "grade");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), TextManager::GetInstance()->GetTextData(GameLogic::GetGuildMemberGradeStr(2)));
 
@@ -154,7 +157,7 @@ TEST(GuildLeaderRoad, SupportAMemberMakeHimCoLeaderThenBanishHimAgainstThePeer) 
         << "the peer waits at " << w.peer().where();
     EXPECT_TRUE(w.peer().where().empty());
     EXPECT_EQ(r.pm->GetPanel(PanelType::ChangeGuildMemberGradePanel), nullptr);
-    EXPECT_EQ(page->Rows().Filled(), 1u);
+    EXPECT_EQ(eng::test::ListItemsOf(page, "list").size(), 1u);
 
     EXPECT_EQ(r.leaderRequests(), Lines({"468 " + rowkit::h64(kMember) + rowkit::h64(6000000),
                                          "365 " + rowkit::h64(kMember) + "02", "358 " + rowkit::h64(kMember)}));

@@ -39,8 +39,9 @@ const std::vector<SlotSmokeRow> kOccupationSmokeRows = {
      }},
 };
 
+// list: the name of the popup's list, which shows every row once shown.
 template <class P>
-HostSmokeRow popupRow(const char* name) {
+HostSmokeRow popupRow(const char* name, const char* list) {
     return {name, "shown",
             [](eng::Node* scene) -> eng::Node* {
                 P* p = eng::create<P>();
@@ -49,9 +50,9 @@ HostSmokeRow popupRow(const char* name) {
                 p->ShowPanel();
                 return p;
             },
-            [](eng::test::Headless& h, eng::Node* host) {
+            [list](eng::test::Headless& h, eng::Node* host) {
                 EXPECT_TRUE(h.isShown(host));
-                EXPECT_EQ(static_cast<P*>(host)->Rows().Filled(), size_t(P::kRows));
+                EXPECT_EQ(eng::test::ListItemsOf(host, list).size(), size_t(P::kRows));
             },
             [](eng::Node* host) {
                 static_cast<PanelBase*>(host)->HidePanel(false);
@@ -60,8 +61,8 @@ HostSmokeRow popupRow(const char* name) {
 }
 
 const std::vector<HostSmokeRow> kOccupationSmokeHosts = {
-    popupRow<DonationRankingPanel>("DonationRankingPanel"),
-    popupRow<DonationRankingRewardPanel>("DonationRankingRewardPanel"),
+    popupRow<DonationRankingPanel>("DonationRankingPanel", "members"),
+    popupRow<DonationRankingRewardPanel>("DonationRankingRewardPanel", "rewards"),
 };
 
 struct OccupationSmoke : eng::test::SmokeInWorld {};

@@ -91,6 +91,18 @@ TEST_F(Rows, PlaceAndSizeAreFractionsOfTheParentRow) {
     EXPECT_EQ(n[3]->name(), "corner");
 }
 
+TEST_F(Rows, ARowMayTakeTheSizeOfANodeItIsNotBuiltUnder) {
+    eng::Node* host = eng::create<eng::Node>();
+    host->setContentSize(eng::Size(575, 340));
+    game.scene()->addChild(host);
+    BuiltNodes n = BuildNodes(game.scene(), {
+        GroupRow(SizeOf(host), {0, 0}, 1).Anchor(0, 0).Name("over"),
+    });
+    ASSERT_NE(n.Get("over"), nullptr);
+    EXPECT_EQ(n.Get("over")->contentSize(), eng::Size(575, 340));
+    EXPECT_TRUE(SizeOf(nullptr).empty()) << "no node: the kind's own size";
+}
+
 TEST_F(Rows, AListsScrollBarStaysShownWhereTheRowSaysAndKeepsWhatItDoesNotSay) {
     eng::Node* root = eng::create<eng::Node>();
     root->setContentSize(eng::Size(600, 500));

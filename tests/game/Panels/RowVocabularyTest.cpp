@@ -11,6 +11,7 @@
 #include "Classes/Dialogs/ConfirmPanel.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelNodes.h"
+#include "Classes/Panels/PanelTexts.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "Classes/Panels/TextEntry.h"
 #include "Classes/Scenes/SceneType.h"
@@ -95,6 +96,29 @@ TEST_F(Vocabulary, APoolRowIsFilledByItsIndexAfterItsFill) {
         EXPECT_EQ(FindNamed(pool.At(i), "badge")->isVisible(), i % 2 == 1);
     }
     EXPECT_EQ(FindNamed<eng::Label>(pool.At(3), "count")->text(), "") << "a row not filled is not bound either";
+}
+
+TEST_F(Vocabulary, APoolRefilledAtTheTopShowsItsListFromTheFirstRow) {
+    eng::ui::ListView* list = nullptr;
+    BuildNodes(game.scene(), {ListRow(Points(400, 200), {0.5f, 0.5f}, 10).Keep(list)});
+    ASSERT_NE(list, nullptr);
+    RowPool pool;
+    pool.Build(6, {LayoutRow("", Points(380, 80), {0, 0}, 0)});
+    pool.Into(list);
+    ASSERT_EQ(pool.RefillAtTop(6, {}), 6u);
+    list->jumpToBottom();
+    ASSERT_GT(list->scrolledPercent(eng::ui::ScrollView::Direction::VERTICAL), 0);
+    EXPECT_EQ(pool.RefillAtTop(4, {}), 4u);
+    EXPECT_EQ(list->count(), 4u);
+    EXPECT_EQ(list->scrolledPercent(eng::ui::ScrollView::Direction::VERTICAL), 0);
+}
+
+TEST_F(Vocabulary, ATextByAliasIsTheLanguagesTextOrThatTextFilledAsAFormat) {
+    TextManager* tm = TextManager::GetInstance();
+    tm->Add({"WON_OF", "%d of %s won"});
+    EXPECT_EQ(TextFor("WON_OF"), "%d of %s won");
+    EXPECT_EQ(TextFor("WON_OF", 3, std::string("five")), "3 of five won");
+    EXPECT_EQ(TextFor("NO_SUCH_ALIAS", 3), tm->GetTextData("NO_SUCH_ALIAS")) << "the gap shows as the table has it";
 }
 
 TEST_F(Vocabulary, LooksFollowTheStateOfThePanelAndOfEachRow) {
