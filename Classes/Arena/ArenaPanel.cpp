@@ -35,8 +35,6 @@ const ContentsReleaseData* rankerCutRelease() {
 
 World* world() { return World::IfExists(); }
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 NpcMenuPanel::Layout layout() {
     NpcMenuPanel::Layout l;
     l.background = "bg_arena.png";
@@ -75,7 +73,7 @@ bool ArenaPanel::entryAllowed(int i) {
         return false;
     }
     if (!release->release) {
-        ShowToast(ap::text("OPTION_PREPARING"), ap::kSystemMessage, ap::kMessageSeconds);
+        ShowToast(TextFor("OPTION_PREPARING"), ap::kSystemMessage, ap::kMessageSeconds);
         return false;
     }
     const CommonData* data = CurrentTables();
@@ -85,7 +83,7 @@ bool ArenaPanel::entryAllowed(int i) {
     const User* user = w ? w->GetUser() : nullptr;
     const int32_t level = user ? user->GetUserLevel() : 0;
     if (level < int32_t(limit)) {
-        ShowToast(TextFormat::Format(ap::text("TEXT_CONTENT_AVALIABLE_OVER_HERO_LEVEL"), int32_t(limit)),
+        ShowToast(TextFormat::Format(TextFor("TEXT_CONTENT_AVALIABLE_OVER_HERO_LEVEL"), int32_t(limit)),
                   ap::kSystemMessage, ap::kMessageSeconds);
         return false;
     }

@@ -31,7 +31,6 @@ const eng::Color3B kBrown(94, 72, 49);
 const eng::Color3B kCaptionColour(197, 133, 85);
 
 User* player() { return World::CurrentUser(); }
-std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 // The row's background, stretched over it.
 void rowBackground(eng::ui::Widget* row, const char* picture) {
@@ -152,7 +151,7 @@ void DuelLeaguePanel::Init(eng::Node* parent) {
 }
 
 void DuelLeaguePanel::buildRankingRows(bool english) {
-    const std::string rankText = lp::text("RANK_INFO");
+    const std::string rankText = TextFor("RANK_INFO");
     rankingRows_.Build(kRowCount, {
         LayoutRow("pvp_box.png", Points(485, 54), {0, 0}, 0),
         SpriteRow(lp::kTopIcons[0], {0.09f, 0.5f}, 100).Under(0).Scale(0.65f).Name("rankIcon"),

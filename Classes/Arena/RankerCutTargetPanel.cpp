@@ -23,7 +23,6 @@ const eng::Color3B kButtonText(250, 241, 211);
 const std::vector<int32_t> kJapanese = {TEXT_LANGUAGE_JAPANESE};
 
 User* player() { return World::CurrentUser(); }
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 }  // namespace ranker_cut
 
@@ -139,7 +138,7 @@ void RankerCutTargetPanel::changeDifficulty(FieldDifficulty difficulty) {
 
 void RankerCutTargetPanel::updateTarget() {
     const FieldDifficulty d = SelectedDifficulty();
-    targetTitle_ = TextFormat::Format(rc::text("DUEL_HUNDRED_CUT_LEFT_TARGET"), getCurrentTargetNum(d));
+    targetTitle_ = TextFormat::Format(TextFor("DUEL_HUNDRED_CUT_LEFT_TARGET"), getCurrentTargetNum(d));
     // Five slots to show: a rule above that fills them all.
     const int carried = std::min<int>(getPotionCount(d), RankerCutWindow::kSlots);
     for (int i = 0; i < RankerCutWindow::kSlots; ++i) target_.states[i].empty = i >= carried;
@@ -152,7 +151,7 @@ void RankerCutTargetPanel::updateEntranceQuota() {
     const ContentQuota* quota = quotas ? quotas->FindContentQuota(CONTENT_QUOTA_ENTER_RANKER_CUT, selected_) : nullptr;
     if (!quota) return;
     const int16_t max = quota->GetData() ? quota->GetData()->quota : int16_t(0);
-    quota_ = TextFormat::Format("%s : %d/%d", rc::text("TOWER_REMAINED_QUOTA"), quota->GetRemaining(), max);
+    quota_ = TextFormat::Format("%s : %d/%d", TextFor("TOWER_REMAINED_QUOTA"), quota->GetRemaining(), max);
     startOn_ = quota->GetRemaining() >= 1;
     Refresh();
 }
@@ -176,7 +175,7 @@ void RankerCutTargetPanel::start() {
     PlayClick(Click::Button);
     const FieldDifficulty d = SelectedDifficulty();
     if (getCurrentTargetNum(d) == 0) {
-        ShowToast(rc::text("TEXT_RANKER_CUT_COMPLETE_STAGE"), 0, 0.85f);
+        ShowToast(TextFor("TEXT_RANKER_CUT_COMPLETE_STAGE"), 0, 0.85f);
         return;
     }
     const CommonData* data = CurrentTables();

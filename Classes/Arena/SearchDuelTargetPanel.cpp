@@ -46,7 +46,6 @@ User* player() {
     World* w = world();
     return w ? w->GetUser() : nullptr;
 }
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 // A switch: its "on" button with the caption in its colour, and the "off"
 // picture over it, shown while off says so, with its own grey caption.
@@ -114,7 +113,7 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
     AttachAt(parent, 101);
     const CommonRuleData* r = CurrentCommonRules();
     view_.entranceCost = TextFormat::Format("-%d", r ? r->energy_cost_by_training : 0);
-    view_.fatigue = TextFormat::Format(dsr::text("TEXT_DUEL_FATIGUE_DESC"), 0);
+    view_.fatigue = TextFormat::Format(TextFor("TEXT_DUEL_FATIGUE_DESC"), 0);
     const bool& normal = view_.normal;
     std::vector<NodeRow> rows;
     const int mask = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Name("mask"));
@@ -141,7 +140,7 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
     }
     const int reward = AddRow(rows, NineSliceRow("popup_subbox.png", Points(238, 45), {0.5f, 0.045f}, 12)
                                         .Under(frames[0]).Name("winReward").Shown([&normal] { return normal; }));
-    AddRow(rows, LabelRow(TextFormat::Format("%s:", dsr::text("DUEL_WIN_REWARD")), 25, {0.05f, 0.5f}, 1)
+    AddRow(rows, LabelRow(TextFormat::Format("%s:", TextFor("DUEL_WIN_REWARD")), 25, {0.05f, 0.5f}, 1)
                      .Under(reward).Anchor(0, 0.5f).Looks(Plain()));
     AddRow(rows, SpriteRow("enhancement_scroll.png", {0.72f, 0.5f}, 1).Under(reward).Scale(0.5f));
     AddRow(rows, LabelRow("99", 25, {0.95f, 0.5f}, 1).Under(reward).Anchor(1, 0.5f)
@@ -343,7 +342,7 @@ void SearchDuelTargetPanel::updateFatigue() {
         fatigueGauge_->SetBarPercentage(look.gaugePercent);
     }
     if (fatigueDesc_) fatigueDesc_->setTextColor(eng::Color4B(look.color.r, look.color.g, look.color.b, 255));
-    view_.fatigue = TextFormat::Format(dsr::text("TEXT_DUEL_FATIGUE_DESC"), look.penaltyPercent);
+    view_.fatigue = TextFormat::Format(TextFor("TEXT_DUEL_FATIGUE_DESC"), look.penaltyPercent);
     Refresh();
 }
 

@@ -45,15 +45,13 @@ const SkillLook kSkillLooks[UserLeagueInfoPanel::kSkillRows] = {
     {"charge", SKILL_CHARGING_SHOT, "skill_chargingshot.png", 2.0f},
 };
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 void placeAt(eng::Node* n, float fx, float fy) {
     if (n) PlaceInParent(n, fx, fy);
 }
 
 // The reward range of a league row: gold in 64 bits, the others in 32.
 std::string rewardText(int row, const DuelLeagueData& league) {
-    const std::string format = text(kRewardLooks[row].alias);
+    const std::string format = TextFor(kRewardLooks[row].alias);
     switch (row) {
         case UserLeagueInfoPanel::kGold: return TextFormat::Format(format, league.rewardGoldMin, league.rewardGoldMax);
         case UserLeagueInfoPanel::kScroll:
@@ -104,16 +102,16 @@ void UserLeagueInfoPanel::Init(eng::Node* parent) {
     if (SpriteCache* sprites = SpriteCache::Running())
         for (TextureSet s : li::kSheets) sprites->InitCache(s);
     AttachCounted(parent);
-    const std::string cardTitle = li::text("HELP_CHAR_TITLE_22");
+    const std::string cardTitle = TextFor("HELP_CHAR_TITLE_22");
     currentText_ = {TextFormat::Format("%s%d", cardTitle, 1), "Lv.0"};
     nextText_ = {TextFormat::Format("%s%d", cardTitle, 2), "Lv.0"};
     for (int i = 0; i < kRewardRows; ++i) {
-        const std::string alias = li::text(li::kRewardLooks[i].alias);
+        const std::string alias = TextFor(li::kRewardLooks[i].alias);
         rewardTexts_[i] = {alias, alias};
     }
-    const std::string skillFormat = li::text("TEXT_LEAGUE_INFO_SKILL_CONTENT");
+    const std::string skillFormat = TextFor("TEXT_LEAGUE_INFO_SKILL_CONTENT");
     for (SlotText& t : skillTexts_) t = {skillFormat, skillFormat};
-    subTitle_ = li::text("TEXT_LEAGUE_INFO_SUB_TITLE");
+    subTitle_ = TextFor("TEXT_LEAGUE_INFO_SUB_TITLE");
     auto notTop = [this] { return !topLayout_; };
     std::vector<NodeRow> rows;
     const int base = AddRow(rows, GroupRow(VisibleSize(), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f));
@@ -251,7 +249,7 @@ void UserLeagueInfoPanel::updateUserLeagueInfo() {
         return;
     }
     if (current_.icon) current_.icon->setFrame(cur->iconName);
-    currentText_ = {li::text(cur->nameAlias), li::levelText(cur->entranceLevel == 0 ? 1 : cur->entranceLevel)};
+    currentText_ = {TextFor(cur->nameAlias), li::levelText(cur->entranceLevel == 0 ? 1 : cur->entranceLevel)};
     const DuelLeagueData* next = GetDuelLeagueData(*data, int16_t(league + 1));
     for (int i = 0; i < kRewardRows; ++i) rewardTexts_[i].first = li::rewardText(i, *cur);
 
@@ -266,7 +264,7 @@ void UserLeagueInfoPanel::updateUserLeagueInfo() {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,curSkillData is NULL", LOG_SRC);
             return;
         }
-        const std::string format = li::text("TEXT_LEAGUE_INFO_SKILL_CONTENT");
+        const std::string format = TextFor("TEXT_LEAGUE_INFO_SKILL_CONTENT");
         LeagueInfoSlot& row = skills_[i];
         SlotText& texts = skillTexts_[i];
         texts.first = TextFormat::Format(format, SkillPercent(look.damageFactor, league - 1, up),
@@ -288,9 +286,9 @@ void UserLeagueInfoPanel::updateUserLeagueInfo() {
         return;
     }
     if (next_.icon) next_.icon->setFrame(next->iconName);
-    nextText_ = {li::text(next->nameAlias), li::levelText(next->entranceLevel)};
+    nextText_ = {TextFor(next->nameAlias), li::levelText(next->entranceLevel)};
     const int32_t level = user->GetUserLevel();
-    progress_ = TextFormat::Format("%s (%d / %d)", li::text("USER_HERO_LEVEL"), level, next->entranceLevel);
+    progress_ = TextFormat::Format("%s (%d / %d)", TextFor("USER_HERO_LEVEL"), level, next->entranceLevel);
     if (gauge_) gauge_->SetBarPercentage(GaugePercent(level, cur->entranceLevel, next->entranceLevel));
     placeMarker();
     for (int i = 0; i < kRewardRows; ++i) rewardTexts_[i].second = li::rewardText(i, *next);
@@ -309,5 +307,5 @@ void UserLeagueInfoPanel::takeTopLeagueLayout() {
         li::placeAt(row.icon, 0.33f, 0.5f);
         li::placeAt(row.first, 0.48f, 0.5f);
     }
-    subTitle_ = li::text("TEXT_LEAGUE_INFO_SUB_TITLE_CUR_REWARD");
+    subTitle_ = TextFor("TEXT_LEAGUE_INFO_SUB_TITLE_CUR_REWARD");
 }

@@ -37,7 +37,6 @@ const char* const kSkillTabAliases[CharacterSkillPanel::kTabCount] = {"SKILL_PAS
                                                                   "SKILL_PASSIVE_ASSIST"};
 
 User* player() { return World::CurrentUser(); }
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 int32_t language() { return TextManager::GetInstance()->GetLanguageType(); }
 bool eastAsian() {
     const int32_t l = language();
@@ -200,7 +199,7 @@ void CharacterSkillPanel::buildList(int t, eng::Node* left) {
             .Lang(LongTextLanguages(), Look().FontSize(19).At(0.23f, 0.72f).Box(Points(325, 33)))
             .Name("name").Text([rowOf](size_t i) {
                 const SkillData* row = rowOf(i);
-                return row ? text(row->nameAlias) : std::string();
+                return row ? TextFor(row->nameAlias) : std::string();
             }),
         LabelRow("Lv. 1", 27, {nameX, 0.3f}, kWidgetZ).Under(0).Anchor(0, 0.5f).Color(kLevelColour).Outline()
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19).At(0.205f, 0.3f))
@@ -288,7 +287,7 @@ bool CharacterSkillPanel::refreshCell(SkillCell& cell) {
     const User* u = player();
     bool line1 = false;
     if (u && u->GetUserLevel() < next->userLevelCond) {
-        cell.lockLine1 = TextFormat::Format(text("SKILL_UPGRADE_LEVEL_LIMIT"), next->userLevelCond);
+        cell.lockLine1 = TextFormat::Format(TextFor("SKILL_UPGRADE_LEVEL_LIMIT"), next->userLevelCond);
         cell.locked = true;
         line1 = true;
     }
@@ -301,8 +300,8 @@ bool CharacterSkillPanel::refreshCell(SkillCell& cell) {
                 Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid skill data, dataId:%d", LOG_SRC, int(next->preSkillId));
                 return true;
             }
-            const std::string format = text("SKILL_UPGRADE_PRE_SKILL_CONDITION");
-            const std::string name = text(preRow->nameAlias);
+            const std::string format = TextFor("SKILL_UPGRADE_PRE_SKILL_CONDITION");
+            const std::string name = TextFor(preRow->nameAlias);
             const std::string line = eastAsian() ? TextFormat::Format(format, name, int(next->preSkillStep))
                                                  : TextFormat::Format(format, int(next->preSkillStep), name);
             (line1 ? cell.lockLine2 : cell.lockLine1) = line;
@@ -344,7 +343,7 @@ PanelHearsSpan CharacterSkillPanel::Hearing() { return PanelHearsOf(kHears); }
 void CharacterSkillPanel::onSkillList(const PacketBase&) { UpdateUi(0); }
 
 void CharacterSkillPanel::onSkillUpgraded(const PacketBase&) {
-    ShowToast(skill_tab::text("SKILL_UPGRADE_COMPLETE"), 0, skill_tab::kToastSeconds);
+    ShowToast(TextFor("SKILL_UPGRADE_COMPLETE"), 0, skill_tab::kToastSeconds);
     UpdateUi(0);
     showSuccessSkillUpgradeAnim();
 }
@@ -407,7 +406,7 @@ void CharacterSkillPanel::buildDeckBoard(eng::Node* left) {
 void CharacterSkillPanel::updateActionSkillDeckTitle() {
     const User* u = skill_tab::player();
     if (!u) return;
-    deckTitle_ = TextFormat::Format("%s %d", skill_tab::text("TEXT_CHARACTER_SKILL_DECK"),
+    deckTitle_ = TextFormat::Format("%s %d", TextFor("TEXT_CHARACTER_SKILL_DECK"),
                                     int(u->GetRecord().actionSkillDeck()) + 1);
     Refresh();
 }
@@ -432,7 +431,7 @@ void CharacterSkillPanel::updateActionSkillSlot() {
     for (int i = 1; i < kSlotCount; ++i) {
         if (!open.locked[size_t(i)]) continue;
         SlotView& v = slotViews_[size_t(i)];
-        v.lockText = TextFormat::Format("%s\n%d\n%s", text("USER_HERO_LEVEL"), limits[i], text("TEXT_OPEN"));
+        v.lockText = TextFormat::Format("%s\n%d\n%s", TextFor("USER_HERO_LEVEL"), limits[i], TextFor("TEXT_OPEN"));
         v.lock = true;
     }
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,open index: %d", LOG_SRC, open.openIndex);
@@ -454,10 +453,10 @@ void CharacterSkillPanel::updateActionSkillSlot() {
         v.iconImage = row->iconImg;
         v.icon = true;
         std::string weapon;
-        if (row->weaponRange == WEAPON_RANGE_MELEE) weapon = text("TEXT_MELLE_STR");
-        else if (row->weaponType == WEAPON_TYPE_BOW) weapon = text("WEAPON_BOW");
-        else if (row->weaponType == WEAPON_TYPE_GUN) weapon = text("WEAPON_GUN");
-        else if (row->weaponType == WEAPON_TYPE_WAND) weapon = text("WEAPON_WAND");
+        if (row->weaponRange == WEAPON_RANGE_MELEE) weapon = TextFor("TEXT_MELLE_STR");
+        else if (row->weaponType == WEAPON_TYPE_BOW) weapon = TextFor("WEAPON_BOW");
+        else if (row->weaponType == WEAPON_TYPE_GUN) weapon = TextFor("WEAPON_GUN");
+        else if (row->weaponType == WEAPON_TYPE_WAND) weapon = TextFor("WEAPON_WAND");
         v.weaponText = weapon;
         v.weapon = true;
         v.mismatch = !GameLogic::IsSkillRangeMatch(WeaponRangeType(row->weaponRange), WeaponType(row->weaponType));
@@ -557,10 +556,10 @@ void CharacterSkillPanel::createDetailUi(eng::Node* right) {
             .Shown([this] { return currentTab_ == TAB_ACTION && isActionSkill(selectedSkillId_); }).Name("equip"),
         LabelRow("COMMON_EQUIP_BUTTON", 27, {0.5f, 0.5f}, kWidgetZ).Under(kEquip).Alias().Anchor(0.5f, 0.5f).Outline()
             .Text([this] { return detail_.equipLabel; }).Name("equipLabel"),
-        LabelRow(TextFormat::Format("%s >>", text("SKILL_UPGRADE_CONDITION")), 25, {0.1f, 0.558f}, kWidgetZ)
+        LabelRow(TextFormat::Format("%s >>", TextFor("SKILL_UPGRADE_CONDITION")), 25, {0.1f, 0.558f}, kWidgetZ)
             .Anchor(0, 0.5f).Outline().Name("condition"),
     }, this);
-    detail_.equipLabel = text("COMMON_EQUIP_BUTTON");
+    detail_.equipLabel = TextFor("COMMON_EQUIP_BUTTON");
     actionCountBar_ = std::make_unique<ProgressBarWidget>();
     actionCountBar_->Init(right, "skill_expframe.png", "skill_expback.png", "skill_exp.png", FractionOf(right, 0.5f, 0.385f),
                           kWidgetZ, 21, eng::Color3B::WHITE, eng::Color4B::BLACK);
@@ -577,10 +576,10 @@ void CharacterSkillPanel::updateDetailUi() {
     if (!row) return;
     DetailView& d = detail_;
     d.level = TextFormat::Format("Lv. %d", int(own.step));
-    d.name = text(row->nameAlias);
-    d.desc = text(row->descAlias);
+    d.name = TextFor(row->nameAlias);
+    d.desc = TextFor(row->descAlias);
     if (currentTab_ == TAB_ACTION && isActionSkill(selectedSkillId_)) {
-        d.equipLabel = text(isActionSkillEquip(selectedSkillId_) ? "COMMON_UNEQUIP_BUTTON" : "COMMON_EQUIP_BUTTON");
+        d.equipLabel = TextFor(isActionSkillEquip(selectedSkillId_) ? "COMMON_UNEQUIP_BUTTON" : "COMMON_EQUIP_BUTTON");
         if (!GetSkillUpgradeData(*data, row->dataId, 1)) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid skill upgrade data, skill id: %d, level: %d", LOG_SRC,
                        int(row->dataId), 1);
@@ -588,14 +587,14 @@ void CharacterSkillPanel::updateDetailUi() {
         }
         std::string weapon;
         if (row->weaponRange == WEAPON_RANGE_MELEE) {
-            weapon = TextFormat::Format("[%s]", text("TEXT_MELEE_ONLY"));
+            weapon = TextFormat::Format("[%s]", TextFor("TEXT_MELEE_ONLY"));
         } else if (row->weaponRange == WEAPON_RANGE_RANGED) {
-            if (row->weaponType == WEAPON_TYPE_BOW) weapon = TextFormat::Format("[%s]", text("TEXT_BOW_ONLY"));
-            else if (row->weaponType == WEAPON_TYPE_GUN) weapon = TextFormat::Format("[%s]", text("TEXT_GUN_ONLY"));
-            else if (row->weaponType == WEAPON_TYPE_WAND) weapon = TextFormat::Format("[%s]", text("TEXT_WAND_ONLY"));
+            if (row->weaponType == WEAPON_TYPE_BOW) weapon = TextFormat::Format("[%s]", TextFor("TEXT_BOW_ONLY"));
+            else if (row->weaponType == WEAPON_TYPE_GUN) weapon = TextFormat::Format("[%s]", TextFor("TEXT_GUN_ONLY"));
+            else if (row->weaponType == WEAPON_TYPE_WAND) weapon = TextFormat::Format("[%s]", TextFor("TEXT_WAND_ONLY"));
         }
-        d.desc = TextFormat::Format("%s\n[%s] %s", text(row->descAlias),
-                                    text(row->manualUse ? "TEXT_MANUAL_USE_YES" : "TEXT_MANUAL_USE_NO"), weapon);
+        d.desc = TextFormat::Format("%s\n[%s] %s", TextFor(row->descAlias),
+                                    TextFor(row->manualUse ? "TEXT_MANUAL_USE_YES" : "TEXT_MANUAL_USE_NO"), weapon);
     }
     if (detailIcon_) detailIcon_->setFrame(row->iconImg);
     std::string first, second;
@@ -617,10 +616,10 @@ void CharacterSkillPanel::updateDetailUi() {
     if (next) {
         if (actionCountBar_) {
             actionCountBar_->SetBarPercentage(ActionCountPercent(own.actionCount, next->requiredCount));
-            actionCountBar_->SetBarText(TextFormat::Format("%s %d / %d", text("SKILL_UPGRADE_ACTION_COUNT"),
+            actionCountBar_->SetBarText(TextFormat::Format("%s %d / %d", TextFor("SKILL_UPGRADE_ACTION_COUNT"),
                                                            own.actionCount, next->requiredCount));
         }
-        d.sp = TextFormat::Format(text("SKILL_UPGRADE_REQUIRED_SP"), int(next->requiredSp));
+        d.sp = TextFormat::Format(TextFor("SKILL_UPGRADE_REQUIRED_SP"), int(next->requiredSp));
         if (own.step >= SkillUpgradeManager::kSkillBookStep) {
             const GroceryData* book = GetGroceryData(*data, next->requiredGrocery);
             if (!book) return placeLevel();
@@ -644,7 +643,7 @@ void CharacterSkillPanel::updateDetailUi() {
     }
     d.spBox = d.costBox = next != nullptr;
     d.max = next == nullptr;
-    d.remainingSp = TextFormat::Format("%s: %d", text("SKILL_UPGRADE_REMAINED_SP"), u->GetRecord().skillPoint());
+    d.remainingSp = TextFormat::Format("%s: %d", TextFor("SKILL_UPGRADE_REMAINED_SP"), u->GetRecord().skillPoint());
     placeLevel();
     const SkillUpgradeManager* m = u->GetSkillUpgradeManager();
     if (upgradeButton_) upgradeButton_->setEnabled(m && m->IsSkillUpgradeAvailable(selectedSkillId_));
@@ -660,12 +659,12 @@ void CharacterSkillPanel::onEquip() {
     playSound("SOUND_EFFECT_STATUS_UP");
     const OwnSkill own = ownSkill(selectedSkillId_);
     if (!own.known || own.step == 0) {
-        ShowToast(TextFormat::Format(text("SKILL_EQUIP_LIMIT_LEVEL"), 1), 0, kToastSeconds);
+        ShowToast(TextFormat::Format(TextFor("SKILL_EQUIP_LIMIT_LEVEL"), 1), 0, kToastSeconds);
         return;
     }
     if (isActionSkillEquip(selectedSkillId_)) SendGameRequest(kChangeActionSkillReq, selectedSkillId_, int8_t(0));
     else if (!noFreeSlot_) SendGameRequest(kChangeActionSkillReq, selectedSkillId_, int8_t(1));
-    else ShowToast(text("ERROR_ACTION_SKILL_SLOT_FULL"), 0, kToastSeconds);
+    else ShowToast(TextFor("ERROR_ACTION_SKILL_SLOT_FULL"), 0, kToastSeconds);
 }
 
 void CharacterSkillPanel::showSuccessSkillUpgradeAnim() {

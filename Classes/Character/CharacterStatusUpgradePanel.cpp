@@ -34,9 +34,7 @@ const eng::Color3B kGold{255, 215, 0};
 const eng::Color3B kSpGold{255, 187, 0};
 const eng::Color3B kPale{255, 211, 161};
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
-void toast(const std::string& alias) { ShowToast(text(alias), kToastType, kToastSeconds); }
+void toast(const std::string& alias) { ShowToast(TextFor(alias), kToastType, kToastSeconds); }
 
 User* player() { return World::CurrentUser(); }
 
@@ -89,9 +87,9 @@ void CharacterStatusUpgradePanel::Init(eng::Node* parent) {
                                         .Under(left).Name("portrait"));
     const int plate = AddRow(rows, NineSliceRow("talk_name.png", Points(280, 70), {0.65f, 0.34f}, kWidgetZ)
                                        .Under(window).Name("namePlate"));
-    view_.leftCount = text("TEXT_SOUL_STRENGTH_LEFT_TIME");
-    view_.rebirthPrice = text("COMMON_TEXT_FREE");
-    view_.countdown = TextFormat::Format(text("TEXT_REINCARNATION_FREE"), 0, 0, 0);
+    view_.leftCount = TextFor("TEXT_SOUL_STRENGTH_LEFT_TIME");
+    view_.rebirthPrice = TextFor("COMMON_TEXT_FREE");
+    view_.countdown = TextFormat::Format(TextFor("TEXT_REINCARNATION_FREE"), 0, 0, 0);
     const View& v = view_;
     AddRow(rows, LabelRow("", 38, {0.5f, 0.5f}, kWidgetZ).Under(plate).CharacterNameFont()
                      .Outline(eng::Color4B::BLACK, 2).Name("name").Text([&v] { return v.name; }));
@@ -201,7 +199,7 @@ void CharacterStatusUpgradePanel::updateReincarNationLeftTime(float dt) {
     if (!user || !rootNode) return;
     const std::optional<int64_t> freeAt = user->GetNextReincarnationFreeTime();
     if (freeAt && *freeAt == 0) {
-        view_.rebirthPrice = status_upgrade::text("COMMON_TEXT_FREE");
+        view_.rebirthPrice = TextFor("COMMON_TEXT_FREE");
         view_.countdownShown = false;
         return Refresh();
     }
@@ -209,14 +207,14 @@ void CharacterStatusUpgradePanel::updateReincarNationLeftTime(float dt) {
     view_.countdownShown = freeAt.has_value();
     if (freeAt) {
         const DateInfo left = GameLogic::GetDateInfo(int32_t(*freeAt - CurrentServerTime()));
-        view_.countdown = TextFormat::Format(status_upgrade::text("TEXT_REINCARNATION_FREE"), left.hours,
+        view_.countdown = TextFormat::Format(TextFor("TEXT_REINCARNATION_FREE"), left.hours,
                                              left.minutes, left.seconds);
     }
     updateReincarnationRequireStone();
 }
 
 std::string CharacterStatusUpgradePanel::PriceText(int32_t stones) {
-    if (stones < 1) return status_upgrade::text("COMMON_TEXT_FREE");
+    if (stones < 1) return TextFor("COMMON_TEXT_FREE");
     return TextFormat::Format("-%d", stones);
 }
 
@@ -237,7 +235,7 @@ void CharacterStatusUpgradePanel::updateSoulStrengthLeftCount() {
     // placeholders, against the table's maximum.
     const int32_t left = quota ? int32_t(quota->GetRemaining()) : 0;
     const int32_t most = quota ? SoulStrengthPanel::MaxUses(*quota) : SoulStrengthPanel::TableMaxUses();
-    view_.leftCount = TextFormat::Format(status_upgrade::text("TEXT_SOUL_STRENGTH_LEFT_TIME"), left, most);
+    view_.leftCount = TextFormat::Format(TextFor("TEXT_SOUL_STRENGTH_LEFT_TIME"), left, most);
     Refresh();
 }
 
@@ -260,7 +258,7 @@ void CharacterStatusUpgradePanel::updateUserGrade() {
         return;
     }
     view_.gradeIcon = row->iconName;
-    view_.grade = status_upgrade::text(TextFormat::Format("TEXT_HERO_GRADE_%d", GradeOfLeague(row->dataId)));
+    view_.grade = TextFor(TextFormat::Format("TEXT_HERO_GRADE_%d", GradeOfLeague(row->dataId)));
     Refresh();
 }
 

@@ -37,8 +37,6 @@ const eng::Vec2 kPlaces[PaladinPanel::kSkillCount] = {
     {0.213f, 0.254f}, {0.443f, 0.254f}, {0.673f, 0.254f}, {0.903f, 0.254f},
 };
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 const SkillUpgradeManager* upgrades() {
     const User* user = World::CurrentUser();
     return user ? user->GetSkillUpgradeManager() : nullptr;
@@ -157,7 +155,7 @@ void PaladinPanel::buildSlots(eng::Node* inner) {
         AddRow(rows, NineSliceRow("whiteline.png", Points(156, 3), {0.5f, 0.845f}, kWidgetZ).Under(popup)
                          .Anchor(0.5f, 0).Lang({TEXT_LANGUAGE_JAPANESE}, Look().Size(Points(230, 3))));
         // A skill the table lacks is named by its id, so its pop-up still says which one it is.
-        std::string name = row ? text(row->nameAlias) : std::string();
+        std::string name = row ? TextFor(row->nameAlias) : std::string();
         if (name.empty()) name = std::to_string(slot.skillId);
         AddRow(rows, LabelRow(name, 27, {0.5f, 0.91f}, kWidgetZ).Under(popup).Anchor(0.5f, 0.5f)
                          .Outline(eng::Color4B::BLACK, 2).Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(20))
@@ -268,7 +266,7 @@ void PaladinPanel::onUpgrade() {
     using namespace paladin_view;
     hideAllPaladinSkillPopup();
     if (isMaxTotal_) {
-        ShowToast(text("ERROR_UPGRADE_QUALITY_FAIL_MAX_QUALITY"), 0, kToastSeconds);
+        ShowToast(TextFor("ERROR_UPGRADE_QUALITY_FAIL_MAX_QUALITY"), 0, kToastSeconds);
         return;
     }
     ShowConfirmAction(7, kPaladinUpgradeKind, upgradeCost_.type, upgradeCost_.value, "");
@@ -287,7 +285,7 @@ void PaladinPanel::onSkillUpgraded(const PacketBase& packet) {
     using namespace paladin_view;
     const int16_t skillId = packet.i16(kRisenSkillAt);
     if (skillId <= 0) return;
-    ShowToast(text("SYSTEM_MSG_PALADIN_UPGRADE_SUCCESS"), 0, kToastSeconds);
+    ShowToast(TextFor("SYSTEM_MSG_PALADIN_UPGRADE_SUCCESS"), 0, kToastSeconds);
     showSuccessSkillUpgradeAnim(skillId);
     UpdateUi(0);
 }

@@ -27,8 +27,7 @@ constexpr int16_t kLobbyRegion = 0;
 const int16_t kTicketOrder[TicketPanel::kTicketKinds] = {TicketPanel::kNicknameTicket, TicketPanel::kGuildNameTicket,
                                                          TicketPanel::kAppearanceTicket};
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-void toast(const std::string& alias) { ShowToast(text(alias), 0, kToastSeconds); }
+void toast(const std::string& alias) { ShowToast(TextFor(alias), 0, kToastSeconds); }
 
 User* player() { return World::CurrentUser(); }
 
@@ -121,8 +120,8 @@ void TicketPanel::UpdateUi(float) {
     if (!rootNode) return;
     listed_.clear();
     for (const HeldTicket& t : heldTickets())
-        listed_.push_back(TicketView{t.id, t.grocery->iconImg, text(t.grocery->titleAlias),
-                                     TextFormat::Format("%s x%d", text("TEXT_TICKET_COUNT"), t.count)});
+        listed_.push_back(TicketView{t.id, t.grocery->iconImg, TextFor(t.grocery->titleAlias),
+                                     TextFormat::Format("%s x%d", TextFor("TEXT_TICKET_COUNT"), t.count)});
     // A ticket without a row (one that could not be made) is not listed.
     listed_.resize(ticketCells_.Refill(listed_.size(), [&](eng::ui::Widget* row, size_t i) {
         row->setVisible(true);

@@ -43,8 +43,6 @@ bool koreanOrChinese(int32_t lang) {
 
 int32_t language() { return TextManager::GetInstance()->GetLanguageType(); }
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 // The grey twin of an icon: "<name>_off.png", the ".png" cut only when there.
 std::string lockedIconName(const std::string& icon) {
     static const std::string kPng = ".png";
@@ -262,7 +260,7 @@ void CharacterCostumePanel::buildCell(eng::Node* inner, size_t i, float innerHei
         NineSliceRow("skin_buttonoff.png", Points(72, 49), {0.5f, 0.5f}, kWidgetZ).Under(kWear).Hidden()
             .Name("wearOff").Shown([&v](size_t) { return v.worn; }),
         LabelRow("TEXT_EQUIP", 23, {0.49f, 0.5f}, kWidgetZ).Under(kWear).Alias().Anchor(0.5f, 0.5f).Outline()
-            .Name("wearLabel").Text([&v](size_t) { return text(v.worn ? "COMMON_UNEQUIP_BUTTON" : "TEXT_EQUIP"); }),
+            .Name("wearLabel").Text([&v](size_t) { return TextFor(v.worn ? "COMMON_UNEQUIP_BUTTON" : "TEXT_EQUIP"); }),
         NineSliceRow("mask_bg.png", Points(174, 246), {0.5f, 0.5f}, kWidgetZ).Under(kCell).Hidden().Name("ability")
             .Shown([&v](size_t) { return v.abilityOpen; }),
         LabelRow("", 20, {0.5f, 0.63f}, kWidgetZ).Under(kAbility).Anchor(0.5f, 0.5f)
@@ -373,7 +371,7 @@ void CharacterCostumePanel::sortAllCostumeList(std::vector<ListTotalCostume>& li
 
 void CharacterCostumePanel::updateAllCostumeList() {
     using namespace wardrobe_tab;
-    sortText_ = text(listType_ == LIST_BY_GRADE ? "COSTUME_LIST_ALL_BY_GRADE" : "COSTUME_LIST_ALL_BY_EXISTS");
+    sortText_ = TextFor(listType_ == LIST_BY_GRADE ? "COSTUME_LIST_ALL_BY_GRADE" : "COSTUME_LIST_ALL_BY_EXISTS");
     Refresh();
     const User* user = HudUser();
     const CostumeManager* costumes = user ? user->GetCostumeManager() : nullptr;
@@ -436,7 +434,7 @@ void CharacterCostumePanel::fillHeld(CostumeCell& c, const ListTotalCostume& e) 
         c.icon->setScale(0.7f);
     }
     c.view.held = true;
-    c.view.name = text(row->nameAlias);
+    c.view.name = TextFor(row->nameAlias);
     if (c.wearButton) c.wearButton->setTag(e.dataId);
     if (c.detailButton) c.detailButton->setVisible(true);
     c.view.abilityOpen = false;
@@ -521,7 +519,7 @@ void CharacterCostumePanel::updateTotalAbilityInfo() {
     const std::vector<size_t> given = CostumeStatsGiven(*total);
     bonusShown_ = std::min(given.size(), size_t(kBonusPairs));
     for (size_t k = 0; k < bonusShown_; ++k) {
-        bonusNames_[k] = text(CostumeStatAt(given[k])->alias);
+        bonusNames_[k] = TextFor(CostumeStatAt(given[k])->alias);
         bonusValues_[k] = CostumeStatValueText(*total, given[k]);
     }
     Refresh();

@@ -14,8 +14,6 @@ namespace account_dialogs {
 
 constexpr int8_t kCloudSaveConfirmation = 18;  // the action confirmation's kind
 
-std::string accountText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 void accountCloses(SmallDialog& d) { d.Close(); }
 
 const SmallDialogRow kCloudInvitation{
@@ -77,8 +75,8 @@ DialogRow UesrInfoErrorMessagePanel::Frame() {
 void UesrInfoErrorMessagePanel::initSubUi() {
     // The dialog stays open beside the mail composer.
     OnTapped(confirm_, [] {
-        SendMail(accountText("TEXT_OPTION_BUG_REPORT_TITLE"), accountText("TEXT_OPTION_BUG_REPORT_DESC"),
-                 accountText("TEXT_OPTION_BUG_REPORT_ADDR"));
+        SendMail(TextFor("TEXT_OPTION_BUG_REPORT_TITLE"), TextFor("TEXT_OPTION_BUG_REPORT_DESC"),
+                 TextFor("TEXT_OPTION_BUG_REPORT_ADDR"));
     });
     // Everything stored goes first, so the game comes up as on a first launch.
     OnTapped(close_, [] {

@@ -62,10 +62,9 @@ struct ActionLayout {
     bool notInParty = false;  // kind 28's further line
 };
 
-std::string actionText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 template <class... A>
 std::string actionFormat(const char* alias, const A&... args) {
-    return TextFormat::Format(actionText(alias), args...);
+    return TextFormat::Format(TextFor(alias), args...);
 }
 
 const CommonData* commonTables() { return GameData::GetInstance()->GetCommonData(); }
@@ -175,14 +174,14 @@ const ActionKindRow kActionKinds[ConfirmActionPanel::kLastKind] = {
     {nullptr, nullptr, nullptr,
      [](const Values& v, LangGroup) {
          return v.a != 0 ? actionFormat("ACTION_PRIVATE_STORE_REFRESH_PAID", v.a)
-                         : actionText("ACTION_PRIVATE_STORE_REFRESH_FREE");
+                         : TextFor("ACTION_PRIVATE_STORE_REFRESH_FREE");
      },
      nullptr, [](const Values&) { SendGameRequest(kRefreshPrivateStoreReq); }, false},
     // 4 random store refresh: a cost, 0 free
     {nullptr, nullptr, nullptr,
      [](const Values& v, LangGroup) {
          return v.a != 0 ? actionFormat("ACTION_RANDOM_STORE_REFRESH_PAID", v.a)
-                         : actionText("ACTION_RANDOM_STORE_REFRESH_FREE");
+                         : TextFor("ACTION_RANDOM_STORE_REFRESH_FREE");
      },
      nullptr, [](const Values&) { SendGameRequest(kRefreshRandomStoreReq, int8_t(1)); }, false},
     // 5 random store purchase: a the slot
@@ -192,17 +191,17 @@ const ActionKindRow kActionKinds[ConfirmActionPanel::kLastKind] = {
     {nullptr, captionTitle, nullptr,
      [](const Values& v, LangGroup) {
          switch (v.a) {
-             case 4: return actionText("ACTION_CRAFT_EQUIPMENT");
-             case 5: return actionText("ACTION_CRAFT_GROCERY");
-             case 6: return actionText("ACTION_CRAFT_SKIN");
+             case 4: return TextFor("ACTION_CRAFT_EQUIPMENT");
+             case 5: return TextFor("ACTION_CRAFT_GROCERY");
+             case 6: return TextFor("ACTION_CRAFT_SKIN");
              default: return std::string();
          }
      },
      nullptr, [](const Values& v) { ShowActionProgressEffect(4, v.a, v.b, v.c); }, true},
     // 7 skill upgrade: a the skill, or 11 the paladin with b the price kind and c the cost
-    {nullptr, [](const Values& v) { return v.a == 11 ? actionText("TEMPLE_PALADIN") : v.text; }, nullptr,
+    {nullptr, [](const Values& v) { return v.a == 11 ? TextFor("TEMPLE_PALADIN") : v.text; }, nullptr,
      [](const Values& v, LangGroup) {
-         if (v.a != 11) return actionText("ACTION_UPGRADE_SKILL");
+         if (v.a != 11) return TextFor("ACTION_UPGRADE_SKILL");
          if (v.b == 1) return actionFormat("TEXT_PALADIN_UPGRADE_CONFIRM_GOLD", v.c);
          if (v.b == 7) return actionFormat("TEXT_PALADIN_UPGRADE_CONFIRM", v.c);
          return std::string();
@@ -267,7 +266,7 @@ const ActionKindRow kActionKinds[ConfirmActionPanel::kLastKind] = {
      [](const Values& v) { SendGameRequest(kBuyEquipmentReq, int8_t(v.b), int8_t(v.c)); }, false},
     // 17 equipment purchase for powder: a the count of it, b and c the purchase's two bytes
     {nullptr, captionTitle, nullptr,
-     [](const Values& v, LangGroup g) { return byGrocery(v, g, actionText("GROCERY_EQUIPMENT_POWDER_TITLE")); },
+     [](const Values& v, LangGroup g) { return byGrocery(v, g, TextFor("GROCERY_EQUIPMENT_POWDER_TITLE")); },
      nullptr, [](const Values& v) { SendGameRequest(kBuyEquipmentReq, int8_t(v.b), int8_t(v.c)); }, false},
     // 18 cloud save; stays open, a second press saves again
     {"CONFIRM_SAVE_TITLE", nullptr, "CONFIRM_SAVE_DESC", nullptr,
@@ -347,8 +346,8 @@ const ActionKindRow kActionKinds[ConfirmActionPanel::kLastKind] = {
     // region, c 1 the weapon bonus, 2 the skill set
     {nullptr, captionTitle, nullptr,
      [](const Values& v, LangGroup) {
-         if (v.c == 1) return actionText("TEXT_CONFIRM_WEAPON_BONUS_NOT_MATCH");
-         if (v.c == 2) return actionText("TEXT_CONFIRM_SKILL_SET_NOT_MATCH");
+         if (v.c == 1) return TextFor("TEXT_CONFIRM_WEAPON_BONUS_NOT_MATCH");
+         if (v.c == 2) return TextFor("TEXT_CONFIRM_SKILL_SET_NOT_MATCH");
          return std::string();
      },
      [](ActionLayout& l, const Values&, LangGroup g, bool) {
@@ -425,8 +424,8 @@ void ConfirmActionPanel::UpdateUi(float) {
 
     std::string titleText, messageText;
     if (const ActionKindRow* row = kindRow(kind_)) {
-        titleText = row->titleAlias ? actionText(row->titleAlias) : row->title ? row->title(values_) : std::string();
-        messageText = row->messageAlias ? actionText(row->messageAlias)
+        titleText = row->titleAlias ? TextFor(row->titleAlias) : row->title ? row->title(values_) : std::string();
+        messageText = row->messageAlias ? TextFor(row->messageAlias)
                       : row->message    ? row->message(values_, group)
                                         : std::string();
         if (row->layout) row->layout(l, values_, group, !messageText.empty());

@@ -26,8 +26,6 @@ bool isBlocked(const std::string& name) {
     return false;
 }
 
-std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 BattleGroup* battleGroup() {
     const User* user = DialogUser();
     return user ? user->GetBattleGroup() : nullptr;
@@ -101,16 +99,15 @@ void InvitePartyMemberPanel::invite() {
 // Both lines are filled from the invitation taken while the dialog is built
 // (none taken closes it), so it never shows them unfilled.
 DialogRow ReceivePartyInvitationPanel::Frame() {
-    using party_dialogs::text;
     // The inviter's line: the window's (0.5, 0.32) in points, on the inner window.
     return DialogRow().Title("TEXT_PARTY_INVITATION_TITLE").TitleLooks(TextLook().Color(255, 192, 0))
         .ConfirmAt(0.68f, 0.135f).CloseAt(0.32f, 0.135f)
         .ConfirmText("COMMON_TEXT_ACCEPT").CloseText("COMMON_TEXT_REFUSE").Buttons(108, 50)
         .InnerRows({
             LabelRow("", 25, {0, 0}, 0).GlobalFont().Outline().Offset(0.5f * kWindowW, 0.32f * kWindowH).Name("inviter")
-                .Text([this] { return TextFormat::Format(text("TEXT_PARTY_ALARM"), inviterName_); }),
+                .Text([this] { return TextFormat::Format(TextFor("TEXT_PARTY_ALARM"), inviterName_); }),
             LabelRow("", 20, {0.5f, 0.13f}, 0).Outline().Name("autoRefuse").Text([this] {
-                return TextFormat::Format(text("TEXT_PARTY_ALARM_AUTO_DENY_DESC"), int(left_.Left()));
+                return TextFormat::Format(TextFor("TEXT_PARTY_ALARM_AUTO_DENY_DESC"), int(left_.Left()));
             }),
         });
 }

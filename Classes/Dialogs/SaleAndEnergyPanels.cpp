@@ -21,7 +21,6 @@ constexpr int8_t kGroceryItemType = 3;
 constexpr int16_t kEnergyShopDataId = 2;
 constexpr int32_t kPricedAmount = 100;
 
-std::string counterText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 }  // namespace
 
 CounterRow SellGroceryPanel::Counter() const {
@@ -48,12 +47,12 @@ void SellGroceryPanel::UpdateUi(float) {
         if (icon_) icon_->setFrame(grocery_->iconImg);
     }
     ShowCount();
-    if (name_) name_->setText(grocery_ ? counterText(grocery_->titleAlias) : "");
+    if (name_) name_->setText(grocery_ ? TextFor(grocery_->titleAlias) : "");
 }
 
 std::string SellGroceryPanel::Total() const {
     const int64_t total = int64_t(count_) * grocery_->salePrice;
-    return TextFormat::Format(counterText("EQUIP_SELL_POPUP"), Util::numberToCurrency(total));
+    return TextFormat::Format(TextFor("EQUIP_SELL_POPUP"), Util::numberToCurrency(total));
 }
 
 void SellGroceryPanel::OnConfirm() { ShowSellGroceryCheck(instanceId_, count_); }
@@ -105,7 +104,7 @@ bool BuyEnergyPanel::CanAdd(int32_t step) const {
            record->diamonds() >= priceOf(count_) + step / kPricedAmount * shop_->price;
 }
 
-std::string BuyEnergyPanel::Total() const { return TextFormat::Format(counterText("ACTION_BUY_SHOP_ITEM"), priceOf(count_)); }
+std::string BuyEnergyPanel::Total() const { return TextFormat::Format(TextFor("ACTION_BUY_SHOP_ITEM"), priceOf(count_)); }
 
 void BuyEnergyPanel::OnConfirm() {
     SendGameRequest(kBuyShopItemReq, int8_t(SHOP_ENERGY), kEnergyShopDataId, count_);

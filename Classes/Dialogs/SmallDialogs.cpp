@@ -17,8 +17,6 @@ namespace small_dialogs {
 // UserSettingType: the duel time-saving mode.
 constexpr int8_t kTimeSavingSetting = 1;
 
-std::string smallText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 int8_t storedAdsBoost() {
     const StoredData* stored = CurrentStoredData();
     return stored ? stored->GetSettings().isAdsBoostOn : 0;
@@ -54,7 +52,7 @@ const SmallDialogRow kDuelTimeSaving{
     [] {
         return duelFrame("TIME_SAVING_MODE_TITLE", [] {
             const CommonRuleData* r = CurrentCommonRules();
-            return TextFormat::Format(smallText("TIME_SAVING_MODE_DESC"), r ? r->energy_cost_by_training_boost : 0,
+            return TextFormat::Format(TextFor("TIME_SAVING_MODE_DESC"), r ? r->energy_cost_by_training_boost : 0,
                                       double(r ? r->training_boost_reward_scale : 0));
         }).ConfirmAt(0.5f, 0.15f);
     },
@@ -70,7 +68,7 @@ const SmallDialogRow kDuelAutoEntrance{
     [] {
         return duelFrame("DUEL_AUTO_ENTRANCE_TITLE", [] {
             const CommonRuleData* r = CurrentCommonRules();
-            return TextFormat::Format(smallText("DUEL_AUTO_ENTRANCE_DESC"), r ? r->duel_auto_entrance_cost : 0);
+            return TextFormat::Format(TextFor("DUEL_AUTO_ENTRANCE_DESC"), r ? r->duel_auto_entrance_cost : 0);
         }).TitleAt(0.5f, 0.77f).ConfirmAt(0.5f, 0.18f);
     },
     nullptr,
@@ -82,7 +80,7 @@ const SmallDialogRow kDuelAutoEntrance{
 const SmallDialogRow kBuyAllPriceCheck{
     [] {
         return DialogRow().TitleAt(0.5f, 0.8f).TitleLooks(TextLook().Size(28))
-            .TitleText([] { return "* " + smallText("ACTION_ENHANCE_EQUIPMEN_WARNING") + " *"; })
+            .TitleText([] { return "* " + TextFor("ACTION_ENHANCE_EQUIPMEN_WARNING") + " *"; })
             .Message("TEXT_BUY_ALL_CHECK_PRICE").MessageAt(0.5f, 0.5f).ConfirmText("CONFIRMATION");
     },
     nullptr,

@@ -19,8 +19,6 @@ MissionManager* missions() {
     return u ? u->GetMissionManager() : nullptr;
 }
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 NodeRow boxText(float size, float fx, float fy) {
     return LabelRow("", size, {fx, fy}, 100).Outline().Anchor(0.5f, 0.5f)
         .Box(Points(kBoxWidth * 0.99f, 60)).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
@@ -55,7 +53,7 @@ void QuestInProgressInfoPanel::Init(eng::Node* parent) {
         LabelRow("TEXT_CHECK_MISSION_NOW", 22, {0.5f, 0.5f}, 100).Under(8).Alias().Looks(Plain()).Anchor(0.5f, 0.5f),
     }, this);
     rootNode = n[kBox];
-    questText_ = text("MISSION_KINGDOM_NAME_5104");
+    questText_ = TextFor("MISSION_KINGDOM_NAME_5104");
     Refresh();
     HidePanel(false);
 }
@@ -108,12 +106,12 @@ void QuestInProgressInfoPanel::updateSubUi() {
     if (shownMissionId_ != 0) {
         isMissionShown_ = true;
         notice_->setPosition(eng::Vec2(box.width * 0.5f, box.height * 0.7f));
-        noticeText_ = text("TEXT_QUEST_PROGRESS_INFO_TITLE");
+        noticeText_ = TextFor("TEXT_QUEST_PROGRESS_INFO_TITLE");
         const MissionManager* m = missions();
         const Mission* mission = m ? m->GetByDataId(shownMissionId_) : nullptr;
         if (mission && mission->GetData()) {
             const std::string name =
-                text(TextFormat::Format("MISSION_KINGDOM_NAME_%d", int(shownMissionId_)));
+                TextFor(TextFormat::Format("MISSION_KINGDOM_NAME_%d", int(shownMissionId_)));
             questText_ = TextFormat::Format("%s (%d/%d)", name, int(mission->GetProp().count()),
                                             int(mission->GetData()->repeatCount));
         }
@@ -121,7 +119,7 @@ void QuestInProgressInfoPanel::updateSubUi() {
         return;
     }
     notice_->setPosition(eng::Vec2(box.width * 0.5f, box.height * 0.54f));
-    noticeText_ = text("TEXT_KINDOM_MISSION_NOT_ACCEPTED");
+    noticeText_ = TextFor("TEXT_KINDOM_MISSION_NOT_ACCEPTED");
     questText_.clear();
     isMissionShown_ = false;
     Refresh();

@@ -26,8 +26,6 @@ constexpr int kButtonZ = 100;
 constexpr int kLeaveKind = 21;
 constexpr int kActionCount = 3;
 
-std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 // The keys of the action types 0..5.
 const char* const kActionKeys[GuildPanel::kButtons] = {
     "ACTION_CREATE_GUILD", "ACTION_APPLY_GUILD", "ACTION_ADMISSION_WAITING",
@@ -100,7 +98,7 @@ void GuildPanel::Init(eng::Node* parent) {
                          .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Name("actionLabel" + s)
                          .Text([this, i] {
                              if (i >= actionCount_) return std::string();
-                             return gr::text(gr::kActionKeys[actionTypes_[size_t(i)]]);
+                             return TextFor(gr::kActionKeys[actionTypes_[size_t(i)]]);
                          }));
         AddRow(rows, SpriteRow("icon_exclamation.png", {0.1f, 0.75f}, gr::kButtonZ).Under(button).Hidden().Keep(a.mark)
                          .Name("mark" + s));

@@ -39,10 +39,6 @@ const eng::Color3B kScoreColour(254, 176, 0);
 
 eng::Vec2 at(float fx, float fy) { return HudVisiblePos(fx, fy) - HudVisiblePos(0, 0); }
 
-std::string fieldText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
-std::string fieldText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
-
 const char* dashPicture() {
     User* u = HudUser();
     return !u || u->GetEquipedWeapeonIsMelee() ? "ingame_dash.png" : "ingame_chargingshot.png";
@@ -158,7 +154,7 @@ void UiFieldPanel::buildBanner() {
         // 7: the tower's kill count under the banner.
         NineSliceRow("ingame_mark.png", Points(248, 47), {0.5f, -0.1f}, 100).Under(0).Anchor(0.5f, 1.0f).Hidden()
             .Keep(killCountFrame_).Shown([this] { return killCountShown_; }),
-        LabelRow(TextFormat::Format("%s :", fieldText("CHALLENGE_TOWER_LEFT_MONSTER")), 21,
+        LabelRow(TextFormat::Format("%s :", TextFor("CHALLENGE_TOWER_LEFT_MONSTER")), 21,
                  {japanese ? 0.1f : 0.39f, 0.5f}, 100).Under(7).Color(255, 255, 255)
             .Tweak([japanese](eng::Node* l) { if (japanese) l->setAnchorPoint(eng::Vec2(0, 0.5f)); }),
         LabelRow("", 21, {japanese ? 0.8f : 0.76f, 0.5f}, 100).Under(7).Color(255, 255, 255).Keep(killCountLabel_)
@@ -196,7 +192,7 @@ void UiFieldPanel::buildBanner() {
     World* w = HudWorld();
     const CommonData* t = CurrentTables();
     const EventRankingData* event = w && t ? GetEventRankingDataByDataId(*t, w->GetEventRankingDataId()) : nullptr;
-    if (event) texts_.eventTitle = TextFormat::Format("Total %s", fieldText(event->nameAlias));
+    if (event) texts_.eventTitle = TextFormat::Format("Total %s", TextFor(event->nameAlias));
 
     for (int type = kFirstBuffItemType; type < kLastBuffItemType; ++type) {
         buffIconPositions_[size_t(type)] = at(0.35f + 0.045f * float(type - 1), 0.923f);
@@ -313,24 +309,24 @@ void UiFieldPanel::updateStage() {
         case FIELD_CONTENTS_CHALLENGE: {
             int floor = row->regionId % kTowerFloors;
             if (floor == 0) floor = kTowerFloors;
-            texts_.stage = TextFormat::Format("%s %d%s", fieldText(row->regionAlias), floor, fieldText("TOWER_FLOOR"));
+            texts_.stage = TextFormat::Format("%s %d%s", TextFor(row->regionAlias), floor, TextFor("TOWER_FLOOR"));
             initMonsterSpawnInfo(row->regionId, int16_t(kTowerFieldBase + floor));
             break;
         }
         case FIELD_CONTENTS_RANKER_CUT: {
             User* u = HudUser();
             const int kills = u ? int(u->GetRecord().rankerKillCount(row->difficulty)) : 0;
-            texts_.stage = TextFormat::Format("%s : %d", fieldText("TEXT_RANKER_LEFT"), kRankerCutKills - kills);
+            texts_.stage = TextFormat::Format("%s : %d", TextFor("TEXT_RANKER_LEFT"), kRankerCutKills - kills);
             break;
         }
         case FIELD_CONTENTS_GUILD_OCCUPATION: {
             const GuildOccupation* occupation = FieldOccupation(row->regionId);
             const int wave = occupation ? occupation->GetWave() : 1;
-            texts_.stage = TextFormat::Format("%s : %d", fieldText("TEXT_WAVE"), wave);
+            texts_.stage = TextFormat::Format("%s : %d", TextFor("TEXT_WAVE"), wave);
             wave_ = wave;
             break;
         }
-        default: texts_.stage = fieldText(row->regionAlias); break;
+        default: texts_.stage = TextFor(row->regionAlias); break;
     }
     Refresh();
 }

@@ -65,8 +65,6 @@ bool needs(const PacketBase& p, size_t n) {
     return false;
 }
 
-std::string aliasText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 void playPotionSound() {
     const std::string file = SoundManager::GetInstance()->GetSoundData("SOUND_EFFECT_POTION");
     CSoundManager::GetInstance()->playEffect(file, false, 1.0f);
@@ -180,7 +178,6 @@ void UiFieldPanel::playBanner(skel::SkeletonNode* banner, const std::string& fir
     banner->play(0, first + suffix, loopFirst);
     if (!next.empty()) banner->queue(0, next + suffix, true, 0);
 }
-
 
 // --- the rows' steps ---
 
@@ -385,7 +382,7 @@ void UiFieldPanel::revived(const PacketBase& p) {
     World* w = HudWorld();
     PartyManager* pm = w ? w->GetPartyManager() : nullptr;
     Creature* c = pm ? pm->FindPartyMemberById(p.i16(2)) : nullptr;
-    if (c) ShowToast(TextFormat::Format(aliasText("SYSTEM_MSG_REVIVE_SUCCESS"), c->GetName()), 0, kToastSeconds);
+    if (c) ShowToast(TextFormat::Format(TextFor("SYSTEM_MSG_REVIVE_SUCCESS"), c->GetName()), 0, kToastSeconds);
 }
 
 void UiFieldPanel::returnCompleted(const PacketBase&) { returnToLobby(); }
@@ -478,7 +475,7 @@ void UiFieldPanel::showFailMsg(int16_t code) {
     const char* alias = code == kSkillFailNotAcquired ? "SKILL_FAIL_NOT_ACQUIRED"
                         : code == kSkillFailInvalid   ? "TEXT_INVALID"
                                                       : nullptr;
-    if (alias) ShowToast(aliasText(alias), 0, kToastSeconds);
+    if (alias) ShowToast(TextFor(alias), 0, kToastSeconds);
 }
 
 void UiFieldPanel::sendPartyPanelVisibleActionPacket() {

@@ -45,8 +45,7 @@ const League kLeagues[] = {
 };
 
 eng::Vec2 raidAt(float fx, float fy) { return HudVisiblePos(fx, fy) - HudVisiblePos(0, 0); }
-std::string raidText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
-std::string bossTitle(const std::string& name) { return raidText("RAID_BOSS_HP_TITLE") + " " + name; }
+std::string bossTitle(const std::string& name) { return TextFor("RAID_BOSS_HP_TITLE") + " " + name; }
 
 // English and the languages shown with its pictures, and Thai, get the wide box.
 bool wideBox() {
@@ -78,7 +77,7 @@ void UiRaidPanel::Init(eng::Node* parent) {
         SpriteRow("raid_hpbarb.png", {0, 0}, 100).Offset(plate.x, plate.y).Name("hpPlate"),
         LabelRow("100000000", 25, {0.05f, 0.5f}, 100).Under(kPlate).Looks(Plain()).Anchor(0, 0.5f)
             .Name("bossHp").Keep(bossHpLabel_),
-        LabelRow(bossTitle(raidText("BOSS_NAME")), 25, {0.95f, 0.5f}, 100).Under(kPlate).Looks(Plain()).Anchor(1, 0.5f)
+        LabelRow(bossTitle(TextFor("BOSS_NAME")), 25, {0.95f, 0.5f}, 100).Under(kPlate).Looks(Plain()).Anchor(1, 0.5f)
             .Align(eng::TextHAlignment::RIGHT).Name("bossName").Keep(bossNameLabel_),
         NineSliceRow("chat_mainwindow.png", Points(wide ? 380 : 338, 206), {0, 0}, 100).Offset(box.x, box.y)
             .Name("rankingBox"),
@@ -90,7 +89,7 @@ void UiRaidPanel::Init(eng::Node* parent) {
     for (int r = 0; r < kContributors; ++r) {
         const float y = 0.75f - 0.13f * float(r);
         const std::string n = std::to_string(r + 1);
-        NodeRow rank = LabelRow(n + raidText("TEXT_RANK"), 22, {c0, y}, 100).Under(kBox).Anchor(1, 0.5f)
+        NodeRow rank = LabelRow(n + TextFor("TEXT_RANK"), 22, {c0, y}, 100).Under(kBox).Anchor(1, 0.5f)
                            .Align(eng::TextHAlignment::RIGHT).Name("rank" + n);
         rank.Color(r == 0 ? eng::Color3B(255, 215, 0) : eng::Color3B(255, 255, 255));
         rows.push_back(rank);
@@ -252,7 +251,7 @@ void UiRaidPanel::updateDuelGroup(int8_t group) {
     if (group < 1 || group > int8_t(sizeof kLeagues / sizeof kLeagues[0])) return;
     const League& l = kLeagues[group - 1];
     if (leagueEmblem_) leagueEmblem_->setFrame(l.emblem);
-    if (leagueLabel_) leagueLabel_->setText(raidText(l.alias));
+    if (leagueLabel_) leagueLabel_->setText(TextFor(l.alias));
 }
 
 void UiRaidPanel::showLoading() {

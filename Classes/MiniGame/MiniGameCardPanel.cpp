@@ -37,8 +37,6 @@ const GameLook kGames[] = {
 
 bool isGame(int type) { return type >= MINIGAME_FLAPPY_BIRD && type <= MINIGAME_MISSILE_WAR; }
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 std::string alias(const char* format, int type) {
     const char* word = type >= 0 && type <= MiniGameCardPanel::kGameCount ? kGames[type].word : "";
     return TextFormat::Format(format, word);
@@ -52,7 +50,7 @@ const ContentQuota* quotaOf(int type) {
 std::string quotaText(const ContentQuota* q) {
     const int remaining = q ? q->GetRemaining() : 0;
     const int most = q && q->GetData() ? q->GetData()->quota : 0;
-    return TextFormat::Format("%s : %d/%d", text("TOWER_REMAINED_QUOTA"), remaining, most);
+    return TextFormat::Format("%s : %d/%d", TextFor("TOWER_REMAINED_QUOTA"), remaining, most);
 }
 
 const GameLook& lookOf(int type) { return kGames[type >= 0 && type <= MiniGameCardPanel::kGameCount ? type : 0]; }
@@ -104,16 +102,16 @@ void MiniGameCardPanel::Init(eng::Node* parent) {
         SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, 0).Under(kShotBox).Name("screenshot")
             .Image([this] { return std::string(lookOf(drawn_).screenshot); }),
         LabelRow("", kTitleSize, {0.5f, 0.95f}, 0).Under(kWindow).Looks(Caption()).Name("title")
-            .Text([this] { return text(alias("MINIGAME_%s_TITLE", drawn_)); }),
+            .Text([this] { return TextFor(alias("MINIGAME_%s_TITLE", drawn_)); }),
         LabelRow("MINIGAME_MAX_SCORE", 30, {0.3f, 0.5f}, 0).Under(kStrip).Alias().Looks(Caption()),
         LabelRow("", 32, {0.78f, 0.5f}, 0).Under(kStrip).Looks(Caption()).Name("bestScore")
             .Text([this] { return bestScore_; }),
         LabelRow("", 18, {0.5f, 0.72f}, 0).Under(kDescBox).Anchor(0.5f, 0.5f).Color(white).Box(Points(380, 55))
             .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Name("desc")
-            .Text([this] { return text(alias("MINIGAME_%s_DESC", drawn_)); }),
+            .Text([this] { return TextFor(alias("MINIGAME_%s_DESC", drawn_)); }),
         LabelRow("", 18, {0.5f, 0.3f}, 0).Under(kDescBox).Anchor(0.5f, 0.5f).Color(white).Box(Points(380, 60))
             .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Name("subDesc")
-            .Text([this] { return text(alias("MINIGAME_%s_SUB_DESC", drawn_)); }),
+            .Text([this] { return TextFor(alias("MINIGAME_%s_SUB_DESC", drawn_)); }),
         LabelRow("", 21, {0.5f, 0.5f}, 0).Under(kQuotaBox).Anchor(0.5f, 0.5f).Color(237, 216, 193).Outline()
             .Name("quota").Text([this] { return quota_; }),
     };
@@ -147,7 +145,7 @@ void MiniGameCardPanel::writeQuota() {
 void MiniGameCardPanel::enter() {
     const ContentQuota* q = quotaOf(game_);
     if (!q || q->GetRemaining() < 1) {
-        ShowToast(text("ERROR_CONTENT_QUOTA_LIMIT"), 0, kToastSeconds);
+        ShowToast(TextFor("ERROR_CONTENT_QUOTA_LIMIT"), 0, kToastSeconds);
         return;
     }
     SendGameRequest(kStartMiniGameReq, int8_t(game_));

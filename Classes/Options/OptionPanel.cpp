@@ -75,10 +75,8 @@ constexpr const char* kHomepage = "OPTION_URL_HOMEPAGE";
 constexpr const char* kMicroBlog = "OPTION_URL_HOMEPAGE_MICRO_BLOG";
 constexpr const char* kCommunitySite = "OPTION_URL_CAFE";
 
-std::string optionText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
-void tellOption(const char* alias) { ShowToast(optionText(alias), 0, kOptionMessageSeconds); }
+void tellOption(const char* alias) { ShowToast(TextFor(alias), 0, kOptionMessageSeconds); }
 std::string optionName(int option) { return "option" + std::to_string(option); }
-
 
 // The player visited a community page (2) or opened the ads-boost dialogs (3).
 void reportOptionQuest(int32_t condition) {
@@ -231,8 +229,8 @@ void OptionPanel::press(int option) {
         case OPTION_LOAD_ID: ShowConfirmAction(19, 0, 0, 0, ""); break;
         // Handed on in call order: the platform takes title, body, address.
         case OPTION_BUG_REPORT:
-            SendMail(optionText("TEXT_OPTION_BUG_REPORT_TITLE"), optionText("TEXT_OPTION_BUG_REPORT_DESC"),
-                     optionText("TEXT_OPTION_BUG_REPORT_ADDR"));
+            SendMail(TextFor("TEXT_OPTION_BUG_REPORT_TITLE"), TextFor("TEXT_OPTION_BUG_REPORT_DESC"),
+                     TextFor("TEXT_OPTION_BUG_REPORT_ADDR"));
             break;
         case OPTION_SOUND_BGM:
             if (sound) sound->setBgmVolume(sound->getBgmVolume() > 0 ? 0.0f : 1.0f, true);
@@ -254,18 +252,18 @@ void OptionPanel::press(int option) {
             UpdateUi(0);
             break;
         case OPTION_SHARE:
-            ShareApp(optionText("SHARE_TITLE"), optionText("SHARE_MESSAGE"), optionText("SHARE_LINK_ANDROID"));
+            ShareApp(TextFor("SHARE_TITLE"), TextFor("SHARE_MESSAGE"), TextFor("SHARE_LINK_ANDROID"));
             break;
-        case OPTION_GAME_RECOMMEND: ShowWebPage(optionText(kDeveloperPage)); break;
+        case OPTION_GAME_RECOMMEND: ShowWebPage(TextFor(kDeveloperPage)); break;
         case OPTION_GOOGLE: ShowStorePage(); break;
         case OPTION_LEADER_BOARD: ShowLeaderBoard(); break;
         case OPTION_ACHIEVEMENT: ShowAchievements(); break;
         case OPTION_HOMEPAGE:
-            ShowWebPage(optionText(language == TEXT_LANGUAGE_JAPANESE ? kMicroBlog : kHomepage));
+            ShowWebPage(TextFor(language == TEXT_LANGUAGE_JAPANESE ? kMicroBlog : kHomepage));
             reportOptionQuest(2);
             break;
         case OPTION_CAFE:
-            ShowWebPage(optionText(kCommunitySite));
+            ShowWebPage(TextFor(kCommunitySite));
             reportOptionQuest(2);
             break;
         case OPTION_LOW_QUALITY: ShowConfirmAction(29, 0, 0, 0, ""); break;

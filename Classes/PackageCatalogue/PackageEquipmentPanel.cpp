@@ -58,8 +58,6 @@ PackageRowLayout rowLayout(bool wide) {
     return r;
 }
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 }  // namespace package_equipment_tab
 
 using namespace package_equipment_tab;
@@ -159,21 +157,21 @@ void PackageEquipmentPanel::onEntry(int entry) {
     choice_.weaponType = e.weaponType;
     if (entry >= kFirstArmour) choice_.equipmentType = e.equipmentType;
     closeDropList();
-    if (selectorLabel_) selectorLabel_->setText(text(e.alias));
+    if (selectorLabel_) selectorLabel_->setText(TextFor(e.alias));
     updateList();
 }
 
 void PackageEquipmentPanel::onTransform() {
     choice_ = Choice{1, 0, 0};
     if (dropList_) dropList_->setVisible(false);
-    if (selectorLabel_) selectorLabel_->setText(text("SELECT_EQUIPMENT"));
+    if (selectorLabel_) selectorLabel_->setText(TextFor("SELECT_EQUIPMENT"));
     updateList();
 }
 
 void PackageEquipmentPanel::UpdateUi(float dt) {
     if (leftTimeTicker_.Tick(dt) == 0) return;
     if (leftTimeLabel_)
-        leftTimeLabel_->setText(TextFormat::Format("%s %s", text("LEFT_TIME"),
+        leftTimeLabel_->setText(TextFormat::Format("%s %s", TextFor("LEFT_TIME"),
                                                    StoreResetText(World::RESET_EQUIPMENT_PACKAGE)));
 }
 

@@ -19,8 +19,6 @@ constexpr float kRowStep = 255;
 constexpr float kInnerWidth = 540;
 constexpr float kInnerHeightPerKind = 98;
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 void showIcons(PetInventoryCell& c, const PetData& row, bool owned) {
     c.view.ownedIcon = row.iconImg;
     c.view.ownedShown = owned;
@@ -44,7 +42,7 @@ bool fillOwned(PetInventoryCell& c, const CommonData& t, const PetData& row, con
         return false;
     }
     showIcons(c, *shown, true);
-    c.view.name = TextFormat::Format("Lv.%d %s", level, text(shown->nameAlias));
+    c.view.name = TextFormat::Format("Lv.%d %s", level, TextFor(shown->nameAlias));
     if (c.name) {
         if (const auto colour = PetGradeColour(shown->grade)) c.name->setTextColor(eng::Color4B(*colour));
     }
@@ -72,10 +70,10 @@ bool fillOwned(PetInventoryCell& c, const CommonData& t, const PetData& row, con
     c.view.statusShown = true;
     if (level == 0) {
         const bool ready = int64_t(pieces) >= next->requiredPiece;
-        c.view.status = text(ready ? "MYPET_CALL_OK" : "TEXT_COLLECTING");
+        c.view.status = TextFor(ready ? "MYPET_CALL_OK" : "TEXT_COLLECTING");
         if (c.status) c.status->setTextColor(ready ? eng::Color4B(255, 73, 73, 255) : eng::Color4B::WHITE);
     } else if (percent == 100) {
-        c.view.status = text("MYPET_LEVEL_UP");
+        c.view.status = TextFor("MYPET_LEVEL_UP");
         if (c.status) c.status->setTextColor(eng::Color4B::WHITE);
     } else {
         c.view.statusShown = false;
@@ -86,7 +84,7 @@ bool fillOwned(PetInventoryCell& c, const CommonData& t, const PetData& row, con
 
 void fillNotOwned(PetInventoryCell& c, const PetData& row) {
     showIcons(c, row, false);
-    c.view.name = text(row.nameAlias);
+    c.view.name = TextFor(row.nameAlias);
     c.view.statusShown = false;
     setBar(c, 0);
     c.view.company = false;
@@ -155,7 +153,7 @@ void MyPetInventoryPanel::buildCell(eng::Node* inner, size_t i, const eng::Size&
             .Image([&v] { return v.ownedIcon; }).Shown([&v] { return v.ownedShown; }),
         SpriteRow("unique_beginner06.png", {0.5f, 0.55f}, 0).Under(kCell).Scale(0.9f).Name("offIcon")
             .Image([&v] { return v.offIcon; }).Shown([&v] { return v.offShown; }),
-        LabelRow(TextFormat::Format("-%s-", pi::text("MYPET_COMPANY_ON")), 18, {0.5f, 0.8f}, 0).Under(kCell)
+        LabelRow(TextFormat::Format("-%s-", TextFor("MYPET_COMPANY_ON")), 18, {0.5f, 0.8f}, 0).Under(kCell)
             .Color(255, 255, 255).Outline().Align(eng::TextHAlignment::CENTER).Hidden().Name("company").Shown([&v] { return v.company; }),
         LabelRow("", 20, {0.5f, 0.29f}, 0).Under(kCell).Color(255, 255, 255).Outline()
             .Align(eng::TextHAlignment::CENTER).Name("status").Text([&v] { return v.status; })

@@ -21,8 +21,6 @@ constexpr int16_t kTopLevel = 10;
 constexpr int kSystemMessage = 0;
 constexpr float kMessageSeconds = 0.85f;
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 // The abilities in the order they are tried, with their value formats.
 struct Ability {
     const char* alias;
@@ -49,7 +47,7 @@ const Ability kAbilities[] = {
     {"SKILL_UPGRADE_ABILITY_CRITICAL_RESISTANCE", "+ %.1f%%", nullptr, &StatBonus::criticalResistance},
 };
 
-void toast(const char* alias) { ShowToast(text(alias), kSystemMessage, kMessageSeconds); }
+void toast(const char* alias) { ShowToast(TextFor(alias), kSystemMessage, kMessageSeconds); }
 
 }  // namespace pet_setting
 
@@ -120,8 +118,8 @@ void MyPetSettingPanel::Init(eng::Node* parent) {
     AddRow(rows, LabelRow("MYPET_COMPANY", 20, {0.5f, 0.5f}, 0).Under(with).Alias().Color(255, 255, 255).Outline()
                      .Align(eng::TextHAlignment::CENTER).Keep(accompanyLabel_).Name("accompanyLabel")
                      .Text([this] { return view_.accompany; }));
-    view_.levelUp = ps::text("TEXT_LEVELUP");
-    view_.accompany = ps::text("MYPET_COMPANY");
+    view_.levelUp = TextFor("TEXT_LEVELUP");
+    view_.accompany = TextFor("MYPET_COMPANY");
     const BuiltNodes n = BuildNodes(this, rows, this);
     if (!n[kRoot]) return;
     rootNode = n[kRoot];
@@ -183,7 +181,7 @@ void MyPetSettingPanel::fillPanel(int16_t dataId) {
     accompanies_ = accompanies;
     view_.icon = pet ? row->iconImg : PetOffIconName(row->iconImg);
     view_.iconShown = true;
-    view_.name = TextFormat::Format("Lv.%d %s", level, ps::text(row->nameAlias));
+    view_.name = TextFormat::Format("Lv.%d %s", level, TextFor(row->nameAlias));
     if (name_) {
         if (const auto colour = PetGradeColour(row->grade)) name_->setTextColor(eng::Color4B(*colour));
     }
@@ -220,11 +218,11 @@ void MyPetSettingPanel::fillPanel(int16_t dataId) {
     view_.accompanyOn = level >= 1;
     if (accompanyLabel_) {
         const bool with = accompanies == 1;
-        view_.accompany = ps::text(with ? "MYPET_DECOMPANY" : "MYPET_COMPANY");
+        view_.accompany = TextFor(with ? "MYPET_DECOMPANY" : "MYPET_COMPANY");
         accompanyLabel_->setTextColor(with ? eng::Color4B(214, 219, 223, 255) : eng::Color4B(255, 215, 0, 255));
     }
     view_.levelUpOn = percent_ == 100 && level != ps::kTopLevel;
-    view_.levelUp = ps::text(level == 0 ? "MYPET_SUMMONS" : "TEXT_LEVELUP");
+    view_.levelUp = TextFor(level == 0 ? "MYPET_SUMMONS" : "TEXT_LEVELUP");
 }
 
 void MyPetSettingPanel::updateAbilityInfo(const StatBonus& stats) {
@@ -236,7 +234,7 @@ void MyPetSettingPanel::updateAbilityInfo(const StatBonus& stats) {
         if (filled == kAbilityRows) return;
         const std::string alias =
             a.real == &StatBonus::defense ? (korean ? "BATTLE_PARAMETER_2" : "BATTLE_PARAMETER_GLOBAL_2") : a.alias;
-        view_.abilityNames[filled] = ps::text(alias);
+        view_.abilityNames[filled] = TextFor(alias);
         view_.abilityValues[filled] = a.whole ? TextFormat::Format(a.format, stats.*(a.whole))
                                               : TextFormat::Format(a.format, stats.*(a.real));
         ++filled;

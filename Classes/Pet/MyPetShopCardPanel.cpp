@@ -18,8 +18,6 @@ constexpr int kTouchZ = 110, kCardZ = 120;
 const eng::Color4B kOutline(165, 77, 41, 255);
 constexpr float kCardsDownSeconds = 1.0f;
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 // The seconds of a named animation of the skeleton; negative (no timer)
 // without the skeleton or the animation.
 float durationOf(const skel::SkeletonNode* node, const std::string& name) {
@@ -41,7 +39,7 @@ void MyPetShopCardPanel::Init(eng::Node* parent) {
     AttachCounted(parent);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     const bool tall = language == 3 || language == 4;
-    view_.touch = pcd::text("MYPET_TOUCH_EGG");
+    view_.touch = TextFor("MYPET_TOUCH_EGG");
     enum { kRoot };
     std::vector<NodeRow> rows = {
         GroupRow(OfParent(1, 1), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Name("cardDraw"),
@@ -134,7 +132,7 @@ void MyPetShopCardPanel::stepAnimation() {
     view_.touchShown = false;
     switch (step_) {
         case 0:
-            view_.touch = pcd::text("MYPET_TOUCH_EGG");
+            view_.touch = TextFor("MYPET_TOUCH_EGG");
             view_.touchShown = true;
             if (touchText_) PlaceInParent(touchText_, 0.5f, 0.3f);
             if (egg_) egg_->play(0, eggAnimation("idle"), true);
@@ -158,7 +156,7 @@ void MyPetShopCardPanel::stepAnimation() {
             step_ = 4;
             return;
         case 4:
-            view_.touch = pcd::text("MYPET_TOUCH_CARD");
+            view_.touch = TextFor("MYPET_TOUCH_CARD");
             view_.touchShown = true;
             if (touchText_) PlaceInParent(touchText_, 0.5f, 0.1f);
             if (skip_) {
@@ -170,7 +168,7 @@ void MyPetShopCardPanel::stepAnimation() {
     }
     // Step 5: flip the next card.
     busy_ = true;
-    view_.touch = pcd::text("MYPET_TOUCH_CARD");
+    view_.touch = TextFor("MYPET_TOUCH_CARD");
     view_.touchShown = true;
     if (touchText_) PlaceInParent(touchText_, 0.5f, 0.1f);
     const int r = nextCard_;
@@ -194,7 +192,7 @@ void MyPetShopCardPanel::stepAnimation() {
             cardAnimation = pet->spineCard;
             banner = pet->grade == 2 ? "banner_rare.png" : pet->grade == 3 ? "banner_unique.png" : "banner_normal.png";
             effect = pet->grade == 2 ? "idle_rare" : pet->grade == 3 ? "idle_unique" : "";
-            name = pcd::text(pet->nameAlias);
+            name = TextFor(pet->nameAlias);
             break;
         }
         case REWARD_ATTACHMENT_GROCERY: {
@@ -206,7 +204,7 @@ void MyPetShopCardPanel::stepAnimation() {
                 revealAtOnce(r, info.amount());
                 return;
             }
-            name = pcd::text(item->titleAlias);
+            name = TextFor(item->titleAlias);
             break;
         }
         default: break;

@@ -34,8 +34,6 @@ const eng::Color4B kTitleOutline(165, 77, 41, 255);
 const eng::Color4B kPriceOutline(82, 15, 1, 255);
 const eng::Color4B kBlack(0, 0, 0, 255);
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 const ContentQuota* shopQuota() {
     const ContentQuotaManager* q = PlayerQuotas();
     return q ? q->FindContentQuota(CONTENT_QUOTA_SHOP_PURCHASE, kQuotaSubType) : nullptr;
@@ -266,7 +264,7 @@ void MyPetShopPanel::UpdateUi(float) {
             pshop::setPicture(currency, g ? g->iconImg : "");
             if (label) label->setText(Util::numberToCurrency(price));
         }
-        goods_[p] = Goods{row.shopType, row.dataId, pshop::text(row.nameAlias), pshop::text(row.descAlias)};
+        goods_[p] = Goods{row.shopType, row.dataId, TextFor(row.nameAlias), TextFor(row.descAlias)};
         for (const char* name : {"buy", "info"})
             if (eng::Node* b = FindNamed(card, name)) b->setTag(int(p));
         if (eng::Node* info = FindNamed(card, "info"))
@@ -286,7 +284,7 @@ void MyPetShopPanel::buyTouched(size_t card) {
         return;
     }
     const int64_t price = pshop::discounted(*t, *row);
-    const std::string name = pshop::text(row->nameAlias);
+    const std::string name = TextFor(row->nameAlias);
     switch (row->priceType) {
         case PRICE_DIAMOND: ShowConfirmAction(13, price, row->shopType, row->dataId, name); return;
         case PRICE_GROCERY: ShowConfirmAction(15, price, row->shopType, row->dataId, name); return;
@@ -365,7 +363,7 @@ void MyPetShopPanel::updateAcquiredList() {
             sprite->setFrame(icon);
             sprite->setScale(scale);
         }
-        rewards_[i] = Reward{pshop::text(alias), TextFormat::Format("x%lld", static_cast<long long>(r.amount()))};
+        rewards_[i] = Reward{TextFor(alias), TextFormat::Format("x%lld", static_cast<long long>(r.amount()))};
         entry->setVisible(true);
     }
     pool_.Reapply();

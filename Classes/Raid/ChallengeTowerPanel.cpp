@@ -50,7 +50,6 @@ const eng::Color3B kMatched(61, 238, 37);
 const eng::Color3B kNotMatched(255, 14, 13);
 
 User* player() { return World::CurrentUser(); }
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 float bonusOf(const FieldData& f, int k) {
     const float bonuses[ChallengeTowerPanel::kBonusKinds] = {
@@ -197,7 +196,7 @@ void ChallengeTowerPanel::Init(eng::Node* parent) {
 }
 
 void ChallengeTowerPanel::initTowerMap(eng::Node* window) {
-    view_.power = TextFormat::Format("%s : %d", tp::text("TEXT_BATTLE_POWER"), 0);
+    view_.power = TextFormat::Format("%s : %d", TextFor("TEXT_BATTLE_POWER"), 0);
     BuiltNodes frame = BuildNodes(window, {
         NineSliceRow("ui_1.png", Points(739, 624), {0.334f, 0.5f}, 100).Name("mapFrame"),
     }, this);
@@ -310,8 +309,8 @@ void ChallengeTowerPanel::UpdateUi(float) {
     const FieldData* field = tp::floorOf(selectedRegionId_, false, &region);
     if (!field) return;
     const int floor = selectedRegionId_ - kFirstRegion;
-    view_.title = tp::text(region->regionAlias);
-    view_.floorName = TextFormat::Format("%s %d", tp::text(region->nameAlias), floor);
+    view_.title = TextFor(region->regionAlias);
+    view_.floorName = TextFormat::Format("%s %d", TextFor(region->nameAlias), floor);
     view_.received = false;
 
     std::string description;
@@ -346,14 +345,14 @@ void ChallengeTowerPanel::UpdateUi(float) {
     if (description.empty())
         description = GameLogic::GetRewardAttachmentNameAlias(RewardAttachmentType(reward->rewardType),
                                                               EquipmentType(0), reward->rewardDataId);
-    view_.rewardText = tp::text(description);
+    view_.rewardText = TextFor(description);
     Refresh();
 
     const ContentQuota* quota = FindPlayerQuota(CONTENT_QUOTA_ENTER_CHALLENGE_TOWER, tp::kTowerQuotaSub);
     if (!quota) return;
     const ContentEntries e =
         EffectiveEntries(*quota, PREMIUM_BENEFITS_TOWER_ADMISSIONS_INCREASE, User::GetPreminumLevel());
-    view_.quota = TextFormat::Format("%s : %d/%d", tp::text("TOWER_REMAINED_QUOTA"), e.remaining, e.maximum);
+    view_.quota = TextFormat::Format("%s : %d/%d", TextFor("TOWER_REMAINED_QUOTA"), e.remaining, e.maximum);
     const int c = ClearedFloor();
     const int f = region->regionId - kFirstRegion;
     // Entering tests the quota's own uses, sweeping the shown entries.
@@ -371,8 +370,8 @@ void ChallengeTowerPanel::updateFieldDetail() {
         eng::Label* label = bonus_[size_t(k)];
         if (!label) continue;
         const float b = tp::bonusOf(*field, k);
-        label->setText(b >= 0 ? TextFormat::Format("+%.0f%% %s", double(b), tp::text("TEXT_INCREASE"))
-                              : TextFormat::Format("%.0f%% %s", double(b), tp::text("TEXT_DECREASE")));
+        label->setText(b >= 0 ? TextFormat::Format("+%.0f%% %s", double(b), TextFor("TEXT_INCREASE"))
+                              : TextFormat::Format("%.0f%% %s", double(b), TextFor("TEXT_DECREASE")));
         label->setColor(tp::kBonusText);
     }
     const User* user = tp::player();
@@ -386,7 +385,7 @@ void ChallengeTowerPanel::updateFieldDetail() {
 
 void ChallengeTowerPanel::updateRecommendPower() {
     const int64_t p = int64_t(GameLogic::CalcRecommendRegionPower(selectedRegionId_));
-    view_.power = TextFormat::Format("%s : %s", tp::text("TEXT_RECOMMEND_REGION_POWER"), Util::numberToCurrency(p));
+    view_.power = TextFormat::Format("%s : %s", TextFor("TEXT_RECOMMEND_REGION_POWER"), Util::numberToCurrency(p));
     Refresh();
 }
 
@@ -399,7 +398,7 @@ void ChallengeTowerPanel::checkWeaponBonusAndSkillSet() {
         }
         reason = 2;
     }
-    ShowConfirmAction(tp::kConfirmWeaponOrSkills, tp::kGameTower, selectedRegionId_, reason, tp::text("TEXT_WARNING"));
+    ShowConfirmAction(tp::kConfirmWeaponOrSkills, tp::kGameTower, selectedRegionId_, reason, TextFor("TEXT_WARNING"));
 }
 
 void ChallengeTowerPanel::claimReward() {

@@ -30,7 +30,6 @@ const eng::Color3B kCream(255, 251, 217);
 const eng::Color3B kExpired(255, 85, 77);
 const eng::Color3B kWhite(255, 255, 255);
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 User* player() { return World::CurrentUser(); }
 const DungeonPassData* passRow(int32_t id) {
     const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
@@ -53,7 +52,7 @@ void DungeonEntrancePanel::Init(eng::Node* parent) {
     const bool japanese = lang == TEXT_LANGUAGE_JAPANESE;
     const float titleX = display == 0 ? 0.07f : japanese ? 0.10f : 0.25f;
     const float valueX = display == 0 ? 0.30f : japanese ? 0.31f : 0.40f;
-    view_.quota = de::text("TEXT_ENTER_DUNGUEON");
+    view_.quota = TextFor("TEXT_ENTER_DUNGUEON");
     std::vector<NodeRow> rows;
     const int root = AddRow(rows, GroupRow(VisibleSize(), {0, 0}, 0));
     AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Under(root));
@@ -235,13 +234,13 @@ void DungeonEntrancePanel::updateSelectDungoen(int index) {
             v.details = v.reward = true;
             v.hint = false;
             selectedFieldId_ = row->fieldId;
-            v.name = de::text(row->nameAlias);
-            v.values[0] = de::text(row->descAlias);
+            v.name = TextFor(row->nameAlias);
+            v.values[0] = TextFor(row->descAlias);
             v.values[1] =
-                TextFormat::Format(de::text("TEXT_PEOPLE_NUM_LIMIT"), int(row->minUserCount), int(row->maxUserCount));
-            v.values[2] = TextFormat::Format(de::text("TEXT_STRING_OVER"),
-                                             de::text(GameLogic::GetLeagueNameAlias(DuelGroup(row->duelGroupLimit))));
-            if (slot->expired) v.values[3] = de::text("TEXT_DUNGEON_PASS_EXPIRED");
+                TextFormat::Format(TextFor("TEXT_PEOPLE_NUM_LIMIT"), int(row->minUserCount), int(row->maxUserCount));
+            v.values[2] = TextFormat::Format(TextFor("TEXT_STRING_OVER"),
+                                             TextFor(GameLogic::GetLeagueNameAlias(DuelGroup(row->duelGroupLimit))));
+            if (slot->expired) v.values[3] = TextFor("TEXT_DUNGEON_PASS_EXPIRED");
             selectedExpireTime_ = slot->expireTime;
             v.enterEnabled = true;
             v.enter = !slot->expired;
@@ -288,7 +287,7 @@ bool DungeonEntrancePanel::isQuotaLeft() const {
 
 void DungeonEntrancePanel::enter() {
     if (!isQuotaLeft()) {
-        ShowToast(de::text("ERROR_CONTENT_QUOTA_LIMIT"), 0, de::kMessageSeconds);
+        ShowToast(TextFor("ERROR_CONTENT_QUOTA_LIMIT"), 0, de::kMessageSeconds);
         return;
     }
     if (selected_ < 0 || selected_ >= kSlots) return;
@@ -297,7 +296,7 @@ void DungeonEntrancePanel::enter() {
     const User* user = de::player();
     const BattleGroup* party = user ? user->GetBattleGroup() : nullptr;
     const int members = party ? party->GetMemberCount() : 0;
-    ShowConfirmAction(de::kConfirmDungeon, row->fieldId, members, 0, de::text("TEXT_ENTER_DUNGUEON"));
+    ShowConfirmAction(de::kConfirmDungeon, row->fieldId, members, 0, TextFor("TEXT_ENTER_DUNGUEON"));
 }
 
 using panel_steps::ByHud;

@@ -53,12 +53,12 @@ void showPrice(IapPanelCells& cells, size_t i, const std::string& text, float si
 
 void usedUp(IapPanelCells& cells, size_t i) {
     if (IapCellShown* t = cells.Shown(i)) t->buyOn = false;
-    showPrice(cells, i, TextOf("COMMON_TEXT_FREE_NO_REMAINED"), kUsedUpSize);
+    showPrice(cells, i, TextFor("COMMON_TEXT_FREE_NO_REMAINED"), kUsedUpSize);
 }
 
 void available(IapPanelCells& cells, size_t i, const ContentQuota* q) {
     if (IapCellShown* t = cells.Shown(i)) t->buyOn = true;
-    showPrice(cells, i, QuotaText(TextOf("COMMON_TEXT_FREE"), q), kMoneyPriceSize);
+    showPrice(cells, i, QuotaText(TextFor("COMMON_TEXT_FREE"), q), kMoneyPriceSize);
 }
 
 const ContentQuota* adQuota(int8_t kind) { return Quota(CONTENT_QUOTA_AD_REWARD, kind); }
@@ -124,12 +124,12 @@ size_t IapMoneyPanel::updateShopType(ShopType type, size_t first) {
             goldCell_ = i;
             const float weight = rules ? rules->shop_free_ads_gold_weight_by_level : 0;
             const int64_t gold = GoldByLevel(row->rewards[0].value, iapm::contentLevel(), weight);
-            cells_.Shown(i)->desc = TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(gold));
+            cells_.Shown(i)->desc = TextFormat::Format(TextFor(row->descAlias), Util::numberToCurrency(gold));
         } else if (type == SHOP_FREE_RANDOM_BOX) {
             boxCell_ = i;
-            cells_.Shown(i)->desc = iapc::TextOf(row->descAlias);
+            cells_.Shown(i)->desc = TextFor(row->descAlias);
             const std::string grade = GameLogic::GetLeagueNameByLevel(iapm::contentLevel());
-            cells_.Shown(i)->grade = TextFormat::Format("[%s] %s", grade, iapc::TextOf("SHOP_RANDOMBOX_ADS_NAME"));
+            cells_.Shown(i)->grade = TextFormat::Format("[%s] %s", grade, TextFor("SHOP_RANDOMBOX_ADS_NAME"));
             cells_.Shown(i)->gradeShown = true;
         }
         cells_.Hold(i, IapCellGoods{row->shopType, 0, 0, row->dataId});
@@ -160,7 +160,7 @@ size_t IapMoneyPanel::updateIapType(IAPType type, size_t first) {
         UpdateUi(1.0f);
         const int64_t least = rules ? rules->reward_ad_min_diamond : 0;
         const int64_t most = rules ? rules->reward_ad_max_diamond : 0;
-        cells_.Shown(i)->desc = TextFormat::Format(iapc::TextOf(row->descAlias), least, most);
+        cells_.Shown(i)->desc = TextFormat::Format(TextFor(row->descAlias), least, most);
         cells_.Refresh(i);
         ++i;
     }
@@ -213,7 +213,7 @@ void IapMoneyPanel::buyTouched(size_t cell) {
         const int held = pieces ? pieces->GetInventoryCount() : 0;
         const int room = u ? u->GetRecord().equipmentInventorySize() : 0;
         if (held < room && held <= iapm::kMostPieces) rewardRoad(iapm::kBoxAd);
-        else iapc::Toast(iapc::TextOf("ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED"));
+        else iapc::Toast(TextFor("ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED"));
         return;
     }
     if (g->iapType != 0) {
@@ -228,7 +228,7 @@ void IapMoneyPanel::rewardRoad(int8_t kind) {
         GameChannel* channel = CurrentGameChannel();
         if (!channel || !channel->Send(kReceiveAdRewardReq, kind)) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,ad reward request not sent, type:%d", LOG_SRC, int(kind));
-            iapc::Toast(iapc::TextOf("ADS_FAIL_NOTI"));
+            iapc::Toast(TextFor("ADS_FAIL_NOTI"));
         }
         return;
     }
@@ -251,7 +251,7 @@ void IapMoneyPanel::onAdReward(const PacketBase& packet) {
         return;
     }
     updateList();
-    if (packet.i8(0) == iapm::kBoxAd) iapc::Toast(iapc::TextOf("ACQUIRE_EQUIPMENT_FROM_MAIL"));
+    if (packet.i8(0) == iapm::kBoxAd) iapc::Toast(TextFor("ACQUIRE_EQUIPMENT_FROM_MAIL"));
 }
 
 // One piece that came with the ad's box shows its information.

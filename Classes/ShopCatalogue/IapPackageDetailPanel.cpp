@@ -16,8 +16,6 @@ namespace iap_package_detail {
 const eng::Vec2 kSlotAt[IapPackageDetailPanel::kSlots] = {{0.268f, 0.71f}, {0.728f, 0.71f}, {0.268f, 0.515f},
                                                           {0.728f, 0.515f}, {0.268f, 0.32f}, {0.728f, 0.32f}};
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 // The picture on a slot's icon at scale over its frame's scale; false,
 // leaving the icon as it was, when no sheet has it.
 bool putIcon(const eng::Node* slot, const std::string& picture, float scale) {
@@ -99,14 +97,14 @@ void IapPackageDetailPanel::UpdateUi(float) {
 
 void IapPackageDetailPanel::fill(const IAPData& product, const PackageData& package) {
     const CommonData* data = GameData::GetInstance()->GetCommonData();
-    title_ = ipd::text(product.nameAlias);
+    title_ = TextFor(product.nameAlias);
     price_ = PaidProductPrice(product, TextManager::GetInstance()->GetLanguageType(), CurrentMarketType()).text;
     shown_ = {};
     int k = 0;
     const bool whole = CostumePackageDetailPanel::ForEachPiece(package, [&](const std::string& name,
                                                                             const std::string& icon) {
         // Without its picture the piece's slot is written over by the next.
-        if (fillSlot(k, ipd::text(name), "x1", icon, 0.8f)) ++k;
+        if (fillSlot(k, TextFor(name), "x1", icon, 0.8f)) ++k;
         return k < kSlots;
     });
     if (!whole) return;
@@ -119,7 +117,7 @@ void IapPackageDetailPanel::fill(const IAPData& product, const PackageData& pack
         const auto kind = RewardAttachmentType(reward.type);
         float scale = 1.0f;
         const std::string icon = GameLogic::GetRewardAttachmentIconInfo(kind, EquipmentType(0), reward.dataId, &scale);
-        fillSlot(k, ipd::text(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0), reward.dataId)),
+        fillSlot(k, TextFor(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0), reward.dataId)),
                  "x" + Util::numberToCurrency(reward.value), icon, scale);
         listed.push_back(i);
         ++k;

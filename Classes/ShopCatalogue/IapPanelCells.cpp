@@ -6,6 +6,7 @@
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelTexts.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/User.h"
@@ -178,7 +179,7 @@ bool IapPanelCells::SetPicture(size_t i, const char* name, const std::string& fr
 
 void IapPanelCells::FillHead(size_t i, const std::string& icon, const std::string& nameAlias) const {
     SetPicture(i, "icon", icon);
-    if (i < texts_->size()) (*texts_)[i].name = iap_cells::TextOf(nameAlias);
+    if (i < texts_->size()) (*texts_)[i].name = TextFor(nameAlias);
 }
 
 void IapPanelCells::Hold(size_t i, const IapCellGoods& goods) {
@@ -200,8 +201,6 @@ std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType typ
     }
     return rows;
 }
-
-std::string TextOf(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 User* Player() {
     World* w = World::IfExists();

@@ -96,7 +96,6 @@ namespace iap_cells {
 // The goods on sale of one or two shop types, in table order.
 std::vector<const ShopData*> ShopRowsOnSale(const CommonData& data, ShopType type,
                                             ShopType other = ShopType(0));
-std::string TextOf(const std::string& alias);
 User* Player();
 const ContentQuota* Quota(ContentQuotaType type, int8_t subType);
 // The quota's uses left and its most, 0 and 0 without it.

@@ -164,7 +164,7 @@ IapProductPanel::Fill IapProductPanel::fillGoods(const ShopData& row, size_t i) 
         if (eng::Node* desc = cells_.Part(i, "desc")) PlaceInParent(desc, 0.5f, 0.28f);
     if (row.shopType == SHOP_GROCERY) fillGrocery(row, i);
     else fillEnergy(row, i);
-    cells_.Shown(i)->desc = iapc::TextOf(row.descAlias);
+    cells_.Shown(i)->desc = TextFor(row.descAlias);
     cells_.Hold(i, IapCellGoods{row.shopType, 0, 0, row.dataId});
     return Fill::Done;
 }
@@ -195,7 +195,7 @@ void IapProductPanel::fillGrocery(const ShopData& row, size_t i) {
             iapp::placeXOfParent(price, 0.49f);
             price->setFontSize(l == TEXT_LANGUAGE_KOREAN ? 29 : l == TEXT_LANGUAGE_JAPANESE ? 22 : 24);
             cells_.Shown(i)->price =
-                iapc::TextOf(lasting ? "COMMON_TEXT_QUOTA_NO_REMAINED" : "COMMON_TEXT_QUOTA_NO_REMAINED_DAILY");
+                TextFor(lasting ? "COMMON_TEXT_QUOTA_NO_REMAINED" : "COMMON_TEXT_QUOTA_NO_REMAINED_DAILY");
         }
         return;
     }
@@ -244,7 +244,7 @@ size_t IapProductPanel::updateIapType(IAPType type, size_t first) {
         iapp::plainLook(cells_, i, row->iconImg, row->nameAlias, row->onePlusEvent);
         const PaidPrice price = PaidProductPrice(*row, lang, market);
         cells_.Shown(i)->price = price.text;
-        cells_.Shown(i)->desc = TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(row->value));
+        cells_.Shown(i)->desc = TextFormat::Format(TextFor(row->descAlias), Util::numberToCurrency(row->value));
         iapp::coinPicture(cells_, i, price.sign, 1);
         cells_.Shown(i)->currency = true;
         cells_.Hold(i, IapCellGoods{0, row->inappType, row->market, row->dataId});
@@ -267,7 +267,7 @@ size_t IapProductPanel::updateShopType(ShopType type, size_t first) {
         cells_.Shown(i)->currency = true;
         cells_.Shown(i)->price = Util::numberToCurrency(row->price);
         cells_.Shown(i)->desc =
-            TextFormat::Format(iapc::TextOf(row->descAlias), Util::numberToCurrency(iapp::goldByLevel(*row)));
+            TextFormat::Format(TextFor(row->descAlias), Util::numberToCurrency(iapp::goldByLevel(*row)));
         cells_.Hold(i, IapCellGoods{row->shopType, 0, 0, row->dataId});
         ++i;
     }
@@ -285,7 +285,7 @@ void IapProductPanel::buyTouched(size_t cell) {
                    int(g->dataId));
         return;
     }
-    const std::string name = iapc::TextOf(row->nameAlias);
+    const std::string name = TextFor(row->nameAlias);
     switch (row->priceType) {
         case PRICE_GOLD: {
             const ContentQuota* q = iapp::energyQuota(row->shopType);
@@ -302,7 +302,7 @@ void IapProductPanel::buyTouched(size_t cell) {
             const Item* item = inv && rules ? inv->GetItemByDataId(ITEM_TYPE_CONSUMABLE, rules->event_item_grocery_id)
                                             : nullptr;
             const int64_t held = item ? item->GetCount() : 0;
-            if (held < row->price) iapc::Toast(iapc::TextOf("ERROR_NOT_ENOUGH_MONEY"));
+            if (held < row->price) iapc::Toast(TextFor("ERROR_NOT_ENOUGH_MONEY"));
             else ShowConfirmAction(15, row->price, row->shopType, row->dataId, name);
             return;
         }
@@ -316,10 +316,10 @@ void IapProductPanel::buyTouched(size_t cell) {
             if (!u || !rules) return;
             const int32_t most = rules->max_energy;
             if (u->GetRuby() < row->price) {
-                iapc::Toast(iapc::TextOf("ERROR_OPEN_PRIVATE_STORE_COST_NOT_ENOUGH"));
+                iapc::Toast(TextFor("ERROR_OPEN_PRIVATE_STORE_COST_NOT_ENOUGH"));
             } else if (int64_t(u->GetRecord().energy()) + row->rewards[0].value > int64_t(most)) {
-                iapc::Toast(TextFormat::Format(iapc::TextOf("MSG_IAP_OVER_NUMBER_ITEM"),
-                                               iapc::TextOf("MAILBOX_DIMENSION_STONE"), most));
+                iapc::Toast(TextFormat::Format(TextFor("MSG_IAP_OVER_NUMBER_ITEM"),
+                                               TextFor("MAILBOX_DIMENSION_STONE"), most));
             } else {
                 ShowBuyEnergyConfirmAction();
             }

@@ -18,13 +18,11 @@ const eng::Color3B kGold(254, 186, 0);
 const eng::Color4B kTabOff(179, 179, 179, 255);
 const eng::Color4B kTabOn(255, 255, 255, 255);
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 // "<desc> <item> <give>" of reward line n (from 1).
 std::string rewardText(int n) {
-    return TextFormat::Format("%s %s %s", text(TextFormat::Format("%s_%d", "RANDOMBOX_EVENT_REWARD_DESC", n)).c_str(),
-                              text(TextFormat::Format("%s_%d", "RANDOMBOX_EVENT_REWARD_ITEM", n)).c_str(),
-                              text("RANDOMBOX_EVENT_REWARD_GIVE").c_str());
+    return TextFormat::Format("%s %s %s", TextFor(TextFormat::Format("%s_%d", "RANDOMBOX_EVENT_REWARD_DESC", n)).c_str(),
+                              TextFor(TextFormat::Format("%s_%d", "RANDOMBOX_EVENT_REWARD_ITEM", n)).c_str(),
+                              TextFor("RANDOMBOX_EVENT_REWARD_GIVE").c_str());
 }
 
 eng::Vec2 rewardAt(int32_t language, int j) {
@@ -92,7 +90,7 @@ void IapRandomBoxEventPanel::Init(eng::Node* parent) {
                        .Alias().Font(nameFont).Color(rbe::kGold).Outline(black, 1));
     rows.push_back(LabelRow("RANDOMBOX_EVENT_DESC_WEAPON", jp ? 21 : 27, {0.5f, jp ? 0.83f : 0.79f}, 100)
                        .Under(window).Alias().Font(nameFont).Color(white).Name("desc")
-                       .Text([this](size_t) { return rbe::text(descAlias_); }));
+                       .Text([this](size_t) { return TextFor(descAlias_); }));
     const int gaugeBack = AddRow(rows, SpriteRow("guild_gaugeback.png", {0.48f, 0.54f}, 100).Under(window)
                                            .Anchor(0.5f, 0.5f).Scale(1.5f).Name("gaugeBack"));
     for (int k = 1; k <= kMilestones; ++k) {

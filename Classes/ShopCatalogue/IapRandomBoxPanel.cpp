@@ -43,8 +43,6 @@ const eng::Vec2 kSignAt(0.2f, 0.5f);
 const char* const kShopCategory = "shop_random_box";
 const char* const kIapCategory = "iap_random_box";
 
-std::string text(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 const ContentQuota* shopQuota(int8_t subType) {
     const World* w = World::IfExists();
     const User* u = w ? w->GetUser() : nullptr;
@@ -322,8 +320,8 @@ void IapRandomBoxPanel::updateList() {
         if (eng::Node* m = FindNamed(card, "eventMark")) m->setVisible(paid ? f.paid->eventEnable : f.shop->eventEnable);
         if (eng::Node* m = FindNamed(card, "onePlusMark"))
             m->setVisible(paid ? f.paid->onePlusEvent : f.shop->onePlusEvent);
-        texts_[i] = CardTexts{rbt::text(paid ? f.paid->nameAlias : f.shop->nameAlias),
-                              rbt::text(paid ? f.paid->descAlias : f.shop->descAlias), f.price, f.buyEnabled};
+        texts_[i] = CardTexts{TextFor(paid ? f.paid->nameAlias : f.shop->nameAlias),
+                              TextFor(paid ? f.paid->descAlias : f.shop->descAlias), f.price, f.buyEnabled};
         if (auto* sign = FindNamed<eng::Sprite>(card, "currency")) {
             if (!f.sign.empty()) rbt::setPicture(sign, f.sign);
             sign->setScale(f.signScale);
@@ -376,7 +374,7 @@ void IapRandomBoxPanel::buyTouched(size_t card) {
     }
     if (row->shopType != SHOP_RANDOM_BOX) return;
     const int64_t p = rbt::discounted(*t, *row);
-    const std::string name = rbt::text(row->nameAlias);
+    const std::string name = TextFor(row->nameAlias);
     switch (row->priceType) {
         case PRICE_GOLD:
             if (row->dataId == rbt::kDoublingBox) {

@@ -16,8 +16,6 @@ constexpr int kSystemMessage = 0;
 constexpr float kMessageSeconds = 0.85f;
 const eng::Color4B kBrownOutline(73, 29, 17, 255);
 
-std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 float rubyScale() {
     const CommonRuleData* rules = CurrentCommonRules();
     return rules ? rules->forge_equipment_diamond_price_scale : 0;
@@ -87,7 +85,7 @@ void BuyEquipmentPanel::UpdateUi(float) {
     if (!row.found()) return;
     const std::string& nameAlias = row.nameAlias;
     const int64_t price = row.weapon ? row.weapon->purchasePriceCoin : row.armor->purchasePriceCoin;
-    if (title_) title_->setText(TextFormat::Format("+%d %s", 0, be::text(nameAlias.c_str())));
+    if (title_) title_->setText(TextFormat::Format("+%d %s", 0, TextFor(nameAlias.c_str())));
     const int64_t coin = PrivateStore::ApplyPremiumDiscount(PREMIUM_BENEFITS_FORGE_DISCOUNT, price);
     const int64_t ruby = be::truncatedPrice(float(coin) * be::rubyScale());
     if (coinLabel_) coinLabel_->setText(Util::numberToCurrency(coin));
@@ -99,13 +97,13 @@ void BuyEquipmentPanel::UpdateUi(float) {
 void BuyEquipmentPanel::TouchCoinBuy() {
     PlayClick(Click::Button);
     if (coinPrice_ <= 0) return;
-    ShowConfirmAction(kConfirmCoin, coinPrice_, kPriceCoin, offerIndex_, be::text("PRIVATE_STORE_TITLE"));
+    ShowConfirmAction(kConfirmCoin, coinPrice_, kPriceCoin, offerIndex_, TextFor("PRIVATE_STORE_TITLE"));
 }
 
 void BuyEquipmentPanel::TouchRubyBuy() {
     PlayClick(Click::Button);
     if (rubyPrice_ <= 0) return;
-    ShowConfirmAction(kConfirmRuby, rubyPrice_, kPriceRuby, offerIndex_, be::text("PRIVATE_STORE_TITLE"));
+    ShowConfirmAction(kConfirmRuby, rubyPrice_, kPriceRuby, offerIndex_, TextFor("PRIVATE_STORE_TITLE"));
 }
 
 using panel_steps::Asked;
@@ -120,6 +118,6 @@ PanelHearsSpan BuyEquipmentPanel::Hearing() { return PanelHearsOf(kHears); }
 
 // The pieces bought go to the mail.
 void BuyEquipmentPanel::onBought(const PacketBase&) {
-    ShowToast(be::text("ACQUIRE_EQUIPMENT_FROM_MAIL"), be::kSystemMessage, be::kMessageSeconds);
+    ShowToast(TextFor("ACQUIRE_EQUIPMENT_FROM_MAIL"), be::kSystemMessage, be::kMessageSeconds);
     HidePanel(false);
 }

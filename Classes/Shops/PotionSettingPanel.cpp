@@ -41,7 +41,6 @@ PotionSlot* decks() {
     User* user = player();
     return user ? user->GetPotionSlot() : nullptr;
 }
-std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 int32_t textLanguage() { return TextManager::GetInstance()->GetLanguageType(); }
 
 void playSound(const char* alias) {
@@ -133,7 +132,7 @@ void PotionSettingPanel::Init(eng::Node* parent) {
     AddRow(rows, SpriteRow("public_button10.png", {0.5f, 0.5f}, 50).Under(autoSwitch).Hidden()
                      .Shown([this] { return !autoOn_; }).Name("autoOff"));
     AddRow(rows, LabelRow("", 19, {0.5f, 0.5f}, 100).Under(autoSwitch).Looks(Plain())
-                     .Text([this] { return ps::text(autoOn_ ? "TEXT_AUTO_ON" : "TEXT_AUTO_OFF"); }).Name("autoLabel"));
+                     .Text([this] { return TextFor(autoOn_ ? "TEXT_AUTO_ON" : "TEXT_AUTO_OFF"); }).Name("autoLabel"));
     AddRow(rows, ButtonRow("button_help.png", {japanese ? 0.67f : 0.52f, 0.83f}, 0,
                            [](eng::ui::Button*) { ShowHelp("auto_upgrade", 1.0f, 20, 20); })
                      .Under(deck).Sound(Click::Popup).Name("help"));
@@ -202,9 +201,9 @@ void PotionSettingPanel::Init(eng::Node* parent) {
 
 void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<const PotionData*>& potions) {
     const Languages japanese{TEXT_LANGUAGE_JAPANESE};
-    const std::string put = ps::text("POTION_SLOT_PUT");
-    const std::string weightText = ps::text("POTION_WEIGHT");
-    const std::string levelLimit = ps::text("POTION_LEVEL_LIMIT");
+    const std::string put = TextFor("POTION_SLOT_PUT");
+    const std::string weightText = TextFor("POTION_WEIGHT");
+    const std::string levelLimit = TextFor("POTION_LEVEL_LIMIT");
     std::vector<std::vector<NodeRow>> entries;
     for (const PotionData* potion : potions) {
         const int16_t id = potion->dataId;
@@ -282,7 +281,7 @@ void PotionSettingPanel::updatePotionStatList() {
     if (!user || !user->GetSkillUpgradeManager()) return;
     const int32_t lang = ps::textLanguage();
     const bool valueFirst = lang == 0 || lang == 5 || lang == 6;
-    const std::string weightText = ps::text("POTION_WEIGHT");
+    const std::string weightText = TextFor("POTION_WEIGHT");
     for (Row& r : rows_) {
         const PotionData* potion = GameData::GetInstance()->GetPotionData(r.potionId);
         SkillBonus bonus;
@@ -293,7 +292,7 @@ void PotionSettingPanel::updatePotionStatList() {
         const PotionEffectData& effect = potion->effects[0];
         const float value = float(getPotionValueExpress(effect)) * (1.0f + bonus.power * 0.01f);
         const float duration = effect.durationTime * (1.0f + bonus.duration * 0.01f);
-        const std::string desc = ps::text(potion->descAlias.c_str());
+        const std::string desc = TextFor(potion->descAlias.c_str());
         if (effect.type == EFFECT_INSTANT_HEAL)
             r.description = TextFormat::Format(desc, ps::truncated(value));
         else if (effect.type == EFFECT_CANCEL_TARGET_BUFF)
@@ -337,8 +336,8 @@ void PotionSettingPanel::UpdateUi(float) {
         v.count = TextFormat::Format("%d", int(info.count()));
         v.filled = true;
     }
-    deckText_ = TextFormat::Format("%s %d", ps::text("POTION_DECK"), int(decks->GetCurrentDeck()) + 1);
-    weightText_ = TextFormat::Format("%s : %d/%d", ps::text("POTION_WEIGHT"), decks->GetCurrentWeight(),
+    deckText_ = TextFormat::Format("%s %d", TextFor("POTION_DECK"), int(decks->GetCurrentDeck()) + 1);
+    weightText_ = TextFormat::Format("%s : %d/%d", TextFor("POTION_WEIGHT"), decks->GetCurrentWeight(),
                                      user->GetBattleParameter().potionWeightLimit());
     updateSelectedPotionSlot();
 }
@@ -389,7 +388,7 @@ void PotionSettingPanel::TouchBuy(int16_t potionId, bool five) {
         return;
     const int count = getAvailablePotionCount(potionId);
     if (count < 1) {
-        ShowToast(ps::text("ERROR_WEIGHT_EXCEEDED"), ps::kSystemMessage, ps::kMessageSeconds);
+        ShowToast(TextFor("ERROR_WEIGHT_EXCEEDED"), ps::kSystemMessage, ps::kMessageSeconds);
         return;
     }
     ps::playSound("SOUND_EFFECT_POTION_BUY");

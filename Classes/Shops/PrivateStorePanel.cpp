@@ -15,7 +15,6 @@ namespace private_store_panel {
 constexpr int16_t kWeapon = 1;  // EquipmentType
 constexpr int kResetIndex = World::RESET_PRIVATE_STORE;
 
-std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 PrivateStore* store() {
     const User* user = World::CurrentUser();
     return user ? user->GetPrivateStore() : nullptr;
@@ -131,7 +130,7 @@ void PrivateStorePanel::updateList() {
     const PrivateStore* s = psp::store();
     if (!s) return;
     const PrivateStoreProperty& r = s->GetProp();
-    const std::string coinTitle = psp::text("GROCERY_EQUIPMENT_POWDER_TITLE");
+    const std::string coinTitle = TextFor("GROCERY_EQUIPMENT_POWDER_TITLE");
     for (int i = 0; i < kOffers; ++i) {
         Cell& c = cells_[i];
         if (!c.cell) continue;
@@ -143,7 +142,7 @@ void PrivateStorePanel::updateList() {
         if (!row.found) continue;
         if (r.offerKind(i) == psp::kWeapon) c.hand = row.oneHand ? Cell::Hand::One : Cell::Hand::Two;
         if (c.icon) c.icon->setFrame(row.icon);
-        if (c.name) c.name->setText(psp::text(row.nameAlias.c_str()));
+        if (c.name) c.name->setText(TextFor(row.nameAlias.c_str()));
         if (c.price) c.price->setText(TextFormat::Format("%s : %lld", coinTitle, (long long)s->GetOfferPrice(i)));
     }
     Refresh();

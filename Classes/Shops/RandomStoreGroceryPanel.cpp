@@ -20,7 +20,6 @@ constexpr int kToDoRandomStore = 7;
 const eng::Vec2 kSlotAt[RandomStoreGroceryPanel::kSlots] = {{0.195f, 0.655f}, {0.5f, 0.655f}, {0.805f, 0.655f},
                                                             {0.195f, 0.305f}, {0.5f, 0.305f}, {0.805f, 0.305f}};
 
-std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 RandomStore* store() {
     const User* user = World::CurrentUser();
     return user ? user->GetRandomStore() : nullptr;
@@ -153,7 +152,7 @@ void RandomStoreGroceryPanel::updateList() {
         if (c.name) {
             const float size = lang == 1 ? 21 : (lang == 3 || lang == 4) ? 19 : 16;
             c.name->setFontSize(size);
-            c.name->setText(rsp::text(nameAlias.c_str()));
+            c.name->setText(TextFor(nameAlias.c_str()));
             if (c.name->contentSize().width >= 0.99f * c.cell->contentSize().width)
                 c.name->setFontSize(size - (lang == 2 ? 3.5f : 2.0f));
         }
@@ -167,7 +166,7 @@ void RandomStoreGroceryPanel::updateList() {
         if (c.ruby) c.ruby->setVisible(!gold);
         if (c.price) c.price->setText(Util::numberToCurrency(s->GetSlotPrice(i)));
     }
-    if (refreshLabel_) refreshLabel_->setText(s->IsFreeRefreshLeft() ? "Free" : rsp::text("IMMEDIATE_REFRESH"));
+    if (refreshLabel_) refreshLabel_->setText(s->IsFreeRefreshLeft() ? "Free" : TextFor("IMMEDIATE_REFRESH"));
 }
 
 void RandomStoreGroceryPanel::updateInitTime() {

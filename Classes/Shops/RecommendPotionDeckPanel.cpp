@@ -28,7 +28,6 @@ const char kPlateOff[] = "button_optionoff.png";
 const char kPlateOn[] = "button_optionon.png";
 
 User* player() { return World::CurrentUser(); }
-std::string text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 }  // namespace recommend_deck
 
@@ -155,7 +154,7 @@ void RecommendPotionDeckPanel::TouchCell(int index) {
 
 void RecommendPotionDeckPanel::TouchApply() {
     if (!chosen_ || selectedIndex_ == -1) {
-        ShowToast(rd::text("NO_SELECTED_RECOMMEND_POTION_DECK"), rd::kSystemMessage, rd::kMessageSeconds);
+        ShowToast(TextFor("NO_SELECTED_RECOMMEND_POTION_DECK"), rd::kSystemMessage, rd::kMessageSeconds);
         return;
     }
     RecommendPotionDeckSetting();
@@ -204,7 +203,7 @@ void RecommendPotionDeckPanel::RecommendPotionDeckSetting() {
         }
         SendGameRequest(kBuyPotionReq, int8_t(j), chosen_->potionIds[j], int16_t(counts[size_t(j)]));
     }
-    ShowToast(TextFormat::Format("%s %s", rd::text("COMMON_TEXT_APPLY"), rd::text("COMMON_FINISH")), rd::kSystemMessage,
+    ShowToast(TextFormat::Format("%s %s", TextFor("COMMON_TEXT_APPLY"), TextFor("COMMON_FINISH")), rd::kSystemMessage,
               rd::kMessageSeconds);
     if (RandomQuest* quest = user->GetRandomQuest()) quest->AchieveQuest(rd::kApplyQuest, 0, 0);
 }

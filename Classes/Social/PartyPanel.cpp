@@ -27,8 +27,6 @@ constexpr float kPartyBoxTop = 0.682f;
 constexpr float kPartyBoxUnderTwo = 0.481f;
 constexpr float kPartyMessageSeconds = 0.85f;
 
-std::string partyText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 const User* partyUser() { return World::CurrentUser(); }
 
 BattleGroup* partyModel() {
@@ -68,7 +66,7 @@ void PartyPanel::Init(eng::Node* parent) {
     for (int i = 0; i < kCells; ++i) {
         const std::string n = std::to_string(i);
         PartyMemberCell& c = cells_[size_t(i)];
-        c.getOut = partyText("TEXT_PARTY_LEAVE");
+        c.getOut = TextFor("TEXT_PARTY_LEAVE");
         const int cell = AddRow(rows, ButtonRow("ingame_partybox.png", {0.003f, kPartyCellTop - kPartyCellStep * i}, 100,
                                                 [this](eng::ui::Button* b) { updateSelectPartyMemberFunction(b->tag()); })
                                           .Under(kRoot).Pressed("ingame_partybox.png").Disabled("ingame_partybox.png")
@@ -176,9 +174,9 @@ void PartyPanel::updateMemberList() {
         const std::string icon = GameLogic::GetLeagueIconName(m->league());
         if (!icon.empty() && eng::SpriteFrameCache::get().findFrame(icon)) c.league = icon;
         c.level = TextFormat::Format("Lv.%d", int(m->level()));
-        if (!m->online()) c.area = partyText("OFFLINE_STATE");
+        if (!m->online()) c.area = TextFor("OFFLINE_STATE");
         else if (GameType(m->gameType()) == GameType::Region) c.area = getRegionName(m->regionId());
-        else if (const char* alias = partyAreaAlias(GameType(m->gameType()))) c.area = partyText(alias);
+        else if (const char* alias = partyAreaAlias(GameType(m->gameType()))) c.area = TextFor(alias);
         // The arenas and the field keep what the cell showed.
         c.leader = m->grade() == Member::kGradeLeader;
         showActions(c, false, kNoGetOut);
@@ -191,7 +189,7 @@ std::string PartyPanel::getRegionName(int16_t regionId) const {
     const CommonData* tables = CurrentTables();
     const RegionMapData* row = tables ? GetRegionMapData(*tables, regionId) : nullptr;
     if (!row) return "";
-    return partyText("FIELD_DIFFICULTY_" + std::to_string(row->difficulty)) + " / " + partyText(row->nameAlias);
+    return TextFor("FIELD_DIFFICULTY_" + std::to_string(row->difficulty)) + " / " + TextFor(row->nameAlias);
 }
 
 PartyPanel::GetOutType PartyPanel::getPartyFuncGetOutType() const {
@@ -238,7 +236,7 @@ void PartyPanel::updateSelectPartyMemberFunction(int index) {
     } else if (type == kNoGetOut) {
         showActions(c, false, type);
     } else {
-        c.getOut = partyText(kPartyGetOutAliases[type]);
+        c.getOut = TextFor(kPartyGetOutAliases[type]);
         // The same cell touched again toggles its actions.
         showActions(c, index == previous ? !wasShown : true, type);
     }
@@ -258,5 +256,5 @@ void PartyPanel::delegateLead() {
 void PartyPanel::invite() {
     World* world = World::IfExists();
     if (world && world->IsInLobby()) ShowInvitePartyMemberPanel();
-    else ShowToast(partyText("ERROR_PARTY_SEND_INVITATION_IN_LOBBY"), 0, kPartyMessageSeconds);
+    else ShowToast(TextFor("ERROR_PARTY_SEND_INVITATION_IN_LOBBY"), 0, kPartyMessageSeconds);
 }

@@ -14,8 +14,6 @@ constexpr int32_t kMenuFriendLevel = 30;
 
 void menuTell(const std::string& text) { ShowToast(text, 0, kMenuMessageSeconds); }
 
-std::string menuText(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
 World* menuWorld() { return World::IfExists(); }
 
 }  // namespace
@@ -99,18 +97,18 @@ void SelectWhisperOrReportViolationPanel::post(Action action) {
 void SelectWhisperOrReportViolationPanel::inviteToParty() {
     World* world = menuWorld();
     if (world && world->IsInLobby()) post(kPartyInvitation);
-    else menuTell(menuText("ERROR_PARTY_SEND_INVITATION_IN_LOBBY"));
+    else menuTell(TextFor("ERROR_PARTY_SEND_INVITATION_IN_LOBBY"));
 }
 
 void SelectWhisperOrReportViolationPanel::registerFriend() {
     World* world = menuWorld();
     if (!world || !world->IsInLobby()) {
-        menuTell(menuText("ERRO_ONLY_USE_IN_LOBBY"));
+        menuTell(TextFor("ERRO_ONLY_USE_IN_LOBBY"));
         return;
     }
     const User* user = world->GetUser();
     if (!user || user->GetUserLevel() < kMenuFriendLevel) {
-        menuTell(TextFormat::Format(menuText("FRIEND_LIMIT_CONDITION"), kMenuFriendLevel));
+        menuTell(TextFormat::Format(TextFor("FRIEND_LIMIT_CONDITION"), kMenuFriendLevel));
         return;
     }
     post(kFriendRegistration);
