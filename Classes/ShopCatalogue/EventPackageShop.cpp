@@ -11,14 +11,20 @@
 #include "Server/CommonData/ShopTables.h"
 #include "platform/engine/SpriteFrame.h"
 
-bool SetShopPicture(eng::Node* node, const std::string& frame) {
-    auto* sprite = dynamic_cast<eng::Sprite*>(node);
-    if (!sprite) return false;
-    if (frame.empty() || !eng::SpriteFrameCache::get().findFrame(frame) || !sprite->setFrame(frame)) {
+bool TakeShopPicture(std::string& picture, const std::string& frame) {
+    if (frame.empty() || !eng::SpriteFrameCache::get().findFrame(frame)) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,shop picture missing, name:%s", LOG_SRC, frame.c_str());
         return false;
     }
+    picture = frame;
     return true;
+}
+
+bool SetShopPicture(eng::Node* node, const std::string& frame) {
+    auto* sprite = dynamic_cast<eng::Sprite*>(node);
+    if (!sprite) return false;
+    std::string picture;
+    return TakeShopPicture(picture, frame) && sprite->setFrame(frame);
 }
 
 void CloseEventShop(PanelType slot, std::initializer_list<TextureSet> sheets) {
@@ -74,35 +80,32 @@ void EventPackageShop::updateList() {
         EventPackagesOnSale(*data, CurrentMarketType(), cards_.Size(), checkedRewards_);
     // The cards after the last product filled keep what they showed.
     filled_ = 0;
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (eng::ui::Widget* card = cards_.At(i)) {
-            fillCard(i, card, rows[i]);
-            ++filled_;
-        }
+    for (size_t i = 0; i < rows.size() && i < states_.size(); ++i) {
+        if (!cards_.At(i)) continue;
+        CardState& card = states_[i];
+        card.title = Text(rows[i].product->nameAlias);
+        fillRemaining(card, rows[i]);
+        fillCard(i, rows[i]);
+        fillPrice(card, rows[i]);
+        cards_.Reapply(i);
+        ++filled_;
+    }
 }
 
 std::string EventPackageShop::Text(const std::string& alias) {
     return TextManager::GetInstance()->GetTextData(alias);
 }
 
-void EventPackageShop::SetLabel(const eng::Node* card, const std::string& name, const std::string& text) {
-    if (auto* l = FindNamed<eng::Label>(card, name)) l->setText(text);
-}
-
-void EventPackageShop::fillPrice(eng::Node* card, const EventPackage& row) {
+void EventPackageShop::fillPrice(CardState& card, const EventPackage& row) {
     const PaidPrice price =
         PaidProductPrice(*row.product, TextManager::GetInstance()->GetLanguageType(), CurrentMarketType());
-    SetLabel(card, "price", price.text);
-    SetShopPicture(FindNamed(card, "sign"), price.sign);
+    card.price = price.text;
+    TakeShopPicture(card.sign, price.sign);
 }
 
-bool EventPackageShop::fillRemaining(eng::Node* card, const EventPackage& row, const std::string& label) {
+void EventPackageShop::fillRemaining(CardState& card, const EventPackage& row) {
     const int32_t limit = row.package->purchaseLimit;
-    if (row.bought < limit) {
-        SetLabel(card, label, TextFormat::Format(Text("INAPP_PACKAGE_DESC_REPEAT"), limit - row.bought));
-        return false;
-    }
-    if (auto* plate = FindNamed<eng::ui::Button>(card, "plate")) plate->setEnabled(false);
-    if (eng::Node* overlay = FindNamed(card, "purchased")) overlay->setVisible(true);
-    return true;
+    card.soldOut = row.bought >= limit;
+    if (card.soldOut) card.boughtUp = true;
+    else card.remaining = TextFormat::Format(Text("INAPP_PACKAGE_DESC_REPEAT"), limit - row.bought);
 }
