@@ -9,16 +9,6 @@
 #include "Classes/ShopCatalogue/EventPackages.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
 #include "Server/CommonData/ShopTables.h"
-#include "platform/engine/SpriteFrame.h"
-
-bool TakeShopPicture(std::string& picture, const std::string& frame) {
-    if (frame.empty() || !eng::SpriteFrameCache::get().findFrame(frame)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,shop picture missing, name:%s", LOG_SRC, frame.c_str());
-        return false;
-    }
-    picture = frame;
-    return true;
-}
 
 bool SetShopPicture(eng::Node* node, const std::string& frame) {
     auto* sprite = dynamic_cast<eng::Sprite*>(node);

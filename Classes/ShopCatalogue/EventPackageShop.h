@@ -92,5 +92,3 @@ void CloseEventShop(PanelType slot, std::initializer_list<TextureSet> sheets);
 
 // A frame on a sprite; a name no sheet has leaves the sprite as it is, logged.
 bool SetShopPicture(eng::Node* sprite, const std::string& frame);
-// A sprite's picture becomes frame; a name no sheet has leaves it, logged.
-bool TakeShopPicture(std::string& picture, const std::string& frame);

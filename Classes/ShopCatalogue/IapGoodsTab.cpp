@@ -3,7 +3,7 @@
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/ShopTables.h"
-#include "platform/engine/SpriteFrame.h"
+#include "Classes/ShopCatalogue/ShopGoods.h"
 
 eng::Node* IapGoodsTab::buildContent(eng::Node* parent) {
     backKeyBlocked = true;
@@ -72,12 +72,8 @@ CardStripLook IapShopStripLook() {
 std::string IapShopText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 bool IapShopPicture(eng::Sprite* sprite, const std::string& frame) {
-    if (!sprite) return false;
-    if (frame.empty() || !eng::SpriteFrameCache::get().findFrame(frame) || !sprite->setFrame(frame)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,shop picture missing, name:%s", LOG_SRC, frame.c_str());
-        return false;
-    }
-    return true;
+    std::string picture;
+    return sprite && TakeShopPicture(picture, frame) && sprite->setFrame(frame);
 }
 
 void IapCardText(const eng::Node* card, const char* name, const std::string& text) {

@@ -80,10 +80,13 @@ std::vector<NodeRow> IapShopCardRows(const IapCardLook& look) {
                            .Name("leftTime"));
     const int goods = AddRow(rows, SpriteRow("packagestore_goodsbox.png", {0.5f, 0.65f}, 100).Under(box)
                                        .Name("goods"));
-    rows.push_back(SpriteRow("ingame_gold.png", {0.5f, 0.5f}, 100).Under(goods).Name("icon"));
-    rows.push_back(SpriteRow("event_icon.png", {0.125f, 0.93f}, 100).Under(goods).Hidden().Name("mark"));
+    rows.push_back(SpriteRow("ingame_gold.png", {0.5f, 0.5f}, 100).Under(goods).Scale(look.iconScale).Name("icon")
+                       .Image(look.icon));
+    rows.push_back(SpriteRow("event_icon.png", {0.125f, 0.93f}, 100).Under(goods).Hidden().Name("mark")
+                       .Shown(look.mark));
     if (!look.booster)
-        rows.push_back(SpriteRow("1plus1_icon.png", {0.125f, 0.93f}, 100).Under(goods).Hidden().Name("onePlusOne"));
+        rows.push_back(SpriteRow("1plus1_icon.png", {0.125f, 0.93f}, 100).Under(goods).Hidden().Name("onePlusOne")
+                           .Shown(look.onePlusOne));
     IapDescLook desc;
     desc.size = look.booster ? 20.0f : 22.0f;
     rows.push_back(IapDescRow(desc, language).Under(box).Text(look.description));
@@ -94,7 +97,8 @@ std::vector<NodeRow> IapShopCardRows(const IapCardLook& look) {
                            .Name("applied"));
     const int buy = AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.085f}, 110, look.buy).Under(box)
                                      .Size(Points(250, 150)).Name("buy"));
-    rows.push_back(SpriteRow("ingame_ruby.png", {0.2f, 0.5f}, 100).Under(buy).Scale(0.7f).Name("currency"));
+    rows.push_back(SpriteRow("ingame_ruby.png", {0.2f, 0.5f}, 100).Under(buy).Scale(look.currencyScale)
+                       .Name("currency").Image(look.currency));
     rows.push_back(LabelRow("", 34, {0.56f, 0.51f}, 100).Under(buy).Color(255, 255, 255).Outline(ib::kPriceOutline, 1)
                        .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.56f, 0.5f))
                        .Lang(ChineseLanguages(), Look().At(0.58f, 0.52f)).Name("price").Text(look.price));

@@ -74,8 +74,11 @@ std::vector<const char*> IapBoosterAreas(int16_t dataId);
 struct IapCardLook {
     bool booster = true;
     NodeRow::Act buy, info, mask;
-    // What fills a card's labels by its index (none: left to the fill).
-    std::function<std::string(size_t)> name, description, price;
+    // What fills a card's labels and pictures by its index, and whether
+    // its marks show (none: left to the fill).
+    std::function<std::string(size_t)> name, description, price, icon, currency;
+    std::function<bool(size_t)> mark, onePlusOne;
+    float iconScale = 1, currencyScale = 0.7f;
     std::function<std::string(size_t, int)> area;
     // Whether a card's information view is open (none: left as built).
     std::function<bool(size_t)> infoOpen;
