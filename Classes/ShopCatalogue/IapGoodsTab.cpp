@@ -76,10 +76,6 @@ bool IapShopPicture(eng::Sprite* sprite, const std::string& frame) {
     return sprite && TakeShopPicture(picture, frame) && sprite->setFrame(frame);
 }
 
-void IapCardText(const eng::Node* card, const char* name, const std::string& text) {
-    if (auto* l = FindNamed<eng::Label>(card, name)) l->setText(text);
-}
-
 void IapTagCard(const eng::Node* card, size_t index, std::initializer_list<const char*> buttons) {
     for (const char* name : buttons)
         if (eng::Node* b = FindNamed(card, name)) b->setTag(int(index));
