@@ -70,13 +70,20 @@ void EventPackageShop::updateList() {
         EventPackagesOnSale(*data, CurrentMarketType(), cards_.Size(), checkedRewards_);
     // The cards after the last product filled keep what they showed.
     filled_ = 0;
+    const int32_t language = TextManager::GetInstance()->GetLanguageType();
     for (size_t i = 0; i < rows.size() && i < states_.size(); ++i) {
         if (!cards_.At(i)) continue;
+        const EventPackage& row = rows[i];
         CardState& card = states_[i];
-        card.title = Text(rows[i].product->nameAlias);
-        fillRemaining(card, rows[i]);
-        fillCard(i, rows[i]);
-        fillPrice(card, rows[i]);
+        card.title = Text(row.product->nameAlias);
+        const int32_t limit = row.package->purchaseLimit;
+        card.soldOut = row.bought >= limit;
+        if (card.soldOut) card.boughtUp = true;
+        else card.remaining = TextFormat::Format(Text("INAPP_PACKAGE_DESC_REPEAT"), limit - row.bought);
+        fillCard(i, row);
+        const PaidPrice price = PaidProductPrice(*row.product, language, CurrentMarketType());
+        card.price = price.text;
+        TakeShopPicture(card.sign, price.sign);
         cards_.Reapply(i);
         ++filled_;
     }
@@ -84,18 +91,4 @@ void EventPackageShop::updateList() {
 
 std::string EventPackageShop::Text(const std::string& alias) {
     return TextManager::GetInstance()->GetTextData(alias);
-}
-
-void EventPackageShop::fillPrice(CardState& card, const EventPackage& row) {
-    const PaidPrice price =
-        PaidProductPrice(*row.product, TextManager::GetInstance()->GetLanguageType(), CurrentMarketType());
-    card.price = price.text;
-    TakeShopPicture(card.sign, price.sign);
-}
-
-void EventPackageShop::fillRemaining(CardState& card, const EventPackage& row) {
-    const int32_t limit = row.package->purchaseLimit;
-    card.soldOut = row.bought >= limit;
-    if (card.soldOut) card.boughtUp = true;
-    else card.remaining = TextFormat::Format(Text("INAPP_PACKAGE_DESC_REPEAT"), limit - row.bought);
 }

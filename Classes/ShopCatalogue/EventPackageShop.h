@@ -39,15 +39,16 @@ protected:
     // What a card shows of its product, written by each fill and read by
     // the card's rows.
     struct CardState {
-        std::string title, price;
-        std::string sign = "packagestore_sign.png";
+        std::string title;
+        // The price and its sign for the player's language and store.
+        std::string price, sign = "packagestore_sign.png";
         // "INAPP_PACKAGE_DESC_REPEAT" with the purchases left, of the last
         // fill that found the product open.
         std::string remaining;
         // Bought up to its limit at the last fill.
         bool soldOut = false;
         // Bought up at some fill: the plate takes no touches and the
-        // purchased overlay shows from then on.
+        // purchased overlay shows from then on; no later fill reopens it.
         bool boughtUp = false;
     };
 
@@ -73,10 +74,6 @@ protected:
 
 private:
     void onItemList(const PacketBase& packet);
-    // The purchases left; or bought up, which no later fill undoes.
-    static void fillRemaining(CardState& card, const EventPackage& row);
-    // The price and the sign for the player's language and store.
-    static void fillPrice(CardState& card, const EventPackage& row);
     std::vector<CardState> states_;  // sized once: the rows read it
     std::vector<int8_t> followed_;
     int checkedRewards_ = 0;
