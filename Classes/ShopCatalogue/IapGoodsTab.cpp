@@ -3,7 +3,6 @@
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/ShopTables.h"
-#include "Classes/ShopCatalogue/ShopGoods.h"
 
 eng::Node* IapGoodsTab::buildContent(eng::Node* parent) {
     backKeyBlocked = true;
@@ -70,11 +69,6 @@ CardStripLook IapShopStripLook() {
 }
 
 std::string IapShopText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
-bool IapShopPicture(eng::Sprite* sprite, const std::string& frame) {
-    std::string picture;
-    return sprite && TakeShopPicture(picture, frame) && sprite->setFrame(frame);
-}
 
 void IapTagCard(const eng::Node* card, size_t index, std::initializer_list<const char*> buttons) {
     for (const char* name : buttons)

@@ -57,9 +57,6 @@ private:
 CardStripLook IapShopStripLook();
 // The text of an alias in the player's language.
 std::string IapShopText(const std::string& alias);
-// The frame on the sprite; a name no sheet has keeps the sprite's picture,
-// logged.
-bool IapShopPicture(eng::Sprite* sprite, const std::string& frame);
 // Tags the buttons so named under card with the card's index, for their
 // shared handlers.
 void IapTagCard(const eng::Node* card, size_t index, std::initializer_list<const char*> buttons);
