@@ -129,12 +129,7 @@ void IapShopBoosterPanel::Init(eng::Node* parent) {
         look.buy = [this](eng::ui::Button* b) { buyTouched(IapCardOf(b)); };
         look.info = [this](eng::ui::Button* b) { infoTouched(IapCardOf(b), true); };
         look.mask = [this](eng::ui::Button* b) { infoTouched(IapCardOf(b), false); };
-        look.name = OfRow(cards_, &Card::name);
-        look.description = OfRow(cards_, &Card::description);
-        look.price = OfRow(cards_, &Card::price);
-        look.icon = OfRow(cards_, &Card::icon);
-        look.currency = OfRow(cards_, &Card::currency);
-        look.mark = OfRow(cards_, &Card::event);
+        ReadCardsFrom(look, cards_);
         look.applied = OfRow(cards_, &Card::held);
         look.currencyShown = OfRow(cards_, &Card::priced);
         look.descLook = OfRow(cards_, &Card::descLook);

@@ -85,3 +85,15 @@ struct IapCardLook {
     std::function<bool(size_t)> infoOpen;
 };
 std::vector<NodeRow> IapShopCardRows(const IapCardLook& look);
+// The name, description, price, icon, currency sign and event mark read
+// from the cards' states, each with fields of those names.
+template <class States>
+void ReadCardsFrom(IapCardLook& look, const States& states) {
+    using State = typename States::value_type;
+    look.name = OfRow(states, &State::name);
+    look.description = OfRow(states, &State::description);
+    look.price = OfRow(states, &State::price);
+    look.icon = OfRow(states, &State::icon);
+    look.currency = OfRow(states, &State::currency);
+    look.mark = OfRow(states, &State::event);
+}

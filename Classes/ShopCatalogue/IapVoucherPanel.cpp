@@ -21,12 +21,7 @@ void IapVoucherPanel::Init(eng::Node* parent) {
         const int n = t ? std::max(GetIapTypeCount(*t, IAP_SPECIAL_VOUCHER, MarketType(CurrentMarketType())), 0) : 0;
         IapCardLook look;
         look.booster = false;
-        look.name = OfRow(vouchers_, &Voucher::name);
-        look.description = OfRow(vouchers_, &Voucher::description);
-        look.price = OfRow(vouchers_, &Voucher::price);
-        look.icon = OfRow(vouchers_, &Voucher::icon);
-        look.currency = OfRow(vouchers_, &Voucher::currency);
-        look.mark = OfRow(vouchers_, &Voucher::event);
+        ReadCardsFrom(look, vouchers_);
         look.onePlusOne = OfRow(vouchers_, &Voucher::onePlusOne);
         look.iconScale = 1.2f;
         look.currencyScale = 1;
