@@ -42,10 +42,7 @@ std::string onceLeft() { return TextFormat::Format(EventPackageShop::Text("INAPP
 
 namespace es = event_shop;
 
-EventShopPanel::EventShopPanel() : EventPackageShop(kCards, {es::kPackageCounterItem}, kRewards) {
-    // A card bought up at its first fill keeps its built text in the hidden box.
-    for (size_t i = 0; i < kCards; ++i) state(i).remaining = es::onceLeft();
-}
+EventShopPanel::EventShopPanel() : EventPackageShop(kCards, {es::kPackageCounterItem}, kRewards) {}
 
 std::vector<NodeRow> EventShopPanel::cardRows() const {
     const std::string nameFont = TextManager::GetInstance()->GetNameFont();
@@ -132,6 +129,8 @@ void EventShopPanel::Init(eng::Node* parent) {
     const BuiltNodes nodes = BuildNodes(this, r, this);
     window_ = nodes[kWindow];
     buildCards(nodes[kBackground], cardRows(), es::kCardAt);
+    // A card bought up at its first fill keeps its built text in the hidden box.
+    for (size_t i = 0; i < kCards; ++i) state(i).remaining = es::onceLeft();
     rootNode = window_;
     HidePanel(false);
 }
