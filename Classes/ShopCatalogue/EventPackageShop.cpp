@@ -9,16 +9,12 @@
 #include "Classes/ShopCatalogue/EventPackages.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
 #include "Server/CommonData/ShopTables.h"
-#include "platform/engine/SpriteFrame.h"
 
 bool SetShopPicture(eng::Node* node, const std::string& frame) {
     auto* sprite = dynamic_cast<eng::Sprite*>(node);
     if (!sprite) return false;
-    if (frame.empty() || !eng::SpriteFrameCache::get().findFrame(frame) || !sprite->setFrame(frame)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,shop picture missing, name:%s", LOG_SRC, frame.c_str());
-        return false;
-    }
-    return true;
+    std::string picture;
+    return TakeShopPicture(picture, frame) && sprite->setFrame(frame);
 }
 
 void CloseEventShop(PanelType slot, std::initializer_list<TextureSet> sheets) {
@@ -74,35 +70,25 @@ void EventPackageShop::updateList() {
         EventPackagesOnSale(*data, CurrentMarketType(), cards_.Size(), checkedRewards_);
     // The cards after the last product filled keep what they showed.
     filled_ = 0;
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (eng::ui::Widget* card = cards_.At(i)) {
-            fillCard(i, card, rows[i]);
-            ++filled_;
-        }
+    const int32_t language = TextManager::GetInstance()->GetLanguageType();
+    for (size_t i = 0; i < rows.size() && i < states_.size(); ++i) {
+        if (!cards_.At(i)) continue;
+        const EventPackage& row = rows[i];
+        CardState& card = states_[i];
+        card.title = Text(row.product->nameAlias);
+        const int32_t limit = row.package->purchaseLimit;
+        card.soldOut = row.bought >= limit;
+        if (card.soldOut) card.boughtUp = true;
+        else card.remaining = TextFormat::Format(Text("INAPP_PACKAGE_DESC_REPEAT"), limit - row.bought);
+        fillCard(i, row);
+        const PaidPrice price = PaidProductPrice(*row.product, language, CurrentMarketType());
+        card.price = price.text;
+        TakeShopPicture(card.sign, price.sign);
+        cards_.Reapply(i);
+        ++filled_;
+    }
 }
 
 std::string EventPackageShop::Text(const std::string& alias) {
     return TextManager::GetInstance()->GetTextData(alias);
-}
-
-void EventPackageShop::SetLabel(const eng::Node* card, const std::string& name, const std::string& text) {
-    if (auto* l = FindNamed<eng::Label>(card, name)) l->setText(text);
-}
-
-void EventPackageShop::fillPrice(eng::Node* card, const EventPackage& row) {
-    const PaidPrice price =
-        PaidProductPrice(*row.product, TextManager::GetInstance()->GetLanguageType(), CurrentMarketType());
-    SetLabel(card, "price", price.text);
-    SetShopPicture(FindNamed(card, "sign"), price.sign);
-}
-
-bool EventPackageShop::fillRemaining(eng::Node* card, const EventPackage& row, const std::string& label) {
-    const int32_t limit = row.package->purchaseLimit;
-    if (row.bought < limit) {
-        SetLabel(card, label, TextFormat::Format(Text("INAPP_PACKAGE_DESC_REPEAT"), limit - row.bought));
-        return false;
-    }
-    if (auto* plate = FindNamed<eng::ui::Button>(card, "plate")) plate->setEnabled(false);
-    if (eng::Node* overlay = FindNamed(card, "purchased")) overlay->setVisible(true);
-    return true;
 }

@@ -32,30 +32,49 @@ public:
     // How many refills ran since the panel was built.
     int Refills() const { return refills_; }
 
-    // The text of an alias; a label under the card so named gets a text.
+    // The text of an alias.
     static std::string Text(const std::string& alias);
-    static void SetLabel(const eng::Node* card, const std::string& name, const std::string& text);
 
 protected:
+    // What a card shows of its product, written by each fill and read by
+    // the card's rows.
+    struct CardState {
+        std::string title;
+        // The price and its sign for the player's language and store.
+        std::string price, sign = "packagestore_sign.png";
+        // "INAPP_PACKAGE_DESC_REPEAT" with the purchases left, of the last
+        // fill that found the product open.
+        std::string remaining;
+        // Bought up to its limit at the last fill.
+        bool soldOut = false;
+        // Bought up at some fill: the plate takes no touches and the
+        // purchased overlay shows from then on; no later fill reopens it.
+        bool boughtUp = false;
+    };
+
     // The item types whose changes refill; how many rewards of a product
     // must have their rows for it to show (0: none are read).
-    EventPackageShop(std::vector<int8_t> followedItems, int checkedRewards)
-        : followed_(std::move(followedItems)), checkedRewards_(checkedRewards) {}
+    EventPackageShop(size_t cards, std::vector<int8_t> followedItems, int checkedRewards)
+        : states_(cards), followed_(std::move(followedItems)), checkedRewards_(checkedRewards) {}
 
     // The cards, made from rows, on the background at fractions of its size.
     void buildCards(eng::Node* background, const std::vector<NodeRow>& rows, const std::vector<eng::Vec2>& places);
-    virtual void fillCard(size_t i, eng::Node* card, const EventPackage& row) = 0;
-    // The "price" label and the "sign" under the card for the player's
-    // language and store.
-    static void fillPrice(eng::Node* card, const EventPackage& row);
-    // Bought up to its limit; else the "%d left"-style text of
-    // "INAPP_PACKAGE_DESC_REPEAT" goes to the named label. A bought-up card
-    // gets the disabled "plate" and the "purchased" overlay; a later refill
-    // leaves it so.
-    static bool fillRemaining(eng::Node* card, const EventPackage& row, const std::string& label);
+    // What the shop's own rows of card i show, after its title and
+    // remaining purchases and before its price are written.
+    virtual void fillCard(size_t i, const EventPackage& row) = 0;
+    CardState& state(size_t i) { return states_[i]; }
+    template <class T>
+    std::function<T(size_t)> OfCard(T CardState::*field) const {
+        return OfRow(states_, field);
+    }
+    // Not bought up: the plate takes touches.
+    std::function<bool(size_t)> CardOpen() const {
+        return [this](size_t i) { return i < states_.size() && !states_[i].boughtUp; };
+    }
 
 private:
     void onItemList(const PacketBase& packet);
+    std::vector<CardState> states_;  // sized once: the rows read it
     std::vector<int8_t> followed_;
     int checkedRewards_ = 0;
     RowPool cards_;

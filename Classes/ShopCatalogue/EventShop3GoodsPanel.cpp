@@ -16,37 +16,6 @@ const eng::Color4B kBlack(0, 0, 0, 255);
 
 const std::vector<eng::Vec2> kCardAt = {{0.44f, 0.39f}, {0.66f, 0.39f}, {0.88f, 0.39f}};
 
-std::vector<NodeRow> cardRows() {
-    const std::string nameFont = TextManager::GetInstance()->GetNameFont();
-    std::vector<NodeRow> r;
-    const int root = AddRow(r, LayoutRow("", Points(266, 505), {0, 0}, 100).Anchor(0.5f, 0.5f));
-    const int window = AddRow(r, NineSliceRow("ui_package_unique_full.png", Points(266, 505), {0.5f, 0.5f}, 0)
-                                     .Under(root).Name("window"));
-    const int base = AddRow(r, SpriteRow("transparent_10x10.png", {0.5f, 0.6f}, 100).Under(window).Name("iconBase"));
-    AddRow(r, SpriteRow("icon_bmstamp.png", {0.5f, 0.5f}, 100).Under(base).Name("icon"));
-    AddRow(r, LabelRow("INAPP_PACKAGE_14", 28, {0.5f, 0.835f}, 100).Under(window).Alias().Font(nameFont)
-                  .Outline(kBlack, 2).Box(Points(255, 81))
-                  .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
-                  .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(22)).Lang(ChineseLanguages(), Look().FontSize(24))
-                  .Name("title"));
-    AddRow(r, LabelRow("", 48, {0.5f, 0.45f}, 100).Under(window).Font(nameFont).Outline(kBlack, 3).Name("amount"));
-    const int plate = AddRow(r, ButtonRow("button_bmevent.png", {0.5f, 0.15f}, 100).Under(window)
-                                    .Sound(Click::None).Name("plate"));
-    AddRow(r, SpriteRow("packagestore_sign.png", {0.16f, 0.35f}, 100).Under(plate).Name("sign"));
-    AddRow(r, LabelRow("", 35, {0.58f, 0.35f}, 100).Under(plate).Outline(kBlack, 2)
-                  .Lang({TEXT_LANGUAGE_KOREAN}, Look().FontSize(23)).Name("price"));
-    AddRow(r, LabelRow("(5/5)", 24, {0.5f, 0.78f}, 100).Under(plate).Outline(kBlack, 2).Name("limit"));
-    const int bubble = AddRow(r, SpriteRow("talkbubble_bmevent.png", {0.5f, 0.88f}, 100).Under(plate)
-                                     .Anchor(0.5f, 0));
-    const std::string date = TextFormat::Format("~  %s", EventPackageShop::Text("EVENT_LIMIT_DATE"));
-    AddRow(r, LabelRow(date, 27, {0.67f, 0.6f}, 100).Under(bubble).Outline(kBlack, 2).Name("date"));
-    const int overlay = AddRow(r, NineSliceRow("ui_package_unique_full.png", Points(266, 505), {0.5f, 0.5f}, 100)
-                                      .Under(window).Opacity(95).Hidden().Name("purchased"));
-    AddRow(r, SpriteRow("purchased_icon.png", {0.5f, 0.5f}, 100).Under(overlay));
-    AddRow(r, SpriteRow("event_icon.png", {0, 1}, 100).Under(window).Anchor(0.25f, 0.65f).Scale(1.1f));
-    return r;
-}
-
 // The first reward's amount: skill points for grocery 75 (200 a piece),
 // else the count; a package without rewards shows x0.
 std::string amountText(const PackageData& package) {
@@ -66,7 +35,43 @@ namespace e3 = event_shop_3goods;
 
 // Only the first reward's amount shows: no reward row is looked up.
 EventShop3GoodsPanel::EventShop3GoodsPanel()
-    : EventPackageShop({e3::kPackageCounterItem, e3::kConsumableItem}, 0) {}
+    : EventPackageShop(kCards, {e3::kPackageCounterItem, e3::kConsumableItem}, 0) {}
+
+std::vector<NodeRow> EventShop3GoodsPanel::cardRows() const {
+    const std::string nameFont = TextManager::GetInstance()->GetNameFont();
+    std::vector<NodeRow> r;
+    const int root = AddRow(r, LayoutRow("", Points(266, 505), {0, 0}, 100).Anchor(0.5f, 0.5f));
+    const int window = AddRow(r, NineSliceRow("ui_package_unique_full.png", Points(266, 505), {0.5f, 0.5f}, 0)
+                                     .Under(root).Name("window"));
+    const int base = AddRow(r, SpriteRow("transparent_10x10.png", {0.5f, 0.6f}, 100).Under(window).Name("iconBase"));
+    AddRow(r, SpriteRow(Goods().icon, {0.5f, 0.5f}, 100).Under(base).Name("icon").Image(OfRow(goods_, &Goods::icon)));
+    AddRow(r, LabelRow("INAPP_PACKAGE_14", 28, {0.5f, 0.835f}, 100).Under(window).Alias().Font(nameFont)
+                  .Outline(e3::kBlack, 2).Box(Points(255, 81))
+                  .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
+                  .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(22)).Lang(ChineseLanguages(), Look().FontSize(24))
+                  .Name("title").Text(OfCard(&CardState::title)));
+    AddRow(r, LabelRow("", 48, {0.5f, 0.45f}, 100).Under(window).Font(nameFont).Outline(e3::kBlack, 3).Name("amount")
+                  .Text(OfRow(goods_, &Goods::amount)));
+    const int plate = AddRow(r, ButtonRow("button_bmevent.png", {0.5f, 0.15f}, 100).Under(window)
+                                    .Sound(Click::None).Name("plate").Enabled(CardOpen()));
+    AddRow(r, SpriteRow("packagestore_sign.png", {0.16f, 0.35f}, 100).Under(plate).Name("sign")
+                  .Image(OfCard(&CardState::sign)));
+    AddRow(r, LabelRow("", 35, {0.58f, 0.35f}, 100).Under(plate).Outline(e3::kBlack, 2)
+                  .Lang({TEXT_LANGUAGE_KOREAN}, Look().FontSize(23)).Name("price")
+                  .Text(OfCard(&CardState::price)));
+    AddRow(r, LabelRow("(5/5)", 24, {0.5f, 0.78f}, 100).Under(plate).Outline(e3::kBlack, 2).Name("limit")
+                  .Text(OfRow(goods_, &Goods::limit)));
+    const int bubble = AddRow(r, SpriteRow("talkbubble_bmevent.png", {0.5f, 0.88f}, 100).Under(plate)
+                                     .Anchor(0.5f, 0));
+    const std::string date = TextFormat::Format("~  %s", Text("EVENT_LIMIT_DATE"));
+    AddRow(r, LabelRow(date, 27, {0.67f, 0.6f}, 100).Under(bubble).Outline(e3::kBlack, 2).Name("date"));
+    const int overlay = AddRow(r, NineSliceRow("ui_package_unique_full.png", Points(266, 505), {0.5f, 0.5f}, 100)
+                                      .Under(window).Opacity(95).Hidden().Name("purchased")
+                                      .Shown(OfCard(&CardState::boughtUp)));
+    AddRow(r, SpriteRow("purchased_icon.png", {0.5f, 0.5f}, 100).Under(overlay));
+    AddRow(r, SpriteRow("event_icon.png", {0, 1}, 100).Under(window).Anchor(0.25f, 0.65f).Scale(1.1f));
+    return r;
+}
 
 void EventShop3GoodsPanel::Init(eng::Node* parent) {
     if (SpriteCache* cache = SpriteCache::Running())
@@ -91,15 +96,14 @@ void EventShop3GoodsPanel::Init(eng::Node* parent) {
                   .Tweak([](eng::Node* npc) { npc->setScale(1.13f); }).Keep(npc_).Name("npc"));
     const BuiltNodes nodes = BuildNodes(this, r, this);
     background_ = nodes[kBackground];
-    buildCards(background_, e3::cardRows(), e3::kCardAt);
+    buildCards(background_, cardRows(), e3::kCardAt);
     rootNode = background_;
     HidePanel(false);
 }
 
-void EventShop3GoodsPanel::fillCard(size_t, eng::Node* card, const EventPackage& row) {
-    SetShopPicture(FindNamed(card, "icon"), row.product->iconImg);
-    SetLabel(card, "title", Text(row.product->nameAlias));
-    SetLabel(card, "amount", e3::amountText(*row.package));
-    fillPrice(card, row);
-    if (fillRemaining(card, row, "limit")) SetLabel(card, "limit", Text("ITEM_PURCHASE_COMPLETED"));
+void EventShop3GoodsPanel::fillCard(size_t i, const EventPackage& row) {
+    Goods& card = goods_[i];
+    TakeShopPicture(card.icon, row.product->iconImg);
+    card.amount = e3::amountText(*row.package);
+    card.limit = state(i).soldOut ? Text("ITEM_PURCHASE_COMPLETED") : state(i).remaining;
 }

@@ -22,8 +22,16 @@ public:
     eng::Node* Npc() const { return npc_; }
 
 private:
-    void fillCard(size_t i, eng::Node* card, const EventPackage& row) override;
+    // The goods icon stays when a later picture is missing.
+    struct Goods {
+        std::string icon = "icon_bmstamp.png";
+        std::string amount, limit;
+    };
+
+    void fillCard(size_t i, const EventPackage& row) override;
+    std::vector<NodeRow> cardRows() const;
 
     eng::Node* background_ = nullptr;
     eng::Node* npc_ = nullptr;
+    std::vector<Goods> goods_ = std::vector<Goods>(kCards);  // sized once: the rows read it
 };

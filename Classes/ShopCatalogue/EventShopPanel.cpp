@@ -35,8 +35,20 @@ const std::vector<Place> kIconPlaces[EventShopPanel::kRewards] = {
 
 std::string n(const char* name, int i) { return name + std::to_string(i); }
 
-std::vector<NodeRow> cardRows() {
+// The repeat text the cards are built with.
+std::string onceLeft() { return TextFormat::Format(EventPackageShop::Text("INAPP_PACKAGE_DESC_REPEAT"), 1); }
+
+}  // namespace event_shop
+
+namespace es = event_shop;
+
+EventShopPanel::EventShopPanel() : EventPackageShop(kCards, {es::kPackageCounterItem}, kRewards) {}
+
+std::vector<NodeRow> EventShopPanel::cardRows() const {
     const std::string nameFont = TextManager::GetInstance()->GetNameFont();
+    auto reward = [this](int j) {
+        return [this, j](size_t i) -> const Reward& { return rewards_[i].at[j]; };
+    };
     std::vector<NodeRow> r;
     const int root = AddRow(r, LayoutRow("", Points(595, 185), {0, 0}, 100).Anchor(0.5f, 0.5f));
     const int window = AddRow(r, NineSliceRow("event_window4.png", Points(595, 185), {0.5f, 0.5f}, 0).Under(root)
@@ -44,39 +56,51 @@ std::vector<NodeRow> cardRows() {
     const int box =
         AddRow(r, SpriteRow("packagestore_goodsbox.png", {0.165f, 0.5f}, 100).Under(window).Name("goodsBox"));
     AddRow(r, SpriteRow("packagestore_goodsbox2edge.png", {0.5f, 0.5f}, 100).Under(box));
-    for (int i = 0; i < EventShopPanel::kRewards; ++i)
-        AddRow(r, SpriteRow("button_grey.png", {0.5f, 0.5f}, 100).Under(box).Hidden().Name(n("reward", i)));
+    for (int j = 0; j < kRewards; ++j)
+        AddRow(r, SpriteRow(Reward().image, {0.5f, 0.5f}, 100).Under(box).Hidden().Name(es::n("reward", j))
+                      .Shown([this, j](size_t i) { return j < rewards_[i].listed; })
+                      .Image([at = reward(j)](size_t i) { return at(i).image; })
+                      .LookOf([this, j](size_t i) {
+                          const Rewards& card = rewards_[i];
+                          Look look;
+                          if (j < card.placed) {
+                              const es::Place& p = es::kIconPlaces[card.placed - 1][size_t(j)];
+                              look.At(p.x, p.y);
+                          }
+                          if (j < card.listed && card.at[j].randomBox) look.Scale(0.6f);
+                          return look;
+                      }));
     const int repeatBox = AddRow(r, NineSliceRow("user_window4.png", Points(137, 40), {0.87f, 0.85f}, 100)
-                                        .Under(window).Name("repeatBox"));
-    const std::string once = TextFormat::Format(EventPackageShop::Text("INAPP_PACKAGE_DESC_REPEAT"), 1);
-    AddRow(r, LabelRow(once, 18, {0.5f, 0.5f}, 100).Under(repeatBox).Font(nameFont).Name("repeat"));
+                                        .Under(window).Name("repeatBox").Shown(CardOpen()));
+    AddRow(r, LabelRow(es::onceLeft(), 18, {0.5f, 0.5f}, 100).Under(repeatBox).Font(nameFont).Name("repeat")
+                  .Text(OfCard(&CardState::remaining)));
     AddRow(r, LabelRow("INAPP_PACKAGE_14", 26, {0.33f, 0.88f}, 100).Under(window).Alias().Font(nameFont)
-                  .Anchor(0, 0.5f).Outline(kRed, 2)
+                  .Anchor(0, 0.5f).Outline(es::kRed, 2)
                   .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19)).Lang(ChineseLanguages(), Look().FontSize(23))
-                  .Name("title"));
-    for (int j = 0; j < EventShopPanel::kRewards; ++j) {
+                  .Name("title").Text(OfCard(&CardState::title)));
+    for (int j = 0; j < kRewards; ++j) {
         const float y = 0.676f - 0.128f * float(j);
-        AddRow(r, SpriteRow("ingame_ruby.png", {0.34f, y}, 100).Under(window).Scale(0.46f).Name(n("listIcon", j)));
+        AddRow(r, SpriteRow(Reward().icon, {0.34f, y}, 100).Under(window).Scale(0.46f).Name(es::n("listIcon", j))
+                      .Shown([this, j](size_t i) { return j < rewards_[i].listed; })
+                      .Image([at = reward(j)](size_t i) { return at(i).icon; })
+                      .LookOf([at = reward(j)](size_t i) { return Look().Scale(at(i).iconScale); }));
         AddRow(r, LabelRow("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE", 20, {0.366f, y}, 100).Under(window).Alias()
-                      .Font(nameFont).Anchor(0, 0.5f).Color(131, 47, 47).Name(n("listLabel", j)));
+                      .Font(nameFont).Anchor(0, 0.5f).Color(131, 47, 47).Name(es::n("listLabel", j))
+                      .Text([at = reward(j)](size_t i) { return at(i).line; }));
     }
     AddRow(r, SpriteRow("event_icon_ribbon.png", {0, 1}, 100).Under(window).Anchor(0, 1).Scale(0.65f));
     const int plate = AddRow(r, ButtonRow("button_2.png", {0.87f, 0.15f}, 100).Under(window).Size(Points(135, 40))
-                                    .Sound(Click::None).Name("plate"));
-    AddRow(r, SpriteRow("packagestore_sign.png", {0.16f, 0.5f}, 100).Under(plate).Scale(0.8f).Name("sign"));
-    AddRow(r, LabelRow("", 25, {0.58f, 0.51f}, 100).Under(plate).Outline(kPriceOutline, 1)
-                  .Lang({TEXT_LANGUAGE_KOREAN}, Look().FontSize(23)).Name("price"));
+                                    .Sound(Click::None).Name("plate").Enabled(CardOpen()));
+    AddRow(r, SpriteRow("packagestore_sign.png", {0.16f, 0.5f}, 100).Under(plate).Scale(0.8f).Name("sign")
+                  .Image(OfCard(&CardState::sign)));
+    AddRow(r, LabelRow("", 25, {0.58f, 0.51f}, 100).Under(plate).Outline(es::kPriceOutline, 1)
+                  .Lang({TEXT_LANGUAGE_KOREAN}, Look().FontSize(23)).Name("price").Text(OfCard(&CardState::price)));
     const int overlay = AddRow(r, NineSliceRow("event_window4.png", Points(600, 185), {0.5f, 0.5f}, 100)
-                                      .Under(window).Opacity(95).Hidden().Name("purchased"));
+                                      .Under(window).Opacity(95).Hidden().Name("purchased")
+                                      .Shown(OfCard(&CardState::boughtUp)));
     AddRow(r, SpriteRow("purchased_icon.png", {0.5f, 0.5f}, 100).Under(overlay));
     return r;
 }
-
-}  // namespace event_shop
-
-namespace es = event_shop;
-
-EventShopPanel::EventShopPanel() : EventPackageShop({es::kPackageCounterItem}, kRewards) {}
 
 void EventShopPanel::Init(eng::Node* parent) {
     if (SpriteCache* cache = SpriteCache::Running())
@@ -104,54 +128,39 @@ void EventShopPanel::Init(eng::Node* parent) {
     AddRow(r, LabelRow("BACK", 32, {0.525f, 0.5f}, 100).Under(back).Alias());
     const BuiltNodes nodes = BuildNodes(this, r, this);
     window_ = nodes[kWindow];
-    buildCards(nodes[kBackground], es::cardRows(), es::kCardAt);
+    buildCards(nodes[kBackground], cardRows(), es::kCardAt);
+    // A card bought up at its first fill keeps its built text in the hidden box.
+    for (size_t i = 0; i < kCards; ++i) state(i).remaining = es::onceLeft();
     rootNode = window_;
     HidePanel(false);
 }
 
-void EventShopPanel::fillCard(size_t i, eng::Node* card, const EventPackage& row) {
-    SetLabel(card, "title", Text(row.product->nameAlias));
-    eng::Node* box = FindNamed(card, "goodsBox");
-    const float boxScale = box && box->scaleX() != 0 ? box->scaleX() : 1.0f;
-    for (int j = 0; j < kRewards; ++j) {
-        if (eng::Node* icon = FindNamed(card, es::n("listIcon", j))) icon->setVisible(false);
-        if (eng::Node* image = FindNamed(card, es::n("reward", j))) image->setVisible(false);
-        SetLabel(card, es::n("listLabel", j), "");
+void EventShopPanel::fillCard(size_t i, const EventPackage& row) {
+    Rewards& card = rewards_[i];
+    card.listed = 0;
+    for (Reward& r : card.at) {
+        r.line.clear();
+        r.iconScale = 0;
+        r.randomBox = false;
     }
-    int listed = 0;
-    for (int j = 0; j < kRewards; ++j, ++listed) {
+    for (int j = 0; j < kRewards && row.package->rewards[j].type != 0; ++j, ++card.listed) {
         const PackageRewardData& reward = row.package->rewards[j];
-        if (reward.type == 0) break;
         const auto kind = RewardAttachmentType(reward.type);
-        eng::Node* icon = FindNamed(card, es::n("listIcon", j));
-        if (icon) icon->setVisible(true);
-        SetLabel(card, es::n("listLabel", j),
-                TextFormat::Format("%s x%s", Text(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0),
-                                                                                               reward.dataId)),
-                                   Util::numberToCurrency(reward.value)));
+        Reward& r = card.at[j];
+        r.line = TextFormat::Format("%s x%s", Text(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0),
+                                                                                            reward.dataId)),
+                                    Util::numberToCurrency(reward.value));
         float scale = 1.0f;
         const std::string picture = GameLogic::GetRewardAttachmentIconInfo(kind, EquipmentType(0), reward.dataId,
                                                                            &scale);
-        if (icon && SetShopPicture(icon, picture)) icon->setScale(scale / boxScale * listIconScale_);
-        if (eng::Node* image = FindNamed(card, es::n("reward", j))) {
-            SetShopPicture(image, picture);
-            image->setVisible(true);
-            if (kind == REWARD_ATTACHMENT_RANDOM_BOX) image->setScale(0.6f);
-        }
+        // The goods box is drawn at scale 1, which the icon's scale is divided by.
+        if (TakeShopPicture(r.icon, picture)) r.iconScale = scale * listIconScale_;
+        TakeShopPicture(r.image, picture);
+        r.randomBox = kind == REWARD_ATTACHMENT_RANDOM_BOX;
     }
-    updateIconListPos(i, listed);
-    fillPrice(card, row);
-    if (fillRemaining(card, row, "repeat"))
-        if (eng::Node* repeatBox = FindNamed(card, "repeatBox")) repeatBox->setVisible(false);
+    updateIconListPos(i, card.listed);
 }
 
 void EventShopPanel::updateIconListPos(size_t card, int count) {
-    if (count <= 0 || count > kRewards) return;
-    eng::Node* c = Card(card);
-    eng::Node* box = c ? FindNamed(c, "goodsBox") : nullptr;
-    if (!box) return;
-    const std::vector<es::Place>& places = es::kIconPlaces[count - 1];
-    for (int i = 0; i < count; ++i)
-        if (eng::Node* image = FindNamed(box, es::n("reward", i)))
-            image->setPosition(FractionOf(box, places[size_t(i)].x, places[size_t(i)].y));
+    if (card < rewards_.size() && count > 0 && count <= kRewards) rewards_[card].placed = count;
 }

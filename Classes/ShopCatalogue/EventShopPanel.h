@@ -21,11 +21,29 @@ public:
     EventShopPanel();
     void Init(eng::Node* parent) override;
 
+    // The reward images of the card take their places on the goods box at
+    // its next fill (a count of 0 or above six leaves them).
     void updateIconListPos(size_t card, int count);
 
 private:
-    void fillCard(size_t i, eng::Node* card, const EventPackage& row) override;
+    // A reward's line, its list icon and its image on the goods box; the
+    // pictures stay when a later one is missing.
+    struct Reward {
+        std::string line;
+        std::string icon = "ingame_ruby.png", image = "button_grey.png";
+        float iconScale = 0;  // 0: the scale the icon had
+        bool randomBox = false;
+    };
+    struct Rewards {
+        Reward at[kRewards];
+        int listed = 0;
+        int placed = 0;  // the arrangement of that many images
+    };
+
+    void fillCard(size_t i, const EventPackage& row) override;
+    std::vector<NodeRow> cardRows() const;
 
     eng::Node* window_ = nullptr;
     float listIconScale_ = 0.46f;
+    std::vector<Rewards> rewards_ = std::vector<Rewards>(kCards);  // sized once: the rows read it
 };

@@ -3,7 +3,6 @@
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/ShopTables.h"
-#include "platform/engine/SpriteFrame.h"
 
 eng::Node* IapGoodsTab::buildContent(eng::Node* parent) {
     backKeyBlocked = true;
@@ -70,19 +69,6 @@ CardStripLook IapShopStripLook() {
 }
 
 std::string IapShopText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
-
-bool IapShopPicture(eng::Sprite* sprite, const std::string& frame) {
-    if (!sprite) return false;
-    if (frame.empty() || !eng::SpriteFrameCache::get().findFrame(frame) || !sprite->setFrame(frame)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,shop picture missing, name:%s", LOG_SRC, frame.c_str());
-        return false;
-    }
-    return true;
-}
-
-void IapCardText(const eng::Node* card, const char* name, const std::string& text) {
-    if (auto* l = FindNamed<eng::Label>(card, name)) l->setText(text);
-}
 
 void IapTagCard(const eng::Node* card, size_t index, std::initializer_list<const char*> buttons) {
     for (const char* name : buttons)

@@ -57,11 +57,6 @@ private:
 CardStripLook IapShopStripLook();
 // The text of an alias in the player's language.
 std::string IapShopText(const std::string& alias);
-// The frame on the sprite; a name no sheet has keeps the sprite's picture,
-// logged.
-bool IapShopPicture(eng::Sprite* sprite, const std::string& frame);
-// The text of the label so named under card.
-void IapCardText(const eng::Node* card, const char* name, const std::string& text);
 // Tags the buttons so named under card with the card's index, for their
 // shared handlers.
 void IapTagCard(const eng::Node* card, size_t index, std::initializer_list<const char*> buttons);

@@ -39,30 +39,6 @@ bool chinese(int32_t language) {
     return language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
 }
 
-std::vector<NodeRow> cellRows(int32_t language, NodeRow::Act buy, NodeRow::Act info,
-                              std::function<bool(size_t)> buyEnabled) {
-    std::vector<NodeRow> rows;
-    const auto [box, band] = AddGoodsCardFrame(rows, 305, "box", "packagestore_sale.png", "band");
-    rows.push_back(LabelRow("", 28, {0.5f, 0.49f}, 100).Under(band).Font(TextManager::GetInstance()->GetNameFont())
-                       .Color(255, 255, 255).Outline(kNameOutline, 1).Name("name"));
-    const int goods = AddRow(rows, SpriteRow("packagestore_goodsbox.png", {0.5f, 0.635f}, 100).Under(box)
-                                       .Name("goods"));
-    rows.push_back(SpriteRow("ingame_gold.png", {0.5f, 0.5f}, 100).Under(goods).Name("icon"));
-    rows.push_back(ButtonRow("icon_information2.png", {0.98f, 0.99f}, 110, std::move(info)).Under(goods).Scale(0.7f)
-                       .Name("info"));
-    IapDescLook desc;
-    desc.japaneseSize = 21;
-    desc.chineseSize = 20;
-    desc.chineseY = 0.335f;
-    rows.push_back(IapDescRow(desc, language).Under(box));
-    const int buyAt = AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.085f}, 110, std::move(buy)).Under(box)
-                                       .Size(Points(250, 150)).Name("buy").Enabled(std::move(buyEnabled)));
-    rows.push_back(SpriteRow("guild_coin.png", {0.21f, 0.09f}, 100).Under(box).Scale(0.5f).Name("coin"));
-    rows.push_back(LabelRow("", 34, {0.58f, 0.5f}, 100).Under(buyAt).Color(255, 255, 255).Outline(kPriceOutline, 1)
-                       .Lang(ChineseLanguages(), Look().At(0.58f, 0.52f)).Name("price"));
-    return rows;
-}
-
 }  // namespace iap_guild
 
 namespace ig = iap_guild;
@@ -80,16 +56,42 @@ std::string IapGuildDescription(const std::string& text, int32_t rewardType, int
     }
 }
 
+std::vector<NodeRow> IapGuildPanel::cellRows(int32_t language) {
+    const auto open = [this](size_t k) { return k >= cells_.size() || !cells_[k].soldOut; };
+    std::vector<NodeRow> rows;
+    const auto [box, band] = AddGoodsCardFrame(rows, 305, "box", "packagestore_sale.png", "band");
+    rows.push_back(LabelRow("", 28, {0.5f, 0.49f}, 100).Under(band).Font(TextManager::GetInstance()->GetNameFont())
+                       .Color(255, 255, 255).Outline(ig::kNameOutline, 1).Name("name")
+                       .Text(OfRow(cells_, &Cell::name)));
+    const int goods = AddRow(rows, SpriteRow("packagestore_goodsbox.png", {0.5f, 0.635f}, 100).Under(box)
+                                       .Name("goods"));
+    rows.push_back(SpriteRow(Cell().icon, {0.5f, 0.5f}, 100).Under(goods).Name("icon")
+                       .Image(OfRow(cells_, &Cell::icon)));
+    rows.push_back(ButtonRow("icon_information2.png", {0.98f, 0.99f}, 110,
+                             [this](eng::ui::Button* b) { infoTouched(IapCardOf(b)); })
+                       .Under(goods).Scale(0.7f).Name("info").Shown(OfRow(cells_, &Cell::info)));
+    IapDescLook desc;
+    desc.japaneseSize = 21;
+    desc.chineseSize = 20;
+    desc.chineseY = 0.335f;
+    rows.push_back(IapDescRow(desc, language).Under(box).Text(OfRow(cells_, &Cell::description)));
+    const int buyAt = AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.085f}, 110,
+                                             [this](eng::ui::Button* b) { buyTouched(IapCardOf(b)); })
+                                       .Under(box).Size(Points(250, 150)).Name("buy").Enabled(open));
+    rows.push_back(SpriteRow("guild_coin.png", {0.21f, 0.09f}, 100).Under(box).Scale(0.5f).Name("coin").Shown(open));
+    rows.push_back(LabelRow("", 34, {0.58f, 0.5f}, 100).Under(buyAt).Color(255, 255, 255)
+                       .Outline(ig::kPriceOutline, 1).Lang(ChineseLanguages(), Look().At(0.58f, 0.52f)).Name("price")
+                       .Text(OfRow(cells_, &Cell::price)).LookOf(OfRow(cells_, &Cell::priceLook)));
+    return rows;
+}
+
 void IapGuildPanel::Init(eng::Node* parent) {
     eng::Node* content = buildContent(parent);
     if (content) {
         const int32_t language = TextManager::GetInstance()->GetLanguageType();
         const CommonData* t = CurrentTables();
         const int n = t ? std::max(GetShopTypeCount(*t, SHOP_GUILD), 0) : 0;
-        strip_.Build(content, size_t(n), IapShopStripLook(),
-                     ig::cellRows(language, [this](eng::ui::Button* b) { buyTouched(IapCardOf(b)); },
-                                  [this](eng::ui::Button* b) { infoTouched(IapCardOf(b)); },
-                                  [this](size_t k) { return k >= cells_.size() || !cells_[k].soldOut; }));
+        strip_.Build(content, size_t(n), IapShopStripLook(), cellRows(language));
         if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
         cells_.resize(strip_.Size());
         for (size_t i = 0; i < strip_.Size(); ++i) IapTagCard(strip_.Card(i), i, {"buy", "info"});
@@ -140,28 +142,29 @@ void IapGuildPanel::refill() {
     const float weight = rules ? rules->shop_gold_weight_by_level : 0;
     strip_.Refill(rows.size(), [&](eng::ui::Widget* card, size_t k) {
         const ShopData& row = *rows[k];
-        IapShopPicture(FindNamed<eng::Sprite>(card, "icon"), row.iconImg);
-        IapCardText(card, "name", IapShopText(row.nameAlias));
-        if (eng::Node* info = FindNamed(card, "info"))
-            info->setVisible(GetRandomProbInfoData(*t, ig::kProbScene, row.dataId) != nullptr);
+        Cell& c = cells_[k];
+        TakeShopPicture(c.icon, row.iconImg);
+        c.name = IapShopText(row.nameAlias);
+        c.info = GetRandomProbInfoData(*t, ig::kProbScene, row.dataId) != nullptr;
         const ContentQuota* quota = ig::quotaOf(row.dataId);
         const int32_t remaining = quota ? quota->GetRemaining() : 0;
         const int32_t most = quota && quota->GetData() ? quota->GetData()->quota : 0;
-        auto* price = FindNamed<eng::Label>(card, "price");
+        // The price keeps the height it stands at, and once sold out its size.
+        const auto* price = FindNamed<eng::Label>(card, "price");
         const float y = price ? price->position().y / std::max(1.0f, price->parent()->contentSize().height) : 0.5f;
-        const bool soldOut = quota && remaining <= 0;
-        cells_[k] = Cell{row.shopType, row.dataId, soldOut};
-        if (eng::Node* coin = FindNamed(card, "coin")) coin->setVisible(!soldOut);
-        if (price && soldOut) {
-            price->setFontSize(language == TEXT_LANGUAGE_JAPANESE || wide ? 25 : 29);
-            price->setText(IapShopText("COMMON_TEXT_QUOTA_NO_REMAINED_WEEKLY"));
-            PlaceInParent(price, 0.49f, wide ? 0.51f : y);
-        } else if (price) {
-            price->setText(TextFormat::Format("%s (%d/%d)", Util::numberToCurrency(row.price), remaining, most));
-            PlaceInParent(price, 0.58f, y);
+        c.shopType = row.shopType;
+        c.dataId = row.dataId;
+        c.soldOut = quota && remaining <= 0;
+        if (c.soldOut) {
+            c.price = IapShopText("COMMON_TEXT_QUOTA_NO_REMAINED_WEEKLY");
+            c.priceLook = Look().FontSize(language == TEXT_LANGUAGE_JAPANESE || wide ? 25 : 29)
+                              .At(0.49f, wide ? 0.51f : y);
+        } else {
+            c.price = TextFormat::Format("%s (%d/%d)", Util::numberToCurrency(row.price), remaining, most);
+            c.priceLook = Look().At(0.58f, y);
         }
-        IapCardText(card, "desc", IapGuildDescription(IapShopText(row.descAlias), row.rewards[0].type,
-                                                      row.rewards[0].value, level, weight, remaining));
+        c.description = IapGuildDescription(IapShopText(row.descAlias), row.rewards[0].type, row.rewards[0].value,
+                                            level, weight, remaining);
     });
 }
 

@@ -37,12 +37,19 @@ protected:
     int changedEntries(const PacketBase& itemList) const override;
 
 private:
-    // The row a cell shows; a sold-out cell's buy button takes no touches.
+    // The row a cell shows and what it shows of it; a sold-out cell's buy
+    // button takes no touches and its coin hides. The icon stays when a
+    // later picture is missing.
     struct Cell {
         int32_t shopType = 0;
         int16_t dataId = 0;
         bool soldOut = false;
+        std::string name, description, price;
+        std::string icon = "ingame_gold.png";
+        bool info = false;
+        Look priceLook;  // its place, and its size once sold out
     };
+    std::vector<NodeRow> cellRows(int32_t language);
     std::vector<Cell> cells_;
     eng::Label* countdown_ = nullptr;
     SecondTicker ticker_;

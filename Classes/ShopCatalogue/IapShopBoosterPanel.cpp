@@ -80,21 +80,25 @@ std::vector<NodeRow> IapShopCardRows(const IapCardLook& look) {
                            .Name("leftTime"));
     const int goods = AddRow(rows, SpriteRow("packagestore_goodsbox.png", {0.5f, 0.65f}, 100).Under(box)
                                        .Name("goods"));
-    rows.push_back(SpriteRow("ingame_gold.png", {0.5f, 0.5f}, 100).Under(goods).Name("icon"));
-    rows.push_back(SpriteRow("event_icon.png", {0.125f, 0.93f}, 100).Under(goods).Hidden().Name("mark"));
+    rows.push_back(SpriteRow("ingame_gold.png", {0.5f, 0.5f}, 100).Under(goods).Scale(look.iconScale).Name("icon")
+                       .Image(look.icon));
+    rows.push_back(SpriteRow("event_icon.png", {0.125f, 0.93f}, 100).Under(goods).Hidden().Name("mark")
+                       .Shown(look.mark));
     if (!look.booster)
-        rows.push_back(SpriteRow("1plus1_icon.png", {0.125f, 0.93f}, 100).Under(goods).Hidden().Name("onePlusOne"));
+        rows.push_back(SpriteRow("1plus1_icon.png", {0.125f, 0.93f}, 100).Under(goods).Hidden().Name("onePlusOne")
+                           .Shown(look.onePlusOne));
     IapDescLook desc;
     desc.size = look.booster ? 20.0f : 22.0f;
-    rows.push_back(IapDescRow(desc, language).Under(box).Text(look.description));
+    rows.push_back(IapDescRow(desc, language).Under(box).Text(look.description).LookOf(look.descLook));
     if (look.booster)
         rows.push_back(LabelRow("CURRENTLY_APPLIED", 21, {0.5f, 0.19f}, 100).Under(box).Alias().Color(165, 42, 42)
                            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.5f, 0.175f))
                            .Lang(ChineseLanguages(), Look().FontSize(19).At(0.5f, 0.177f)).Hidden()
-                           .Name("applied"));
+                           .Name("applied").Shown(look.applied));
     const int buy = AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.085f}, 110, look.buy).Under(box)
                                      .Size(Points(250, 150)).Name("buy"));
-    rows.push_back(SpriteRow("ingame_ruby.png", {0.2f, 0.5f}, 100).Under(buy).Scale(0.7f).Name("currency"));
+    rows.push_back(SpriteRow("ingame_ruby.png", {0.2f, 0.5f}, 100).Under(buy).Scale(look.currencyScale)
+                       .Name("currency").Shown(look.currencyShown).Image(look.currency));
     rows.push_back(LabelRow("", 34, {0.56f, 0.51f}, 100).Under(buy).Color(255, 255, 255).Outline(ib::kPriceOutline, 1)
                        .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.56f, 0.5f))
                        .Lang(ChineseLanguages(), Look().At(0.58f, 0.52f)).Name("price").Text(look.price));
@@ -125,9 +129,10 @@ void IapShopBoosterPanel::Init(eng::Node* parent) {
         look.buy = [this](eng::ui::Button* b) { buyTouched(IapCardOf(b)); };
         look.info = [this](eng::ui::Button* b) { infoTouched(IapCardOf(b), true); };
         look.mask = [this](eng::ui::Button* b) { infoTouched(IapCardOf(b), false); };
-        look.name = [this](size_t i) { return i < cards_.size() ? cards_[i].name : std::string(); };
-        look.description = [this](size_t i) { return i < cards_.size() ? cards_[i].description : std::string(); };
-        look.price = [this](size_t i) { return i < cards_.size() ? cards_[i].price : std::string(); };
+        ReadCardsFrom(look, cards_);
+        look.applied = OfRow(cards_, &Card::held);
+        look.currencyShown = OfRow(cards_, &Card::priced);
+        look.descLook = OfRow(cards_, &Card::descLook);
         look.area = [this](size_t i, int j) { return i < cards_.size() ? cards_[i].areas[j] : std::string(); };
         look.infoOpen = [this](size_t i) { return i < cards_.size() && cards_[i].infoOpen; };
         strip_.Build(content, size_t(n), IapShopStripLook(), IapShopCardRows(look));
@@ -136,13 +141,7 @@ void IapShopBoosterPanel::Init(eng::Node* parent) {
         for (size_t i = 0; i < strip_.Size(); ++i) {
             const eng::Node* card = strip_.Card(i);
             IapTagCard(card, i, {"buy", "info", "mask"});
-            Card& c = cards_[i];
-            c.leftTime = FindNamed<eng::Label>(card, "leftTime");
-            c.icon = FindNamed<eng::Sprite>(card, "icon");
-            c.mark = FindNamed(card, "mark");
-            c.desc = FindNamed<eng::Label>(card, "desc");
-            c.applied = FindNamed(card, "applied");
-            c.currency = FindNamed<eng::Sprite>(card, "currency");
+            cards_[i].leftTime = FindNamed<eng::Label>(card, "leftTime");
         }
     }
     HidePanel(false);
@@ -171,20 +170,20 @@ void IapShopBoosterPanel::refill() {
     strip_.Refill(rows.size(), [&](eng::ui::Widget*, size_t p) {
         const ShopData& row = *rows[p];
         Card& c = cards_[p];
-        IapShopPicture(c.icon, row.iconImg);
-        if (c.mark) c.mark->setVisible(row.eventEnable);
+        TakeShopPicture(c.icon, row.iconImg);
+        c.event = row.eventEnable;
         c.name = IapShopText(row.nameAlias);
         const Item* held = inv ? inv->GetItemByDataId(ib::kItemTypeBooster, row.dataId) : nullptr;
-        if (c.applied) c.applied->setVisible(held != nullptr);
+        c.held = held != nullptr;
         if (held) c.endTime = held->GetValue();
         const double multiplier = row.dataId == 2 ? 1.5 : 3.0;
         const int32_t hours = ib::wholeHours(row.rewards[0].value);
         c.description = TextFormat::Format(IapShopText(row.descAlias), hours, multiplier);
-        if (japanese && c.desc) PlaceInParent(c.desc, 0.5f, 0.34f);
+        c.descLook = japanese ? Look().At(0.5f, 0.34f) : Look();
         c.price = Util::numberToCurrency(PremiumDiscountPrice(*t, row.price, premium));
         const char* signFrame = ib::signOf(row.priceType);
-        if (c.currency) c.currency->setVisible(signFrame != nullptr);
-        if (signFrame) IapShopPicture(c.currency, signFrame);
+        c.priced = signFrame != nullptr;
+        if (signFrame) TakeShopPicture(c.currency, signFrame);
         c.shopType = row.shopType;
         c.dataId = row.dataId;
         const std::vector<const char*> areas = IapBoosterAreas(row.dataId);

@@ -41,17 +41,17 @@ protected:
     int changedEntries(const PacketBase& itemList) const override;
 
 private:
-    // A card's widgets, found once, and the row it shows.
+    // A card's time-left label, found once, and the row it shows.
     struct Card {
         eng::Label* leftTime = nullptr;
-        eng::Sprite* icon = nullptr;
-        eng::Node* mark = nullptr;
-        eng::Label* desc = nullptr;
-        eng::Node* applied = nullptr;
-        eng::Sprite* currency = nullptr;
-        // What the card's labels show, applied by their rows after each fill.
+        // What the card shows, applied by its rows after each fill; as
+        // built until then. The pictures stay when a later one is missing.
         std::string name, description, price;
         std::string areas[kAreas];
+        std::string icon = "ingame_gold.png", currency = "ingame_ruby.png";
+        bool event = false, held = false;
+        bool priced = true;  // the currency sign shows
+        Look descLook;       // the description's place in Japanese
         int32_t shopType = 0;  // 0 until filled
         int16_t dataId = 0;
         int64_t endTime = 0;   // 0 until a held booster was seen
@@ -74,10 +74,26 @@ std::vector<const char*> IapBoosterAreas(int16_t dataId);
 struct IapCardLook {
     bool booster = true;
     NodeRow::Act buy, info, mask;
-    // What fills a card's labels by its index (none: left to the fill).
-    std::function<std::string(size_t)> name, description, price;
+    // What fills a card's labels and pictures by its index, and whether
+    // its marks show (none: left to the fill).
+    std::function<std::string(size_t)> name, description, price, icon, currency;
+    std::function<bool(size_t)> mark, onePlusOne, applied, currencyShown;
+    std::function<Look(size_t)> descLook;
+    float iconScale = 1, currencyScale = 0.7f;
     std::function<std::string(size_t, int)> area;
     // Whether a card's information view is open (none: left as built).
     std::function<bool(size_t)> infoOpen;
 };
 std::vector<NodeRow> IapShopCardRows(const IapCardLook& look);
+// The name, description, price, icon, currency sign and event mark read
+// from the cards' states, each with fields of those names.
+template <class States>
+void ReadCardsFrom(IapCardLook& look, const States& states) {
+    using State = typename States::value_type;
+    look.name = OfRow(states, &State::name);
+    look.description = OfRow(states, &State::description);
+    look.price = OfRow(states, &State::price);
+    look.icon = OfRow(states, &State::icon);
+    look.currency = OfRow(states, &State::currency);
+    look.mark = OfRow(states, &State::event);
+}

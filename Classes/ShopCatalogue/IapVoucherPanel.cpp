@@ -21,6 +21,11 @@ void IapVoucherPanel::Init(eng::Node* parent) {
         const int n = t ? std::max(GetIapTypeCount(*t, IAP_SPECIAL_VOUCHER, MarketType(CurrentMarketType())), 0) : 0;
         IapCardLook look;
         look.booster = false;
+        ReadCardsFrom(look, vouchers_);
+        look.onePlusOne = OfRow(vouchers_, &Voucher::onePlusOne);
+        look.iconScale = 1.2f;
+        look.currencyScale = 1;
+        vouchers_.resize(size_t(n));
         strip_.Build(content, size_t(n), IapShopStripLook(), IapShopCardRows(look));
         if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
     }
@@ -42,19 +47,15 @@ void IapVoucherPanel::refill() {
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     strip_.Refill(rows.size(), [&](eng::ui::Widget* card, size_t i) {
         const IAPData& p = *rows[i];
-        auto* icon = FindNamed<eng::Sprite>(card, "icon");
-        IapShopPicture(icon, p.iconImg);
-        if (icon) icon->setScale(1.2f);
-        if (eng::Node* mark = FindNamed(card, "mark")) mark->setVisible(p.eventEnable);
-        if (eng::Node* mark = FindNamed(card, "onePlusOne")) mark->setVisible(p.onePlusEvent);
-        IapCardText(card, "name", IapShopText(p.nameAlias));
-        IapCardText(card, "desc", IapShopText(p.descAlias));
+        Voucher& v = vouchers_[i];
+        TakeShopPicture(v.icon, p.iconImg);
+        v.event = p.eventEnable;
+        v.onePlusOne = p.onePlusEvent;
+        v.name = IapShopText(p.nameAlias);
+        v.description = IapShopText(p.descAlias);
         const PaidPrice price = PaidProductPrice(p, language, market);
-        IapCardText(card, "price", price.text);
-        if (auto* sign = FindNamed<eng::Sprite>(card, "currency")) {
-            IapShopPicture(sign, price.sign);
-            sign->setScale(1);
-        }
+        v.price = price.text;
+        TakeShopPicture(v.currency, price.sign);
         PlacePaidPriceLabel(FindNamed(card, "price"), language);
     });
 }

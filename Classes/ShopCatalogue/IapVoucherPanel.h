@@ -17,4 +17,13 @@ protected:
     void refill() override;
     // Changes of a held booster, as on the booster tab.
     int changedEntries(const PacketBase& itemList) const override;
+
+private:
+    // What a card shows; its pictures stay when a later one is missing.
+    struct Voucher {
+        std::string name, description, price;
+        std::string icon = "ingame_gold.png", currency = "ingame_ruby.png";
+        bool event = false, onePlusOne = false;
+    };
+    std::vector<Voucher> vouchers_;  // sized at Init: the cards read it
 };

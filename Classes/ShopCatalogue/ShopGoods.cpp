@@ -4,6 +4,8 @@
 
 #include "Classes/Pet/PetPrice.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Base/Log.h"
+#include "platform/engine/SpriteFrame.h"
 
 namespace {
 
@@ -68,4 +70,13 @@ std::vector<const IAPData*> IapRowsOnDisplay(const CommonData& data, IAPDisplayT
     for (int i = 0; const IAPData* p = GetIAPDataByIndex(data, i); ++i)
         if (p->onOffSetting && p->displayType == type && p->market == market) rows.push_back(p);
     return rows;
+}
+
+bool TakeShopPicture(std::string& picture, const std::string& frame) {
+    if (frame.empty() || !eng::SpriteFrameCache::get().findFrame(frame)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,shop picture missing, name:%s", LOG_SRC, frame.c_str());
+        return false;
+    }
+    picture = frame;
+    return true;
 }

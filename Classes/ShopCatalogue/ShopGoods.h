@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Server/CommonData/ContentQuotaTables.h"
@@ -30,6 +31,10 @@ int64_t GoldByLevel(int64_t reward, int32_t level, float weight);
 int CountChangedItems(const PacketBase& itemList, int8_t itemType);
 // The same for the one item of that type with this data id.
 int CountChangedItems(const PacketBase& itemList, int8_t itemType, int16_t dataId);
+
+// A card sprite's picture becomes frame; a name no sheet has leaves it,
+// logged.
+bool TakeShopPicture(std::string& picture, const std::string& frame);
 
 // The products on sale of that kind in that store, in table order; the walk
 // stops at the first missing row.

@@ -277,6 +277,40 @@ TEST_F(EventShops, RewardImagesTakeTheirPlacesOnTheGoodsBoxAndListIconsTheirScal
     }
 }
 
+// A picture no sheet has, logged: the sprite keeps what it showed, the
+// built picture at the first fill (803's icon), the last product's with its
+// scale at a later one.
+TEST_F(EventShops, APictureNoSheetHasLeavesTheSpriteAsItShowed) {
+    const int missing = logCount("ERROR,shop picture missing, name:icon_pkg_803.png");
+    EventShopPanel* shop = four();
+    EventShop3GoodsPanel* goods = three();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(logCount("ERROR,shop picture missing, name:icon_pkg_803.png"), missing + 1);
+    EXPECT_EQ(frameOf(goods->Card(1), "icon"), "icon_bmstamp.png");
+
+    if (!GetGroceryData(*GameData::GetInstance()->GetCommonData(), 1200))
+        eng::test::AddTableRow(COMMON_DATA_TYPE_GROCERY, {{"data_id", "1200"}, {"icon_img", "grocery_1200.png"}});
+    est::Product unshipped{831};
+    unshipped.rewards = {{"REWARD_ATTACHMENT_GROCERY", 1200, 2}};
+    onlyProducts({});
+    est::addProduct(unshipped);
+    const int lines = logCount("ERROR,shop picture missing, name:grocery_1200.png");
+    shop->updateList();
+    goods->updateList();
+    EXPECT_EQ(logCount("ERROR,shop picture missing, name:grocery_1200.png"), lines + 2) << "the icon and the image";
+    EXPECT_EQ(label(goods->Card(0), "title"), "Package 831");
+    EXPECT_EQ(frameOf(goods->Card(0), "icon"), "icon_pkg_801.png");
+    const eng::Node* card = shop->Card(0);
+    EXPECT_EQ(label(card, "title"), "Package 831");
+    EXPECT_EQ(frameOf(card, "listIcon0"), "ingame_ruby.png");
+    EXPECT_FLOAT_EQ(FindNamed(card, "listIcon0")->scaleX(), 0.95f * 0.46f);
+    EXPECT_EQ(frameOf(card, "reward0"), "ingame_ruby.png");
+    EXPECT_TRUE(shown(card, "reward0"));
+    EXPECT_FALSE(shown(card, "listIcon1")) << "801's second line is gone";
+    EXPECT_FALSE(shown(card, "reward1"));
+}
+
 TEST_F(EventShops, PricesFollowTheLanguageAndTheStore) {
     EventShopPanel* shop = four();
     EventShop3GoodsPanel* goods = three();
