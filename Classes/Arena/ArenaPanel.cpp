@@ -83,7 +83,7 @@ bool ArenaPanel::entryAllowed(int i) {
     const User* user = w ? w->GetUser() : nullptr;
     const int32_t level = user ? user->GetUserLevel() : 0;
     if (level < int32_t(limit)) {
-        ShowToast(TextFormat::Format(TextFor("TEXT_CONTENT_AVALIABLE_OVER_HERO_LEVEL"), int32_t(limit)),
+        ShowToast(TextFor("TEXT_CONTENT_AVALIABLE_OVER_HERO_LEVEL", int32_t(limit)),
                   ap::kSystemMessage, ap::kMessageSeconds);
         return false;
     }

@@ -65,7 +65,7 @@ void DuelResultPanel::Init(eng::Node* parent) {
                               {"ingame_gold.png", 0.9f, 0.33f, "gold", &gold_},
                               {"ingame_exp.png", 1.0f, 0.27f, "exp", &exp_},
                               {"enhancement_scroll.png", 0.55f, 0.21f, "scrolls", &scrolls_}};
-    const std::string acquire = TextManager::GetInstance()->GetTextData("COMMON_TEXT_ACQUIRE");
+    const std::string acquire = TextFor("COMMON_TEXT_ACQUIRE");
     for (const Reward& r : rewards) {
         *r.text = acquire;
         AddRow(rows, SpriteRow(r.icon, {0.41f, r.y}, 100).Under(mask).Scale(r.scale));

@@ -138,7 +138,7 @@ void RankerCutTargetPanel::changeDifficulty(FieldDifficulty difficulty) {
 
 void RankerCutTargetPanel::updateTarget() {
     const FieldDifficulty d = SelectedDifficulty();
-    targetTitle_ = TextFormat::Format(TextFor("DUEL_HUNDRED_CUT_LEFT_TARGET"), getCurrentTargetNum(d));
+    targetTitle_ = TextFor("DUEL_HUNDRED_CUT_LEFT_TARGET", getCurrentTargetNum(d));
     // Five slots to show: a rule above that fills them all.
     const int carried = std::min<int>(getPotionCount(d), RankerCutWindow::kSlots);
     for (int i = 0; i < RankerCutWindow::kSlots; ++i) target_.states[i].empty = i >= carried;

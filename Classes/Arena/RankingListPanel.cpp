@@ -402,7 +402,7 @@ void RankingListPanel::onGuildList(const PacketBase& p) {
     const User* user = World::CurrentUser();
     const bool inGuild = user && user->GetGuildNo() > 0 && user->GetGuild();
     own_.value = inGuild ? std::string(user->GetGuild()->GetProp().name())
-                         : TextManager::GetInstance()->GetTextData("GUILD_NOT_JOINED");
+                         : TextFor("GUILD_NOT_JOINED");
     showRows(ranked);
 }
 

@@ -113,7 +113,7 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
     AttachAt(parent, 101);
     const CommonRuleData* r = CurrentCommonRules();
     view_.entranceCost = TextFormat::Format("-%d", r ? r->energy_cost_by_training : 0);
-    view_.fatigue = TextFormat::Format(TextFor("TEXT_DUEL_FATIGUE_DESC"), 0);
+    view_.fatigue = TextFor("TEXT_DUEL_FATIGUE_DESC", 0);
     const bool& normal = view_.normal;
     std::vector<NodeRow> rows;
     const int mask = AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Name("mask"));
@@ -342,7 +342,7 @@ void SearchDuelTargetPanel::updateFatigue() {
         fatigueGauge_->SetBarPercentage(look.gaugePercent);
     }
     if (fatigueDesc_) fatigueDesc_->setTextColor(eng::Color4B(look.color.r, look.color.g, look.color.b, 255));
-    view_.fatigue = TextFormat::Format(TextFor("TEXT_DUEL_FATIGUE_DESC"), look.penaltyPercent);
+    view_.fatigue = TextFor("TEXT_DUEL_FATIGUE_DESC", look.penaltyPercent);
     Refresh();
 }
 

@@ -137,7 +137,7 @@ void ShowRankerDetailPanel::showDetail(const PacketBase& p, const DetailLook& c)
     }
     // The friend detail keeps the friend for its delete button.
     if (c.deleteFriend) friendUserNo_ = p.i64(kUserNoAt);
-    view_.title = TextManager::GetInstance()->GetTextData(c.title);
+    view_.title = TextFor(c.title);
     if (eng::Node* b = Named("confirm")) b->setVisible(c.confirm);
     if (eng::Node* b = Named("delete_friend")) b->setVisible(c.deleteFriend);
     if (eng::Node* b = Named("party")) {
@@ -161,7 +161,7 @@ void ShowRankerDetailPanel::fill(const UserDetailInfo& detail) {
 void ShowRankerDetailPanel::SetData(const std::string& titleAlias, const EquipmentProperty* pieces,
                                     const AppearanceProperty& look, int16_t costumeId, int16_t weaponLookId,
                                     int16_t shieldLookId, int32_t rank, int32_t level, const std::string& name) {
-    view_.title = TextManager::GetInstance()->GetTextData(titleAlias.c_str());
+    view_.title = TextFor(titleAlias.c_str());
     if (eng::Node* b = Named("delete_friend")) b->setVisible(false);
     updateDetail(pieces, look, costumeId, weaponLookId, shieldLookId, rank, level, name);
     ShowPanel();
@@ -211,7 +211,7 @@ void ShowRankerDetailPanel::touchPiece(int type) {
 void ShowRankerDetailPanel::inviteToParty() {
     World* world = World::GetInstance();
     if (!world || !world->IsInLobby()) {
-        ShowToast(TextManager::GetInstance()->GetTextData("ERROR_PARTY_SEND_INVITATION_IN_LOBBY"), 0, kMessageSeconds);
+        ShowToast(TextFor("ERROR_PARTY_SEND_INVITATION_IN_LOBBY"), 0, kMessageSeconds);
         return;
     }
     // action, name length, 25 name bytes zero-filled

@@ -65,7 +65,7 @@ void SimpleGuildMemberListPanel::onMembers(const PacketBase& p) {
         const std::string icon = GameLogic::GetGuildMemberGradeIcon(m.grade);
         if (!icon.empty()) line.icon = icon;
         line.name = m.name;
-        line.level = TextFormat::Format("%s %d", TextManager::GetInstance()->GetTextData("USER_HERO_LEVEL"), m.level);
+        line.level = TextFormat::Format("%s %d", TextFor("USER_HERO_LEVEL"), m.level);
     }
     rows_.Refill(shown, nullptr);
     ShowPanel();

@@ -104,7 +104,7 @@ void ChangeNicknamePanel::onConfirm() {
         return;
     }
     if (GameController* gc = GameController::GetInstance())
-        gc->ShowSystemMessage(TextManager::GetInstance()->GetTextData("ERROR_NAME_INVALID_NAME"), 0,
+        gc->ShowSystemMessage(TextFor("ERROR_NAME_INVALID_NAME"), 0,
                               kSystemMessageSeconds);
 }
 

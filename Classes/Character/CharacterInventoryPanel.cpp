@@ -660,7 +660,7 @@ void CharacterInventoryPanel::passTo(CharacterChild kind, const PacketBase* pack
 }
 
 void CharacterInventoryPanel::systemMessage(const char* alias) {
-    ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kInvSystemMessageSeconds);
+    ShowToast(TextFor(alias), 0, kInvSystemMessageSeconds);
 }
 
 // --- touches ---

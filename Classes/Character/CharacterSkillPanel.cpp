@@ -287,7 +287,7 @@ bool CharacterSkillPanel::refreshCell(SkillCell& cell) {
     const User* u = player();
     bool line1 = false;
     if (u && u->GetUserLevel() < next->userLevelCond) {
-        cell.lockLine1 = TextFormat::Format(TextFor("SKILL_UPGRADE_LEVEL_LIMIT"), next->userLevelCond);
+        cell.lockLine1 = TextFor("SKILL_UPGRADE_LEVEL_LIMIT", next->userLevelCond);
         cell.locked = true;
         line1 = true;
     }
@@ -619,7 +619,7 @@ void CharacterSkillPanel::updateDetailUi() {
             actionCountBar_->SetBarText(TextFormat::Format("%s %d / %d", TextFor("SKILL_UPGRADE_ACTION_COUNT"),
                                                            own.actionCount, next->requiredCount));
         }
-        d.sp = TextFormat::Format(TextFor("SKILL_UPGRADE_REQUIRED_SP"), int(next->requiredSp));
+        d.sp = TextFor("SKILL_UPGRADE_REQUIRED_SP", int(next->requiredSp));
         if (own.step >= SkillUpgradeManager::kSkillBookStep) {
             const GroceryData* book = GetGroceryData(*data, next->requiredGrocery);
             if (!book) return placeLevel();
@@ -659,7 +659,7 @@ void CharacterSkillPanel::onEquip() {
     playSound("SOUND_EFFECT_STATUS_UP");
     const OwnSkill own = ownSkill(selectedSkillId_);
     if (!own.known || own.step == 0) {
-        ShowToast(TextFormat::Format(TextFor("SKILL_EQUIP_LIMIT_LEVEL"), 1), 0, kToastSeconds);
+        ShowToast(TextFor("SKILL_EQUIP_LIMIT_LEVEL", 1), 0, kToastSeconds);
         return;
     }
     if (isActionSkillEquip(selectedSkillId_)) SendGameRequest(kChangeActionSkillReq, selectedSkillId_, int8_t(0));

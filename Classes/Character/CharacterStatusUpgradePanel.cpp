@@ -89,7 +89,7 @@ void CharacterStatusUpgradePanel::Init(eng::Node* parent) {
                                        .Under(window).Name("namePlate"));
     view_.leftCount = TextFor("TEXT_SOUL_STRENGTH_LEFT_TIME");
     view_.rebirthPrice = TextFor("COMMON_TEXT_FREE");
-    view_.countdown = TextFormat::Format(TextFor("TEXT_REINCARNATION_FREE"), 0, 0, 0);
+    view_.countdown = TextFor("TEXT_REINCARNATION_FREE", 0, 0, 0);
     const View& v = view_;
     AddRow(rows, LabelRow("", 38, {0.5f, 0.5f}, kWidgetZ).Under(plate).CharacterNameFont()
                      .Outline(eng::Color4B::BLACK, 2).Name("name").Text([&v] { return v.name; }));
@@ -235,7 +235,7 @@ void CharacterStatusUpgradePanel::updateSoulStrengthLeftCount() {
     // placeholders, against the table's maximum.
     const int32_t left = quota ? int32_t(quota->GetRemaining()) : 0;
     const int32_t most = quota ? SoulStrengthPanel::MaxUses(*quota) : SoulStrengthPanel::TableMaxUses();
-    view_.leftCount = TextFormat::Format(TextFor("TEXT_SOUL_STRENGTH_LEFT_TIME"), left, most);
+    view_.leftCount = TextFor("TEXT_SOUL_STRENGTH_LEFT_TIME", left, most);
     Refresh();
 }
 

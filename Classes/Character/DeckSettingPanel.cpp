@@ -203,7 +203,7 @@ DeckSettingPanel::DeckSettingRow* DeckSettingPanel::refreshRow(int deckType, int
     for (int j = 0; j < buttons; ++j)
         if (eng::ui::Button* b = r->deckButtons[size_t(j)]) b->setEnabled(j != r->current);
     for (int j = 0; j < SlotsOf(deckType); ++j) r->slots[size_t(j)].box = true;
-    r->title = TextFormat::Format("%s", TextManager::GetInstance()->GetTextData(kRows[deckType].titleAlias));
+    r->title = TextFormat::Format("%s", TextFor(kRows[deckType].titleAlias));
     return r;
 }
 

@@ -25,5 +25,5 @@ void ReincarnationPanel::UpdateUi(float) {
     const std::optional<int64_t> freeAt = user ? user->GetNextReincarnationFreeTime() : std::nullopt;
     // Without the free quota there is no free one: the price stands.
     const int32_t n = freeAt && *freeAt <= 0 ? 0 : GameLogic::GetRequiredStoneReincarnation();
-    stones->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("REINCARNATION_SKILL_POINT_ACQUISITION"), n));
+    stones->setText(TextFor("REINCARNATION_SKILL_POINT_ACQUISITION", n));
 }

@@ -13,7 +13,7 @@ bool SoulStoneDialogPanel::buildFrame(eng::Node* parent, const std::string& desc
     if (!rootNode) return false;
     if ((npc_ = NpcDialoguePanel::MakeShown(rootNode, kExplainingNpc))) {
         npc_->SetDialogueBoxPos(eng::Vec2(0.5f, 0), eng::Vec2(0.5f, 0.005f));
-        npc_->SetFixedText(TextManager::GetInstance()->GetTextData(descAlias));
+        npc_->SetFixedText(TextFor(descAlias));
     }
     const GroceryData* stone = GameData::GetInstance()->GetGroceryData(kSoulStoneId);
     if (!stone) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid soul stone data", LOG_SRC);

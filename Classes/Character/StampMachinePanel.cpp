@@ -44,7 +44,7 @@ int64_t StampMachinePanel::StampPrice(const CommonData& tables, const ShopData& 
 void StampMachinePanel::Init(eng::Node* parent) {
     using namespace stamp_machine;
     AttachCounted(parent);
-    advice_ = TextManager::GetInstance()->GetTextData("TEXT_STAMP_MACHINE_ADV_MSG1");
+    advice_ = TextFor("TEXT_STAMP_MACHINE_ADV_MSG1");
     enum { kMask, kWindow, kEdge, kInner, kPicture, kTitle, kAdvice, kCaption, kQuota, kDraw };
     BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kPanelZ).Anchor(0, 0),
@@ -117,6 +117,6 @@ void StampMachinePanel::onDraw() {
     Refresh();
     if (good->priceType == PRICE_DIAMOND)
         ShowConfirmAction(kActionBuyShopItem, price, good->shopType, good->dataId,
-                          TextManager::GetInstance()->GetTextData(good->nameAlias));
+                          TextFor(good->nameAlias));
     CloseSlot();
 }

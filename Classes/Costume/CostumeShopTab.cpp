@@ -29,7 +29,7 @@ const CommonData* ShopTables() {
     GameData* d = GameData::GetInstance();
     return d ? d->GetCommonData() : nullptr;
 }
-std::string AliasText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+std::string AliasText(const std::string& alias) { return TextFor(alias); }
 int32_t Language() { return TextManager::GetInstance()->GetLanguageType(); }
 bool Owned(int16_t costumeId) {
     const User* u = Player();

@@ -64,7 +64,7 @@ struct ActionLayout {
 
 template <class... A>
 std::string actionFormat(const char* alias, const A&... args) {
-    return TextFormat::Format(TextFor(alias), args...);
+    return TextFor(alias, args...);
 }
 
 const CommonData* commonTables() { return GameData::GetInstance()->GetCommonData(); }
@@ -72,7 +72,7 @@ const CommonData* commonTables() { return GameData::GetInstance()->GetCommonData
 // The name of a consumable by its title alias; "" without its row.
 std::string groceryName(int16_t dataId) {
     const GroceryData* g = GameData::GetInstance()->GetGroceryData(dataId);
-    return g ? TextManager::GetInstance()->GetTextData(g->titleAlias) : std::string();
+    return g ? TextFor(g->titleAlias) : std::string();
 }
 
 // The price consumable of a shop good, named; "" without the good or the consumable.

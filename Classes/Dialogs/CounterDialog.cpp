@@ -62,7 +62,7 @@ int32_t CounterDialog::stepOf(Step step) const {
 }
 
 void CounterDialog::ShowCount() {
-    countText_ = TextFormat::Format(TextManager::GetInstance()->GetTextData("GROCERY_SELL_COUNT_TEXT"), count_);
+    countText_ = TextFor("GROCERY_SELL_COUNT_TEXT", count_);
     const bool data = HasData();
     for (int i = 0; i < kStepCount; ++i) {
         const Step step = Step(i);

@@ -21,7 +21,7 @@ int64_t salePrice(const PieceTableRow& row) {
 }
 
 std::string aliasText(const std::string& alias) {
-    return alias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(alias);
+    return alias.empty() ? std::string() : TextFor(alias);
 }
 
 const Equipment* playerPiece(int64_t instanceId) {

@@ -52,7 +52,7 @@ void ConfirmPetLevelUpPanel::initSubUi() {
 
 DialogRow ConfirmTempleDonationPanel::Frame() {
     return SendingFrame("", "COMMON_TEXT_ACCEPT").MessageText([this] {
-        return TextFormat::Format(TextManager::GetInstance()->GetTextData("TEXT_DONATION_CONFIRM"), amount_);
+        return TextFor("TEXT_DONATION_CONFIRM", amount_);
     });
 }
 

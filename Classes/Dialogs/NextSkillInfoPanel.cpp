@@ -120,7 +120,7 @@ void NextSkillInfoPanel::UpdateUi(float) {
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     const SkillData* skill = tables ? GetSkillData(*tables, skillId_) : nullptr;
     if (!skill) return;
-    const std::string name = skill->nameAlias.empty() ? "" : TextManager::GetInstance()->GetTextData(skill->nameAlias);
+    const std::string name = skill->nameAlias.empty() ? "" : TextFor(skill->nameAlias);
     for (eng::Label* l : {currentName_, nextName_})
         if (l) l->setText(name);
     updateSkillDetail(nullptr, skillId_, SKILL_INFO_FRAME_CURRENT, current);

@@ -17,7 +17,7 @@ const std::vector<int32_t>& wideTabLanguages() {
     return l;
 }
 
-std::string heading(const char* alias) { return "> " + TextManager::GetInstance()->GetTextData(alias); }
+std::string heading(const char* alias) { return "> " + TextFor(alias); }
 
 // The tab buttons stand by their own width from the window's left.
 float tabX(float tabW, float step, float lead, float windowW, int i) { return (tabW * step * i + lead * windowW) / windowW; }

@@ -105,9 +105,9 @@ DialogRow ReceivePartyInvitationPanel::Frame() {
         .ConfirmText("COMMON_TEXT_ACCEPT").CloseText("COMMON_TEXT_REFUSE").Buttons(108, 50)
         .InnerRows({
             LabelRow("", 25, {0, 0}, 0).GlobalFont().Outline().Offset(0.5f * kWindowW, 0.32f * kWindowH).Name("inviter")
-                .Text([this] { return TextFormat::Format(TextFor("TEXT_PARTY_ALARM"), inviterName_); }),
+                .Text([this] { return TextFor("TEXT_PARTY_ALARM", inviterName_); }),
             LabelRow("", 20, {0.5f, 0.13f}, 0).Outline().Name("autoRefuse").Text([this] {
-                return TextFormat::Format(TextFor("TEXT_PARTY_ALARM_AUTO_DENY_DESC"), int(left_.Left()));
+                return TextFor("TEXT_PARTY_ALARM_AUTO_DENY_DESC", int(left_.Left()));
             }),
         });
 }

@@ -5,8 +5,8 @@
 #include "Classes/Social/Notice.h"
 
 DialogRow ShowDescriptionPanel::Frame() {
-    return DialogRow().TitleText([this] { return TextManager::GetInstance()->GetTextData(titleAlias_); })
-        .MessageText([this] { return TextManager::GetInstance()->GetTextData(descriptionAlias_); });
+    return DialogRow().TitleText([this] { return TextFor(titleAlias_); })
+        .MessageText([this] { return TextFor(descriptionAlias_); });
 }
 
 void ShowDescriptionPanel::initSubUi() {

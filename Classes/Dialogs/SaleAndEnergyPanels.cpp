@@ -52,7 +52,7 @@ void SellGroceryPanel::UpdateUi(float) {
 
 std::string SellGroceryPanel::Total() const {
     const int64_t total = int64_t(count_) * grocery_->salePrice;
-    return TextFormat::Format(TextFor("EQUIP_SELL_POPUP"), Util::numberToCurrency(total));
+    return TextFor("EQUIP_SELL_POPUP", Util::numberToCurrency(total));
 }
 
 void SellGroceryPanel::OnConfirm() { ShowSellGroceryCheck(instanceId_, count_); }
@@ -104,7 +104,7 @@ bool BuyEnergyPanel::CanAdd(int32_t step) const {
            record->diamonds() >= priceOf(count_) + step / kPricedAmount * shop_->price;
 }
 
-std::string BuyEnergyPanel::Total() const { return TextFormat::Format(TextFor("ACTION_BUY_SHOP_ITEM"), priceOf(count_)); }
+std::string BuyEnergyPanel::Total() const { return TextFor("ACTION_BUY_SHOP_ITEM", priceOf(count_)); }
 
 void BuyEnergyPanel::OnConfirm() {
     SendGameRequest(kBuyShopItemReq, int8_t(SHOP_ENERGY), kEnergyShopDataId, count_);

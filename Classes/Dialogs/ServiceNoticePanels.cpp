@@ -38,7 +38,7 @@ DialogRow ServerMaintenaceNoticePanel::Frame() {
             ButtonRow("public_window01.png", {0.5f, 0.41f}, 100).Size(Points(230, 55)).Cascade().Sound(Click::None)
                 .Name("link").Acts([](eng::ui::Button*) {
                     ExternalManager::GetInstance()->ShowWebView(
-                        TextManager::GetInstance()->GetTextData("GO_TO_NOTICE_LINK_URL"));
+                        TextFor("GO_TO_NOTICE_LINK_URL"));
                 }),
             LabelRow("OPTION_TAB_COMMUNITY", 26, {0.5f, 0.5f}, 0).Under(0).Alias().Color(255, 211, 161).Outline()
                 .Align(eng::TextHAlignment::CENTER),

@@ -68,7 +68,7 @@ const SmallDialogRow kDuelAutoEntrance{
     [] {
         return duelFrame("DUEL_AUTO_ENTRANCE_TITLE", [] {
             const CommonRuleData* r = CurrentCommonRules();
-            return TextFormat::Format(TextFor("DUEL_AUTO_ENTRANCE_DESC"), r ? r->duel_auto_entrance_cost : 0);
+            return TextFor("DUEL_AUTO_ENTRANCE_DESC", r ? r->duel_auto_entrance_cost : 0);
         }).TitleAt(0.5f, 0.77f).ConfirmAt(0.5f, 0.18f);
     },
     nullptr,

@@ -44,7 +44,7 @@ Bingo* playerBingo() {
     return u ? u->GetBingo() : nullptr;
 }
 std::string bingoLeftTime(const std::string& left) {
-    return TextFormat::Format("%s : %s", TextManager::GetInstance()->GetTextData("TEXT_LEFT_TIME_REFRESH"), left);
+    return TextFormat::Format("%s : %s", TextFor("TEXT_LEFT_TIME_REFRESH"), left);
 }
 
 }  // namespace bingo_board
@@ -171,7 +171,7 @@ void EventBingoPanel::buildRewardRows(eng::Node* window) {
         BuiltNodes n = BuildNodes(window, {
             NineSliceRow("transparent_10x10.png", Points(270, 70), {0.85f, y / w.height}, 0).Name(name),
             LabelRow(TextFormat::Format("%d %s", int(reward->bingoCount),
-                                        TextManager::GetInstance()->GetTextData("TEXT_BINGO")),
+                                        TextFor("TEXT_BINGO")),
                      japanese ? 27.0f : 30.0f, {0.35f, 0.5f}, 100)
                 .Under(0).Font(TextManager::GetInstance()->GetNameFont()).Anchor(1, 0.5f).Outline(kBrownOutline, 2),
             SpriteRow("icon_arrow3.png", {0.4f, 0.5f}, 100).Under(0),
@@ -312,13 +312,13 @@ void EventBingoPanel::draw() {
     const int64_t price = bingoPrice();
     const int64_t held = heldItems();
     if (held == 0 || held < price) {
-        ShowToast(TextManager::GetInstance()->GetTextData("ERROR_NOT_ENOUGH_MATERIAL"), 0, 0.85f);
+        ShowToast(TextFor("ERROR_NOT_ENOUGH_MATERIAL"), 0, 0.85f);
         return;
     }
     const Bingo* bingo = playerBingo();
     if (!bingo) return;
     countBeforeDraw_ = bingo->GetBingoCount();
-    ShowConfirmAction(kConfirmBingo, price, bingoItemId(), 0, TextManager::GetInstance()->GetTextData("TEXT_BINGO"));
+    ShowConfirmAction(kConfirmBingo, price, bingoItemId(), 0, TextFor("TEXT_BINGO"));
 }
 
 void EventBingoPanel::runOpenNumberAnim(int cell) {

@@ -57,7 +57,7 @@ bool NewbieAttendancePanel::buildDay(eng::Node* frame, eng::Node* inner, int i) 
     AddRow(rows, SpriteRow("item_effect.png", {0.5f, 0.5f}, 0).Under(goods));
     AddRow(rows, SpriteRow(reward.icon, {0.5f, reward.iconY}, 100)
                      .Under(goods).Scale(reward.scale + (last ? 0.3f : 0.0f)).Name(name + "Icon"));
-    const std::string label = TextFormat::Format("%s x%lld", TextManager::GetInstance()->GetTextData(reward.nameAlias),
+    const std::string label = TextFormat::Format("%s x%lld", TextFor(reward.nameAlias),
                                                  static_cast<long long>(reward.amount));
     if (last) {
         AddRow(rows, LabelRow(label, 25, {0.5f, 0.14f}, 0).Under(2).Outline().Name(name + "Reward")

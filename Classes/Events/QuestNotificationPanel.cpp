@@ -145,7 +145,7 @@ void QuestNotificationPanel::rowTapped() {
     if (World::Exists() && World::GetInstance()->IsInLobby())
         showRandomQuestDialog();
     else
-        ShowToast(TextManager::GetInstance()->GetTextData("ERRO_ONLY_USE_IN_LOBBY"), 0, 0.85f);
+        ShowToast(TextFor("ERRO_ONLY_USE_IN_LOBBY"), 0, 0.85f);
 }
 
 // The slide runs 0.3 s; a tap during it changes nothing.

@@ -80,7 +80,7 @@ void OfflineHuntingResultPanel::Init(eng::Node* parent) {
                                          .Under(inner).Anchor(0, 1));
         const int caption = AddRow(rows, LabelRow(c.caption, 25, {0.02f, 0.5f}, 100).Under(box).Alias()
                                              .Anchor(0, 0.5f).Color(kCaptionBeige).Outline(kBrownOutline));
-        *c.value = TextManager::GetInstance()->GetTextData("TEXT_OFFLINE_TIME");
+        *c.value = TextFor("TEXT_OFFLINE_TIME");
         AddRow(rows, LabelRow(*c.value, 25, {1.15f, 0.5f}, 100).Under(caption).Anchor(0, 0.5f).Color(255, 187, 0)
                          .Outline(kBrownOutline).Name(c.name).Text([value = c.value] { return *value; }));
     }

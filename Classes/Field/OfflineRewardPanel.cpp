@@ -25,7 +25,7 @@ void OfflineRewardPanel::Init(eng::Node* parent) {
     const std::vector<int32_t>& longText = LongTextLanguages();
     const std::vector<int32_t> japanese = {TEXT_LANGUAGE_JAPANESE};
     const std::vector<int32_t>& chinese = ChineseLanguages();
-    view_.paying = TextManager::GetInstance()->GetTextData("OFFLINE_REWARD_PAYING");
+    view_.paying = TextFor("OFFLINE_REWARD_PAYING");
     std::vector<NodeRow> rows;
     AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Name("mask"));
     const int window = AddRow(rows, NineSliceRow("popup_window1.png", Points(480, 545), {0.5f, 0.5f}, 110)

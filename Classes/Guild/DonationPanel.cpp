@@ -27,7 +27,7 @@ constexpr size_t kDonatedAt = 0, kDonatedSize = 16;
 const eng::Color4B kBrown{142, 77, 9, 255};
 
 std::string text(const std::string& alias) {
-    return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
+    return TextManager::Exists() ? TextFor(alias) : alias;
 }
 User* player() { return World::CurrentUser(); }
 // The player's guild, while he is in one.

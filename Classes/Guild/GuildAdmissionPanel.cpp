@@ -189,7 +189,7 @@ void GuildAdmissionPanel::updateGuildDetail() {
         if (ShowGuildEmblem(detailEmblem_, info.emblemId())) {
             detail_.leader = std::string(info.leaderName());
             detail_.memberCount = TextFormat::Format("%d/%d", int(info.memberCount()), int(maxMembers()));
-            detail_.joinType = TextManager::GetInstance()->GetTextData(joinTypeAlias(info.joinType()));
+            detail_.joinType = TextFor(joinTypeAlias(info.joinType()));
         }
     }
     Refresh();

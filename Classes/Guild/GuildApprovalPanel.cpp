@@ -31,7 +31,7 @@ void GuildApprovalPanel::BuildPage(eng::Node* content) {
 void GuildApprovalPanel::UpdateUi(float) {
     const Guild* guild = guild_hall::PlayerGuild();
     if (!guild || !rootNode) return;
-    const std::string caption = TextManager::GetInstance()->GetTextData("GUILD_TOTAL_LEVEL");
+    const std::string caption = TextFor("GUILD_TOTAL_LEVEL");
     FillGuildRows(rows_, size_t(guild->GetAdmissionWaitingCount()), [&](eng::ui::Widget*, size_t i) {
         const ClientGamePacket::GuildAdmissionWaitingInfo* a = guild->GetAdmissionWaitingByIndex(int(i));
         if (!a) return GuildRowStep::Stop;

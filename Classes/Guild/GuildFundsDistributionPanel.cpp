@@ -25,7 +25,7 @@ int64_t funds() {
 
 std::string gold(int64_t v) { return TextFormat::Format("%s G", Util::numberToCurrency(v)); }
 
-void toast(const char* alias) { ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kToastSeconds); }
+void toast(const char* alias) { ShowToast(TextFor(alias), 0, kToastSeconds); }
 
 // A caption plate at 20 % and a value box at 67 % of the window's width.
 void captionRow(std::vector<NodeRow>& rows, int window, float y, const char* caption, NodeRow value) {

@@ -25,7 +25,7 @@ bool FitsBytes(const std::string& text, size_t min, size_t max) {
 }
 
 void ToastAlias(const std::string& alias) {
-    ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kToastSeconds);
+    ShowToast(TextFor(alias), 0, kToastSeconds);
 }
 
 }  // namespace guild_hall

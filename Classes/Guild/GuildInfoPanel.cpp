@@ -109,7 +109,7 @@ void GuildInfoPanel::UpdateUi(float) {
     view_.leader = std::string(leader->name());
     view_.memberCount = TextFormat::Format("%d/%d", g->GetMemberCount(), guild_info::maxMembers());
     view_.joinType =
-        TextManager::GetInstance()->GetTextData(prop.joinType() != 0 ? "GUILD_JION_PERMISSION" : "GUILD_JION_FREE");
+        TextFor(prop.joinType() != 0 ? "GUILD_JION_PERMISSION" : "GUILD_JION_FREE");
     Refresh();
     updateContribution();
     updateGuildAccount();

@@ -35,5 +35,5 @@ const PanelHear<GuildLastWeekContributionPanel> GuildLastWeekContributionPanel::
 PanelHearsSpan GuildLastWeekContributionPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void GuildLastWeekContributionPanel::onBanished(const PacketBase&) {
-    ShowToast(TextManager::GetInstance()->GetTextData("GUILD_MEMBER_BANISHED"), 0, guild_last_week::kToastSeconds);
+    ShowToast(TextFor("GUILD_MEMBER_BANISHED"), 0, guild_last_week::kToastSeconds);
 }

@@ -27,7 +27,7 @@ constexpr int kGameTypeOccupation = 9;  // GameType GUILD_OCCUPATION
 constexpr int8_t kQuotaSubType = 1;
 
 std::string text(const std::string& alias) {
-    return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
+    return TextManager::Exists() ? TextFor(alias) : alias;
 }
 User* player() { return World::CurrentUser(); }
 const GuildOccupation* record(int16_t regionId) {

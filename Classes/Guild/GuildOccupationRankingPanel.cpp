@@ -66,7 +66,7 @@ void GuildOccupationRankingPanel::UpdateUi(float) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invaild region map data, dataId:%d", LOG_SRC, int(regionId_));
         return;
     }
-    const std::string alias = TextManager::Exists() ? TextManager::GetInstance()->GetTextData(r->regionAlias) : "";
+    const std::string alias = TextManager::Exists() ? TextFor(r->regionAlias) : "";
     title_ = TextFormat::Format("%s (%d ~ %d)", alias, int(firstStage_), firstStage_ + 2);
     Refresh();
     const User* user = World::CurrentUser();

@@ -209,7 +209,7 @@ void GuildPanel::TouchAction(int place) {
         const User* user = guild_hall::Player();
         const int32_t limit = rules ? rules->guild_creation_level_limit : 0;
         if (user && user->GetUserLevel() < limit) {
-            ShowToast(TextFormat::Format(TextManager::GetInstance()->GetTextData("GUILD_CREATION_LIMIT_CONDITOIN"), limit),
+            ShowToast(TextFor("GUILD_CREATION_LIMIT_CONDITOIN", limit),
                       0, guild_hall::kToastSeconds);
             return;
         }

@@ -22,7 +22,7 @@ double partyBonusPercent(int n) {
 
 std::string PartyMemberLine(int n) {
     n = std::min(n, BuffPartyInfoPanel::kMostCounted);
-    return TextFormat::Format(TextManager::GetInstance()->GetTextData("FIELD_PARTY_MEMBER"), n);
+    return TextFor("FIELD_PARTY_MEMBER", n);
 }
 
 std::string PartyBonusLine(int n) {

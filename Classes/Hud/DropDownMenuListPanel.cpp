@@ -152,7 +152,7 @@ void DropDownMenuListPanel::showMenuListPanel(int index) {
             if (u && u->GetUserLevel() >= kFriendLevel) {
                 ShowFriend();
             } else {
-                ShowToast(TextFormat::Format(TextManager::GetInstance()->GetTextData("FRIEND_LIMIT_CONDITION"),
+                ShowToast(TextFormat::Format(TextFor("FRIEND_LIMIT_CONDITION"),
                                              kFriendLevel),
                           0, 0.85f);
             }

@@ -170,7 +170,7 @@ void UiFieldPanel::onReturnButton() {
     if (!c || c->GetState() == CREATURE_STATE_DEAD || dying_ || isFinished_) return;
     const GameType g = HudGameType();
     if (g == GameType::GuildOccupation || g == GameType::Dungeon) {
-        ShowConfirmAction(kConfirmReturnToLobby, 0, 0, 0, TextManager::GetInstance()->GetTextData("RETURN_TO_KESTROM"));
+        ShowConfirmAction(kConfirmReturnToLobby, 0, 0, 0, TextFor("RETURN_TO_KESTROM"));
         return;
     }
     SendGameRequest(kLeaveRegionReq);

@@ -382,7 +382,7 @@ void UiFieldPanel::revived(const PacketBase& p) {
     World* w = HudWorld();
     PartyManager* pm = w ? w->GetPartyManager() : nullptr;
     Creature* c = pm ? pm->FindPartyMemberById(p.i16(2)) : nullptr;
-    if (c) ShowToast(TextFormat::Format(TextFor("SYSTEM_MSG_REVIVE_SUCCESS"), c->GetName()), 0, kToastSeconds);
+    if (c) ShowToast(TextFor("SYSTEM_MSG_REVIVE_SUCCESS", c->GetName()), 0, kToastSeconds);
 }
 
 void UiFieldPanel::returnCompleted(const PacketBase&) { returnToLobby(); }
@@ -512,7 +512,7 @@ void UiFieldPanel::regionReward(const PacketBase& p) {
         found = piece(row, "accessory", accessory, row ? row->type : 0);
     }
     if (!found) return;
-    const std::string name = nameAlias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(nameAlias);
+    const std::string name = nameAlias.empty() ? std::string() : TextFor(nameAlias);
     if (name.empty() || !acquireWindow_) return;
     acquireIcon_.UpdateProp(prop);
     if (acquireNameLabel_) acquireNameLabel_->setText(name);

@@ -55,9 +55,9 @@ int32_t contentLevel() {
     return u ? u->GetUserLevel() : 0;
 }
 
-void toast(const char* alias) { ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, 0.85f); }
+void toast(const char* alias) { ShowToast(TextFor(alias), 0, 0.85f); }
 void toastWith(const char* alias, int32_t value) {
-    ShowToast(TextFormat::Format(TextManager::GetInstance()->GetTextData(alias), value), 0, 0.85f);
+    ShowToast(TextFor(alias, value), 0, 0.85f);
 }
 
 bool badgeCounted(NotificationType type) {

@@ -277,7 +277,7 @@ void UiLobbyPanel::forgeOpen(const PacketBase&) { ShowForgePanel(); }
 void UiLobbyPanel::raidNotice(const PacketBase& packet) {
     if (!raidRelease()) return;
     World* w = HudWorld();
-    if (w && !w->IsRaidOpen()) ShowToast(TextManager::GetInstance()->GetTextData("RAID_END"), 0, 0.85f);
+    if (w && !w->IsRaidOpen()) ShowToast(TextFor("RAID_END"), 0, 0.85f);
     handOn(packet);
 }
 

@@ -201,7 +201,7 @@ void UiRaidPanel::entered(const PacketBase& packet) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid monster data, data_id: %d", LOG_SRC, int(bossDataId_));
         return;
     }
-    if (bossNameLabel_) bossNameLabel_->setText(bossTitle(TextManager::GetInstance()->GetTextData(boss->nameAlias)));
+    if (bossNameLabel_) bossNameLabel_->setText(bossTitle(TextFor(boss->nameAlias)));
     RefillButtons(potionSlot_.get(), actionSkillSlot_.get());
     if (actionSkillSlot_) actionSkillSlot_->RunAction();
     HideFinishSkillBox(finishSkillBox_);

@@ -470,7 +470,7 @@ void UiWorld::OnKeyReleased(int keyCode, eng::Event*) {
             gc->HideClosePopup();
         else
             gc->ShowClosePopup("popup_window1.png", "public_button4.png",
-                               TextManager::GetInstance()->GetTextData("EXIT_GAME"), kHudQuitPopupType);
+                               TextFor("EXIT_GAME"), kHudQuitPopupType);
     }
     world->ClearNotification(taken);
 }
@@ -618,7 +618,7 @@ void UiWorld::raidOpened(const PacketBase& packet) {
 void UiWorld::soulStrengthened(const PacketBase& packet) {
     if (packet.bodyLength() >= 4) {
         const int32_t points = packet.i32(packet.bodyLength() - 4);
-        ShowToast(TextFormat::Format(TextManager::GetInstance()->GetTextData("SOULSTRENGTH_RES_SHOW_LEVEL_SKILL_POINT"),
+        ShowToast(TextFormat::Format(TextFor("SOULSTRENGTH_RES_SHOW_LEVEL_SKILL_POINT"),
                                      points),
                   0, 0.85f);
     } else {

@@ -76,7 +76,7 @@ void DiceGameMapPanel::Init(eng::Node* parent) {
         LabelRow("MINIGAME_DICE_STOP_BUTTON_TEXT", 28, {0.5f, 0.5f}, 0).Under(2).Alias().Anchor(0.5f, 0.5f)
             .Color(black).Name("stopLabel"),
         LabelRow("", 32, {0.82f, 0.445f}, 0).Anchor(0.5f, 0.5f).Name("goForward")
-            .Text([this] { return TextFormat::Format(TextFor("MINIGAME_DICE_GO_FORWARD"), int(steps_)); }),
+            .Text([this] { return TextFor("MINIGAME_DICE_GO_FORWARD", int(steps_)); }),
         LabelRow("MINIGAME_DICE_THROW_DICE_TEXT", 22, {0.81f, 0.28f}, 0).Alias().Anchor(0.5f, 0.5f)
             .Box(Points(0.212f * bs.width, 0.15f * bs.height)).Align(eng::TextHAlignment::CENTER)
             .Name("throwText").Shown([this] { return side_ == Side::Throw; }),

@@ -62,7 +62,7 @@ void MinigameRankingTabMenuPanel::opened(const PacketBase& packet) {
     if (tabs_.Bar().Count() > 0)
         if (eng::Label* caption = tabs_.Bar().At(0).caption) {
             const char* alias = CaptionOf(game_);
-            caption->setText(*alias ? TextManager::GetInstance()->GetTextData(alias) : "");
+            caption->setText(*alias ? TextFor(alias) : "");
         }
     if (RankingListPanel* list = List()) list->SetRankingType(RANKING_TYPE_MINI_GAME, int16_t(game_));
     ShowPanel();

@@ -9,7 +9,7 @@ constexpr float kRowStep = 110;
 constexpr float kRowHeight = 58;  // of the inner container, per guide
 
 std::string guideText(const char* format, int n) {
-    return TextManager::GetInstance()->GetTextData(TextFormat::Format(format, n).c_str());
+    return TextFor(TextFormat::Format(format, n).c_str());
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ constexpr float kMessageSeconds = 0.85f;
 constexpr float kWindowW = 848, kWindowH = 352;
 
 std::string triesText(int failures) {
-    return TextFormat::Format("%s (%d/%d)", TextManager::GetInstance()->GetTextData("MACRO_CHECK_REMAIN_COUNT"), failures,
+    return TextFormat::Format("%s (%d/%d)", TextFor("MACRO_CHECK_REMAIN_COUNT"), failures,
                               MacroCheckPanel::kMaxFailures);
 }
 
-void tell(const char* alias) { ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kMessageSeconds); }
+void tell(const char* alias) { ShowToast(TextFor(alias), 0, kMessageSeconds); }
 
 }  // namespace
 

@@ -79,7 +79,7 @@ void PackageListPanel::updateList() {
 
 void PackageListPanel::writeLeftTime() {
     if (!leftTimeLabel) return;
-    leftTimeLabel->setText(TextFormat::Format("%s %s", TextManager::GetInstance()->GetTextData("LEFT_TIME"),
+    leftTimeLabel->setText(TextFormat::Format("%s %s", TextFor("LEFT_TIME"),
                                               StoreResetText(World::RESET_PACKAGE_SHOP)));
 }
 

@@ -208,7 +208,7 @@ void PackageMonthlyPanel::updatePremiumText() {
 void PackageMonthlyPanel::UpdateUi(float dt) {
     if (leftTimeTicker_.Tick(dt) == 0) return;
     const int64_t now = CurrentServerTime();
-    const std::string soon = TextManager::GetInstance()->GetTextData("TEXT_UPDATE_TIME_SOON");
+    const std::string soon = TextFor("TEXT_UPDATE_TIME_SOON");
     for (const auto& row : rows_) {
         if (!row->leftTimeLabel) continue;
         const int64_t left = row->endTime - now;

@@ -111,7 +111,7 @@ bool GetUniqueAnimationPanel::fill() {
         levelLabel->setText(std::to_string(level));
     if (auto* iconSprite = Named<eng::Sprite>("icon")) iconSprite->setFrame(icon);
     if (auto* name = Named<eng::Label>("name"))
-        name->setText(alias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(alias));
+        name->setText(alias.empty() ? std::string() : TextFor(alias));
     runAnimationAction();
     return true;
 }

@@ -66,7 +66,7 @@ void HelpPanel::fillRow(eng::ui::Widget* rowNode, const HelpData& help) {
         icon->setScale(side > 0 ? kIconSide / side : 1);
         title->setText("");
     } else {
-        title->setText(TextManager::GetInstance()->GetTextData(help.nameAlias));
+        title->setText(TextFor(help.nameAlias));
         if (titleFontSize_ > 0) title->setFontSize(titleFontSize_);
         else if (titleScale_ != 1.0f) title->setScale(titleScale_);
         else title->setScale(title->contentSize().width > row.width * 0.2f ? 0.9f : 1);
@@ -75,7 +75,7 @@ void HelpPanel::fillRow(eng::ui::Widget* rowNode, const HelpData& help) {
         title->setHAlign(left ? eng::TextHAlignment::LEFT : eng::TextHAlignment::CENTER);
         title->setAnchorPoint(eng::Vec2(left ? 0 : 0.5f, 0.5f));
     }
-    description->setText(TextManager::GetInstance()->GetTextData(help.descAlias));
+    description->setText(TextFor(help.descAlias));
     if (descFontSize_ > 0) description->setFontSize(descFontSize_);
     description->setScale(descFontSize_ <= 0 && description->contentSize().width > row.width * 0.72f ? 0.9f : 1);
 }

@@ -151,7 +151,7 @@ void NpcDialoguePanel::SetNpcId(int32_t id) {
         name->setFontSize(TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE ? 21 : 24);
     if (rootNode)
         BuildNodes(rootNode, {SkeletonRow(npc->skeleton, {npc->figureX, 0}, 99).Anchor(0.5f, 0).Name("figure")});
-    name_ = TextManager::GetInstance()->GetTextData(npc->nameAlias);
+    name_ = TextFor(npc->nameAlias);
     Refresh();
 }
 
@@ -164,7 +164,7 @@ void NpcDialoguePanel::SetRandomText() {
     }
     if (!npc->linePrefix) return;
     const int n = std::rand() % kRandomLineCount + 1;
-    text_ = TextManager::GetInstance()->GetTextData(std::string(npc->linePrefix) + std::to_string(n));
+    text_ = TextFor(std::string(npc->linePrefix) + std::to_string(n));
     Refresh();
 }
 

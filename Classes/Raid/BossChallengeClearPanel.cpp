@@ -21,7 +21,7 @@ void BossChallengeClearPanel::Init(eng::Node* parent) {
         LabelRow("", 23, {0.55f, 0.56f}, 60).Under(kRoot).Looks(Plain()).Hidden().Name("difficulty").Text([] {
             const StoredData* stored = CurrentStoredData();
             const int difficulty = stored ? stored->GetSettings().fieldDifficulty : 0;
-            return TextManager::GetInstance()->GetTextData(TextFormat::Format("FIELD_DIFFICULTY_%d", difficulty));
+            return TextFor(TextFormat::Format("FIELD_DIFFICULTY_%d", difficulty));
         }),
         LabelRow("TEXT_RANKER_CUT_CLEAR_TIME", 23, {0.45f, 0.51f}, 60).Under(kRoot).Alias()
             .Looks(Plain().Color(255, 206, 34)).Hidden().Name("clearTimeCaption"),

@@ -36,7 +36,7 @@ const eng::Color3B kGoldColour(255, 215, 0);
 const eng::Color3B kWhite(255, 255, 255);
 
 std::string text(const std::string& alias) {
-    return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
+    return TextManager::Exists() ? TextFor(alias) : alias;
 }
 int32_t language() { return TextManager::Exists() ? TextManager::GetInstance()->GetLanguageType() : 0; }
 // The display language type 0 (English and the languages shown in its

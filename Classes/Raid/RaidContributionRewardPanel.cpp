@@ -19,7 +19,7 @@ constexpr int kZ = 100;
 constexpr int kRewards = 2;
 
 std::string text(const std::string& alias) {
-    return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
+    return TextManager::Exists() ? TextFor(alias) : alias;
 }
 
 bool stepShown(size_t i) { return i > 0; }

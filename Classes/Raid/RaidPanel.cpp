@@ -42,7 +42,7 @@ const TypeLook kLooks[3] = {
 
 bool isRaidType(int t) { return t == RAID_TYPE_FAFNIR || t == RAID_TYPE_LEVIATHAN; }
 std::string text(const std::string& alias) {
-    return TextManager::Exists() ? TextManager::GetInstance()->GetTextData(alias) : alias;
+    return TextManager::Exists() ? TextFor(alias) : alias;
 }
 int32_t language() { return TextManager::Exists() ? TextManager::GetInstance()->GetLanguageType() : 0; }
 void enable(eng::ui::Button* b, bool on) {

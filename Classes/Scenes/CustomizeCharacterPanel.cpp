@@ -270,7 +270,7 @@ void CustomizeCharacterPanel::UpdateUi(float) {
             break;
         }
         if (auto* value = FindNamed<eng::Label>(rows_[part], "value")) {
-            value->setText(TextManager::GetInstance()->GetTextData(data->nameAlias));
+            value->setText(TextFor(data->nameAlias));
             value->setFontSize(valueSize);
         }
         groupPos_[part] = int16_t(GetAppearanceGroupListIndex(*tables, partType(part), data->groupId));

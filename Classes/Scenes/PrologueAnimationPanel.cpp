@@ -139,7 +139,7 @@ void PrologueAnimationPanel::playText() {
 }
 
 void PrologueAnimationPanel::setTextScript(const std::string& alias) {
-    if (auto* caption = Named<eng::Label>("caption")) caption->setText(TextManager::GetInstance()->GetTextData(alias));
+    if (auto* caption = Named<eng::Label>("caption")) caption->setText(TextFor(alias));
 }
 
 void PrologueAnimationPanel::setTextVisible(bool visible) {

@@ -45,7 +45,7 @@ void UserAgreementPanel::Init(eng::Node* parent) {
         LabelRow("GAME_TERMS_OF_SERVICE_SHORT", 27, {0.33f, 0.5f}, 0).Alias().Looks(CentredCaption()),
         ButtonRow("public_button7.png", {0.828f, 0.5f}, 0, [](eng::ui::Button*) {
             ExternalManager::GetInstance()->ShowWebView(
-                TextManager::GetInstance()->GetTextData("TERMS_OF_SERVICE_LINK"));
+                TextFor("TERMS_OF_SERVICE_LINK"));
         }).Size(Points(112, 56)).OnBegan().Name("terms"),
         LabelRow("SHOW_FULL_CONTENTS", 20, {0.5f, 0.5f}, 0).Under(kFullTerms).Alias().Looks(CentredCaption()),
     } : std::vector<NodeRow>{

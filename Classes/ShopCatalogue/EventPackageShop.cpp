@@ -90,5 +90,5 @@ void EventPackageShop::updateList() {
 }
 
 std::string EventPackageShop::Text(const std::string& alias) {
-    return TextManager::GetInstance()->GetTextData(alias);
+    return TextFor(alias);
 }

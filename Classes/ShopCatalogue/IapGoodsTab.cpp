@@ -68,7 +68,7 @@ CardStripLook IapShopStripLook() {
     return CardStripLook{305, 0.65f * g, 1.5f * g};
 }
 
-std::string IapShopText(const std::string& alias) { return TextManager::GetInstance()->GetTextData(alias); }
+std::string IapShopText(const std::string& alias) { return TextFor(alias); }
 
 void IapTagCard(const eng::Node* card, size_t index, std::initializer_list<const char*> buttons) {
     for (const char* name : buttons)

@@ -124,7 +124,7 @@ size_t IapMoneyPanel::updateShopType(ShopType type, size_t first) {
             goldCell_ = i;
             const float weight = rules ? rules->shop_free_ads_gold_weight_by_level : 0;
             const int64_t gold = GoldByLevel(row->rewards[0].value, iapm::contentLevel(), weight);
-            cells_.Shown(i)->desc = TextFormat::Format(TextFor(row->descAlias), Util::numberToCurrency(gold));
+            cells_.Shown(i)->desc = TextFor(row->descAlias, Util::numberToCurrency(gold));
         } else if (type == SHOP_FREE_RANDOM_BOX) {
             boxCell_ = i;
             cells_.Shown(i)->desc = TextFor(row->descAlias);
@@ -160,7 +160,7 @@ size_t IapMoneyPanel::updateIapType(IAPType type, size_t first) {
         UpdateUi(1.0f);
         const int64_t least = rules ? rules->reward_ad_min_diamond : 0;
         const int64_t most = rules ? rules->reward_ad_max_diamond : 0;
-        cells_.Shown(i)->desc = TextFormat::Format(TextFor(row->descAlias), least, most);
+        cells_.Shown(i)->desc = TextFor(row->descAlias, least, most);
         cells_.Refresh(i);
         ++i;
     }

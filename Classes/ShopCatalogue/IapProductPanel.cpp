@@ -244,7 +244,7 @@ size_t IapProductPanel::updateIapType(IAPType type, size_t first) {
         iapp::plainLook(cells_, i, row->iconImg, row->nameAlias, row->onePlusEvent);
         const PaidPrice price = PaidProductPrice(*row, lang, market);
         cells_.Shown(i)->price = price.text;
-        cells_.Shown(i)->desc = TextFormat::Format(TextFor(row->descAlias), Util::numberToCurrency(row->value));
+        cells_.Shown(i)->desc = TextFor(row->descAlias, Util::numberToCurrency(row->value));
         iapp::coinPicture(cells_, i, price.sign, 1);
         cells_.Shown(i)->currency = true;
         cells_.Hold(i, IapCellGoods{0, row->inappType, row->market, row->dataId});
@@ -267,7 +267,7 @@ size_t IapProductPanel::updateShopType(ShopType type, size_t first) {
         cells_.Shown(i)->currency = true;
         cells_.Shown(i)->price = Util::numberToCurrency(row->price);
         cells_.Shown(i)->desc =
-            TextFormat::Format(TextFor(row->descAlias), Util::numberToCurrency(iapp::goldByLevel(*row)));
+            TextFor(row->descAlias, Util::numberToCurrency(iapp::goldByLevel(*row)));
         cells_.Hold(i, IapCellGoods{row->shopType, 0, 0, row->dataId});
         ++i;
     }

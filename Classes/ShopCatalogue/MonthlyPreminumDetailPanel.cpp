@@ -94,7 +94,7 @@ void MonthlyPreminumDetailPanel::updateList() {
     const int level = User::GetPreminumLevel();
     if (level >= 1 && level <= kLevels) {
         if (titleLabel_)
-            titleLabel_->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("TEXT_PREMIUM_APPLY"), level));
+            titleLabel_->setText(TextFor("TEXT_PREMIUM_APPLY", level));
         PremiumLevelColumn& c = rows_[size_t(level - 1)];
         if (c.checkIcon) c.checkIcon->setVisible(true);
         for (eng::Label* line : c.benefitLabels)

@@ -69,7 +69,7 @@ int64_t yieldOf(const RandomBoxData& box, bool* hasGroup = nullptr) {
 }
 
 std::string cellText(const RandomBoxData& box, int64_t yield) {
-    const std::string name = TextManager::GetInstance()->GetTextData(box.nameAlias);
+    const std::string name = TextFor(box.nameAlias);
     if (yield < 1) return name;
     return TextFormat::Format("%s x%lld", name, static_cast<long long>(yield));
 }
@@ -314,7 +314,7 @@ void CraftPanel::updateMakingGroceryInfo() {
     const int64_t yield = yieldOf(*box, &hasGroup);
     const CraftListCell* cell = selectedCell();
     if (hasGroup && cell && cell->name)
-        cell->name->setText(TextFormat::Format("%s x%lld", TextManager::GetInstance()->GetTextData(box->nameAlias),
+        cell->name->setText(TextFormat::Format("%s x%lld", TextFor(box->nameAlias),
                                                static_cast<long long>(craft_core::SaturatingMul(making_, yield))));
     const bool enough = grid_.Fill(*row, making_);
     showCost(craft_core::SaturatingMul(making_, row->costGold), enough);

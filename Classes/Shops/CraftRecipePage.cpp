@@ -37,7 +37,7 @@ bool raidOpen() {
 }
 
 std::string text(const std::string& alias) {
-    return alias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(alias);
+    return alias.empty() ? std::string() : TextFor(alias);
 }
 
 }  // namespace recipe_page

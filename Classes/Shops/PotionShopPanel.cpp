@@ -49,7 +49,7 @@ bool PotionShopPanel::entryAllowed(int i) {
         const User* user = World::CurrentUser();
         const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
         if (!upgrades || !upgrades->SkillBookIsNeeded()) {
-            ShowToast(TextManager::GetInstance()->GetTextData("SKILL_BOOK_NOT_AVAILABLE"), pm_::kSystemMessage,
+            ShowToast(TextFor("SKILL_BOOK_NOT_AVAILABLE"), pm_::kSystemMessage,
                       pm_::kMessageSeconds);
             return false;
         }

@@ -229,7 +229,7 @@ void ChatMessagePanel::AddMessage(int8_t type, const std::string& name, const st
 void ChatMessagePanel::AddChannelMoveLine() {
     const User* user = World::CurrentUser();
     AddMessage(CHAT_MESSAGE_CHANNEL_MOVE, "",
-               TextFormat::Format(TextManager::GetInstance()->GetTextData("CHAT_ENTER_CHANNEL"),
+               TextFormat::Format(TextFor("CHAT_ENTER_CHANNEL"),
                                   user ? user->GetChatChannel() : 0),
                0, 0);
 }

@@ -19,7 +19,7 @@ int32_t playerChannel() {
     return user ? user->GetChatChannel() : 0;
 }
 
-std::string channelFormat() { return TextManager::GetInstance()->GetTextData("CHAT_CHANNEL_TEXT"); }
+std::string channelFormat() { return TextFor("CHAT_CHANNEL_TEXT"); }
 
 // The player's channel: its number alone in Japanese.
 std::string currentChannelText() {

@@ -70,14 +70,14 @@ void FriendRegisterPanel::confirm() {
     // The whole length is checked: a longer name would not fit the request's
     // field, and a cut one would ask another player.
     if (name_.size() > kMaxNameBytes) {
-        friend_register_tab::registerTell(TextManager::GetInstance()->GetTextData("ERROR_NAME_INVALID_NAME"));
+        friend_register_tab::registerTell(TextFor("ERROR_NAME_INVALID_NAME"));
         return;
     }
     const CommonData* tables = CurrentTables();
     const std::string insult = tables ? FindInsult(*tables, name_.c_str()) : std::string();
     if (!insult.empty()) {
         friend_register_tab::registerTell(
-            TextFormat::Format(TextManager::GetInstance()->GetTextData("ERROR_INSULT"), insult));
+            TextFor("ERROR_INSULT", insult));
         clearName();
         return;
     }

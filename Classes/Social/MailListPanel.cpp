@@ -36,7 +36,7 @@ void StyleMailboxList(eng::ui::ListView* list, const eng::Node* root) {
     list->setScrollBarPositionFromCorner(FractionOf(root, 0.005f, 0.01f));
 }
 
-std::string MailListPanel::text(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
+std::string MailListPanel::text(const char* alias) { return TextFor(alias); }
 
 MailBox* MailListPanel::mailBox() {
     User* user = World::CurrentUser();

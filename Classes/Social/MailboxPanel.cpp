@@ -73,7 +73,7 @@ bool MailboxPanel::mayOpen(int tab) const {
     if (tab != TAB_TICKET) return true;
     const CommonData* tables = CurrentTables();
     if (tables && IsContentsAvailable(*tables, CONTENTS_CHANGE_NAME)) return true;
-    ShowToast(TextManager::GetInstance()->GetTextData("OPTION_PREPARING"), 0, mailbox_window::kMessageSeconds);
+    ShowToast(TextFor("OPTION_PREPARING"), 0, mailbox_window::kMessageSeconds);
     return false;
 }
 

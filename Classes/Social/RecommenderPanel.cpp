@@ -16,7 +16,7 @@ constexpr float kRecommendMessageSeconds = 0.85f;
 const eng::Color3B kRecommendBrown{232, 184, 154};
 
 void recommendTell(const char* alias) {
-    ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kRecommendMessageSeconds);
+    ShowToast(TextFor(alias), 0, kRecommendMessageSeconds);
 }
 
 const User* recommendUser() { return World::CurrentUser(); }
@@ -76,13 +76,13 @@ void RecommenderPanel::UpdateUi(float) {
     if (!user || !count_) return;
     if (user->GetRecommenderCount() < recommender_panel::maxRecommender()) {
         const int unrewarded = user->GetRecommendRewardCount();
-        count_->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData("RECOMMEND_COUNT_TEXT"), unrewarded));
+        count_->setText(TextFor("RECOMMEND_COUNT_TEXT", unrewarded));
         if (reward_) reward_->setEnabled(unrewarded > 0);
         return;
     }
     // From the limit on there is nothing more to claim; the label stays centred.
     if (window_) count_->setPositionX(window_->contentSize().width * 0.5f);
-    count_->setText(TextManager::GetInstance()->GetTextData("RECOMMEND_COUNT_MAX"));
+    count_->setText(TextFor("RECOMMEND_COUNT_MAX"));
     if (reward_) reward_->setVisible(false);
 }
 

@@ -22,7 +22,7 @@ constexpr size_t kMenuNameAt = 2;
 constexpr size_t kMenuNameField = 25;
 
 void reportTell(const char* alias) {
-    ShowToast(TextManager::GetInstance()->GetTextData(alias), 0, kReportMessageSeconds);
+    ShowToast(TextFor(alias), 0, kReportMessageSeconds);
 }
 
 // The full length in bytes is checked, never a narrowed one.

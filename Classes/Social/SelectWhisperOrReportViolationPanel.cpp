@@ -108,7 +108,7 @@ void SelectWhisperOrReportViolationPanel::registerFriend() {
     }
     const User* user = world->GetUser();
     if (!user || user->GetUserLevel() < kMenuFriendLevel) {
-        menuTell(TextFormat::Format(TextFor("FRIEND_LIMIT_CONDITION"), kMenuFriendLevel));
+        menuTell(TextFor("FRIEND_LIMIT_CONDITION", kMenuFriendLevel));
         return;
     }
     post(kFriendRegistration);

@@ -56,12 +56,12 @@ bool chatSmallText() {
 }
 
 void chatSay(const std::string& text) { ShowToast(text, 0, kWholeChatSaySeconds); }
-void chatSayAlias(const char* alias) { chatSay(TextManager::GetInstance()->GetTextData(alias)); }
+void chatSayAlias(const char* alias) { chatSay(TextFor(alias)); }
 
 User* chatUser() { return World::CurrentUser(); }
 
 std::string channelText(const User* user) {
-    return TextFormat::Format(TextManager::GetInstance()->GetTextData("CHAT_CHANNEL_TEXT"),
+    return TextFormat::Format(TextFor("CHAT_CHANNEL_TEXT"),
                               user ? user->GetChatChannel() : 0);
 }
 
@@ -376,7 +376,7 @@ void WholeChattingPanel::sendPressed() {
             clearInput(false);
             return;
         case ChatSendRules::Road::Forbidden:
-            chatSay(TextFormat::Format(TextManager::GetInstance()->GetTextData("ERROR_INSULT"), insult));
+            chatSay(TextFor("ERROR_INSULT", insult));
             clearInput(false);
             return;
         case ChatSendRules::Road::Rules: break;

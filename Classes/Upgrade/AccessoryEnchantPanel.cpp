@@ -32,7 +32,7 @@ void AccessoryEnchantPanel::Init(eng::Node* parent) {
         [](eng::ui::Button*) {
             // The accessory guide, with a piece shown or not.
             PlayClick(Click::Button);
-            ShowWebPage(TextManager::GetInstance()->GetTextData(enchant_parts::GuideLinkAlias(EQUIPMENT_TYPE_RING)));
+            ShowWebPage(TextFor(enchant_parts::GuideLinkAlias(EQUIPMENT_TYPE_RING)));
         },
         [this](eng::ui::Button*) { enchantTapped(); });
     std::vector<NodeRow>& rows = f.rows;
@@ -92,7 +92,7 @@ void AccessoryEnchantPanel::fillView() {
         nameAlias = row.nameAlias;
     }
     view_.name = TextFormat::Format("+%d %s", int(prop.enhancement()),
-                                    nameAlias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(nameAlias));
+                                    nameAlias.empty() ? std::string() : TextFor(nameAlias));
 }
 
 // The refresh's enabled state is the only guard: the scrolls are not

@@ -49,7 +49,7 @@ void AutoActionPanel::SetInfo(int32_t kind) {
     kind_ = kind;
     auto* message = Named<eng::Label>("message");
     if (!message) return;
-    const std::string text = TextManager::GetInstance()->GetTextData(kWaiting);
+    const std::string text = TextFor(kWaiting);
     if (oneLine()) {
         message->setText(TextFormat::Format(text, countdown_));
         if (eng::Node* number = Named("number")) number->setVisible(false);
@@ -72,7 +72,7 @@ void AutoActionPanel::ShowPanel() {
 void AutoActionPanel::showCountdown() {
     if (oneLine()) {
         if (auto* message = Named<eng::Label>("message"))
-            message->setText(TextFormat::Format(TextManager::GetInstance()->GetTextData(kWaiting), countdown_));
+            message->setText(TextFor(kWaiting, countdown_));
         if (eng::Node* number = Named("number")) number->setVisible(false);
     } else if (auto* number = Named<eng::Label>("number")) {
         number->setText(std::to_string(countdown_));

@@ -80,7 +80,7 @@ void AutoEnhancementPanel::updatePanel() {
     max_ = int8_t(info.max_step);
     if (auto* name = Named<eng::Label>("name")) {
         const std::string text = info.name_alias.empty() ? std::string()
-                                                         : TextManager::GetInstance()->GetTextData(info.name_alias);
+                                                         : TextFor(info.name_alias);
         name->setText(TextFormat::Format("+%d %s", int(current_), text));
     }
     checkButtonEnable();

@@ -51,7 +51,7 @@ void EnhancementEffectPanel::SetData(int32_t rewardType, int32_t equipmentType, 
     const auto kind = RewardAttachmentType(rewardType);
     const auto type = EquipmentType(equipmentType);
     const std::string alias = GameLogic::GetRewardAttachmentNameAlias(kind, type, dataId);
-    name_ = alias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(alias);
+    name_ = alias.empty() ? std::string() : TextFor(alias);
     target_ = after;
     postDone_ = postDone;
     current_ = before;

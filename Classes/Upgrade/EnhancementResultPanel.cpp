@@ -11,7 +11,7 @@ const Look kFailed = Look().Color(214, 219, 223).FontSize(22), kSucceeded = Look
 
 // The text of alias used as a format with n.
 std::string filled(const char* alias, int n) {
-    return TextFormat::Format(TextManager::GetInstance()->GetTextData(alias), n);
+    return TextFor(alias, n);
 }
 
 }  // namespace enhancement_result

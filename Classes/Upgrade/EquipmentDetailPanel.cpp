@@ -77,7 +77,7 @@ const char* accessoryTypeAlias(int32_t slot) {
 
 // The text of an alias; none for no alias.
 std::string textOf(const std::string& alias) {
-    return alias.empty() ? std::string() : TextManager::GetInstance()->GetTextData(alias);
+    return alias.empty() ? std::string() : TextFor(alias);
 }
 
 void handRuleToast(const char* alias) { ShowToast(textOf(alias), 0, kHandRuleSeconds); }

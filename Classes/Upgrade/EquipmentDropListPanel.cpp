@@ -31,7 +31,7 @@ void EquipmentDropListPanel::Init(eng::Node* parent) {
                                         onHeader();
                                     }).Size(Points(w, kDropListHeaderHeight)).Anchor(0.5f, 0.5f).Name("header")
                                         .Enabled([this] { return headerEnabled_; }));
-    headerText_ = headerAlias().empty() ? std::string() : TextManager::GetInstance()->GetTextData(headerAlias());
+    headerText_ = headerAlias().empty() ? std::string() : TextFor(headerAlias());
     AddRow(rows, LabelRow("", 25, {0.45f, 0.5f}, 100).Under(header).Anchor(0.5f, 0.5f).Color(255, 255, 255)
                      .Name("headerLabel").Text([this] { return headerText_; }));
     AddRow(rows, SpriteRow("icon_arrow.png", {0.84f, 0.5f}, 100).Under(header).Name("openArrow")

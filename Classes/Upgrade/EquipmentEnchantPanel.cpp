@@ -40,7 +40,7 @@ void EquipmentEnchantPanel::Init(eng::Node* parent) {
                             .Text([this] { return view_.name; }));
     // As wide as the window.
     const int cost = in(GroupRow(Points(504, 80), {0.5f, 0.08f}, 100).Anchor(0.5f, 0.5f).Name("costRow"));
-    const std::string caption = TextFormat::Format("%s:", TextManager::GetInstance()->GetTextData("EQUIPMENT_ENCHANT_COST_TITLE"));
+    const std::string caption = TextFormat::Format("%s:", TextFor("EQUIPMENT_ENCHANT_COST_TITLE"));
     AddRow(rows, LabelRow(caption, 25, {0.5f, 0.5f}, 100).Under(cost).Anchor(1, 0.5f).Color(255, 255, 255).Outline()
                      .Align(eng::TextHAlignment::RIGHT, middle).Name("costCaption"));
     AddRow(rows, SpriteRow("ingame_ruby.png", {0.55f, 0.5f}, 100).Under(cost).Scale(0.6f).Name("ruby"));
@@ -88,7 +88,7 @@ void EquipmentEnchantPanel::guideTapped() {
     PlayClick(Click::Button);
     if (shownType_ == 0) return Toast("EQUIPMENT_ENHANCEMENT_SELECT_EQUIPMENT");
     const std::string link = enchant_parts::GuideLinkAlias(shownType_);
-    if (!link.empty()) ShowWebPage(TextManager::GetInstance()->GetTextData(link));
+    if (!link.empty()) ShowWebPage(TextFor(link));
 }
 
 using panel_steps::Asked;

@@ -94,7 +94,7 @@ void EquipmentEnhancementPanel::Init(eng::Node* parent) {
                      .Align(centre, middle));
     GameData* data = GameData::GetInstance();
     if (const GroceryData* scroll = data ? data->GetGroceryData(kScroll) : nullptr) view_.scrollIcon = scroll->iconImg;
-    view_.scrollName = TextManager::GetInstance()->GetTextData("EQUIPMENT_ENHANCEMENT_SCROLL");
+    view_.scrollName = TextFor("EQUIPMENT_ENHANCEMENT_SCROLL");
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kBaseFrameRow];
     if (eng::Node* w = n[size_t(window)]) {
@@ -215,7 +215,7 @@ void EquipmentEnhancementPanel::showChance(const EquipmentProperty& prop, int ch
     float p = float(double(chance) * 0.1 * (1.0 + double(group->value) * 0.01));
     if (p >= 100) p = 100;
     view_.prob = TextFormat::Format("%.1f%%", double(p));
-    view_.fever = TextManager::GetInstance()->GetTextData("ENHANCE_FEVER_ON_TEXT");
+    view_.fever = TextFor("ENHANCE_FEVER_ON_TEXT");
     view_.feverShown = true;
 }
 

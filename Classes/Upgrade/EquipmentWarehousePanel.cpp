@@ -158,7 +158,7 @@ void EquipmentWarehousePanel::drawCell(Cell& cell, int index, int capacity) {
 
 void EquipmentWarehousePanel::onCell(int index) {
     if (index >= Capacity()) {
-        ShowToast(TextManager::GetInstance()->GetTextData("SYSTEM_MSG_NOT_AVAILABLE"), 0, kWarehouseToastSeconds);
+        ShowToast(TextFor("SYSTEM_MSG_NOT_AVAILABLE"), 0, kWarehouseToastSeconds);
         return;
     }
     EquipmentManager* pieces = playerPieces();

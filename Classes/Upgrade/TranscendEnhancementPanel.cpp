@@ -59,7 +59,7 @@ void TranscendEnhancementPanel::Init(eng::Node* parent) {
     const int itemName = AddRow(rows, LabelRow("", 18, {0.5f, 0}, 100).Under(itemSlot).Anchor(0.5f, 1).Offset(0, -30)
                                           .Outline().Align(centre).Name("itemName").Text([] {
                                               const GroceryData* item = transcendItem();
-                                              return item ? TextManager::GetInstance()->GetTextData(item->titleAlias)
+                                              return item ? TextFor(item->titleAlias)
                                                           : std::string();
                                           }));
     AddRow(rows, LabelRow("100/10", 16, {0.5f, 0}, 100).Under(itemName).Anchor(0.5f, 1).Outline().Align(centre)
@@ -251,7 +251,7 @@ void TranscendEnhancementPanel::updateTranscendUpdateInfo() {
         view_.preview = "";
         return;
     }
-    const std::string t = TextManager::GetInstance()->GetTextData("TRANSCEND_ENHANCEMENT");
+    const std::string t = TextFor("TRANSCEND_ENHANCEMENT");
     view_.preview = TextFormat::Format("%s%d -> %s%d", t, int(level), t, int(level) + 1);
 }
 
