@@ -44,8 +44,7 @@ void UserAgreementPanel::Init(eng::Node* parent) {
             .Size(Points(38, 38)).OnBegan().Name("checkBox"),
         LabelRow("GAME_TERMS_OF_SERVICE_SHORT", 27, {0.33f, 0.5f}, 0).Alias().Looks(CentredCaption()),
         ButtonRow("public_button7.png", {0.828f, 0.5f}, 0, [](eng::ui::Button*) {
-            ExternalManager::GetInstance()->ShowWebView(
-                TextFor("TERMS_OF_SERVICE_LINK"));
+            ExternalManager::GetInstance()->ShowWebView(TextFor("TERMS_OF_SERVICE_LINK"));
         }).Size(Points(112, 56)).OnBegan().Name("terms"),
         LabelRow("SHOW_FULL_CONTENTS", 20, {0.5f, 0.5f}, 0).Under(kFullTerms).Alias().Looks(CentredCaption()),
     } : std::vector<NodeRow>{
