@@ -148,9 +148,6 @@ void ArenaPanel::showLeagueUpAnimationPanel() {
     stored->SaveLastDuelGrade(league);
 }
 
-using panel_steps::Asked;
-using panel_steps::ByController;
-
 // The search's answers reach the search page; 83 comes by the rankings'
 // step, 2011 by the lobby's entry in the fan-out, the links by their steps.
 const PanelHear<ArenaPanel> ArenaPanel::kHears[] = {

@@ -261,9 +261,6 @@ void DuelLeaguePanel::OpenLeagueInfo() {
     infoPanel_->ShowPanel();
 }
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed by the arena.
 const PanelHear<DuelLeaguePanel> DuelLeaguePanel::kHears[] = {
     {Asked(GameMessage::GetRankingListRes), &DuelLeaguePanel::onRankingList, kOnceBuilt},

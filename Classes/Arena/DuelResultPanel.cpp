@@ -96,8 +96,6 @@ void DuelResultPanel::ShowPanel() {
     if (stored && stored->GetSettings().autoDuelEntrance >= 1 && repeatBlock_ == 0) repeatDuel();
 }
 
-using panel_steps::ByController;
-
 // Heard after the arena, which hears both first.
 const PanelHear<DuelResultPanel> DuelResultPanel::kHears[] = {
     {ByController(GameMessage::FinishTrainingNotify), &DuelResultPanel::onFinished},

@@ -55,8 +55,6 @@ void DuelStartEffectPanel::Init(eng::Node* parent) {
 
 void DuelStartEffectPanel::ShowPanel() { ShowAsModal(); }
 
-using panel_steps::ByHud;
-
 // The duel HUD hands the entry on once it has shown itself.
 const PanelHear<DuelStartEffectPanel> DuelStartEffectPanel::kHears[] = {
     {ByHud(ArenaMessage::EnterDuelBattleNotify), &DuelStartEffectPanel::onDuelEntered},

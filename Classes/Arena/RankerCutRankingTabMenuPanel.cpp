@@ -64,11 +64,6 @@ void RankerCutRankingTabMenuPanel::settleTab(int tab) {
     current_ = tab;
 }
 
-using panel_steps::Asked;
-using panel_steps::ByController;
-using panel_steps::kCreateFirst;
-using panel_steps::kOnceBuilt;
-
 // The lists come by the rankings' step, which creates the window first.
 const PanelHear<RankerCutRankingTabMenuPanel> RankerCutRankingTabMenuPanel::kHears[] = {
     {Asked(GameMessage::GetRankingListRes), &RankerCutRankingTabMenuPanel::onList, kOnceBuilt},

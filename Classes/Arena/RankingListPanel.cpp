@@ -178,9 +178,6 @@ void RankingListPanel::TapRow(int index) {
     else SendGameRequest(kGetRankerDetailReq, int8_t(type_), subKey_, id);
 }
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed by its window.
 const PanelHear<RankingListPanel> RankingListPanel::kHears[] = {
     {Asked(GameMessage::GetRankingListRes), &RankingListPanel::onRankingList, kOnceBuilt},

@@ -113,11 +113,6 @@ void RankingTabMenuPanel::settleTab(int tab) {
 
 void RankingTabMenuPanel::UpdateUi(float) { changeTab(current_); }
 
-using panel_steps::Asked;
-using panel_steps::ByController;
-using panel_steps::kCreateFirst;
-using panel_steps::kOnceBuilt;
-
 // The lists come by the rankings' step, which creates the window first; the
 // quest's link by its step.
 const PanelHear<RankingTabMenuPanel> RankingTabMenuPanel::kHears[] = {

@@ -386,8 +386,6 @@ void SearchDuelTargetPanel::showTarget(const PacketBase& p, const TargetLayout& 
                  p.i16(at.points), potions);
 }
 
-using panel_steps::Asked;
-
 // Handed by the arena.
 const PanelHear<SearchDuelTargetPanel> SearchDuelTargetPanel::kHears[] = {
     {Asked(GameMessage::SearchTrainingTargetRes), &SearchDuelTargetPanel::onTargetFound},

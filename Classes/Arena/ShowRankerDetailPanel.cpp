@@ -99,10 +99,6 @@ void ShowRankerDetailPanel::Init(eng::Node* host) {
     HidePanel(false);
 }
 
-using panel_steps::ByController;
-using panel_steps::kCreateFirst;
-using panel_steps::kOnceBuilt;
-
 const PanelHear<ShowRankerDetailPanel> ShowRankerDetailPanel::kHears[] = {
     {ByController(GameMessage::GetRankerDetailRes), &ShowRankerDetailPanel::onRankerDetail, kCreateFirst | kOnceBuilt},
     {ByController(GameMessage::GetFriendDetailRes), &ShowRankerDetailPanel::onFriendDetail, kCreateFirst | kOnceBuilt},

@@ -113,8 +113,6 @@ void ChangeNicknamePanel::onCancel() {
     name_.CloseKeyboard();
 }
 
-using panel_steps::Asked;
-
 // Handed by the character making scene.
 const PanelHear<ChangeNicknamePanel> ChangeNicknamePanel::kHears[] = {
     {Asked(GameMessage::CreateUserRes), &ChangeNicknamePanel::onUserCreated},

@@ -211,8 +211,6 @@ void CharacterEquipmentPanel::onDeck(int deck) {
     if (GameChannel* channel = CurrentGameChannel()) channel->Send(kChangeEquipmentDeckReq, int8_t(deck));
 }
 
-using panel_steps::Asked;
-
 // Handed by the character screen.
 const PanelHear<CharacterEquipmentPanel> CharacterEquipmentPanel::kHears[] = {
     {Asked(G::ChangeEquipmentRes), &CharacterEquipmentPanel::onWornChanged},

@@ -775,9 +775,6 @@ void CharacterInventoryPanel::onGradeBox(int kind, bool checked) {
 
 // --- messages ---
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed by the character screen; what comes before the grid is built is
 // not heard.
 const PanelHear<CharacterInventoryPanel> CharacterInventoryPanel::kHears[] = {

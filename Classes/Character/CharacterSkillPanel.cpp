@@ -327,9 +327,6 @@ void CharacterSkillPanel::UpdateUi(float) {
     if (whole) updateDetailUi();
 }
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed by the character screen.
 const PanelHear<CharacterSkillPanel> CharacterSkillPanel::kHears[] = {
     {Asked(GameMessage::SkillListNotify), &CharacterSkillPanel::onSkillList, kOnceBuilt},

@@ -135,8 +135,6 @@ void CharacterStampPanel::UpdateUi(float) {
     updateAbilityList();
 }
 
-using panel_steps::Asked;
-
 // Handed by the character screen.
 const PanelHear<CharacterStampPanel> CharacterStampPanel::kHears[] = {
     {Asked(GameMessage::LevelUpNotify), &CharacterStampPanel::onLevelUp},

@@ -118,8 +118,6 @@ void CharacterStatusPanel::UpdateUi(float dt) {
     if (upgrade_) upgrade_->UpdateUi(dt);
 }
 
-using panel_steps::Asked;
-
 // Handed by the character screen.
 const PanelHear<CharacterStatusPanel> CharacterStatusPanel::kHears[] = {
     {Asked(GameMessage::LevelUpNotify), &CharacterStatusPanel::onParametersChanged},

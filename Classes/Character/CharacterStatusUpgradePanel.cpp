@@ -319,8 +319,6 @@ void CharacterStatusUpgradePanel::showReincarnationPanel() {
     if (ReincarnationPanel* d = makeDialog(reincarnation_)) d->ShowPanel();
 }
 
-using panel_steps::Asked;
-
 // Handed by the status tab.
 const PanelHear<CharacterStatusUpgradePanel> CharacterStatusUpgradePanel::kHears[] = {
     {Asked(GameMessage::CreateUserNameRes), &CharacterStatusUpgradePanel::onNamed},

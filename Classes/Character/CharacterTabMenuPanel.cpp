@@ -255,8 +255,6 @@ void CharacterTabMenuPanel::onClose() {
     HidePanel(false);
 }
 
-using panel_steps::Asked;
-
 // Handed by the HUD; each goes on to the pages (and the doll) that exist.
 const PanelHear<CharacterTabMenuPanel> CharacterTabMenuPanel::kHears[] = {
     {Asked(G::CreateUserNameRes), &CharacterTabMenuPanel::onGrowth},

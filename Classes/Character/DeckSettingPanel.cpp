@@ -167,10 +167,6 @@ void DeckSettingPanel::updateItemList(int deckType) {
     Refresh();
 }
 
-using panel_steps::ByController;
-using panel_steps::ByHud;
-using panel_steps::kOnceBuilt;
-
 // Each answer redraws its row, also while hidden.
 const PanelHear<DeckSettingPanel> DeckSettingPanel::kHears[] = {
     {ByController(GameMessage::ChangePotionDeckRes), &DeckSettingPanel::onPotionDeck, kOnceBuilt},

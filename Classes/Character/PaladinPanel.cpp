@@ -272,8 +272,6 @@ void PaladinPanel::onUpgrade() {
     ShowConfirmAction(7, kPaladinUpgradeKind, upgradeCost_.type, upgradeCost_.value, "");
 }
 
-using panel_steps::Asked;
-
 // Handed by the temple.
 const PanelHear<PaladinPanel> PaladinPanel::kHears[] = {
     {Asked(GameMessage::UpgradeSkillRes), &PaladinPanel::onSkillUpgraded},

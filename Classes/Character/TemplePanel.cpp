@@ -110,9 +110,6 @@ void TemplePanel::UpdateUi(float dt) {
     if (donation_) donation_->UpdateUi(dt);
 }
 
-using panel_steps::ByController;
-using panel_steps::ByHud;
-
 // Handed on to its views whichever one shows.
 const PanelHear<TemplePanel> TemplePanel::kHears[] = {
     {ByHud(GameMessage::UpgradeSkillRes), &TemplePanel::onPaladinNews},

@@ -196,8 +196,6 @@ void TicketPanel::showCustomizeCharacterPanel() {
     panel->ShowPanel();
 }
 
-using panel_steps::Asked;
-
 // Handed by the mailbox.
 const PanelHear<TicketPanel> TicketPanel::kHears[] = {
     {Asked(GameMessage::ItemListNotify), &TicketPanel::onItemList},

@@ -129,9 +129,6 @@ void CostumeShopPanel::UpdateUi(float dt) {
     if (PanelBase* first = tabs_.Page(kSchedule)) first->UpdateUi(dt);
 }
 
-using panel_steps::Asked;
-using panel_steps::ByHud;
-
 // The goods answers reach the shown tab and the counters; the costume lists
 // come with the received costume popup's row, the draw quest with its link.
 const PanelHear<CostumeShopPanel> CostumeShopPanel::kHears[] = {

@@ -60,9 +60,7 @@ void ReceiveCostumeInfoPanel::Init(eng::Node* parent) {
 
 void ReceiveCostumeInfoPanel::ShowPanel() { ShowAsModal(); }
 
-using panel_steps::ByController;
 using panel_steps::Gate;
-using panel_steps::kCreateFirst;
 
 // Made first; a costume list only once one came in the lobby. The shop
 // hears them after the popup (CostumeReceivePanels.cpp).

@@ -179,9 +179,6 @@ void CastlePanel::updateNotification() {
         if (menu_[i].badge) menu_[i].badge->setVisible(castle_reads::badgeRaised(cp::kEntryBadges[i]));
 }
 
-using panel_steps::ByController;
-using panel_steps::ByHud;
-
 // Handed on to whatever view is made, shown or not.
 const PanelHear<CastlePanel> CastlePanel::kHears[] = {
     {ByController(GameMessage::ContentQuotaNotify), &CastlePanel::handQuestViews},

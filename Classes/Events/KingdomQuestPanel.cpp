@@ -127,8 +127,6 @@ void KingdomQuestPanel::ShowKingomQuestPanel(bool ongoing) {
 
 void KingdomQuestPanel::UpdateUi(float dt) { updateRefreshTime(dt); }
 
-using panel_steps::Asked;
-
 // Handed on by the castle.
 const PanelHear<KingdomQuestPanel> KingdomQuestPanel::kHears[] = {
     {Asked(GameMessage::UpdateMissionNotify),

@@ -194,9 +194,6 @@ void OfflineRewardPanel::UpdateUi(float) {
     Refresh();
 }
 
-using panel_steps::ByController;
-using panel_steps::kCreateFirst;
-
 // The answers build the panel hidden first when it is not open.
 const PanelHear<OfflineRewardPanel> OfflineRewardPanel::kHears[] = {
     {ByController(GameMessage::RetrieveOfflineRewardRes),

@@ -214,10 +214,6 @@ void RegionPanel::closeTouched() {
     PanelManager::GetInstance()->HidePanel(PanelType::RegionPanel);
 }
 
-using panel_steps::Asked;
-using panel_steps::ByController;
-using panel_steps::ByHud;
-
 const PanelHear<RegionPanel> RegionPanel::kHears[] = {
     {ByHud(GameMessage::ChangeEquipmentDeckRes), [](RegionPanel& p, const PacketBase&) { p.updateFieldDetail(); }},
     {ByController(ClientEvent::EnterSelectedRegionEvent),

@@ -410,10 +410,6 @@ void WorldMapPanel::ShowPanel() {
     SetWorldCurrencyFrame(CurrencyFrame::Empty);
 }
 
-using panel_steps::ByController;
-using panel_steps::ByHud;
-using panel_steps::kCreateFirst;
-
 // The map is built hidden for the occupation messages and the two events,
 // so that it is ready when opened.
 const PanelHear<WorldMapPanel> WorldMapPanel::kHears[] = {

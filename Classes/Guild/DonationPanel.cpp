@@ -237,9 +237,6 @@ void DonationPanel::showTotal() {
     Refresh();
 }
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed by the temple.
 const PanelHear<DonationPanel> DonationPanel::kHears[] = {
     {Asked(GameMessage::GetDonationRankingRes), &DonationPanel::onRanking, kOnceBuilt},

@@ -67,8 +67,6 @@ void GuildAccountBookPanel::UpdateUi(float) {
     rows_.Reapply();
 }
 
-using panel_steps::ByController;
-
 // The ledger's notice refreshes the open book.
 const PanelHear<GuildAccountBookPanel> GuildAccountBookPanel::kHears[] = {
     {ByController(GameMessage::GuildAccountBookNotify), &UpdatesUi<GuildAccountBookPanel>},

@@ -216,9 +216,6 @@ void GuildAdmissionPanel::Apply() {
     if (info.guildNo() != 0) ShowConfirmAction(ga::kApplyKind, info.guildNo(), 0, 0, "");
 }
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed by the guild hall.
 const PanelHear<GuildAdmissionPanel> GuildAdmissionPanel::kHears[] = {
     {Asked(GameMessage::GetGuildRecommendationRes), &GuildAdmissionPanel::onRecommended, kOnceBuilt},

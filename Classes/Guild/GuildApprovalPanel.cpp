@@ -39,7 +39,6 @@ void GuildApprovalPanel::UpdateUi(float) {
         return GuildRowStep::Next;
     });
 }
-using panel_steps::Asked;
 
 // Handed by the guild window, shown or not.
 const PanelHear<GuildApprovalPanel> GuildApprovalPanel::kHears[] = {

@@ -123,8 +123,6 @@ void GuildFundsDistributionPanel::Confirm() {
     if (GameChannel* channel = CurrentGameChannel()) channel->Send(kSupportGuildMemberReq, target_, amount_);
 }
 
-using panel_steps::ByController;
-
 // The payment's answer closes the panel.
 const PanelHear<GuildFundsDistributionPanel> GuildFundsDistributionPanel::kHears[] = {
     {ByController(GameMessage::SupportGuildMemberRes), &GuildFundsDistributionPanel::onPaid},

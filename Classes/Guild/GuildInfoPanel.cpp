@@ -134,8 +134,6 @@ void GuildInfoPanel::updateGuildAccount() {
     Refresh();
 }
 
-using panel_steps::Asked;
-
 // Handed by the guild hall.
 const PanelHear<GuildInfoPanel> GuildInfoPanel::kHears[] = {
     {Asked(GameMessage::GuildInfoNotify), &GuildInfoPanel::onGuildInfo},

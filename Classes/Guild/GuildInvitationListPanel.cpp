@@ -54,8 +54,6 @@ void GuildInvitationListPanel::UpdateUi(float) {
     });
 }
 
-using panel_steps::Asked;
-
 // Handed by the guild hall.
 const PanelHear<GuildInvitationListPanel> GuildInvitationListPanel::kHears[] = {
     {Asked(GameMessage::ApplyGuildRes), &UpdatesUi<GuildInvitationListPanel>},

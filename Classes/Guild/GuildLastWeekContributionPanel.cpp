@@ -24,8 +24,6 @@ std::vector<GuildMemberColumn> columns() {
 GuildLastWeekContributionPanel::GuildLastWeekContributionPanel()
     : GuildMemberListPanel(guild_last_week::columns()) {}
 
-using panel_steps::Asked;
-
 // Handed by its owner: a refill, and the banishment's toast.
 const PanelHear<GuildLastWeekContributionPanel> GuildLastWeekContributionPanel::kHears[] = {
     {Asked(GameMessage::GuildMemberListNotify), &UpdatesUi<GuildLastWeekContributionPanel>},

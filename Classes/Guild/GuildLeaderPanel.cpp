@@ -74,9 +74,6 @@ void GuildLeaderPanel::changeTab(int tab) {
     if (tab == kManagementMember && members_) members_->ShowPanel();
 }
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed by the guild hall.
 const PanelHear<GuildLeaderPanel> GuildLeaderPanel::kHears[] = {
     {Asked(GameMessage::GuildMemberListNotify), &GuildLeaderPanel::toMembers, kOnceBuilt},

@@ -223,9 +223,6 @@ void GuildManagementPanel::Save() {
     notice_.CloseKeyboard();
 }
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed by the guild hall and the leader room.
 const PanelHear<GuildManagementPanel> GuildManagementPanel::kHears[] = {
     {Asked(GameMessage::CreateGuildRes), &GuildManagementPanel::onCreated, kOnceBuilt},

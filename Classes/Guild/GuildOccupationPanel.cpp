@@ -294,11 +294,6 @@ void GuildOccupationPanel::requestRanking(int row) {
     SendGameRequest(kGetGuildOccupationRankingReq, item->regionId);
 }
 
-using panel_steps::ByController;
-using panel_steps::ByHud;
-using panel_steps::kOnceBuilt;
-using panel_steps::kWhileVisible;
-
 // The region answers and notices, the ranking answer only while shown, and
 // the deck answer (the worn weapon may have changed).
 const PanelHear<GuildOccupationPanel> GuildOccupationPanel::kHears[] = {

@@ -237,10 +237,6 @@ void GuildPanel::handTo(const PacketBase* packet, std::initializer_list<PanelBas
         if (page) page->ProcessPacket(packet);
 }
 
-using panel_steps::Asked;
-using panel_steps::ByHud;
-using panel_steps::kOnceBuilt;
-
 // Its pages' answers and the guild's notices, by the world scene's HUD; the
 // member list and a banishment handed on by the guild window's row after
 // the window heard them.

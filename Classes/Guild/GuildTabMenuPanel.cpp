@@ -84,9 +84,6 @@ void GuildTabMenuPanel::UpdateUi(float) {
     tabs_.ShowMark(kApprove, World::GetInstance()->GetNotificationCount(NOTIFICATION_GUILD_ADMISSION) > 0);
 }
 
-using panel_steps::ByController;
-using panel_steps::kOnceBuilt;
-
 // The pages hear the guild's messages shown or not; a banishment closes the
 // window (the hall hears it after, by the window's catalogue row).
 const PanelHear<GuildTabMenuPanel> GuildTabMenuPanel::kHears[] = {

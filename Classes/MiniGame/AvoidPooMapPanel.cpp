@@ -163,8 +163,6 @@ void AvoidPooMapPanel::runActionReadyStartText() {
 
 void AvoidPooMapPanel::playStartEffectSound() { playAvoidEffect(kAvoidStartSound); }
 
-using panel_steps::Asked;
-
 // From the hall's catalogue row, after the hall.
 const PanelHear<AvoidPooMapPanel> AvoidPooMapPanel::kHears[] = {
     {Asked(GameMessage::StartMiniGameRes), &AvoidPooMapPanel::started},

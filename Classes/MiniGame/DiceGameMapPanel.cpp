@@ -299,9 +299,6 @@ void DiceGameMapPanel::closeGame() {
     PanelManager::GetInstance()->HidePanel(PanelType::DiceGameMapPanel);
 }
 
-using panel_steps::Asked;
-using panel_steps::ByController;
-
 const PanelHear<DiceGameMapPanel> DiceGameMapPanel::kHears[] = {
     {ByController(GameMessage::GetMiniGameRandomValueRes), &DiceGameMapPanel::thrown},
     // From the hall's list of the games (its catalogue row).

@@ -157,8 +157,6 @@ void MiniGameCardPanel::openRanking() {
     PostClientEvent(ClientEvent::MinigameRankingOpenEvent, body, sizeof body);
 }
 
-using panel_steps::Asked;
-
 // Handed on by the mini-game hall.
 const PanelHear<MiniGameCardPanel> MiniGameCardPanel::kHears[] = {
     {Asked(GameMessage::StartMiniGameRes), &MiniGameCardPanel::started},

@@ -169,9 +169,6 @@ void MiniGamePanel::backTouched() {
     PanelManager::GetInstance()->HidePanel(PanelType::MiniGamePanel);
 }
 
-using panel_steps::Asked;
-using panel_steps::ByController;
-
 const PanelHear<MiniGamePanel> MiniGamePanel::kHears[] = {
     {ByController(GameMessage::EnhancementBonusNotify),
      [](MiniGamePanel& p, const PacketBase&) { p.updateMinigameInfo(); }},

@@ -29,10 +29,6 @@ void MinigameRankingTabMenuPanel::UpdateUi(float) {
     if (!tabs_.Select(0)) SingleRankingWindow::UpdateUi(0);
 }
 
-using panel_steps::ByController;
-using panel_steps::kCreateFirst;
-using panel_steps::kOnceBuilt;
-
 // The window is made when the card's event or an answer comes.
 const PanelHear<MinigameRankingTabMenuPanel> MinigameRankingTabMenuPanel::kHears[] = {
     {ByController(GameMessage::GetMiniGameRankingListRes), &MinigameRankingTabMenuPanel::listed,

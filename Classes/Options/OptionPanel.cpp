@@ -310,10 +310,6 @@ void OptionPanel::close() {
     PanelManager::GetInstance()->HidePanel(PanelType::OptionPanel);
 }
 
-using panel_steps::Asked;
-using panel_steps::ByController;
-using panel_steps::kOnceBuilt;
-
 const PanelHear<OptionPanel> OptionPanel::kHears[] = {
     {ByController(GameMessage::UpdateEquipmentHideRes), &OptionPanel::equipmentHidden, kOnceBuilt},
     {ByController(GameMessage::ChangeAdsBoostingRes), &OptionPanel::adsBoostChanged, kOnceBuilt},

@@ -216,8 +216,6 @@ void PackageMonthlyPanel::UpdateUi(float dt) {
     }
 }
 
-using panel_steps::Asked;
-
 // Handed by the package shop while this tab shows.
 const PanelHear<PackageMonthlyPanel> PackageMonthlyPanel::kHears[] = {
     {Asked(GameMessage::BuyShopItemRes), &PackageMonthlyPanel::onBought},

@@ -274,10 +274,6 @@ void PackageShopPanel::UpdateUi(float dt) {
     }
 }
 
-using panel_steps::Asked;
-using panel_steps::ByController;
-using panel_steps::ByHud;
-
 // The goods messages reach the current tab, shown or hidden; the opening
 // event comes through its catalogue row, which opens the shop first.
 const PanelHear<PackageShopPanel> PackageShopPanel::kHears[] = {

@@ -24,8 +24,6 @@ void PackageTabPanel::ShowPanel() {
     ShowEmbedded();
 }
 
-using panel_steps::Asked;
-
 const PanelHear<PackageTabPanel> PackageTabPanel::kHears[] = {
     {Asked(GameMessage::BuyShopItemRes), &PackageTabPanel::onBought},
     {Asked(GameMessage::ItemListNotify), &PackageTabPanel::onItemList},

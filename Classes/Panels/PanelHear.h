@@ -3,8 +3,7 @@
 //
 //   class MailboxPanel : public PanelBase { public: PANEL_HEARS(MailboxPanel); ... };
 //
-//   using panel_steps::ByHud;  // and Asked, kOnceBuilt, ... (no using
-//                              // namespace: the unity build joins files)
+//   // ByHud, Asked, kOnceBuilt... come with Classes/Panels/PanelKit.h
 //   const PanelHear<MailboxPanel> MailboxPanel::kHears[] = {
 //       {ByHud(G::MailNotify), &MailboxPanel::handMail, kOnceBuilt},
 //       {Asked(C::RandomQuestGoEvent), &MailboxPanel::followQuestLink},

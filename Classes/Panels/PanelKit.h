@@ -11,6 +11,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelTexts.h"
 #include "Classes/Player/User.h"
@@ -22,3 +23,12 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
+
+// The words of a panel's hearing rows (Classes/Panels/PanelHear.h), the same
+// in every panel source.
+using panel_steps::Asked;
+using panel_steps::ByController;
+using panel_steps::ByHud;
+using panel_steps::kCreateFirst;
+using panel_steps::kOnceBuilt;
+using panel_steps::kWhileVisible;

@@ -54,10 +54,6 @@ void MyPetPanel::leaveMenu() {
     PanelManager::GetInstance()->HidePanel(PanelType::MyPetPanel);
 }
 
-using panel_steps::Asked;
-using panel_steps::ByController;
-using panel_steps::ByHud;
-
 const PanelHear<MyPetPanel> MyPetPanel::kHears[] = {
     {ByHud(GameMessage::ItemListNotify), &MyPetPanel::handMenu},
     {ByHud(GameMessage::BuyShopItemRes), &MyPetPanel::handMenu},

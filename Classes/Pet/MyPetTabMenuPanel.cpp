@@ -151,8 +151,6 @@ void MyPetTabMenuPanel::updateEventItem() {
     eventLabel_->setText(TextFormat::Format("%d", shownEventItems_));
 }
 
-using panel_steps::Asked;
-
 // Handed on by the pet hall.
 const PanelHear<MyPetTabMenuPanel> MyPetTabMenuPanel::kHears[] = {
     {Asked(GameMessage::BuyShopItemRes), &MyPetTabMenuPanel::handShop},

@@ -17,11 +17,6 @@ void BossChallengeRankingTabMenuPanel::UpdateUi(float) {
     if (!tabs_.Select(0)) SingleRankingWindow::UpdateUi(0);
 }
 
-using panel_steps::Asked;
-using panel_steps::ByController;
-using panel_steps::kCreateFirst;
-using panel_steps::kOnceBuilt;
-
 const PanelHear<BossChallengeRankingTabMenuPanel> BossChallengeRankingTabMenuPanel::kHears[] = {
     // Handed by the arena's ranking step, which creates the window first.
     {Asked(GameMessage::GetRankingListRes), &BossChallengeRankingTabMenuPanel::onList, kOnceBuilt},

@@ -27,11 +27,6 @@ void ChallengeRankingTabMenuPanel::changeTab(int tab) {
     current_ = tab;
 }
 
-using panel_steps::Asked;
-using panel_steps::ByController;
-using panel_steps::kCreateFirst;
-using panel_steps::kOnceBuilt;
-
 const PanelHear<ChallengeRankingTabMenuPanel> ChallengeRankingTabMenuPanel::kHears[] = {
     // Handed by the arena's ranking step, which creates the window first.
     {Asked(GameMessage::GetRankingListRes), &ChallengeRankingTabMenuPanel::onList, kOnceBuilt},

@@ -421,9 +421,6 @@ void ChallengeTowerPanel::sweep() {
     SendGameRequest(kGetSweepResultReq, region->fieldId, int8_t(region->contentsType), int8_t(region->difficulty));
 }
 
-using panel_steps::ByController;
-using panel_steps::ByHud;
-
 // The missions and the tower's entries refresh the window; the deck answer
 // its weapon bonus (the worn weapon may have changed).
 const PanelHear<ChallengeTowerPanel> ChallengeTowerPanel::kHears[] = {

@@ -299,8 +299,6 @@ void DungeonEntrancePanel::enter() {
     ShowConfirmAction(de::kConfirmDungeon, row->fieldId, members, 0, TextFor("TEXT_ENTER_DUNGUEON"));
 }
 
-using panel_steps::ByHud;
-
 const PanelHear<DungeonEntrancePanel> DungeonEntrancePanel::kHears[] = {
     {ByHud(GameMessage::SellGroceryRes), &DungeonEntrancePanel::onPassBought},
     {ByHud(ArenaMessage::EnterRegionBattleNotify), &DungeonEntrancePanel::onBattleEntered},

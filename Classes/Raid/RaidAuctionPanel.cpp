@@ -395,9 +395,6 @@ void RaidAuctionPanel::sendBidReq() {
     SendGameRequest(kBidRaidAuctionItemReq, int8_t(index), a->GetItem(index).bidPrice);
 }
 
-using panel_steps::ByController;
-using panel_steps::kOnceBuilt;
-
 // The notifications after the model took them, and the bid answer.
 const PanelHear<RaidAuctionPanel> RaidAuctionPanel::kHears[] = {
     {ByController(GameMessage::RaidAuctionItemListNotify), &RaidAuctionPanel::onItemList, kOnceBuilt},

@@ -278,10 +278,6 @@ const RaidInfoData* RaidPanel::raidRow(int16_t raidId, int line) const {
     return row;
 }
 
-using panel_steps::ByController;
-using panel_steps::ByHud;
-using panel_steps::kOnceBuilt;
-
 const PanelHear<RaidPanel> RaidPanel::kHears[] = {
     {ByHud(GameMessage::OpenRaidNotify), &RaidPanel::onRaidOpened, kOnceBuilt},
     {ByHud(GameMessage::CloseRaidNotify), &RaidPanel::onRaidClosed, kOnceBuilt},

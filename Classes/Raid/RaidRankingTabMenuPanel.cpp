@@ -15,10 +15,6 @@ void RaidRankingTabMenuPanel::Init(eng::Node* parent) {
     Build(parent, look);
 }
 
-using panel_steps::ByController;
-using panel_steps::kCreateFirst;
-using panel_steps::kOnceBuilt;
-
 const PanelHear<RaidRankingTabMenuPanel> RaidRankingTabMenuPanel::kHears[] = {
     {ByController(GameMessage::GetRaidRankingListRes), &RaidRankingTabMenuPanel::onList, kCreateFirst | kOnceBuilt},
     {ByController(ClientEvent::RaidRankingOpenEvent), &RaidRankingTabMenuPanel::onOpen, kCreateFirst | kOnceBuilt},

@@ -296,8 +296,6 @@ void CustomizeCharacterPanel::UpdateUi(float) {
     preview_->UpdateApperance(dressed, 0);
 }
 
-using panel_steps::Asked;
-
 const PanelHear<CustomizeCharacterPanel> CustomizeCharacterPanel::kHears[] = {
     {Asked(GameMessage::ChangeAppearanceRes), &CustomizeCharacterPanel::appearanceChanged},
 };

@@ -45,8 +45,6 @@ void EventPackageShop::ShowPanel() {
     touchEnable(true);
 }
 
-using panel_steps::ByHud;
-
 // The purchase answer and the item changes; each event shop in its slot.
 const PanelHear<EventPackageShop> EventPackageShop::kHears[] = {
     {ByHud(GameMessage::BuyShopItemRes), [](EventPackageShop& p, const PacketBase&) { p.updateList(); }},

@@ -18,8 +18,6 @@ void IapGoodsTab::ShowPanel() {
     touchEnable(false);
 }
 
-using panel_steps::Asked;
-
 // Handed by the paid shop while this tab shows.
 const PanelHear<IapGoodsTab> IapGoodsTab::kHears[] = {
     {Asked(GameMessage::BuyShopItemRes), &IapGoodsTab::onBought},

@@ -63,7 +63,6 @@ void available(IapPanelCells& cells, size_t i, const ContentQuota* q) {
 
 const ContentQuota* adQuota(int8_t kind) { return Quota(CONTENT_QUOTA_AD_REWARD, kind); }
 
-
 }  // namespace iap_money
 
 namespace iapm = iap_money;
@@ -234,8 +233,6 @@ void IapMoneyPanel::rewardRoad(int8_t kind) {
     }
     ShowRewardedAd(kind);
 }
-
-using panel_steps::Asked;
 
 // Handed by the paid shop while this tab shows.
 const PanelHear<IapMoneyPanel> IapMoneyPanel::kHears[] = {

@@ -98,7 +98,6 @@ void logPriceType(const ShopData& row) {
                int(row.shopType), int(row.dataId), int(row.priceType));
 }
 
-
 }  // namespace iap_product
 
 namespace iapp = iap_product;
@@ -328,8 +327,6 @@ void IapProductPanel::buyTouched(size_t cell) {
         default: iapp::logPriceType(*row); return;
     }
 }
-
-using panel_steps::Asked;
 
 // Handed by the paid shop while this tab shows.
 const PanelHear<IapProductPanel> IapProductPanel::kHears[] = {

@@ -250,8 +250,6 @@ void IapRandomBoxPanel::UpdateUi(float dt) {
     if (eventPanel_) eventPanel_->UpdateUi(dt);
 }
 
-using panel_steps::Asked;
-
 // Handed by the paid shop while this tab shows.
 const PanelHear<IapRandomBoxPanel> IapRandomBoxPanel::kHears[] = {
     {Asked(GameMessage::BuyShopItemRes), &IapRandomBoxPanel::onBought},

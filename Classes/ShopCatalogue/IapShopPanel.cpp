@@ -259,10 +259,6 @@ void IapShopPanel::UpdateUi(float dt) {
     }
 }
 
-using panel_steps::Asked;
-using panel_steps::ByHud;
-using panel_steps::kCreateFirst;
-
 // The goods messages reach the current tab, shown or hidden; the currency
 // bar's plus buttons build the shop unseen and let it show itself; the
 // to-do and quest links land on a tab.

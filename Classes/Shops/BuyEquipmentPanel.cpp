@@ -106,8 +106,6 @@ void BuyEquipmentPanel::TouchRubyBuy() {
     ShowConfirmAction(kConfirmRuby, rubyPrice_, kPriceRuby, offerIndex_, TextFor("PRIVATE_STORE_TITLE"));
 }
 
-using panel_steps::Asked;
-
 // Handed by the private store.
 const PanelHear<BuyEquipmentPanel> BuyEquipmentPanel::kHears[] = {
     {Asked(GameMessage::BuyEquipmentRes), &BuyEquipmentPanel::onBought},

@@ -439,9 +439,6 @@ void CraftPanel::answered(int64_t instanceId) {
     resetMakingCount();
 }
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed by the forge.
 const PanelHear<CraftPanel> CraftPanel::kHears[] = {
     {Asked(GameMessage::ExchangeCraftItemRes), &CraftPanel::onCrafted, kOnceBuilt},

@@ -359,8 +359,6 @@ void CraftRecipePage::TouchExchange() {
     ShowConfirmAction(recipe_page::kConfirmCraft, row->craftType, row->dataId, 1, e->name ? e->name->text() : "");
 }
 
-using panel_steps::Asked;
-
 // Handed by its shop menu.
 const PanelHear<CraftRecipePage> CraftRecipePage::kHears[] = {
     {Asked(GameMessage::ExchangeCraftItemRes), &CraftRecipePage::onCrafted},

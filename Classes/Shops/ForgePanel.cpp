@@ -62,9 +62,6 @@ void ForgePanel::leaveMenu() {
     PanelManager::GetInstance()->HidePanel(PanelType::ForgePanel);
 }
 
-using panel_steps::Asked;
-using panel_steps::ByHud;
-
 // The store's answers and the item list reach the private store, the
 // craft answer crafting; the to-do and quest links open either.
 const PanelHear<ForgePanel> ForgePanel::kHears[] = {

@@ -48,9 +48,6 @@ void GroceryShopPanel::leaveMenu() {
     PanelManager::GetInstance()->HidePanel(PanelType::GroceryShopPanel);
 }
 
-using panel_steps::Asked;
-using panel_steps::ByHud;
-
 // The store's answers, the reset time and the item list reach the random
 // store; the to-do link opens it.
 const PanelHear<GroceryShopPanel> GroceryShopPanel::kHears[] = {

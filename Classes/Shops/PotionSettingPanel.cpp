@@ -442,8 +442,6 @@ void PotionSettingPanel::TouchAutoSwitch() {
     if (PotionSlot* decks = ps::decks()) decks->UpdateAutoPotionSetting();
 }
 
-using panel_steps::Asked;
-
 // Handed by the potion shop.
 const PanelHear<PotionSettingPanel> PotionSettingPanel::kHears[] = {
     {Asked(GameMessage::BuyPotionRes), &PotionSettingPanel::onDecks},

@@ -86,10 +86,6 @@ void PotionShopPanel::leaveMenu() {
     PostClientEvent(ClientEvent::PartyPanelVisibilityEvent, &shown, 1);
 }
 
-using panel_steps::Asked;
-using panel_steps::ByController;
-using panel_steps::ByHud;
-
 // The potion answers reach the decks, the craft answer the skill books;
 // the quest link opens the decks.
 const PanelHear<PotionShopPanel> PotionShopPanel::kHears[] = {

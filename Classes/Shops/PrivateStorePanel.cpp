@@ -176,8 +176,6 @@ void PrivateStorePanel::TouchRefresh() {
     ShowConfirmAction(kConfirmRefresh, s ? s->GetRefreshPrice() : 0, 0, 0, "");
 }
 
-using panel_steps::Asked;
-
 // Handed by its shop menu.
 const PanelHear<PrivateStorePanel> PrivateStorePanel::kHears[] = {
     {Asked(GameMessage::RetrievePrivateStoreRes), &PrivateStorePanel::onStoreList},

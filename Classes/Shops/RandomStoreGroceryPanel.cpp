@@ -188,8 +188,6 @@ void RandomStoreGroceryPanel::TouchRefresh() {
     ShowConfirmAction(kConfirmRefresh, s ? s->GetRefreshPrice() : 0, 0, 0, "");
 }
 
-using panel_steps::Asked;
-
 // Handed by its shop menu.
 const PanelHear<RandomStoreGroceryPanel> RandomStoreGroceryPanel::kHears[] = {
     {Asked(GameMessage::ItemListNotify), &RandomStoreGroceryPanel::onItemList},

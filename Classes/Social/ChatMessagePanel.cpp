@@ -282,9 +282,6 @@ void ChatMessagePanel::takeOutRewards() {
     list_->jumpToBottom();
 }
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed on by the chat windows that hold the list.
 const PanelHear<ChatMessagePanel> ChatMessagePanel::kHears[] = {
     {Asked(GameMessage::MessageNotify), &ChatMessagePanel::messageNotify, kOnceBuilt},

@@ -168,9 +168,6 @@ void CommunityTabPanel::openWholeChat() {
     boxHide(MiniChat());
 }
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed on by the HUD.
 const PanelHear<CommunityTabPanel> CommunityTabPanel::kHears[] = {
     {Asked(G::FinishTrainingNotify), &CommunityTabPanel::leftForDuel, kOnceBuilt},

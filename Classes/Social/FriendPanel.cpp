@@ -127,10 +127,6 @@ std::string FriendPanel::getFriendCountText() {
     return std::to_string(fm ? fm->GetFriendCount() : 0) + " / " + std::to_string(kMaxFriendCount);
 }
 
-using panel_steps::Asked;
-using panel_steps::ByController;
-using panel_steps::kOnceBuilt;
-
 // The model has applied each answer before the window hears it.
 const PanelHear<FriendPanel> FriendPanel::kHears[] = {
     {ByController(GameMessage::RequestFriendRes), &FriendPanel::handRecommend, kOnceBuilt},

@@ -107,10 +107,6 @@ void MailboxPanel::UpdateUi(float dt) {
     if (DimensionStonePanel* stones = DimensionStones()) stones->UpdateUi(dt);
 }
 
-using panel_steps::Asked;
-using panel_steps::ByHud;
-using panel_steps::kOnceBuilt;
-
 const PanelHear<MailboxPanel> MailboxPanel::kHears[] = {
     {ByHud(GameMessage::MailNotify), &MailboxPanel::handMailTabs, kOnceBuilt},
     {ByHud(GameMessage::ReceiveMailAttachmentRes), &MailboxPanel::handMailTabs, kOnceBuilt},

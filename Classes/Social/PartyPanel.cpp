@@ -124,9 +124,6 @@ void membersChanged(PartyPanel& p, const PacketBase&) { p.updateMemberList(); }
 
 }  // namespace party_panel_hears
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed on by the community box.
 const PanelHear<PartyPanel> PartyPanel::kHears[] = {
     {Asked(GameMessage::JoinBattleGroupNotify), &party_panel_hears::membersChanged, kOnceBuilt},

@@ -100,9 +100,6 @@ void SimpleChattingPanel::addChannelMoveMsg() {
     if (miniChatList_) miniChatList_->AddChannelMoveLine();
 }
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed on by the community box.
 const PanelHear<SimpleChattingPanel> SimpleChattingPanel::kHears[] = {
     {Asked(GameMessage::MessageNotify), &SimpleChattingPanel::handList, kOnceBuilt},

@@ -430,9 +430,6 @@ void WholeChattingPanel::whisperChosen(const PacketBase& packet, size_t nameAt) 
     whisperName_.SetText(name);
 }
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed on by the HUD.
 const PanelHear<WholeChattingPanel> WholeChattingPanel::kHears[] = {
     {Asked(G::MessageNotify), &WholeChattingPanel::messageHeard, kOnceBuilt},

@@ -103,8 +103,6 @@ void AccessoryEnchantPanel::enchantTapped() {
     ShowConfirmAction(2, needed_, instanceId_, 0, "");
 }
 
-using panel_steps::Asked;
-
 // Handed by the inventory.
 const PanelHear<AccessoryEnchantPanel> AccessoryEnchantPanel::kHears[] = {
     {Asked(GameMessage::ChangeEquipmentOptionRes), &AccessoryEnchantPanel::onOptionChanged},

@@ -101,8 +101,6 @@ void AutoEnhancementPanel::start() {
     SendGameRequest(kEnhanceEquipmentReq, instanceId_, target_, uint8_t(1));
 }
 
-using panel_steps::Asked;
-
 // Handed by the enhance tab.
 const PanelHear<AutoEnhancementPanel> AutoEnhancementPanel::kHears[] = {
     {Asked(GameMessage::EnhanceEquipmentRes), &AutoEnhancementPanel::onEnhanced},

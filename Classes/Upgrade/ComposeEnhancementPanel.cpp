@@ -301,8 +301,6 @@ void ComposeEnhancementPanel::resetPanel() {
     Refresh();
 }
 
-using panel_steps::Asked;
-
 // Handed by the enhancement tabs.
 const PanelHear<ComposeEnhancementPanel> ComposeEnhancementPanel::kHears[] = {
     {Asked(GameMessage::EquipmentComposeRes), &ComposeEnhancementPanel::onComposed},

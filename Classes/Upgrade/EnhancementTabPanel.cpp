@@ -199,8 +199,6 @@ void EnhancementTabPanel::Show(long long instanceId) {
     }
 }
 
-using panel_steps::Asked;
-
 // Handed by the inventory; each goes on to the pages made so far.
 const PanelHear<EnhancementTabPanel> EnhancementTabPanel::kHears[] = {
     {Asked(GameMessage::EnhanceEquipmentRes), &EnhancementTabPanel::toPages},

@@ -375,8 +375,6 @@ void EquipmentDetailPanel::actionDisassemble() {
     dialog->ShowPanel();
 }
 
-using panel_steps::Asked;
-
 // Handed by the inventory.
 const PanelHear<EquipmentDetailPanel> EquipmentDetailPanel::kHears[] = {
     {Asked(GameMessage::ChangeEquipmentRes), &EquipmentDetailPanel::onWornChanged},

@@ -81,9 +81,6 @@ void EquipmentDropListPanel::updateCaterogy() {
     Refresh();
 }
 
-using panel_steps::Asked;
-using panel_steps::kOnceBuilt;
-
 // Handed by the guide; each of its events sets the header's state.
 const PanelHear<EquipmentDropListPanel> EquipmentDropListPanel::kHears[] = {
     {Asked(ClientEvent::EquipmentTypeChosenEvent), &EquipmentDropListPanel::onKindChosen, kOnceBuilt},

@@ -91,8 +91,6 @@ void EquipmentEnchantPanel::guideTapped() {
     if (!link.empty()) ShowWebPage(TextFor(link));
 }
 
-using panel_steps::Asked;
-
 // Handed by the inventory.
 const PanelHear<EquipmentEnchantPanel> EquipmentEnchantPanel::kHears[] = {
     {Asked(GameMessage::ChangeEquipmentOptionRes), &EquipmentEnchantPanel::onOptionChanged},

@@ -231,8 +231,6 @@ void EquipmentEnhancementPanel::autoTapped() {
     if (AutoEnhancementPanel* panel = auto_.Get(this)) panel->Show(static_cast<long long>(instanceId_));
 }
 
-using panel_steps::Asked;
-
 // Handed by the enhancement tabs.
 const PanelHear<EquipmentEnhancementPanel> EquipmentEnhancementPanel::kHears[] = {
     {Asked(GameMessage::EnhanceEquipmentRes), &EquipmentEnhancementPanel::onEnhanced},

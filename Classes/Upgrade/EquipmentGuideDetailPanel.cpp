@@ -11,7 +11,6 @@
 
 namespace {
 
-
 constexpr float kGuideTitleWidthShare = 0.64f;
 
 EquipmentGuideManager* guideBook() {
@@ -141,8 +140,6 @@ void EquipmentGuideDetailPanel::updateEquipmentGuide() {
                                                                                               : "EQUIP_EQUIPMENT_SKIN_ON");
     Refresh();
 }
-
-using panel_steps::Asked;
 
 // Handed by the guide: each answer shows the entry as the book has it now.
 const PanelHear<EquipmentGuideDetailPanel> EquipmentGuideDetailPanel::kHears[] = {

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 constexpr int kGuideColumns = 7;
 constexpr float kGuideCellSide = 94;
 const eng::Color4B kGuideTabGrey(179, 178, 177, 255);
@@ -282,8 +281,6 @@ void EquipmentGuidePanel::applyKind(int position) {
     if (kindList_) kindList_->SelectEquipmentType(position);
     UpdateUi(0);
 }
-
-using panel_steps::ByController;
 
 // The detail's answers and the drop lists' events, in any scene.
 const PanelHear<EquipmentGuidePanel> EquipmentGuidePanel::kHears[] = {

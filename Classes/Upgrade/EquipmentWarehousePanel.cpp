@@ -117,8 +117,6 @@ void EquipmentWarehousePanel::ShowPanel() {
     touchEnable(false);
 }
 
-using panel_steps::Asked;
-
 // Handed by the inventory.
 const PanelHear<EquipmentWarehousePanel> EquipmentWarehousePanel::kHears[] = {
     {Asked(GameMessage::WarehouseEquipmentRes), &EquipmentWarehousePanel::onMoved},

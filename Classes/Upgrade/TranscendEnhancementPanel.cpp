@@ -299,8 +299,6 @@ void TranscendEnhancementPanel::resetTapped() {
     PostClientEvent(ClientEvent::TranscendEnhancementEvent);
 }
 
-using panel_steps::Asked;
-
 // Handed by the enhancement tabs.
 const PanelHear<TranscendEnhancementPanel> TranscendEnhancementPanel::kHears[] = {
     {Asked(GameMessage::UpgradeTranscendRes), &TranscendEnhancementPanel::onTranscended},

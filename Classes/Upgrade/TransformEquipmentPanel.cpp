@@ -150,8 +150,6 @@ void TransformEquipmentPanel::transformTapped() {
     SendGameRequest(kTransformEquipmentReq, int64_t(instanceId_));
 }
 
-using panel_steps::Asked;
-
 // Handed by the equipment detail.
 const PanelHear<TransformEquipmentPanel> TransformEquipmentPanel::kHears[] = {
     {Asked(GameMessage::TransformEquipmentRes), &TransformEquipmentPanel::onTransformed},
