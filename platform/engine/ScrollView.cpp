@@ -135,10 +135,23 @@ Vec2 ScrollView::percentPosition(Direction axis, float percent) const {
     return p;
 }
 
-void ScrollView::jumpToTop() { setInnerPosition(Vec2(innerPosition().x, lowestInnerPosition().y)); }
-void ScrollView::jumpToBottom() { setInnerPosition(Vec2(innerPosition().x, 0)); }
-void ScrollView::jumpToLeft() { setInnerPosition(Vec2(0, innerPosition().y)); }
-void ScrollView::jumpToRight() { setInnerPosition(Vec2(lowestInnerPosition().x, innerPosition().y)); }
+// A jump lays a lazy list out first: its inner size may be out of date.
+void ScrollView::jumpToTop() {
+    settle();
+    setInnerPosition(Vec2(innerPosition().x, lowestInnerPosition().y));
+}
+void ScrollView::jumpToBottom() {
+    settle();
+    setInnerPosition(Vec2(innerPosition().x, 0));
+}
+void ScrollView::jumpToLeft() {
+    settle();
+    setInnerPosition(Vec2(0, innerPosition().y));
+}
+void ScrollView::jumpToRight() {
+    settle();
+    setInnerPosition(Vec2(lowestInnerPosition().x, innerPosition().y));
+}
 
 void ScrollView::jumpToPercent(Direction axis, float percent) {
     settle();
