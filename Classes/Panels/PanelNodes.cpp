@@ -551,9 +551,7 @@ size_t RowPool::Refill(size_t n, const Fill& fill) {
 
 size_t RowPool::RefillAtTop(size_t n, const Fill& fill) {
     const size_t filled = Refill(n, fill);
-    // By percent, which lays the list out first: the top is that of the rows
-    // just listed, not of those listed before.
-    if (list_) list_->jumpToPercent(eng::ui::ScrollView::Direction::VERTICAL, 0);
+    if (list_) list_->jumpToTop();
     return filled;
 }
 

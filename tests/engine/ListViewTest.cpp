@@ -151,6 +151,28 @@ TEST_F(Lists, LayoutWaitsForTheVisitOrAQuery) {
     EXPECT_EQ(l->innerPosition(), Vec2(0, 200 - 570));
 }
 
+TEST_F(Lists, AJumpLaysAChangedListOutFirst) {
+    ListView* l = list();
+    std::vector<Layout*> rows;
+    for (int i = 0; i < 20; ++i) {
+        rows.push_back(row(Size(300, 30), Vec2(0, 0)));
+        l->pushBack(rows.back());
+    }
+    h.step(1);
+    ASSERT_EQ(l->innerSize(), Size(300, 600));
+    l->jumpToBottom();
+    // Sixteen rows fewer, not laid out yet: the top is that of the four left.
+    for (int i = 0; i < 16; ++i) l->removeLast();
+    ASSERT_TRUE(l->needsLayout());
+    l->jumpToTop();
+    EXPECT_EQ(l->innerPosition(), Vec2(0, 200 - 200)) << "four rows fill the view exactly";
+    EXPECT_EQ(Headless::worldPos(rows[0]), Vec2(100, 270)) << "the first row under the view's top";
+    for (int i = 0; i < 16; ++i) l->pushBack(row(Size(300, 30), Vec2(0, 0)));
+    l->jumpToTop();
+    EXPECT_EQ(l->innerPosition(), Vec2(0, 200 - 600));
+    EXPECT_EQ(Headless::worldPos(rows[0]), Vec2(100, 270));
+}
+
 TEST_F(Lists, ATapOnARowHitsWhereTheRowWillBeDrawn) {
     ListView* l = list();
     SpriteFrameCache::get().addFrame("row.png", Size(300, 40));
