@@ -13,18 +13,28 @@ void ConfirmNoAgreementPanel::initSubUi() { OnTapped(confirm_, [this] { HidePane
 void UserAgreementPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachAt(parent, 100);
-    termsMode_ = GameData::GetInstance()->GetClientRule().initial_language != 0;
+    const bool terms = GameData::GetInstance()->GetClientRule().initial_language != 0;
     enum { kMask, kFrame, kEdge, kBar, kTitle, kInner, kOk, kOkText, kRecovery, kRecoveryEdge, kRecoveryText, kLoad };
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0),
         NineSliceRow("popup_window1.png", Points(514, 282), {0.5f, 0.5f}, 0).Under(kMask),
         NineSliceRow("window_edge.png", Points(528, 296), {0.5f, 0.5f}, 0).Under(kMask),
         NineSliceRow("chat_windowtitle.png", Points(514, 70), {0, 1}, 0).Under(kFrame).Anchor(0, 1),
-        LabelRow(termsMode_ ? "GAME_TERMS_OF_SERVICE" : "GAME_CREATE_NEW_CHARACTER_TITLE", 38, {0.5f, 0.5f}, 10)
+        LabelRow(terms ? "GAME_TERMS_OF_SERVICE" : "GAME_CREATE_NEW_CHARACTER_TITLE", 38, {0.5f, 0.5f}, 10)
             .Under(kBar).Alias().Looks(BarTitle()).Align(eng::TextHAlignment::CENTER),
         NineSliceRow("popup_window2.png", Points(492, 110), {0.5f, 0.518f}, 0).Under(kFrame),
-        ButtonRow("public_button6.png", {0.5f, 0.17f}, 0, [this](eng::ui::Button*) { confirm(); }).Size(Points(168, 60))
-            .OnBegan().Under(kFrame).Name("confirm"),
+        ButtonRow("public_button6.png", {0.5f, 0.17f}, 0, [this, terms](eng::ui::Button* ok) {
+            constexpr int kKnownPlayer = 3;
+            if (terms && !ticked_) {
+                // On this panel, so it goes (and hides) with it.
+                if (ConfirmNoAgreementPanel* notice = notice_.Get(this, this, true)) notice->ShowPanel();
+                return;
+            }
+            if (ok && terms) ok->setEnabled(false);
+            World::GetInstance()->SetLoginState(kKnownPlayer);
+            HidePanel(false);
+            ExternalManager::GetInstance()->WriteEventLog("newbie_test_2_step_5", "", "");
+        }).Size(Points(168, 60)).OnBegan().Under(kFrame).Name("confirm"),
         LabelRow("CONFIRMATION", 30, {0.5f, 0.5f}, 0).Under(kOk).Alias().Looks(CentredCaption()),
         NineSliceRow("popup_window1.png", Points(514, 64), {0.5f, 0.23f}, 0).Under(kMask),
         NineSliceRow("window_edge.png", Points(528, 78), {0.5f, 0.23f}, 0).Under(kMask),
@@ -38,7 +48,7 @@ void UserAgreementPanel::Init(eng::Node* parent) {
     rootNode = n[kMask];
     // The inner box holds the terms and their tick, or the notice of a new character.
     enum { kCheck, kCheckBox, kShortTerms, kFullTerms };
-    BuildNodes(n[kInner], termsMode_ ? std::vector<NodeRow>{
+    BuildNodes(n[kInner], terms ? std::vector<NodeRow>{
         SpriteRow("icon_check.png", {0.13f, 0.512f}, 2).Hidden().Shown([this] { return ticked_; }).Name("check"),
         ButtonRow("skill_box.png", {0.12f, 0.5f}, 0, [this](eng::ui::Button*) { ticked_ = !ticked_; Refresh(); })
             .Size(Points(38, 38)).OnBegan().Name("checkBox"),
@@ -51,17 +61,4 @@ void UserAgreementPanel::Init(eng::Node* parent) {
         LabelRow("GAME_CREATE_NEW_CHARACTER_DESC", 27, {0.5f, 0.5f}, 0).Alias().Looks(CentredCaption()),
     }, this);
     HidePanel(false);
-}
-
-void UserAgreementPanel::confirm() {
-    constexpr int kKnownPlayer = 3;
-    if (termsMode_ && !ticked_) {
-        // On this panel, so it goes (and hides) with it.
-        if (ConfirmNoAgreementPanel* notice = notice_.Get(this, this, true)) notice->ShowPanel();
-        return;
-    }
-    if (auto* ok = Named<eng::ui::Button>("confirm"); ok && termsMode_) ok->setEnabled(false);
-    World::GetInstance()->SetLoginState(kKnownPlayer);
-    HidePanel(false);
-    ExternalManager::GetInstance()->WriteEventLog("newbie_test_2_step_5", "", "");
 }

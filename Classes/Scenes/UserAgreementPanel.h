@@ -21,8 +21,6 @@ public:
     void ShowPanel() override { ShowAsModal(); }
 
 private:
-    void confirm();
-    bool termsMode_ = false;
     bool ticked_ = false;
     OwnedDialog<ConfirmNoAgreementPanel> notice_;
 };
