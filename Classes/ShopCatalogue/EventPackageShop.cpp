@@ -73,11 +73,11 @@ void EventPackageShop::updateList() {
         if (!cards_.At(i)) continue;
         const EventPackage& row = rows[i];
         CardState& card = states_[i];
-        card.title = Text(row.product->nameAlias);
+        card.title = TextFor(row.product->nameAlias);
         const int32_t limit = row.package->purchaseLimit;
         card.soldOut = row.bought >= limit;
         if (card.soldOut) card.boughtUp = true;
-        else card.remaining = TextFormat::Format(Text("INAPP_PACKAGE_DESC_REPEAT"), limit - row.bought);
+        else card.remaining = TextFor("INAPP_PACKAGE_DESC_REPEAT", limit - row.bought);
         fillCard(i, row);
         const PaidPrice price = PaidProductPrice(*row.product, language, CurrentMarketType());
         card.price = price.text;
@@ -85,8 +85,4 @@ void EventPackageShop::updateList() {
         cards_.Reapply(i);
         ++filled_;
     }
-}
-
-std::string EventPackageShop::Text(const std::string& alias) {
-    return TextFor(alias);
 }

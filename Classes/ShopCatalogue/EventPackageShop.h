@@ -32,9 +32,6 @@ public:
     // How many refills ran since the panel was built.
     int Refills() const { return refills_; }
 
-    // The text of an alias.
-    static std::string Text(const std::string& alias);
-
 protected:
     // What a card shows of its product, written by each fill and read by
     // the card's rows.

@@ -63,7 +63,7 @@ std::vector<NodeRow> EventShop3GoodsPanel::cardRows() const {
                   .Text(OfRow(goods_, &Goods::limit)));
     const int bubble = AddRow(r, SpriteRow("talkbubble_bmevent.png", {0.5f, 0.88f}, 100).Under(plate)
                                      .Anchor(0.5f, 0));
-    const std::string date = TextFormat::Format("~  %s", Text("EVENT_LIMIT_DATE"));
+    const std::string date = TextFormat::Format("~  %s", TextFor("EVENT_LIMIT_DATE"));
     AddRow(r, LabelRow(date, 27, {0.67f, 0.6f}, 100).Under(bubble).Outline(e3::kBlack, 2).Name("date"));
     const int overlay = AddRow(r, NineSliceRow("ui_package_unique_full.png", Points(266, 505), {0.5f, 0.5f}, 100)
                                       .Under(window).Opacity(95).Hidden().Name("purchased")
@@ -105,5 +105,5 @@ void EventShop3GoodsPanel::fillCard(size_t i, const EventPackage& row) {
     Goods& card = goods_[i];
     TakeShopPicture(card.icon, row.product->iconImg);
     card.amount = e3::amountText(*row.package);
-    card.limit = state(i).soldOut ? Text("ITEM_PURCHASE_COMPLETED") : state(i).remaining;
+    card.limit = state(i).soldOut ? TextFor("ITEM_PURCHASE_COMPLETED") : state(i).remaining;
 }

@@ -36,7 +36,7 @@ const std::vector<Place> kIconPlaces[EventShopPanel::kRewards] = {
 std::string n(const char* name, int i) { return name + std::to_string(i); }
 
 // The repeat text the cards are built with.
-std::string onceLeft() { return TextFormat::Format(EventPackageShop::Text("INAPP_PACKAGE_DESC_REPEAT"), 1); }
+std::string onceLeft() { return TextFor("INAPP_PACKAGE_DESC_REPEAT", 1); }
 
 }  // namespace event_shop
 
@@ -147,7 +147,7 @@ void EventShopPanel::fillCard(size_t i, const EventPackage& row) {
         const PackageRewardData& reward = row.package->rewards[j];
         const auto kind = RewardAttachmentType(reward.type);
         Reward& r = card.at[j];
-        r.line = TextFormat::Format("%s x%s", Text(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0),
+        r.line = TextFormat::Format("%s x%s", TextFor(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0),
                                                                                             reward.dataId)),
                                     Util::numberToCurrency(reward.value));
         float scale = 1.0f;

@@ -13,6 +13,7 @@
 #include "Classes/App/WorldFrames.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelTexts.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "Classes/ShopCatalogue/EventShop3GoodsPanel.h"
@@ -115,7 +116,7 @@ TEST_F(EventShops, CardsShowTheStoresEventProductsInTableOrderAndARewardWithoutI
     // name's text, logged.
     const eng::Node* card = shop->Card(1);
     EXPECT_EQ(label(card, "listLabel0"), "Rubies x50");
-    EXPECT_EQ(label(card, "listLabel1"), EventPackageShop::Text("") + " x1");
+    EXPECT_EQ(label(card, "listLabel1"), TextFor("") + " x1");
     EXPECT_TRUE(shown(card, "listIcon1"));
     EXPECT_TRUE(shown(card, "reward1"));
     EXPECT_EQ(label(card, "listLabel2"), "");
@@ -147,7 +148,7 @@ TEST_F(EventShops, AProductWithoutItsPackageEndsTheFirstFillAndTheCardsAfterItKe
     EXPECT_EQ(goods->FilledCards(), 1u);
     EXPECT_EQ(label(shop->Card(0), "title"), "Package 801");
     EXPECT_EQ(label(goods->Card(0), "title"), "Package 801");
-    const std::string initTitle = EventPackageShop::Text("INAPP_PACKAGE_14");
+    const std::string initTitle = TextFor("INAPP_PACKAGE_14");
     // 804 does not move up: the cards after 802 stay as built, and shown.
     for (size_t i = 1; i < EventShopPanel::kCards; ++i) {
         SCOPED_TRACE(i);
@@ -158,7 +159,7 @@ TEST_F(EventShops, AProductWithoutItsPackageEndsTheFirstFillAndTheCardsAfterItKe
             EXPECT_TRUE(shown(card, "listIcon" + std::to_string(j)));
             EXPECT_EQ(frameOf(card, "listIcon" + std::to_string(j)), "ingame_ruby.png");
             EXPECT_EQ(label(card, "listLabel" + std::to_string(j)),
-                      EventPackageShop::Text("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE"));
+                      TextFor("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE"));
         }
         EXPECT_EQ(label(card, "repeat"), "1 left");
         EXPECT_EQ(label(card, "price"), "");
@@ -209,7 +210,7 @@ TEST_F(EventShops, EachCardListsItsRewardsAndHowOftenItMayStillBeBought) {
         bool boughtUp;
     } cards[] = {
         {{"Rubies x300", "Grocery 1100 x10", "Box 60 x1", "Gold x1,234,567", "", ""}, "4 left", false},
-        {{"Rubies x50", EventPackageShop::Text("") + " x1", "", "", "", ""}, "5 left", false},
+        {{"Rubies x50", TextFor("") + " x1", "", "", "", ""}, "5 left", false},
         {{"Grocery 75 x3", "Rubies x100", "Gold x5,000", "Grocery 1100 x2", "Box 60 x1", "Box 61 x1"}, "", true},
         {{"", "", "", "", "", ""}, "1 left", false},
     };
