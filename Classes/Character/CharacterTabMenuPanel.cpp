@@ -1,5 +1,6 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "Classes/App/ClientEventPost.h"
@@ -104,8 +105,8 @@ void CharacterTabMenuPanel::Init(eng::Node* parent) {
     rightInnerBg_ = n[kInner];
 
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    const bool longTexts = language == TEXT_LANGUAGE_ENGLISH || language == TEXT_LANGUAGE_INDONESIAN ||
-                           language == TEXT_LANGUAGE_MALAY || language == TEXT_LANGUAGE_THAI;
+    const std::vector<int32_t>& longLanguages = LongTextLanguages();
+    const bool longTexts = std::find(longLanguages.begin(), longLanguages.end(), language) != longLanguages.end();
     const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
     const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
     auto child = [this](CharacterChild kind) { return [this, kind] { return NewCharacterChild(kind, this); }; };

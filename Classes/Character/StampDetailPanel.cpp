@@ -1,5 +1,7 @@
 #include "Classes/Character/StampDetailPanel.h"
 
+#include <algorithm>
+
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/Character/StampManager.h"
@@ -30,8 +32,8 @@ void StampDetailPanel::Init(eng::Node* parent) {
     setCascadeOpacityEnabled(true);
     AttachCounted(parent);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    const bool longText = language == TEXT_LANGUAGE_ENGLISH || language == TEXT_LANGUAGE_INDONESIAN ||
-                          language == TEXT_LANGUAGE_MALAY || language == TEXT_LANGUAGE_THAI;
+    const std::vector<int32_t>& longLanguages = LongTextLanguages();
+    const bool longText = std::find(longLanguages.begin(), longLanguages.end(), language) != longLanguages.end();
     const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
     enum { kMask, kRoot, kWindow, kIconBox = 10 };
     BuiltNodes n = BuildNodes(this, {
