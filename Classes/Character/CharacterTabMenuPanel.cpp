@@ -1,6 +1,5 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 
-#include <algorithm>
 #include <functional>
 
 #include "Classes/App/ClientEventPost.h"
@@ -105,8 +104,7 @@ void CharacterTabMenuPanel::Init(eng::Node* parent) {
     rightInnerBg_ = n[kInner];
 
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    const std::vector<int32_t>& longLanguages = LongTextLanguages();
-    const bool longTexts = std::find(longLanguages.begin(), longLanguages.end(), language) != longLanguages.end();
+    const bool longTexts = Languages(LongTextLanguages()).Has(language, language);
     const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
     const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
     auto child = [this](CharacterChild kind) { return [this, kind] { return NewCharacterChild(kind, this); }; };

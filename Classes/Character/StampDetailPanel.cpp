@@ -1,7 +1,5 @@
 #include "Classes/Character/StampDetailPanel.h"
 
-#include <algorithm>
-
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/Character/StampManager.h"
@@ -32,8 +30,7 @@ void StampDetailPanel::Init(eng::Node* parent) {
     setCascadeOpacityEnabled(true);
     AttachCounted(parent);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    const std::vector<int32_t>& longLanguages = LongTextLanguages();
-    const bool longText = std::find(longLanguages.begin(), longLanguages.end(), language) != longLanguages.end();
+    const bool longText = Languages(LongTextLanguages()).Has(language, language);
     const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
     enum { kMask, kRoot, kWindow, kIconBox = 10 };
     BuiltNodes n = BuildNodes(this, {
