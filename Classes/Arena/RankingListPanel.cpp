@@ -71,10 +71,9 @@ void RankingListPanel::SetRankingType(RankingType type, int16_t subKey) {
 void RankingListPanel::Init(eng::Node* host) {
     backKeyBlocked = true;
     AttachAt(host, 120);
-    const eng::Size hostSize = host ? host->contentSize() : eng::Size();
     enum { kRoot, kList, kBar };
     BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(hostSize.width, hostSize.height), {0, 0}, 100).Anchor(0.5f, 0.5f).Name("root"),
+        GroupRow(SizeOf(host), {0, 0}, 100).Anchor(0.5f, 0.5f).Name("root"),
         ListRow(Points(555, 408), {0.5f, 0.529f}, 100).Under(kRoot).Anchor(0.5f, 0.5f).Margin(3)
             .Gravity(eng::ui::Gravity::CENTER_VERTICAL).LetTouchesThrough().Name("list"),
         NineSliceRow("ranking_box.png", Points(558, 84), {0.5f, 0.107f}, 100).Under(kRoot).Anchor(0.5f, 0.5f)

@@ -118,7 +118,8 @@ void CharacterInventoryPanel::Init(eng::Node* parent) {
         for (int i = 0; i < kTabCount; ++i) {
             const int b = AddRow(rows, ButtonRow("transparent_10x10.png", {0.25f * float(i) + 0.125f, 0.5f}, kInvPartZ,
                                                  [this, i](eng::ui::Button*) { changeTab(i); })
-                                           .Size(Points(145.55f, 59)).Tag(i).Name("invTab" + std::to_string(i)));
+                                           .Size(Points(145.55f, 59)).Tag(i).Name("invTab" + std::to_string(i))
+                                           .Enabled([this] { return !selecting(); }));
             AddRow(rows, LabelRow(kTabAliases[i], 20, {0.5f, 0.5f}, kInvPartZ).Under(b).Alias().Anchor(0.5f, 0.5f)
                              .Outline(kTabOutline, 1).Lang({TEXT_LANGUAGE_KOREAN}, Look().FontSize(30))
                              .Lang(ChineseLanguages(), Look().FontSize(24)));
@@ -128,10 +129,7 @@ void CharacterInventoryPanel::Init(eng::Node* parent) {
         for (int i = 0; i < 3; ++i)
             AddRow(rows, SpriteRow("equipment_line.png", {0.25f * float(i) + 0.25f, 0.5f}, kInvPartZ));
         BuiltNodes t = BuildNodes(bar, rows, this);
-        for (int i = 0; i < kTabCount; ++i) {
-            tabButtons_[i] = dynamic_cast<eng::ui::Button*>(t[3 * i]);
-            tabLabels_[i] = dynamic_cast<eng::Label*>(t[3 * i + 1]);
-        }
+        for (int i = 0; i < kTabCount; ++i) tabLabels_[i] = dynamic_cast<eng::Label*>(t[3 * i + 1]);
     }
     BuiltNodes f = BuildNodes(rightFrame_, {
         NineSliceRow("event_box4.png", Points(580, 40), {0.5f, 0.815f}, kInvPartZ)
@@ -179,7 +177,7 @@ void CharacterInventoryPanel::buildCells() {
         BuiltNodes n = BuildNodes(inner, {
             ButtonRow("public_equipbox1.png", {0.1f + 0.19f * c, 0.985f - 0.0277f * r}, kInvPartZ,
                       [this, i](eng::ui::Button*) { onCell(i); }).Sound(Click::None).Tag(i)
-                .Keep(cell->button).Name("cell" + std::to_string(i)),
+                .Keep(cell->button).Name("cell" + std::to_string(i)).Enabled([&v] { return v.filled; }),
             SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Shown([&v] { return !v.filled; })
                 .Name("empty"),
             SpriteRow("public_equipbox3.png", {0.5f, 0.5f}, kInvPartZ).Under(0).Scale(0.9f)
@@ -407,7 +405,6 @@ void CharacterInventoryPanel::resetCell(InventoryCell& cell) {
 }
 
 void CharacterInventoryPanel::showCell(InventoryCell& cell) {
-    if (cell.button && cell.button->isEnabled() != cell.view.filled) cell.button->setEnabled(cell.view.filled);
     cell.bound.Apply();
 }
 
@@ -522,8 +519,6 @@ void CharacterInventoryPanel::setInventoryAction(int action) {
     if (action < ACTION_NORMAL || action > ACTION_WAREHOUSE) return;
     const bool selecting = action == ACTION_DISASSEMBLE;
     touchEnable(selecting);
-    for (eng::ui::Button* b : tabButtons_)
-        if (b && b->isEnabled() == selecting) b->setEnabled(!selecting);
     for (eng::ui::CheckBox* box : gradeBoxes_)
         if (box) box->setSelected(false);
     if (action == ACTION_NORMAL) {

@@ -133,7 +133,6 @@ private:
     eng::ui::ScrollView* grid_ = nullptr;
     std::vector<std::unique_ptr<InventoryCell>> cells_;
     int inventoryTab_ = INVENTORY_TAB_WEAPON;
-    eng::ui::Button* tabButtons_[kTabCount] = {};
     bool tabMarked_[kTabCount] = {};  // a new piece in the tab
     eng::Label* tabLabels_[kTabCount] = {};
     int inventoryAction_ = ACTION_NORMAL;

@@ -104,8 +104,7 @@ void CharacterTabMenuPanel::Init(eng::Node* parent) {
     rightInnerBg_ = n[kInner];
 
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    const bool longTexts = language == TEXT_LANGUAGE_ENGLISH || language == TEXT_LANGUAGE_INDONESIAN ||
-                           language == TEXT_LANGUAGE_MALAY || language == TEXT_LANGUAGE_THAI;
+    const bool longTexts = Languages(LongTextLanguages()).Has(language, language);
     const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
     const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
     auto child = [this](CharacterChild kind) { return [this, kind] { return NewCharacterChild(kind, this); }; };

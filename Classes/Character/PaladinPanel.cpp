@@ -80,11 +80,10 @@ void PaladinPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     setCascadeOpacityEnabled(true);
     AttachAt(parent, kPanelZ);
-    const eng::Size area = parent ? parent->contentSize() : eng::Size();
     const eng::Vec2 windowAt = VisiblePos(0.5f, 0.445f);
     enum { kRoot, kMask, kWindow, kTitleBar, kEdge, kInner, kUpgrade = 11, kPlate = 13 };
     BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(area.width, area.height), {0, 0}, kPanelZ).Anchor(0, 0).Name("root"),
+        GroupRow(SizeOf(parent), {0, 0}, kPanelZ).Anchor(0, 0).Name("root"),
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kWindowZ).Anchor(0, 0).Name("mask"),
         NineSliceRow("popup_window1.png", Points(1050, 600), {0, 0}, kWindowZ).Anchor(0.5f, 0.5f)
             .Offset(windowAt.x, windowAt.y).Name("window"),

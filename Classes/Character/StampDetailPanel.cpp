@@ -30,8 +30,7 @@ void StampDetailPanel::Init(eng::Node* parent) {
     setCascadeOpacityEnabled(true);
     AttachCounted(parent);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    const bool longText = language == TEXT_LANGUAGE_ENGLISH || language == TEXT_LANGUAGE_INDONESIAN ||
-                          language == TEXT_LANGUAGE_MALAY || language == TEXT_LANGUAGE_THAI;
+    const bool longText = Languages(LongTextLanguages()).Has(language, language);
     const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
     enum { kMask, kRoot, kWindow, kIconBox = 10 };
     BuiltNodes n = BuildNodes(this, {

@@ -83,9 +83,8 @@ void TicketPanel::Init(eng::Node* parent) {
     using namespace ticket_page;
     backKeyBlocked = true;
     AttachAt(parent, kZOrder);
-    const eng::Size area = parent ? parent->contentSize() : eng::Size();
     BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(area.width, area.height), {0, 0}, kContentZ).Anchor(0, 0).Name("content"),
+        GroupRow(SizeOf(parent), {0, 0}, kContentZ).Anchor(0, 0).Name("content"),
         ListRow(Points(635, 500), {0.5f, 0.5f}, kWidgetZ).Under(0).Anchor(0.5f, 0.5f).Margin(5)
             .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Color(255, 255, 255).Keep(ticketList_).Name("ticketList"),
     }, this);

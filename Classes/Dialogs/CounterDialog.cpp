@@ -37,7 +37,8 @@ DialogRow CounterDialog::Frame() {
     for (int i = 0; i < kStepCount; ++i) {
         const StepButton& b = kStepButtons[i];
         AddRow(rows, ButtonRow(b.picture, {b.x, 0.35f}, 100).Scale(b.scale).Name(b.name)
-                         .Acts([this, i](eng::ui::Button*) { Take(Step(i)); }));
+                         .Acts([this, i](eng::ui::Button*) { Take(Step(i)); })
+                         .Enabled([this, i] { return stepOn(Step(i)); }));
     }
     AddRow(rows, LabelRow("", 23, {0.5f, 0.24f}, 100).Looks(Caption()).Align(eng::TextHAlignment::CENTER)
                      .Name("total").Text([this] { return totalText_; }));
@@ -61,15 +62,14 @@ int32_t CounterDialog::stepOf(Step step) const {
     return step == MinusSmall || step == PlusSmall ? c.smallStep : c.largeStep;
 }
 
+bool CounterDialog::stepOn(Step step) const {
+    const bool up = step == PlusSmall || step == PlusLarge;
+    return HasData() && (up ? CanAdd(stepOf(step)) : count_ > stepOf(step) - 1);
+}
+
 void CounterDialog::ShowCount() {
     countText_ = TextFor("GROCERY_SELL_COUNT_TEXT", count_);
     const bool data = HasData();
-    for (int i = 0; i < kStepCount; ++i) {
-        const Step step = Step(i);
-        const bool up = step == PlusSmall || step == PlusLarge;
-        const bool on = data && (up ? CanAdd(stepOf(step)) : count_ > stepOf(step) - 1);
-        if (auto* b = Named<eng::ui::Button>(kStepButtons[i].name)) b->setEnabled(on);
-    }
     if (confirm_) confirm_->setEnabled(data && count_ > 0);
     totalText_ = data ? Total() : std::string();
     Refresh();

@@ -59,6 +59,7 @@ protected:
 
 private:
     int32_t stepOf(Step step) const;
+    bool stepOn(Step step) const;
     // The count and the total as ShowCount last wrote them.
     std::string countText_, totalText_;
 };

@@ -78,12 +78,13 @@ void RandomQuestDialogPanel::Init(eng::Node* parent) {
             .Name("rewardText").Text([this] { return texts_.reward; }),
         // kClaim
         ButtonRow("public_button6.png", {0.5f, 0.13f}, 110, [this](eng::ui::Button*) { claim(); }).Under(kWindow)
-            .Size(Points(180, 60)).Name("claim").Keep(claimButton_),
+            .Size(Points(180, 60)).Name("claim").Shown([this] { return stage_ != kInProgress; })
+            .Enabled([this] { return stage_ != kFirstOpen; }),
         LabelRow("GET_REWARD", 27, {0.5f, 0.5f}, 0).Under(kClaim).Alias().Anchor(0.5f, 0.5f).Color(kWhite)
             .Outline(),
         // kGo
         ButtonRow("public_button6.png", {0.5f, 0.13f}, 110, [this](eng::ui::Button*) { go(); }).Under(kWindow)
-            .Size(Points(180, 60)).Name("go").Keep(goButton_),
+            .Size(Points(180, 60)).Name("go").Shown([this] { return stage_ == kUnread || stage_ == kInProgress; }),
         LabelRow("TEXT_REDIRECT", 27, {0.5f, 0.5f}, 0).Under(kGo).Alias().Anchor(0.5f, 0.5f).Color(kWhite)
             .Outline(),
         // kBack
@@ -126,7 +127,6 @@ void RandomQuestDialogPanel::UpdateUi(float) {
         talkBox_->SetNpcId(data->npcType);
         talkBox_->ShowPanel();
     }
-    if (claimButton_) claimButton_->setEnabled(true);
     const bool done = prop.completed() >= 1;
     const eng::Color3B& look = done ? kYellow : kWhite;
     if (talkBox_) {
@@ -134,16 +134,9 @@ void RandomQuestDialogPanel::UpdateUi(float) {
         talkBox_->SetDialogTextColor(look);
     }
     if (progress_) progress_->setTextColor(random_quest_dialog::opaque(look));
-    if (claimButton_) claimButton_->setVisible(done);
-    if (goButton_) goButton_->setVisible(!done);
     // The first quest is finished where it is given: nowhere to go.
-    if (prop.completed() == 0 && prop.questDataId() == kFirstQuest) {
-        if (claimButton_) {
-            claimButton_->setVisible(true);
-            claimButton_->setEnabled(false);
-        }
-        if (goButton_) goButton_->setVisible(false);
-    }
+    const bool firstOpen = prop.completed() == 0 && prop.questDataId() == kFirstQuest;
+    stage_ = firstOpen ? kFirstOpen : done ? kDone : kInProgress;
     // Refreshes the texts too.
     updateRewardInfo(data->reward);
 }

@@ -47,6 +47,8 @@ private:
     Texts texts_;
     eng::Label* progress_ = nullptr;  // coloured by the quest's state
     eng::Sprite* rewardIcon_ = nullptr;
-    eng::ui::Button* claimButton_ = nullptr;
-    eng::ui::Button* goButton_ = nullptr;
+    // Which of claim and go show, claim disabled on the first quest still open;
+    // both as built until a quest is read.
+    enum Stage { kUnread, kInProgress, kDone, kFirstOpen };
+    Stage stage_ = kUnread;
 };

@@ -78,8 +78,6 @@ void RegionPanel::buildFrame() {
     rootNode = window_;
     if (!window_) return;
     initStageMap();
-    const std::vector<int32_t> displayEnglish{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
-                                              TEXT_LANGUAGE_THAI};
     enum { kDetail, kFieldName, kDeck, kEnter, kEnterLabel, kBoss, kBossLabel };
     BuiltNodes f = BuildNodes(window_, {
         NineSliceRow("popup_window2.png", Points(356, 530), {0.82f, 0.57f}, 0).Anchor(0.5f, 0.5f).Name("detail")
@@ -99,7 +97,7 @@ void RegionPanel::buildFrame() {
             .Size(Points(204, 74)).Anchor(0.5f, 0.5f).Cascade().Sound(Click::Popup).Name("bossChallenge")
             .Shown([this] { return !view_.bossDefeated; }),
         LabelRow("TEXT_BOSS_CHALLENGE", 32, {0.5f, 0.5f}, 100).Under(kBoss).Alias().Anchor(0.5f, 0.5f)
-            .Looks(Plain()).Lang(displayEnglish, Look().FontSize(23)).Name("bossLabel"),
+            .Looks(Plain()).Lang(LongTextLanguages(), Look().FontSize(23)).Name("bossLabel"),
     }, this);
     buildFieldDetail();
 }

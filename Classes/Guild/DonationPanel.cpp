@@ -87,14 +87,13 @@ void DonationPanel::Init(eng::Node* parent) {
     setCascadeOpacityEnabled(true);
     if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kDonationSheet);
     AttachAt(parent, kZ);
-    const eng::Size area = parent ? parent->contentSize() : eng::Size();
     const eng::Vec2 windowAt = VisiblePos(0.5f, 0.445f);
     enum { kRoot, kMask, kWindow, kEdge, kTitleBar, kTitle, kSeasonBox, kSeason, kHelp, kFrame, kList, kMine,
            kMyRank, kMyEmblem, kMyName, kMyLine, kMyGold, kMyTotal, kStepper, kAmount, kBigMinus, kSmallMinus,
            kSmallPlus, kBigPlus, kDonate, kDonateLabel, kMyGuild, kMyGuildLabel };
     season_ = TextFormat::Format("%s %s", text("DUEL_LEAGUE_LEFT_TIME"), "3d 88:88:88");
     BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(area.width, area.height), {0, 0}, kZ).Anchor(0, 0).Name("root"),
+        GroupRow(SizeOf(parent), {0, 0}, kZ).Anchor(0, 0).Name("root"),
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kWindowZ).Under(kRoot).Anchor(0, 0),
         NineSliceRow("popup_window1.png", Points(1050, 600), {0, 0}, kWindowZ).Under(kRoot).Anchor(0.5f, 0.5f)
             .Offset(windowAt.x, windowAt.y).Keep(window_).Name("window"),

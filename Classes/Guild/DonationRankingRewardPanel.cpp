@@ -12,12 +12,11 @@ void DonationRankingRewardPanel::Init(eng::Node* parent) {
     using namespace donation_reward;
     setCascadeOpacityEnabled(true);
     AttachAt(parent, kZ);
-    const eng::Size area = parent ? parent->contentSize() : eng::Size();
     eng::Node* window = nullptr;
     eng::ui::ListView* list = nullptr;
     enum { kRoot, kMask, kWindow, kBar, kFrame, kTitle, kClose, kList };
     BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(area.width, area.height), {0, 0}, kZ).Anchor(0, 0).Name("root"),
+        GroupRow(SizeOf(parent), {0, 0}, kZ).Anchor(0, 0).Name("root"),
         NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 110).Under(kRoot),
         NineSliceRow("hide_window.png", Points(550, 500), {0.5f, 0.49f}, 110).Under(kRoot).Cascade().Keep(window)
             .Name("window"),

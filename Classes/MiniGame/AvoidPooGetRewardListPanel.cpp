@@ -11,10 +11,9 @@
 void AvoidPooGetRewardListPanel::Init(eng::Node* parent) {
     setCascadeOpacityEnabled(true);
     AttachAt(parent, 130);
-    const eng::Size ps = parent ? parent->contentSize() : eng::Size();
     enum { kRoot, kWindow };
     BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(ps.width, ps.height), {0, 0}, 100).Name("root"),
+        GroupRow(SizeOf(parent), {0, 0}, 100).Name("root"),
         NineSliceRow("public_window01.png", Points(526, 586), {0.5f, 0.485f}, 110).Cascade().Name("window"),
         NineSliceRow("public_window01sub.png", Points(504, 568), {0.5f, 0.5f}, 0).Under(kWindow),
         NineSliceRow("public_window03sub.png", Points(504, 60), {0.5f, 0.929f}, 0).Under(kWindow),

@@ -67,9 +67,11 @@ void MiniGamePanel::Init(eng::Node* parent) {
         const int cell = t - 1;
         const GameButton& g = kGameButtons[t - 1];
         rows.push_back(ButtonRow(g.on, {cellX(cell), cellY(cell)}, 110, [this, t](eng::ui::Button*) { gameTouched(t); })
-                           .Under(kFrame).Disabled(g.off).Tag(t).Name(id("game", t)));
+                           .Under(kFrame).Disabled(g.off).Tag(t).Name(id("game", t))
+                           .Enabled([this, t] { return featured_[t - 1]; }));
         rows.push_back(NineSliceRow("boxselect_blue.png", Points(268, 122), {cellX(cell), cellY(cell)}, 116)
-                           .Under(kFrame).Anchor(0.5f, 0.5f).Hidden().Name(id("featured", t)));
+                           .Under(kFrame).Anchor(0.5f, 0.5f).Hidden().Name(id("featured", t))
+                           .Shown([this, t] { return featured_[t - 1]; }));
         rows.push_back(LabelRow(g.title, 25, {cellX(cell), titleY(cell)}, 110).Under(kFrame).Alias()
                            .Anchor(0.5f, 0.5f).Outline(eng::Color4B(62, 67, 255, 255), 1));
     }
@@ -111,10 +113,7 @@ void MiniGamePanel::updateMinigameInfo() {
                    int(scheduleId));
         return;
     }
-    for (int t = 1; t <= kGameCount; ++t) {
-        if (auto* b = Named<eng::ui::Button>(id("game", t))) b->setEnabled(false);
-        if (eng::Node* f = Named(id("featured", t))) f->setVisible(false);
-    }
+    for (bool& f : featured_) f = false;
     for (int32_t t : row->minigame) {
         if (t == 0) continue;
         if (t < 1 || t > kGameCount) {
@@ -122,9 +121,9 @@ void MiniGamePanel::updateMinigameInfo() {
                        int(scheduleId));
             continue;
         }
-        if (auto* b = Named<eng::ui::Button>(id("game", t))) b->setEnabled(true);
-        if (eng::Node* f = Named(id("featured", t))) f->setVisible(true);
+        featured_[t - 1] = true;
     }
+    Refresh();
 }
 
 void MiniGamePanel::updateLeftTime(float dt) {

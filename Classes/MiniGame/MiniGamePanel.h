@@ -43,4 +43,6 @@ private:
     MiniGameCardPanel* card_ = nullptr;
     float accumulator_ = 0;
     int actionState_ = kGrid;
+    // By game, from the last schedule read; the grid is built before any.
+    bool featured_[kGameCount] = {};
 };

@@ -30,8 +30,7 @@ std::vector<const MinigameRankingRewardData*> records(const CommonData* tables) 
 
 void MinigameContributionRewardPanel::Init(eng::Node* parent) {
     AttachCounted(parent);
-    const eng::Size ps = parent ? parent->contentSize() : eng::Size();
-    std::vector<NodeRow> frame = {GroupRow(Points(ps.width, ps.height), {0, 0}, 130).Name("content")};
+    std::vector<NodeRow> frame = {GroupRow(SizeOf(parent), {0, 0}, 130).Name("content")};
     const int window = AddTableWindow(frame, Points(650, 560), {0.5f, 0.5f}, 0.137f, {0.975f, 0.975f}, 130);
     frame.push_back(LabelRow("MINIGAME_CONTRIBUTION_REWARD", 36, {0.5f, 0.92f}, 130).Under(window).Alias()
                         .Outline().Name("title")

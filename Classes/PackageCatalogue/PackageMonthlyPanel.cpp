@@ -43,10 +43,9 @@ void PackageMonthlyPanel::Init(eng::Node* parent) {
     const CommonData* tables = CurrentTables();
     const int rowCount = tables ? std::max(0, GetIapDisplayTypeCount(*tables, IAP_DISPLAY_MONTHLY, MarketType(market))) : 0;
 
-    const eng::Size parentSize = parent ? parent->contentSize() : eng::Size();
     enum { kRoot, kDesc };
     std::vector<NodeRow> head = {
-        GroupRow(Points(parentSize.width, parentSize.height), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Cascade()
+        GroupRow(SizeOf(parent), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Cascade()
             .Name("root"),
         LabelRow("DESC_PACK_MONTHLY", 30, {0.97f, 0.77f}, 100).Under(kRoot).Alias().Font(nameFont)
             .Color(245, 192, 50).Anchor(1, 0.5f).Italic().Name("desc"),

@@ -11,8 +11,6 @@ namespace {
 
 constexpr TextureSet kChannelSheet = 18;
 const std::vector<int32_t> kChannelJapanese{TEXT_LANGUAGE_JAPANESE};
-const std::vector<int32_t> kChannelLongTitle{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
-                                             TEXT_LANGUAGE_THAI};
 
 int32_t playerChannel() {
     const User* user = World::CurrentUser();
@@ -47,7 +45,7 @@ void ChattingChannelListPanel::Init(eng::Node* parent) {
         NineSliceRow("window_edge.png", Points(346, 569), {0.5f, 0.5f}, 0).Under(kWindow),
         LabelRow("CHATTING_SELECT_CHANNEL", 34, {0.06f, 0.92f}, 0).Under(kWindow).Alias().Anchor(0, 0.5f)
             .Looks(BarTitle())
-            .Lang(kChannelLongTitle, Look().At(0.2f, 0.9f))
+            .Lang(LongTextLanguages(), Look().At(0.2f, 0.9f))
             .Lang(kChannelJapanese, Look().FontSize(24).At(0.06f, 0.93f)),
         LabelRow("", 21, {0.5f, 0.5f}, 0).Under(kBox).Color(255, 255, 255).Outline()
             .Lang(kChannelJapanese, Look().At(0.5f, 0.51f)).Name("channelCurrent")

@@ -19,6 +19,12 @@ FriendManager* friends() {
     return user ? user->GetFriendManager() : nullptr;
 }
 
+bool sendable(size_t i) {
+    const FriendManager* fm = friends();
+    const ClientGamePacket::FriendInfo* f = fm ? fm->GetFriendByIndex(int(i)) : nullptr;
+    return f && f->energySendable();
+}
+
 }  // namespace friend_list_tab
 
 void FriendListPanel::Init(eng::Node* frame) {
@@ -32,7 +38,8 @@ void FriendListPanel::Init(eng::Node* frame) {
         GroupRow(Points(size.width, size.height), {0, 0}, 100).Anchor(0, 0).Name("friendListRoot"),
         NineSliceRow("popup_window2.png", Points(559, 455), {0.5f, 0.4992f}, 0).Under(kRoot),
         ButtonRow("public_button5.png", {0.83f, 0.075f}, 100, [this](eng::ui::Button*) { sendAll(); })
-            .Under(kRoot).Sound(Click::Popup).Name("friendSendAll").Keep(sendAll_)
+            .Under(kRoot).Sound(Click::Popup).Name("friendSendAll")
+            .Enabled([this] { return anyEnergy_; })
             .Lang({TEXT_LANGUAGE_CHINESE, TEXT_LANGUAGE_CHINESE_TRADITIONAL}, Look().At(0.832f, 0.075f))
             .Lang(SmallTextLanguages(), Look().At(0.835f, 0.075f).Size(Points(165, 62))),
         SpriteRow("friend_iconon.png", {0.177f, 0.5f}, 100).Under(kSendAll).Cascade(),
@@ -58,9 +65,11 @@ void FriendListPanel::Init(eng::Node* frame) {
                  .Text([presence](size_t i) { return presence(i).logout; }),
              ButtonRow("public_button12.png", {0.725f, 0.5f}, 100,
                        [this](eng::ui::Button* b) { sendEnergy(b->tag()); })
-                 .Under(kRow).Sound(Click::None).TagByRow().Name("friendEnergy"),
-             SpriteRow("friend_iconon.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOn"),
-             SpriteRow("friend_iconoff.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOff"),
+                 .Under(kRow).Sound(Click::None).TagByRow().Name("friendEnergy").Enabled(friend_list_tab::sendable),
+             SpriteRow("friend_iconon.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOn")
+                 .Shown(friend_list_tab::sendable),
+             SpriteRow("friend_iconoff.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOff")
+                 .Shown([](size_t i) { return !friend_list_tab::sendable(i); }),
              ButtonRow("public_button6.png", {0.884f, 0.5f}, 100, [this](eng::ui::Button* b) { askDetail(b->tag()); })
                  .Under(kRow).Sound(Click::None).TagByRow().Name("friendDetail"),
              LabelRow("RANK_PLAYER_INFO_BUTTON", 21, {0.5f, 0.5f}, 100).Under(kDetail).Alias().Outline()
@@ -74,7 +83,6 @@ void FriendListPanel::Init(eng::Node* frame) {
 }
 
 void FriendListPanel::UpdateUi(float) {
-    anyEnergy_ = false;
     const FriendManager* fm = friend_list_tab::friends();
     const int count = fm ? fm->GetFriendCount() : 0;
     // The model holds every friend the server reports; the tab shows its rows' worth.
@@ -92,21 +100,9 @@ void FriendListPanel::UpdateUi(float) {
 
 void FriendListPanel::updateEnergy() {
     anyEnergy_ = false;
-    const FriendManager* fm = friend_list_tab::friends();
-    for (size_t i = 0; i < rows_.Filled(); ++i) {
-        const ClientGamePacket::FriendInfo* f = fm ? fm->GetFriendByIndex(int(i)) : nullptr;
-        const bool sendable = f && f->energySendable();
-        eng::ui::Widget* row = rows_.At(i);
-        if (auto* b = FindNamed<eng::ui::Button>(row, "friendEnergy")) b->setEnabled(sendable);
-        if (eng::Node* on = FindNamed(row, "friendEnergyOn")) on->setVisible(sendable);
-        if (eng::Node* off = FindNamed(row, "friendEnergyOff")) off->setVisible(!sendable);
-        anyEnergy_ = anyEnergy_ || sendable;
-    }
-    updateAllSendBtn();
-}
-
-void FriendListPanel::updateAllSendBtn() {
-    if (sendAll_) sendAll_->setEnabled(anyEnergy_);
+    for (size_t i = 0; i < rows_.Filled(); ++i) anyEnergy_ = anyEnergy_ || friend_list_tab::sendable(i);
+    rows_.Reapply();
+    Refresh();
 }
 
 namespace friend_list_hears {

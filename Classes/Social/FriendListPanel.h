@@ -19,7 +19,6 @@ public:
     PANEL_HEARS(FriendListPanel)
 
     void updateEnergy();
-    void updateAllSendBtn();
     bool AnyEnergy() const { return anyEnergy_; }
     const RowPool& Rows() const { return rows_; }
 
@@ -36,6 +35,5 @@ private:
     RowPool rows_;
     std::vector<FriendHead> heads_;     // by row
     std::vector<Presence> presence_;    // by row
-    eng::ui::Button* sendAll_ = nullptr;
     bool anyEnergy_ = false;
 };

@@ -52,9 +52,8 @@ void MailListPanel::Init(eng::Node* parent) {
     loadSheets();
     backKeyBlocked = true;
     AttachAt(parent, kZOrder);
-    const eng::Size area = parent ? parent->contentSize() : eng::Size();
     std::vector<NodeRow> rows = {
-        GroupRow(Points(area.width, area.height), {0, 0}, kWidgetZ).Anchor(0, 0).Name("content"),
+        GroupRow(SizeOf(parent), {0, 0}, kWidgetZ).Anchor(0, 0).Name("content"),
         ListRow(Points(635, 500), {0.5f, 0.5f}, kWidgetZ).Under(0).Anchor(0.5f, 0.5f).Margin(5)
             .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Color(255, 255, 255).Keep(list_).Name("mailList"),
         LabelRow(TextFormat::Format(text("MAIL_EXPIRED_DATE"), expiryDays()), 22, {0.05f, 0.055f}, kWidgetZ)

@@ -31,9 +31,8 @@ NoticePanel::~NoticePanel() {
 void NoticePanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachAt(parent, 120);
-    const eng::Size area = parent ? parent->contentSize() : eng::Size();
     BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(area.width, area.height), {0, 0}, 100).Anchor(0, 0).Name("content"),
+        GroupRow(SizeOf(parent), {0, 0}, 100).Anchor(0, 0).Name("content"),
         ListRow(Points(635, 500), {0.5f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Margin(5)
             .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Name("noticeList"),
     }, this);

@@ -18,10 +18,9 @@ void ViolationBlockUserListPanel::Init(eng::Node* parent) {
     if (IsBuilt()) return;
     AttachAt(parent, 110);
     setCascadeOpacityEnabled(true);
-    const eng::Size size = parent ? parent->contentSize() : eng::Size();
     enum { kRoot, kWindow, kList };
     BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(size.width, size.height), {0, 0}, 100).Anchor(0, 0).Name("blockRoot"),
+        GroupRow(SizeOf(parent), {0, 0}, 100).Anchor(0, 0).Name("blockRoot"),
         NineSliceRow("chat_window1.png", Points(508, 480), {0.5f, 0.45f}, 100).Under(kRoot).Name("blockWindow"),
         ListRow(Points(620, 402), {0.577f, 0.4417f}, 100).Under(kWindow).Margin(5)
             .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Name("blockList"),

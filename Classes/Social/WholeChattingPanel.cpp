@@ -114,7 +114,8 @@ void WholeChattingPanel::Init(eng::Node* parent) {
                      .Lang(SmallTextLanguages(), Look().FontSize(19)).Name("chatChannel")
                      .Text([this] { return channelText_; }));
     AddRow(rows, ButtonRow("transparent_10x10.png", {0.1f, 0.1f}, 110, [this](eng::ui::Button*) { openChannelList(); })
-                     .Under(normal).Size(Points(146, 50)).Sound(Click::Popup).Name("chatChannelButton"));
+                     .Under(normal).Size(Points(146, 50)).Sound(Click::Popup).Name("chatChannelButton")
+                     .Enabled([this] { return currentTab_ == TAB_WHOLE; }));
     const int inputBox = AddRow(rows, LayoutRow("chatting_inputbox.png", Points(kWholeInputWidth, kWholeInputHeight),
                                                 {kWholeInputX, kWholeInputY}, 100)
                                           .Under(root).Anchor(0.5f, 0.5f).Name("chatInputBox"));
@@ -141,7 +142,6 @@ void WholeChattingPanel::Init(eng::Node* parent) {
     whisperFrame_ = n[size_t(whisper)];
     pinOffOverlay_ = n[size_t(pinOff)];
     noticeTitleLabel_ = n.Get<eng::Label>("chatNoticeTitle");
-    channelButton_ = n.Get<eng::ui::Button>("chatChannelButton");
     inputBox_ = dynamic_cast<eng::ui::Layout*>(n[size_t(inputBox)]);
     if (inputBox_) inputBox_->setBackgroundNineSlice(true);
     tabs_.SetColours(eng::Color4B(255, 255, 255, 255), eng::Color4B(191, 191, 191, 255));
@@ -263,7 +263,6 @@ void WholeChattingPanel::changeTab(int32_t tab) {
     for (ChatMessagePanel* list : chatLists_)
         if (list) list->HidePanel(false);
     const bool whisper = tab == TAB_WHISPER;
-    if (channelButton_) channelButton_->setEnabled(tab == TAB_WHOLE);
     if (eng::ui::TextField* field = input_.Field()) field->setEnabled(tab != TAB_SYSTEM);
     if (normalFrame_) normalFrame_->setVisible(!whisper);
     if (whisperFrame_) whisperFrame_->setVisible(whisper);
@@ -284,10 +283,10 @@ void WholeChattingPanel::changeTab(int32_t tab) {
         case TAB_SYSTEM: channelText_ = tm->GetTextData("CHATTING_SYSTEM"); break;
         default: break;  // the whisper tab keeps the one before
     }
+    currentTab_ = tab;
     Refresh();
     if (ChatMessagePanel* list = chatLists_[size_t(tab)]) list->ShowPanel();
     if (!tabs_.Select(tab)) tabs_.Refresh();
-    currentTab_ = tab;
     updateNotification();
 }
 

@@ -78,7 +78,6 @@ private:
     TabBar tabs_;
     std::array<ChatMessagePanel*, kTabCount> chatLists_{};
     std::array<eng::Node*, kTabCount> tabBadges_{};
-    eng::ui::Button* channelButton_ = nullptr;
     std::string channelText_;  // beside the tabs
     eng::Node* normalFrame_ = nullptr;
     eng::Node* whisperFrame_ = nullptr;
