@@ -32,9 +32,11 @@ void BuffItemInfoPanel::Init(eng::Node* parent) {
             .Keep(box_),
         ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 100).Scale(150, 75).Closes().Name("close"),
         LabelRow("", 19, {0.5f, 0.45f}, 100).Under(kBox).Color(255, 182, 0)
-            .Align(eng::TextHAlignment::CENTER).Tweak(turnUpright).Name("description").Keep(descLabel_),
+            .Align(eng::TextHAlignment::CENTER).Tweak(turnUpright).Name("description").Keep(descLabel_)
+            .Text([this] { return desc_; })
+            .LookOf([this] { return Look().At(0.5f, endTime_ <= 0 ? 0.5f : 0.45f).Scale(fit()); }),
         LabelRow("", 20, {0.5f, 0.82f}, 100).Under(kBox).Color(255, 255, 255).Tweak(turnUpright).Name("time")
-            .Keep(timeLabel_),
+            .Text([this] { return time_; }),
     }, this)[kBox];
     HidePanel(false);
 }
@@ -43,13 +45,10 @@ void BuffItemInfoPanel::SetData(const std::string& text, const eng::Vec2& positi
     if (!box_ || !descLabel_) return;
     endTime_ = endTime;
     type_ = type;
-    descLabel_->setText(text);
-    const float width = descLabel_->contentSize().width;
-    descLabel_->setScale(width > kWidestText ? kWidestText / width : 1.0f);
+    desc_ = text;
     const eng::Size boxSize = box_->contentSize();
     box_->setPosition(eng::Vec2(position.x - 0.07f * boxSize.width, position.y - 0.75f * boxSize.height));
-    descLabel_->setPosition(
-        eng::Vec2(descLabel_->position().x, (endTime_ <= 0 ? 0.5f : 0.45f) * boxSize.height));
+    Refresh();
     ShowPanel();
 }
 
@@ -61,30 +60,42 @@ void BuffItemInfoPanel::ShowPanel() {
     touchEnable(true);
 }
 
+// Read after the description's text is set: a binding's text comes before its look.
+float BuffItemInfoPanel::fit() const {
+    const float width = descLabel_ ? descLabel_->contentSize().width : 0;
+    return width > kWidestText ? kWidestText / width : 1.0f;
+}
+
+void BuffItemInfoPanel::showTime(const std::string& text) {
+    if (text == time_) return;
+    time_ = text;
+    Refresh();
+}
+
 void BuffItemInfoPanel::close() {
     closed_ = true;
     CloseSlot();
 }
 
 void BuffItemInfoPanel::UpdateUi(float dt) {
-    if (!timeLabel_ || closed_) return;
+    if (!rootNode || closed_) return;
     elapsed_ += dt;
     switch (type_) {
         case BUFF_ITEM_TYPE_PARTY:
-        case BUFF_ITEM_TYPE_TEMPLE_BLESSING: timeLabel_->setText(""); return;
+        case BUFF_ITEM_TYPE_TEMPLE_BLESSING: showTime(""); return;
         case BUFF_ITEM_TYPE_PREMIUM:
             if (!premiumCounts()) {
-                timeLabel_->setText("");
+                showTime("");
                 return;
             }
             break;
         case BUFF_ITEM_TYPE_GUILD_OCCUPATION:
             // The seconds the territory had left at the opening.
-            timeLabel_->setText(GameLogic::GetTimeInfo(endTime_));
+            showTime(GameLogic::GetTimeInfo(endTime_));
             return;
         case BUFF_ITEM_TYPE_ADS_BOOST:
             if (endTime_ == 0) {
-                timeLabel_->setText("");
+                showTime("");
                 return;
             }
             break;
@@ -93,10 +104,10 @@ void BuffItemInfoPanel::UpdateUi(float dt) {
     if (elapsed_ < kRefreshSeconds) return;
     const int64_t left = int64_t(endTime_) - CurrentServerTime();
     if (left <= 0) {
-        timeLabel_->setText("");
+        showTime("");
         close();
         return;
     }
-    timeLabel_->setText(GameLogic::GetTimeInfo(left));
+    showTime(GameLogic::GetTimeInfo(left));
     elapsed_ -= kRefreshSeconds;
 }

@@ -20,17 +20,19 @@ public:
     void UpdateUi(float dt) override;
 
     eng::Sprite* box() const { return box_; }
-    eng::Label* descLabel() const { return descLabel_; }
-    eng::Label* timeLabel() const { return timeLabel_; }
     int endTime() const { return endTime_; }
     BuffItemType type() const { return type_; }
 
 private:
     void close();
+    // Shows the time left, refreshing only when it changes.
+    void showTime(const std::string& text);
+    // The description's scale, shrunk to the widest text.
+    float fit() const;
 
     eng::Sprite* box_ = nullptr;
     eng::Label* descLabel_ = nullptr;
-    eng::Label* timeLabel_ = nullptr;
+    std::string desc_, time_;
     int32_t endTime_ = 0;
     float elapsed_ = 0;
     BuffItemType type_ = BUFF_ITEM_TYPE_PARTY;

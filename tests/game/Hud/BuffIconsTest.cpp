@@ -31,6 +31,7 @@
 #include "platform/engine/Label.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldFixture.h"
 
@@ -216,12 +217,12 @@ TEST_F(Buffs, FeverTextTruncatesEachRatioBeforeThePercent) {
     icon(BUFF_ITEM_TYPE_FEVER).touchAction();
     BuffItemInfoPanel* p = popUp();
     ASSERT_NE(p, nullptr);
-    const std::string text = p->descLabel()->text();
+    const std::string text = eng::test::FindNode<eng::Label>(p, "description")->text();
     EXPECT_NE(text.find(" 200%"), std::string::npos) << text;
     EXPECT_NE(text.find(" 100%"), std::string::npos) << text;
     EXPECT_EQ(text.find("150"), std::string::npos) << text;
     EXPECT_TRUE(p->isVisible());
-    EXPECT_EQ(p->timeLabel()->text().empty(), false);
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(p, "time")->text().empty(), false);
 }
 
 TEST_F(Buffs, BoosterRunningOutClosesItsPopUpWithinASecond) {
@@ -231,7 +232,7 @@ TEST_F(Buffs, BoosterRunningOutClosesItsPopUpWithinASecond) {
     icon(BUFF_ITEM_TYPE_EXP_BOOSTER).touchAction();
     ASSERT_NE(popUp(), nullptr);
     EXPECT_TRUE(popUp()->isVisible());
-    EXPECT_FALSE(popUp()->timeLabel()->text().empty());
+    EXPECT_FALSE(eng::test::FindNode<eng::Label>(popUp(), "time")->text().empty());
     // The field and lobby HUDs drive the manager's update each frame.
     const bool closed = w->h().advanceUntil([&] {
         PanelManager::GetInstance()->UpdateUi(w->h().dt());
@@ -267,8 +268,9 @@ TEST_F(Buffs, WideDescriptionsShrinkToTheWidestText) {
     ASSERT_NE(p, nullptr);
     for (const std::string& text : {std::string("x"), std::string(80, 'W')}) {
         p->SetData(text, eng::Vec2(300, 500), int(serverNow() + 600), BUFF_ITEM_TYPE_EXP_BOOSTER);
-        const float width = p->descLabel()->contentSize().width;
-        EXPECT_FLOAT_EQ(p->descLabel()->scale(), width > 180 ? 180 / width : 1.0f) << text;
+        const eng::Label* description = eng::test::FindNode<eng::Label>(p, "description");
+        const float width = description->contentSize().width;
+        EXPECT_FLOAT_EQ(description->scale(), width > 180 ? 180 / width : 1.0f) << text;
     }
 }
 
