@@ -10,15 +10,10 @@
 // "rewardIcon" and "rewardCount".
 #pragma once
 
-#include "platform/engine/Fwd.h"
+#include <string>
 
-struct ClearRewardItem {
-    eng::ui::Widget* layout = nullptr;
-    eng::Label* name = nullptr;
-    eng::Sprite* frame = nullptr;
-    eng::Sprite* icon = nullptr;
-    eng::Label* count = nullptr;
-};
+#include "Classes/Panels/RowBindings.h"
+#include "platform/engine/Fwd.h"
 
 class OfflineHuntingBox {
 public:
@@ -34,14 +29,21 @@ public:
     // another field asks through the offline hunting field dialog.
     void OnOfflineButton();
 
-    const ClearRewardItem& Reward() const { return reward_; }
-
 private:
-    eng::ui::Button* button_ = nullptr;
-    eng::Node* overlay_ = nullptr;
-    eng::Label* buttonLabel_ = nullptr;
-    eng::Label* info_ = nullptr;
-    eng::Node* rewardBox_ = nullptr;
-    ClearRewardItem reward_;
+    // What the two boxes show, kept until an update changes it.
+    struct Offline {
+        bool overlaid = false;  // another field than the offline one
+        std::string info;
+        bool infoGrey = false;
+    };
+    struct Reward {
+        bool shown = false;
+        std::string name, count;
+    };
+
+    Offline offline_;
+    Reward reward_;
+    Bindings offlineBound_, rewardBound_;
+    eng::Sprite* rewardIcon_ = nullptr;
     int regionId_ = 0;
 };
