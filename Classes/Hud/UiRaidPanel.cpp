@@ -73,18 +73,20 @@ void UiRaidPanel::Init(eng::Node* parent) {
     const float c0 = wide ? 0.1f : 0.07f, c1 = wide ? 0.23f : 0.18f, c2 = wide ? 0.72f : 0.65f;
     enum { kPlate, kBox = 3 };
     const eng::Vec2 plate = raidAt(0.5f, 0.95f), box = raidAt(0.86f, 0.846f);
+    bossName_ = bossTitle(TextFor("BOSS_NAME"));
+    league_ = TextFor("LEAGUE_BRONZE");
     std::vector<NodeRow> rows = {
         SpriteRow("raid_hpbarb.png", {0, 0}, 100).Offset(plate.x, plate.y).Name("hpPlate"),
         LabelRow("100000000", 25, {0.05f, 0.5f}, 100).Under(kPlate).Looks(Plain()).Anchor(0, 0.5f)
-            .Name("bossHp").Keep(bossHpLabel_),
-        LabelRow(bossTitle(TextFor("BOSS_NAME")), 25, {0.95f, 0.5f}, 100).Under(kPlate).Looks(Plain()).Anchor(1, 0.5f)
-            .Align(eng::TextHAlignment::RIGHT).Name("bossName").Keep(bossNameLabel_),
+            .Name("bossHp").Text([this] { return bossHp_; }),
+        LabelRow(bossName_, 25, {0.95f, 0.5f}, 100).Under(kPlate).Looks(Plain()).Anchor(1, 0.5f)
+            .Align(eng::TextHAlignment::RIGHT).Name("bossName").Text([this] { return bossName_; }),
         NineSliceRow("chat_mainwindow.png", Points(wide ? 380 : 338, 206), {0, 0}, 100).Offset(box.x, box.y)
             .Name("rankingBox"),
         SpriteRow("pvp_bronze.png", {0.26f, 0.885f}, 100).Under(kBox).Anchor(0.5f, 0.5f).Scale(0.35f)
-            .Name("leagueEmblem").Keep(leagueEmblem_),
+            .Name("leagueEmblem").Image([this] { return leagueEmblem_; }),
         LabelRow("LEAGUE_BRONZE", 22, {0.39f, 0.885f}, 100).Under(kBox).Alias().Anchor(0, 0.5f).Name("league")
-            .Keep(leagueLabel_),
+            .Text([this] { return league_; }),
     };
     for (int r = 0; r < kContributors; ++r) {
         const float y = 0.75f - 0.13f * float(r);
@@ -93,26 +95,27 @@ void UiRaidPanel::Init(eng::Node* parent) {
                            .Align(eng::TextHAlignment::RIGHT).Name("rank" + n);
         rank.Color(r == 0 ? eng::Color3B(255, 215, 0) : eng::Color3B(255, 255, 255));
         rows.push_back(rank);
-        rows.push_back(LabelRow("UserName", 21, {c1, y}, 100).Under(kBox).CharacterNameFont().Color(255, 255, 255)
-                           .Anchor(0, 0.5f).Name("contributor" + n).Keep(contributorNameLabels_[size_t(r)]));
-        rows.push_back(LabelRow("1000000", 22, {c2, y}, 100).Under(kBox).Color(255, 255, 255).Anchor(0, 0.5f)
-                           .Name("contribution" + n).Keep(contributorValueLabels_[size_t(r)]));
+        const Contributor& c = contributors_[size_t(r)];
+        const auto colour = [this, r] { return r == 0 && ranked_ ? Look().Color(255, 215, 0) : Look(); };
+        rows.push_back(LabelRow(c.name, 21, {c1, y}, 100).Under(kBox).CharacterNameFont().Color(255, 255, 255)
+                           .Anchor(0, 0.5f).Name("contributor" + n).Text([&c] { return c.name; }).LookOf(colour));
+        rows.push_back(LabelRow(c.value, 22, {c2, y}, 100).Under(kBox).Color(255, 255, 255).Anchor(0, 0.5f)
+                           .Name("contribution" + n).Text([&c] { return c.value; }).LookOf(colour));
     }
     rows.push_back(LabelRow("RAID_MY_CONTRIBUTION_NEW", 23, {wide ? 0.28f : 0.3f, wide ? 0.12f : 0.1f}, 100)
                        .Under(kBox).Alias().Color(255, 255, 255).Anchor(0.5f, 0.5f));
     rows.push_back(LabelRow("", 23, {wide ? 0.65f : 0.6f, 0.1f}, 100).Under(kBox).Looks(Plain())
-                       .Anchor(0, 0.5f).Name("myContribution").Keep(myContributionLabel_));
+                       .Anchor(0, 0.5f).Name("myContribution").Text([this] { return myContribution_; }));
     const eng::Vec2 finish = raidAt(0.5f, 0.77f), autoAt = raidAt(0.966f, 0.49f), centre = raidAt(0.5f, 0.5f),
                     hit = raidAt(0.5f, 0.3f);
     rows.push_back(SpriteRow("popup_subbox.png", {0, 0}, 100).Offset(finish.x, finish.y).Cascade().Opacity(0)
                        .Name("finishSkillBox").Keep(finishSkillBox_));
     rows.push_back(ButtonRow("ingame_autoon.png", {0, 0}, 100, [](eng::ui::Button*) { ShowAutoAttackOption(); })
-                       .Offset(autoAt.x, autoAt.y).OnBegan().Name("auto").Keep(autoButton_));
+                       .Offset(autoAt.x, autoAt.y).OnBegan().Name("auto"));
     const int cover = AddRow(rows, NineSliceRow("black.png", Points(1280, 720), {0, 0}, 141)
-                                       .Offset(centre.x, centre.y).Cascade().Name("loading").Keep(loadingLayer_)
+                                       .Offset(centre.x, centre.y).Cascade().Name("loading")
                                        .Shown([this] { return loading_; }));
-    rows.push_back(SkeletonRow("dragon_advertising", {0.5f, 0.4f}, 100).Under(cover).Name("loadingAnimation")
-                       .Keep(loadingAnimation_));
+    rows.push_back(SkeletonRow("dragon_advertising", {0.5f, 0.4f}, 100).Under(cover).Name("loadingAnimation"));
     const int notice = AddRow(rows, SpriteRow("textbox.png", {0, 0}, 140).Offset(hit.x, hit.y).Opacity(0)
                                         .Name("hitNotice").Keep(hitNoticeBox_));
     rows.push_back(LabelRow("RAID_HIT_TARGET", 27, {0.5f, 0.5f}, 100).Under(notice).Alias().Color(255, 255, 255)
@@ -201,13 +204,13 @@ void UiRaidPanel::entered(const PacketBase& packet) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid monster data, data_id: %d", LOG_SRC, int(bossDataId_));
         return;
     }
-    if (bossNameLabel_) bossNameLabel_->setText(bossTitle(TextFor(boss->nameAlias)));
+    bossName_ = bossTitle(TextFor(boss->nameAlias));
     RefillButtons(potionSlot_.get(), actionSkillSlot_.get());
     if (actionSkillSlot_) actionSkillSlot_->RunAction();
     HideFinishSkillBox(finishSkillBox_);
-    if (myContributionLabel_) myContributionLabel_->setText("0");
+    myContribution_ = "0";
     battleFinished = false;
-    showLoading();
+    showLoading();  // refreshes the name and the contribution too
     ShowPanel();
 }
 
@@ -216,7 +219,8 @@ void UiRaidPanel::status(const PacketBase& packet) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short raid status, length:%d", LOG_SRC, int(packet.bodyLength()));
         return;
     }
-    if (myContributionLabel_) myContributionLabel_->setText(Util::numberToCurrency(packet.i64(kOwnContributionAt)));
+    // Shown by the HP's refresh.
+    myContribution_ = Util::numberToCurrency(packet.i64(kOwnContributionAt));
     updateBossHp(packet.i64(kBossHpAt));
     RaidTopContributorInfo records[kContributors];
     for (int i = 0; i < kContributors; ++i)
@@ -226,7 +230,8 @@ void UiRaidPanel::status(const PacketBase& packet) {
 }
 
 void UiRaidPanel::updateBossHp(int64_t hp) {
-    if (bossHpLabel_) bossHpLabel_->setText(std::to_string(static_cast<long long>(hp)));
+    bossHp_ = std::to_string(static_cast<long long>(hp));
+    Refresh();
     // A boss without a maximum shows an empty gauge.
     const float percent = bossMaxHp_ > 0 ? float(hp) / float(bossMaxHp_) * 100.0f : 0.0f;
     if (bossHpBar_) bossHpBar_->SetBarPercentage(percent);
@@ -234,24 +239,18 @@ void UiRaidPanel::updateBossHp(int64_t hp) {
 
 void UiRaidPanel::updateTopContributorInfo(const RaidTopContributorInfo* records) {
     if (!records) return;
-    for (int i = 0; i < kContributors; ++i) {
-        const eng::Color4B colour = i == 0 ? eng::Color4B(255, 215, 0, 255) : eng::Color4B::WHITE;
-        if (eng::Label* name = contributorNameLabels_[size_t(i)]) {
-            name->setText(std::string(records[i].Name()));
-            name->setTextColor(colour);
-        }
-        if (eng::Label* value = contributorValueLabels_[size_t(i)]) {
-            value->setText(Util::numberToCurrency(records[i].Contribution()));
-            value->setTextColor(colour);
-        }
-    }
+    for (size_t i = 0; i < kContributors; ++i)
+        contributors_[i] = {std::string(records[i].Name()), Util::numberToCurrency(records[i].Contribution())};
+    ranked_ = true;
+    Refresh();
 }
 
 void UiRaidPanel::updateDuelGroup(int8_t group) {
     if (group < 1 || group > int8_t(sizeof kLeagues / sizeof kLeagues[0])) return;
     const League& l = kLeagues[group - 1];
-    if (leagueEmblem_) leagueEmblem_->setFrame(l.emblem);
-    if (leagueLabel_) leagueLabel_->setText(TextFor(l.alias));
+    leagueEmblem_ = l.emblem;
+    league_ = TextFor(l.alias);
+    Refresh();
 }
 
 void UiRaidPanel::showLoading() {

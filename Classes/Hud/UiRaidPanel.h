@@ -68,24 +68,23 @@ private:
     void petTaken(const PacketBase& packet);
     void showHitNotice();
 
+    struct Contributor {
+        std::string name = "UserName", value = "1000000";
+    };
+
     int16_t creatureId_ = 0;
     int16_t bossDataId_ = 0;
     int64_t bossMaxHp_ = 0;
     std::unique_ptr<IngamePotionSlot> potionSlot_;
     std::unique_ptr<ActionSkillSlotWidget> actionSkillSlot_;
     eng::Node* finishSkillBox_ = nullptr;
-    eng::Label* myContributionLabel_ = nullptr;
-    std::array<eng::Label*, kContributors> contributorNameLabels_{};
-    std::array<eng::Label*, kContributors> contributorValueLabels_{};
     std::unique_ptr<ProgressBarWidget> bossHpBar_;
-    eng::Label* bossHpLabel_ = nullptr;
-    eng::Label* bossNameLabel_ = nullptr;
-    eng::Node* autoButton_ = nullptr;
     eng::Node* hitNoticeBox_ = nullptr;
     eng::Label* hitNoticeLabel_ = nullptr;
-    eng::Node* loadingLayer_ = nullptr;
     bool loading_ = true;  // the cover stands until the first raid enter
-    eng::Node* loadingAnimation_ = nullptr;
-    eng::Sprite* leagueEmblem_ = nullptr;
-    eng::Label* leagueLabel_ = nullptr;
+    // What the labels show, as built until the raid's messages change it.
+    std::string bossHp_ = "100000000", bossName_, myContribution_;
+    std::array<Contributor, kContributors> contributors_;
+    bool ranked_ = false;  // the first contributor turns gold with the first status
+    std::string leagueEmblem_ = "pvp_bronze.png", league_;
 };
