@@ -34,7 +34,12 @@ void BuffItemInfoPanel::Init(eng::Node* parent) {
         LabelRow("", 19, {0.5f, 0.45f}, 100).Under(kBox).Color(255, 182, 0)
             .Align(eng::TextHAlignment::CENTER).Tweak(turnUpright).Name("description").Keep(descLabel_)
             .Text([this] { return desc_; })
-            .LookOf([this] { return Look().At(0.5f, endTime_ <= 0 ? 0.5f : 0.45f).Scale(fit()); }),
+            .LookOf([this] {
+                // Shrunk to the widest text: a binding sets its text before its look.
+                const float width = descLabel_->contentSize().width;
+                const float scale = width > kWidestText ? kWidestText / width : 1.0f;
+                return Look().At(0.5f, endTime_ <= 0 ? 0.5f : 0.45f).Scale(scale);
+            }),
         LabelRow("", 20, {0.5f, 0.82f}, 100).Under(kBox).Color(255, 255, 255).Tweak(turnUpright).Name("time")
             .Text([this] { return time_; }),
     }, this)[kBox];
@@ -58,12 +63,6 @@ void BuffItemInfoPanel::ShowPanel() {
     if (closed_) return;
     setVisible(true);
     touchEnable(true);
-}
-
-// Read after the description's text is set: a binding's text comes before its look.
-float BuffItemInfoPanel::fit() const {
-    const float width = descLabel_ ? descLabel_->contentSize().width : 0;
-    return width > kWidestText ? kWidestText / width : 1.0f;
 }
 
 void BuffItemInfoPanel::showTime(const std::string& text) {

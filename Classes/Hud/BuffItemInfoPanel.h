@@ -19,16 +19,10 @@ public:
     void ShowPanel() override;
     void UpdateUi(float dt) override;
 
-    eng::Sprite* box() const { return box_; }
-    int endTime() const { return endTime_; }
-    BuffItemType type() const { return type_; }
-
 private:
     void close();
     // Shows the time left, refreshing only when it changes.
     void showTime(const std::string& text);
-    // The description's scale, shrunk to the widest text.
-    float fit() const;
 
     eng::Sprite* box_ = nullptr;
     eng::Label* descLabel_ = nullptr;
