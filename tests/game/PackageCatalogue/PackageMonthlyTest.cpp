@@ -167,7 +167,8 @@ TEST_F(MonthlyTab, ALastPassWithoutItsRecordShowsItsIconAndNameOverWhatTheRowSho
     EXPECT_TRUE(row->background->isVisible());
     EXPECT_EQ(part(row, "name")->text(), "Pack 22");
     EXPECT_EQ(row->icon->frameName(), "package_icon_22.png");
-    EXPECT_EQ(part(row, "desc")->text(), TextManager::GetInstance()->GetTextData("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE"));
+    EXPECT_EQ(part(row, "desc")->text(),
+              TextManager::GetInstance()->GetTextData("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE"));
     EXPECT_EQ(part(row, "price")->text(), "");
 }
 

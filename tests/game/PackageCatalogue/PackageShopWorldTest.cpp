@@ -161,7 +161,7 @@ TEST_F(PackageShop, ATabIsBuiltOnItsFirstShowingAndKept) {
     ASSERT_NE(enhance, nullptr);
     EXPECT_TRUE(enhance->isVisible()) << "shown in the touch that asked for it";
     ASSERT_EQ(enhance->RowCount(), 2u);
-    EXPECT_EQ(enhance->Row(1)->nameLabel->text(), "Pack 52");
+    EXPECT_EQ(t::rowLabel(enhance->Row(1), "name")->text(), "Pack 52");
     EXPECT_FALSE(f->TabPanel(P::TAB_LEVEL_UP)->isVisible());
     f->changeTab(P::TAB_LEVEL_UP);
     f->changeTab(P::TAB_ENHANCE);
