@@ -1,5 +1,6 @@
 #include "Classes/Guild/GuildMemberListPanel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Classes/App/NetServices.h"
@@ -35,8 +36,10 @@ GuildMemberListPanel::GuildMemberListPanel(std::vector<GuildMemberColumn> column
 
 void GuildMemberListPanel::BuildPage(eng::Node* content) {
     // Item gravity 5, the list's own default: each row at the list's left edge.
-    BuildGuildRows(rows_, size_t(Guild::GetMaxMemberCount()),
-                   GuildMemberRowRows(columns_, GuildMemberRowLook{}, [this](int i) { AskDetails(i); }),
+    const size_t count = size_t(std::max(0, Guild::GetMaxMemberCount()));
+    texts_ = GuildMemberBuiltTexts(columns_, count);
+    BuildGuildRows(rows_, count,
+                   GuildMemberRowRows(columns_, GuildMemberRowLook{}, [this](int i) { AskDetails(i); }, texts_),
                    BuildGuildList(content, eng::ui::Gravity::CENTER_VERTICAL));
 }
 
@@ -47,7 +50,7 @@ void GuildMemberListPanel::UpdateUi(float) {
     FillGuildRows(rows_, size_t(guild->GetMemberCount()), [&](eng::ui::Widget* row, size_t i) {
         const GuildMemberProperty* member = guild->GetMemberByIndex(int(i));
         if (!member) return GuildRowStep::Stop;
-        FillGuildMemberRow(row, columns_, *member);
+        if (i < texts_.size()) FillGuildMemberRow(row, texts_[i], columns_, *member);
         return GuildRowStep::Next;
     });
 }

@@ -27,5 +27,6 @@ protected:
 
 private:
     std::vector<GuildMemberColumn> columns_;
+    GuildMemberTexts texts_;
     RowPool rows_;
 };

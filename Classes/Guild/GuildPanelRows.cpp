@@ -56,12 +56,31 @@ std::vector<GuildMemberColumn> GuildMemberColumns(std::vector<GuildMemberColumn>
     return c;
 }
 
+namespace guild_member_row {
+
+// The grade a row shows until filled.
+std::string memberGrade() {
+    return TextFormat::Format("[%s]", TextManager::GetInstance()->GetTextData("GUILD_MEMBER_GRADE_MEMBER"));
+}
+
+}  // namespace guild_member_row
+
+GuildMemberTexts GuildMemberBuiltTexts(const std::vector<GuildMemberColumn>& columns, size_t count) {
+    std::vector<std::string> texts;
+    for (const GuildMemberColumn& c : columns) {
+        const bool label = c.kind != NodeKind::Sprite && c.kind != NodeKind::NineSlice && c.kind != NodeKind::Button;
+        if (!label) texts.emplace_back();
+        else texts.push_back(c.field == GuildMemberField::GradeText ? guild_member_row::memberGrade() : c.first);
+    }
+    return GuildMemberTexts(count, texts);
+}
+
 std::vector<NodeRow> GuildMemberRowRows(const std::vector<GuildMemberColumn>& columns, const GuildMemberRowLook& look,
-                                        std::function<void(int row)> details) {
-    TextManager* tm = TextManager::GetInstance();
+                                        std::function<void(int row)> details, const GuildMemberTexts& texts) {
     std::vector<NodeRow> rows;
     AddRow(rows, LayoutRow(look.background, look.size, {0, 0}, 0).Anchor(0.5f, 0.5f));
-    for (const GuildMemberColumn& c : columns) {
+    for (size_t k = 0; k < columns.size(); ++k) {
+        const GuildMemberColumn& c = columns[k];
         const eng::Vec2 at(c.x, c.y);
         switch (c.kind) {
             case NodeKind::Sprite: AddRow(rows, SpriteRow(c.first, at, 100).Under(0).Name(c.name)); break;
@@ -74,10 +93,11 @@ std::vector<NodeRow> GuildMemberRowRows(const std::vector<GuildMemberColumn>& co
                 break;
             default: {
                 NodeRow label = LabelRow(c.first, c.fontSize, at, 100).Under(0).Looks(CentredCaption()).Color(c.colour)
-                                    .Name(c.name);
+                                    .Name(c.name).Text([&texts, k](size_t i) {
+                                        return i < texts.size() ? texts[i][k] : std::string();
+                                    });
                 if (c.nameFont) label.CharacterNameFont();
-                if (c.field == GuildMemberField::GradeText)
-                    label.picture = TextFormat::Format("[%s]", tm->GetTextData("GUILD_MEMBER_GRADE_MEMBER"));
+                if (c.field == GuildMemberField::GradeText) label.picture = guild_member_row::memberGrade();
                 AddRow(rows, std::move(label));
                 break;
             }
@@ -85,43 +105,39 @@ std::vector<NodeRow> GuildMemberRowRows(const std::vector<GuildMemberColumn>& co
     }
     return rows;
 }
-void FillGuildMemberRow(eng::Node* row, const std::vector<GuildMemberColumn>& columns,
+
+void FillGuildMemberRow(eng::Node* row, std::vector<std::string>& texts, const std::vector<GuildMemberColumn>& columns,
                         const GuildMemberProperty& member) {
     TextManager* tm = TextManager::GetInstance();
     const bool online = member.online() != 0;
-    for (const GuildMemberColumn& c : columns) {
-        eng::Node* node = FindNamed(row, c.name);
-        if (!node) continue;
-        auto* label = dynamic_cast<eng::Label*>(node);
+    for (size_t k = 0; k < columns.size() && k < texts.size(); ++k) {
+        const GuildMemberColumn& c = columns[k];
+        std::string& text = texts[k];
         const std::string caption = *c.caption ? tm->GetTextData(c.caption) : std::string();
         switch (c.field) {
             case GuildMemberField::GradeText: {
                 const std::string key = GameLogic::GetGuildMemberGradeStr(member.grade());
-                if (label && !key.empty()) label->setText(TextFormat::Format("[%s]", tm->GetTextData(key)));
+                if (!key.empty()) text = TextFormat::Format("[%s]", tm->GetTextData(key));
                 break;
             }
             case GuildMemberField::GradeIcon: {
                 const std::string icon = GameLogic::GetGuildMemberGradeIcon(member.grade());
-                if (auto* sprite = dynamic_cast<eng::Sprite*>(node); sprite && !icon.empty()) sprite->setFrame(icon);
+                auto* sprite = FindNamed<eng::Sprite>(row, c.name);
+                if (sprite && !icon.empty()) sprite->setFrame(icon);
                 break;
             }
-            case GuildMemberField::Name:
-                if (label) label->setText(std::string(member.name()));
-                break;
+            case GuildMemberField::Name: text = std::string(member.name()); break;
             case GuildMemberField::Contribution:
-                if (label) label->setText(TextFormat::Format(c.format, caption, (long long)member.contribution()));
+                text = TextFormat::Format(c.format, caption, (long long)member.contribution());
                 break;
             case GuildMemberField::LastWeek:
-                if (label)
-                    label->setText(TextFormat::Format(c.format, caption, (long long)member.lastWeekContribution()));
+                text = TextFormat::Format(c.format, caption, (long long)member.lastWeekContribution());
                 break;
-            case GuildMemberField::Level:
-                if (label) label->setText(TextFormat::Format(c.format, caption, int(member.level())));
-                break;
-            case GuildMemberField::Online: node->setVisible(online); break;
+            case GuildMemberField::Level: text = TextFormat::Format(c.format, caption, int(member.level())); break;
+            case GuildMemberField::Online: SetShown(FindNamed(row, c.name), online); break;
             case GuildMemberField::LastLogout:
-                node->setVisible(!online);
-                if (label && !online) label->setText(GameLogic::GetLastLogoutTimeStr(member.lastLogoutTime()));
+                SetShown(FindNamed(row, c.name), !online);
+                if (!online) text = GameLogic::GetLastLogoutTimeStr(member.lastLogoutTime());
                 break;
             case GuildMemberField::None:
             case GuildMemberField::Details: break;

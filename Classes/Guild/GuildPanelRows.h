@@ -81,11 +81,19 @@ struct GuildMemberRowLook {
 // and the details button on the right.
 std::vector<GuildMemberColumn> GuildMemberColumns(std::vector<GuildMemberColumn> middle, float statusY);
 
+// What the member rows' labels show, by row and then by column; a row's
+// texts start as its labels are built.
+using GuildMemberTexts = std::vector<std::vector<std::string>>;
+
+// count rows' texts as built.
+GuildMemberTexts GuildMemberBuiltTexts(const std::vector<GuildMemberColumn>& columns, size_t count);
+
 // The rows of one member row: the layout, then one node per column under it
-// (outlined labels centred on their point). details acts for the Details
-// button with the row's index.
+// (outlined labels centred on their point, showing texts at each refill).
+// details acts for the Details button with the row's index.
 std::vector<NodeRow> GuildMemberRowRows(const std::vector<GuildMemberColumn>& columns, const GuildMemberRowLook& look,
-                                        std::function<void(int row)> details);
-// Shows member in row, column by column.
-void FillGuildMemberRow(eng::Node* row, const std::vector<GuildMemberColumn>& columns,
+                                        std::function<void(int row)> details, const GuildMemberTexts& texts);
+// Shows member in row, column by column: its labels' texts (the refill
+// writes them) and its grade icon and online state.
+void FillGuildMemberRow(eng::Node* row, std::vector<std::string>& texts, const std::vector<GuildMemberColumn>& columns,
                         const GuildMemberProperty& member);

@@ -82,7 +82,8 @@ void PackageLimitedPanel::Init(eng::Node* parent) {
             const eng::Vec2 at(plim::kRowX * inner.width, plim::kFirstTop * inner.height - float(i) * plim::kRowStep);
             PackageListRow* row = BuildPackageRow(scrollView, layout_, at, 0, this);
             if (!row) continue;
-            if (i == 1 && row->nameLabel) row->nameLabel->setTextColor(eng::Color4B(0, 255, 255, 255));
+            if (auto* name = FindNamed<eng::Label>(row->background, "name"); name && i == 1)
+                name->setTextColor(eng::Color4B(0, 255, 255, 255));
             rows.emplace_back(row);
         }
     }

@@ -26,6 +26,11 @@ const Inventory* inventory() {
     return PlayerInventory();
 }
 
+std::string leftTimeText(int64_t endTime) {
+    const int64_t left = endTime - CurrentServerTime();
+    return left > 0 ? GameLogic::GetTimeInfo(left) : TextFor("TEXT_UPDATE_TIME_SOON");
+}
+
 }  // namespace package_monthly_tab
 
 using namespace package_monthly_tab;
@@ -65,6 +70,10 @@ void PackageMonthlyPanel::Init(eng::Node* parent) {
     const float left = wide ? 0.3f : 0.31f;
     const std::string sign = PaidProductPrice(IAPData{}, language, market).sign;
     for (int i = 0; i < rowCount; ++i) {
+        auto row = std::make_unique<PackageMonthlyRow>();
+        row->name = TextFor("INAPP_PACKAGE_100");
+        row->desc = TextFor("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE");
+        const PackageMonthlyRow* state = row.get();
         enum { kRow, kBox, kBoxEdge, kIcon, kName, kDescLabel, kLeft, kApplied, kMark, kBuy, kSign, kPrice };
         const std::vector<NodeRow> r = {
             NineSliceRow("event_window3.png", Points(rowWidth, kRowHeight), {0.5f, 0.978f}, 0).Anchor(0.5f, 1)
@@ -73,32 +82,28 @@ void PackageMonthlyPanel::Init(eng::Node* parent) {
             SpriteRow("packagestore_goodsbox2edge.png", {0.5f, 0.5f}, 100).Under(kBox),
             SpriteRow("package_1stAnni_1dollar.png", {0.5f, 0.5f}, 100).Under(kBox).Anchor(0.5f, 0.5f).Name("icon"),
             LabelRow("INAPP_PACKAGE_100", 30, {left, 0.8f}, 100).Under(kRow).Alias().Font(nameFont)
-                .Color(255, 157, 51).Outline(eng::Color4B(165, 77, 41, 255), 1).Anchor(0, 0.5f).Name("name"),
+                .Color(255, 157, 51).Outline(eng::Color4B(165, 77, 41, 255), 1).Anchor(0, 0.5f).Name("name")
+                .Text([state] { return state->name; }),
             LabelRow("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE", wide ? 18.f : 19.f, {left, 0.4f}, 100).Under(kRow)
-                .Alias().Font(nameFont).Color(255, 255, 255).Anchor(0, 0.5f).Name("desc"),
-            LabelRow("", 20, {0.87f, 0.4f}, 100).Under(kRow).Color(255, 255, 255).Name("leftTime"),
+                .Alias().Font(nameFont).Color(255, 255, 255).Anchor(0, 0.5f).Name("desc")
+                .Text([state] { return state->desc; }),
+            LabelRow("", 20, {0.87f, 0.4f}, 100).Under(kRow).Color(255, 255, 255).Name("leftTime")
+                .Shown([state] { return state->applied; }).Text([state] { return leftTimeText(state->endTime); }),
             LabelRow("CURRENTLY_APPLIED", 21, {0.87f, 0.55f}, 100).Under(kRow).Alias().Color(eng::Color3B::RED)
-                .Name("applied"),
+                .Name("applied").Shown([state] { return state->applied; }),
             SpriteRow("1plus1_icon_green.png", {0.07f, 0.736f}, 100).Under(kRow).Hidden().Name("mark"),
-            ButtonRow("button_2.png", {0.87f, 0.15f}, 100).Under(kRow).Size(Points(135, 40)).Name("buy"),
+            ButtonRow("button_2.png", {0.87f, 0.15f}, 100).Under(kRow).Size(Points(135, 40)).Name("buy")
+                .Enabled([state] { return state->buyable; }),
             SpriteRow(sign, {0.16f, 0.5f}, 100).Under(kBuy).Scale(0.8f).Name("sign"),
             LabelRow("", language == TEXT_LANGUAGE_KOREAN ? 23.f : 25.f, {0.58f, 0.51f}, 100).Under(kBuy)
-                .Color(255, 255, 255).Outline(eng::Color4B(82, 15, 1, 255), 1).Name("price"),
+                .Color(255, 255, 255).Outline(eng::Color4B(82, 15, 1, 255), 1).Name("price")
+                .Text([state] { return state->price; }),
         };
         const BuiltNodes n = BuildNodes(scrollView_->inner(), r, this);
         if (!n[kRow]) continue;
-        auto row = std::make_unique<PackageMonthlyRow>();
         row->background = n[kRow];
-        row->goodsBox = dynamic_cast<eng::Sprite*>(n[kBox]);
         row->icon = n.Get<eng::Sprite>("icon");
-        row->nameLabel = n.Get<eng::Label>("name");
-        row->descLabel = n.Get<eng::Label>("desc");
-        row->leftTimeLabel = n.Get<eng::Label>("leftTime");
-        row->appliedLabel = n.Get<eng::Label>("applied");
         row->markSprite = n.Get<eng::Sprite>("mark");
-        row->buyButton = n.Get<eng::ui::Button>("buy");
-        row->currencySign = n.Get<eng::Sprite>("sign");
-        row->priceLabel = n.Get<eng::Label>("price");
         rows_.push_back(std::move(row));
     }
 
@@ -108,11 +113,12 @@ void PackageMonthlyPanel::Init(eng::Node* parent) {
         addChildPanel(detailPanel_);
     }
 
+    premiumText_ = TextFor("TEXT_PREMIUM_APPLY", 2);
     enum { kIcon, kLabel, kVip, kVipLabel };
     const std::vector<NodeRow> header = {
         SpriteRow("icon_premium3.png", {0.22f, 0.94f}, 100).Anchor(0, 1).Name("premiumIcon"),
-        LabelRow("", 15, {0.5f, 0.2f}, 100).Under(kIcon).Font(nameFont).Color(255, 157, 51).Bold()
-            .Anchor(0.5f, 0.5f).Name("premiumLabel"),
+        LabelRow(premiumText_, 15, {0.5f, 0.2f}, 100).Under(kIcon).Font(nameFont).Color(255, 157, 51).Bold()
+            .Anchor(0.5f, 0.5f).Name("premiumLabel").Text([this] { return premiumText_; }),
         ButtonRow("button_vip_Info.png", {0.35f, 0.93f}, 100, [this](eng::ui::Button*) { showPreminumDetailPanel(); })
             .Anchor(0.5f, 1).Name("vipInfo"),
         LabelRow("TEXT_VIP_PKG_BENEFIT", 20, {0.5f, 0.5f}, 100).Under(kVip).Alias().Color(255, 255, 255)
@@ -120,8 +126,6 @@ void PackageMonthlyPanel::Init(eng::Node* parent) {
     };
     const BuiltNodes hd = BuildNodes(rootNode, header, this);
     premiumIcon_ = hd[kIcon];
-    premiumLabel_ = hd.Get<eng::Label>("premiumLabel");
-    if (premiumLabel_) premiumLabel_->setText(TextFormat::Format(tm->GetTextData("TEXT_PREMIUM_APPLY"), 2));
     HidePanel(false);
 }
 
@@ -150,7 +154,7 @@ void PackageMonthlyPanel::updateList() {
         if (n >= rows_.size()) break;
         PackageMonthlyRow& row = *rows_[n];
         SetPackagePicture(row.icon, product->iconImg);
-        if (row.nameLabel) row.nameLabel->setText(tm->GetTextData(product->nameAlias));
+        row.name = tm->GetTextData(product->nameAlias);
         const VipData* vip = GetVipData(*tables, product->dataId);
         if (!vip) {
             // The next product fills this row again; with none left it shows
@@ -158,18 +162,15 @@ void PackageMonthlyPanel::updateList() {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid vip data, dataId:%d", LOG_SRC, int(product->dataId));
             continue;
         }
-        if (row.descLabel) {
-            const std::string desc = tm->GetTextData(product->descAlias);
-            row.descLabel->setText(product->dataId == kAdBoostDataId
-                                       ? TextFormat::Format(desc, rules ? rules->ads_boosting_gold_bonus : 0)
-                                       : TextFormat::Format(desc, vip->immediateReward.value, vip->dailyReward.value));
-        }
+        const std::string desc = tm->GetTextData(product->descAlias);
+        row.desc = product->dataId == kAdBoostDataId
+                       ? TextFormat::Format(desc, rules ? rules->ads_boosting_gold_bonus : 0)
+                       : TextFormat::Format(desc, vip->immediateReward.value, vip->dailyReward.value);
         const Item* held = inv ? inv->GetItemByDataId(ITEM_TYPE_PREMIUM, product->dataId) : nullptr;
-        if (row.appliedLabel) row.appliedLabel->setVisible(held != nullptr);
-        if (row.buyButton) row.buyButton->setEnabled(held == nullptr);
-        if (row.leftTimeLabel) row.leftTimeLabel->setVisible(held != nullptr);
+        row.applied = held != nullptr;
+        row.buyable = held == nullptr;
         if (held) row.endTime = held->GetValue();
-        if (row.priceLabel) row.priceLabel->setText(PaidProductPrice(*product, language, market).text);
+        row.price = PaidProductPrice(*product, language, market).text;
         if (eng::Sprite* mark = row.markSprite) {
             mark->setVisible(false);
             if (product->isNew) {
@@ -189,30 +190,24 @@ void PackageMonthlyPanel::updateList() {
         ++n;
     }
     updatePremiumText();
+    // Writes the rows and the header with the time left.
     UpdateUi(1);
 }
 
 void PackageMonthlyPanel::updatePremiumText() {
-    if (!premiumLabel_) return;
-    TextManager* tm = TextManager::GetInstance();
+    if (!rootNode) return;
     const int level = PlayerPremiumLevel();
     if (level == 1 || level == 2) {
         if (premiumIcon_) premiumIcon_->setVisible(true);
-        premiumLabel_->setText(TextFormat::Format(tm->GetTextData("TEXT_PREMIUM_APPLY"), level));
+        premiumText_ = TextFor("TEXT_PREMIUM_APPLY", level);
     } else {
-        premiumLabel_->setText(tm->GetTextData("BUFF_TITLE_VIP"));
+        premiumText_ = TextFor("BUFF_TITLE_VIP");
     }
 }
 
 void PackageMonthlyPanel::UpdateUi(float dt) {
-    if (leftTimeTicker_.Tick(dt) == 0) return;
-    const int64_t now = CurrentServerTime();
-    const std::string soon = TextFor("TEXT_UPDATE_TIME_SOON");
-    for (const auto& row : rows_) {
-        if (!row->leftTimeLabel) continue;
-        const int64_t left = row->endTime - now;
-        row->leftTimeLabel->setText(left > 0 ? GameLogic::GetTimeInfo(left) : soon);
-    }
+    // Once a second; a refresh writes only what changed.
+    if (leftTimeTicker_.Tick(dt) > 0) Refresh();
 }
 
 // Handed by the package shop while this tab shows.

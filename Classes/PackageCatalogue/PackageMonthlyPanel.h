@@ -21,17 +21,15 @@ class PackageMonthlyPanel : public PanelBase {
 public:
     struct PackageMonthlyRow {
         eng::Node* background = nullptr;
-        eng::Sprite* goodsBox = nullptr;
         eng::Sprite* icon = nullptr;
-        eng::Label* nameLabel = nullptr;
-        eng::Label* descLabel = nullptr;
-        eng::Label* leftTimeLabel = nullptr;
-        eng::Label* appliedLabel = nullptr;
-        int64_t endTime = 0;  // server seconds; 0 until a pass is held
         eng::Sprite* markSprite = nullptr;
-        eng::ui::Button* buyButton = nullptr;
-        eng::Sprite* currencySign = nullptr;
-        eng::Label* priceLabel = nullptr;
+        int64_t endTime = 0;  // server seconds; 0 until a pass is held
+        // What the row's labels and button show; as built until a product fills them.
+        std::string name;
+        std::string desc;
+        std::string price;
+        bool applied = true;
+        bool buyable = true;
     };
 
     ~PackageMonthlyPanel() override;
@@ -49,8 +47,6 @@ public:
 
     size_t RowCount() const { return rows_.size(); }
     const PackageMonthlyRow* Row(size_t i) const { return i < rows_.size() ? rows_[i].get() : nullptr; }
-    eng::Label* PremiumLabel() const { return premiumLabel_; }
-    eng::Node* PremiumIcon() const { return premiumIcon_; }
     MonthlyPreminumDetailPanel* DetailPanel() const { return detailPanel_; }
     eng::ui::ScrollView* List() const { return scrollView_; }
 
@@ -62,6 +58,6 @@ private:
     std::vector<std::unique_ptr<PackageMonthlyRow>> rows_;
     SecondTicker leftTimeTicker_;
     eng::Node* premiumIcon_ = nullptr;
-    eng::Label* premiumLabel_ = nullptr;
+    std::string premiumText_;
     MonthlyPreminumDetailPanel* detailPanel_ = nullptr;
 };

@@ -124,6 +124,12 @@ PackageListRow* BuildPackageRow(eng::Node* parent, const PackageRowLayout& layou
     const std::string sign = PaidProductPrice(IAPData{}, language, CurrentMarketType()).sign;
     const float priceFont = language == TEXT_LANGUAGE_KOREAN ? 23 : layout.priceFont;
 
+    auto row = std::make_unique<PackageListRow>();
+    const std::shared_ptr<PackageListRow::Texts> texts = row->texts;
+    texts->name = pr::text("INAPP_PACKAGE_100");
+    texts->amount = "X 350000";
+    texts->quota = PackageRepeatText(1);
+    texts->rewards.fill(pr::text("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE"));
     std::vector<NodeRow> rows;
     const int bg = AddRow(rows, NineSliceRow(layout.frame, Points(layout.size.width, layout.size.height), {0, 0}, z)
                                     .Anchor(layout.anchor.x, layout.anchor.y).Offset(position.x, position.y)
@@ -133,24 +139,23 @@ PackageListRow* BuildPackageRow(eng::Node* parent, const PackageRowLayout& layou
     if (!layout.boxEdge.empty()) rows.push_back(SpriteRow(layout.boxEdge, {0.5f, 0.5f}, 100).Under(box));
     const int icon = AddRow(rows, SpriteRow("package_1stAnni_1dollar.png", {0.5f, 0.5f}, 100).Under(box)
                                       .Name("icon"));
-    const int name = AddRow(rows, LabelRow("INAPP_PACKAGE_100", layout.nameSize, {layout.nameAt.x, layout.nameAt.y},
-                                           100).Under(bg).Alias().Anchor(layout.nameAnchor.x, layout.nameAnchor.y)
-                                      .Color(layout.nameColor).Outline(layout.nameOutline, 1).Name("name"));
-    const int amount = layout.amount
-        ? AddRow(rows, LabelRow("X 350000", 24, {0.5f, 0.15f}, 100).Under(box).Color(255, 157, 51)
-                           .Outline(eng::Color4B::BLACK, 2).Name("amount"))
-        : -1;
-    std::array<int, kPackageRowRewards> rewardIcon{}, rewardLabel{};
+    rows.push_back(LabelRow("INAPP_PACKAGE_100", layout.nameSize, {layout.nameAt.x, layout.nameAt.y}, 100).Under(bg)
+                       .Alias().Anchor(layout.nameAnchor.x, layout.nameAnchor.y).Color(layout.nameColor)
+                       .Outline(layout.nameOutline, 1).Name("name").Text([texts] { return texts->name; }));
+    if (layout.amount)
+        rows.push_back(LabelRow(texts->amount, 24, {0.5f, 0.15f}, 100).Under(box).Color(255, 157, 51)
+                           .Outline(eng::Color4B::BLACK, 2).Name("amount").Text([texts] { return texts->amount; }));
+    std::array<int, kPackageRowRewards> rewardIcon{};
     const int places = std::clamp(layout.rewards, 0, kPackageRowRewards);
     for (int j = 0; j < places; ++j) {
         const float y = layout.rewardTop - layout.rewardStep * float(j);
         rewardIcon[size_t(j)] = AddRow(rows, SpriteRow("ingame_ruby.png", {layout.rewardIconX, y}, 100).Under(bg)
                                                  .Anchor(0, 0.5f).Scale(layout.rewardIconScale)
                                                  .Name("rewardIcon" + std::to_string(j)));
-        rewardLabel[size_t(j)] = AddRow(rows, LabelRow("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE", layout.rewardFont,
-                                                       {layout.rewardLabelX, y}, 100).Under(bg).Alias()
-                                                  .Anchor(0, 0.5f).Color(255, 255, 255)
-                                                  .Name("rewardLabel" + std::to_string(j)));
+        rows.push_back(LabelRow("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE", layout.rewardFont, {layout.rewardLabelX, y},
+                                100).Under(bg).Alias().Anchor(0, 0.5f).Color(255, 255, 255)
+                           .Name("rewardLabel" + std::to_string(j))
+                           .Text([texts, j] { return texts->rewards[size_t(j)]; }));
     }
     std::vector<int> lines;
     for (size_t i = 0; i < layout.lines.size(); ++i)
@@ -162,8 +167,8 @@ PackageListRow* BuildPackageRow(eng::Node* parent, const PackageRowLayout& layou
                                                                              layout.quotaSize.height),
                                                 {layout.quotaAt.x, layout.quotaAt.y}, 100).Under(bg).Anchor(0.5f, 0.5f)
                                        .Name("quotaFrame"));
-    const int quotaText = AddRow(rows, LabelRow(PackageRepeatText(1), layout.quotaFont, {0.5f, 0.5f}, 100)
-                                           .Under(quota).Color(255, 255, 255).Name("quota"));
+    rows.push_back(LabelRow(texts->quota, layout.quotaFont, {0.5f, 0.5f}, 100).Under(quota).Color(255, 255, 255)
+                       .Name("quota").Text([texts] { return texts->quota; }));
     const int mark = layout.mark
         ? AddRow(rows, SpriteRow("1plus1_icon_green.png", {layout.markAt.x, layout.markAt.y}, 100).Under(bg)
                            .Hidden().Name("mark"))
@@ -171,8 +176,8 @@ PackageListRow* BuildPackageRow(eng::Node* parent, const PackageRowLayout& layou
     const int buy = AddRow(rows, ButtonRow("button_2.png", {layout.buyAt.x, layout.buyAt.y}, 100).Under(bg)
                                      .Size(Points(layout.buySize.width, layout.buySize.height)).Name("buy"));
     const int signRow = AddRow(rows, SpriteRow(sign, {0.16f, 0.5f}, 100).Under(buy).Scale(0.8f).Name("sign"));
-    const int price = AddRow(rows, LabelRow("", priceFont, {0.58f, 0.51f}, 100).Under(buy).Color(255, 255, 255)
-                                       .Outline(pr::kPriceOutline, 1).Name("price"));
+    rows.push_back(LabelRow("", priceFont, {0.58f, 0.51f}, 100).Under(buy).Color(255, 255, 255)
+                       .Outline(pr::kPriceOutline, 1).Name("price").Text([texts] { return texts->price; }));
     const int cover = AddRow(rows, NineSliceRow(layout.cover, Points(layout.coverSize.width, layout.coverSize.height),
                                                 {0.5f, 0.5f}, 100).Under(bg).Anchor(0.5f, 0.5f).Opacity(95).Hidden()
                                        .Name("purchased"));
@@ -182,51 +187,43 @@ PackageListRow* BuildPackageRow(eng::Node* parent, const PackageRowLayout& layou
     BuiltNodes n = BuildNodes(parent, rows, owner);
     auto* background = dynamic_cast<eng::NineSliceSprite*>(n[size_t(bg)]);
     if (!background) return nullptr;
-    auto* row = new PackageListRow;
+    row->bound = n.Bound();
     row->background = background;
     row->goodsBox = dynamic_cast<eng::Sprite*>(n[size_t(box)]);
     row->icon = dynamic_cast<eng::Sprite*>(n[size_t(icon)]);
-    row->nameLabel = dynamic_cast<eng::Label*>(n[size_t(name)]);
-    if (amount >= 0) row->amountLabel = dynamic_cast<eng::Label*>(n[size_t(amount)]);
-    for (int j = 0; j < places; ++j) {
+    for (int j = 0; j < places; ++j)
         row->rewardIcons[size_t(j)] = dynamic_cast<eng::Sprite*>(n[size_t(rewardIcon[size_t(j)])]);
-        row->rewardLabels[size_t(j)] = dynamic_cast<eng::Label*>(n[size_t(rewardLabel[size_t(j)])]);
-    }
     for (int i : lines) row->lineLabels.push_back(dynamic_cast<eng::Label*>(n[size_t(i)]));
     row->quotaFrame = dynamic_cast<eng::NineSliceSprite*>(n[size_t(quota)]);
-    row->quotaLabel = dynamic_cast<eng::Label*>(n[size_t(quotaText)]);
     if (mark >= 0) row->markSprite = dynamic_cast<eng::Sprite*>(n[size_t(mark)]);
     row->buyButton = dynamic_cast<eng::ui::Button*>(n[size_t(buy)]);
     row->currencySign = dynamic_cast<eng::Sprite*>(n[size_t(signRow)]);
-    row->priceLabel = dynamic_cast<eng::Label*>(n[size_t(price)]);
     row->purchasedOverlay = dynamic_cast<eng::NineSliceSprite*>(n[size_t(cover)]);
     if (layout.badge == PackageRowLayout::Badge::Always) pr::addBadge(*row, layout, row->background);
-    return row;
+    return row.release();
 }
 
 void FillPackageRow(PackageListRow& row, const PackageRowLayout& layout, const IAPData& product,
                     const PackageData& package, int32_t bought, int32_t language, int32_t market) {
     SetPackagePicture(row.icon, product.iconImg);
-    if (row.nameLabel) row.nameLabel->setText(pr::text(product.nameAlias));
+    PackageListRow::Texts& texts = *row.texts;
+    texts.name = pr::text(product.nameAlias);
 
     const int rewards = pr::rewardCount(package);
     int64_t sum = 0;
     for (int j = 0; j < kPackageRowRewards; ++j) {
         eng::Sprite* icon = row.rewardIcons[size_t(j)];
-        eng::Label* label = row.rewardLabels[size_t(j)];
-        if (!icon || !label) continue;
-        // A label is written once a fill: an emptied one lays out again.
+        if (!icon) continue;
         icon->setVisible(j < rewards);
         if (j >= rewards) {
-            label->setText("");
+            texts.rewards[size_t(j)].clear();
             continue;
         }
         const PackageRewardData& r = package.rewards[j];
         const RewardAttachmentType kind = RewardAttachmentType(r.type);
-        label->setText(TextFormat::Format("%s x%s",
-                                          pr::text(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0),
-                                                                                           r.dataId)),
-                                          Util::numberToCurrency(r.value)));
+        texts.rewards[size_t(j)] = TextFormat::Format(
+            "%s x%s", pr::text(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0), r.dataId)),
+            Util::numberToCurrency(r.value));
         float scale = 1;
         SetPackagePicture(icon, GameLogic::GetRewardAttachmentIconInfo(kind, EquipmentType(0), r.dataId, &scale));
         const float boxScale = row.goodsBox && row.goodsBox->scale() != 0 ? row.goodsBox->scale() : 1;
@@ -235,17 +232,16 @@ void FillPackageRow(PackageListRow& row, const PackageRowLayout& layout, const I
     }
 
     const PaidPrice price = PaidProductPrice(product, language, market);
-    if (row.priceLabel) row.priceLabel->setText(price.text);
+    texts.price = price.text;
     SetPackagePicture(row.currencySign, price.sign);
-    if (row.amountLabel) row.amountLabel->setText(TextFormat::Format("(X %s)", Util::numberToCurrency(sum)));
+    texts.amount = TextFormat::Format("(X %s)", Util::numberToCurrency(sum));
 
     row.iapType = product.inappType;
     row.marketType = product.market;
     row.dataId = product.dataId;
 
     const bool soldOut = bought >= package.purchaseLimit;
-    if (!soldOut && row.quotaLabel)
-        row.quotaLabel->setText(PackageRepeatText(pr::purchasesLeft(package.purchaseLimit, bought)));
+    if (!soldOut) texts.quota = PackageRepeatText(pr::purchasesLeft(package.purchaseLimit, bought));
     if (soldOut || !layout.soldOutStays) {
         row.soldOut = soldOut;
         if (row.quotaFrame) row.quotaFrame->setVisible(!soldOut);
@@ -256,6 +252,7 @@ void FillPackageRow(PackageListRow& row, const PackageRowLayout& layout, const I
     if (layout.mark) pr::fillMark(row, layout, product);
     if (layout.badge == PackageRowLayout::Badge::OnProduct && product.dataId == layout.badgeProduct)
         pr::addBadge(row, layout, row.goodsBox);
+    row.bound.Apply();
 }
 
 PackagesOnSale FindPackagesOnSale(const CommonData& data, int32_t displayType, int32_t market, size_t rows,

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Classes/Panels/RowBindings.h"
 #include "platform/engine/Fwd.h"
 #include "platform/engine/Types.h"
 
@@ -99,20 +100,24 @@ struct PackageRowLayout {
 // The widgets of one row (they belong to the node tree) and the product it
 // shows.
 struct PackageListRow {
+    // What its labels show ("name", "rewardLabel<j>", "amount", "quota",
+    // "price"); as built until a fill writes them. Shared with the labels'
+    // bindings, which the fill applies.
+    struct Texts {
+        std::string name, amount, quota, price;
+        std::array<std::string, kPackageRowRewards> rewards;
+    };
+    std::shared_ptr<Texts> texts = std::make_shared<Texts>();
+    Bindings bound;
     eng::NineSliceSprite* background = nullptr;
     eng::Sprite* goodsBox = nullptr;
     eng::Sprite* icon = nullptr;
     eng::NineSliceSprite* quotaFrame = nullptr;
-    eng::Label* quotaLabel = nullptr;
-    eng::Label* nameLabel = nullptr;
     std::array<eng::Sprite*, kPackageRowRewards> rewardIcons{};
-    std::array<eng::Label*, kPackageRowRewards> rewardLabels{};
     std::vector<eng::Label*> lineLabels;
-    eng::Label* amountLabel = nullptr;
     eng::Sprite* markSprite = nullptr;
     eng::ui::Button* buyButton = nullptr;
     eng::Sprite* currencySign = nullptr;
-    eng::Label* priceLabel = nullptr;
     eng::Sprite* uniqueMark = nullptr;
     eng::NineSliceSprite* purchasedOverlay = nullptr;
     int32_t iapType = 0;

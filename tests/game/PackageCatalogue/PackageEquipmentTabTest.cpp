@@ -26,6 +26,7 @@ namespace s = package_shop_tables;
 namespace t = package_tab_tables;
 using eng::test::logCount;
 using eng::test::Match;
+using t::rowLabel;
 using Choice = PackageEquipmentPanel::Choice;
 
 // The tabs' window in English, with the equipment tab's twelve packages.
@@ -47,7 +48,7 @@ struct EquipmentTab : t::TabWindow {
         tab->Init(window);
     }
     const PackageListRow& row() const { return *tab->Row(0); }
-    std::string shownName() const { return row().nameLabel->text(); }
+    std::string shownName() const { return rowLabel(&row(), "name")->text(); }
 };
 
 TEST_F(EquipmentTab, TheFirstShowingIsTheDaggerPackageUnderTheOneHandedSword) {
@@ -64,7 +65,7 @@ TEST_F(EquipmentTab, TheFirstShowingIsTheDaggerPackageUnderTheOneHandedSword) {
     EXPECT_EQ(tab->KindMark()->frameName(), "enhance_bonus_1_off.png");
     EXPECT_FLOAT_EQ(tab->KindMark()->scaleX(), 0.5f);
     EXPECT_EQ(tab->SelectorLabel()->text(), TextManager::GetInstance()->GetTextData("WEAPON_ONE_HAND_SWORD"));
-    EXPECT_EQ(row().rewardLabels[0]->text(), "Gold x601");
+    EXPECT_EQ(rowLabel(&row(), "rewardLabel0")->text(), "Gold x601");
 }
 
 TEST_F(EquipmentTab, TheTitleIsBoldAndItalicTheDescriptionItalic) {
@@ -171,15 +172,17 @@ TEST_F(EquipmentTab, RewardPlacesFillUpToSixAndEmptyWithoutRewards) {
     tab->ShowPanel();
     for (int j = 0; j < 6; ++j) {
         EXPECT_FALSE(row().rewardIcons[size_t(j)]->isVisible()) << j;
-        EXPECT_EQ(row().rewardLabels[size_t(j)]->text(), "") << j;
+        EXPECT_EQ(rowLabel(&row(), "rewardLabel" + std::to_string(j))->text(), "") << j;
     }
     tab->onSelector();
     tab->onEntry(5);
     for (int j = 0; j < 6; ++j) {
         EXPECT_TRUE(row().rewardIcons[size_t(j)]->isVisible()) << j;
-        EXPECT_EQ(row().rewardLabels[size_t(j)]->text(), "Gold x" + std::to_string(100 * (j + 1))) << j;
+        EXPECT_EQ(rowLabel(&row(), "rewardLabel" + std::to_string(j))->text(),
+                  "Gold x" + std::to_string(100 * (j + 1)))
+            << j;
     }
-    EXPECT_LT(row().rewardLabels[5]->position().y, 0.f) << "the sixth sits just below the frame";
+    EXPECT_LT(rowLabel(&row(), "rewardLabel5")->position().y, 0.f) << "the sixth sits just below the frame";
 }
 
 TEST_F(EquipmentTab, PurchasesLeftThenBoughtUpThenBackOnSale) {
@@ -197,7 +200,7 @@ TEST_F(EquipmentTab, PurchasesLeftThenBoughtUpThenBackOnSale) {
         EXPECT_EQ(row().quotaFrame->isVisible(), !c.soldOut) << c.bought;
         EXPECT_EQ(row().buyButton->isEnabled(), !c.soldOut) << c.bought;
         EXPECT_EQ(row().purchasedOverlay->isVisible(), c.soldOut) << c.bought;
-        EXPECT_EQ(row().quotaLabel->text(), c.quota) << c.bought << ": the last text stays while sold out";
+        EXPECT_EQ(rowLabel(&row(), "quota")->text(), c.quota) << c.bought << ": the last text stays while sold out";
     }
 }
 

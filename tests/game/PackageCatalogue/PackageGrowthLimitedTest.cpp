@@ -31,6 +31,7 @@ namespace t = package_tab_tables;
 using t::at;
 using t::fractionIn;
 using t::near;
+using t::rowLabel;
 using t::textOf;
 
 struct Tabs : t::TabWindow {};
@@ -119,8 +120,8 @@ TEST_F(Tabs, TheGrowthRowsLayoutByLanguage) {
         EXPECT_TRUE(at(row->background, c.rowX, 0.527f));
         EXPECT_EQ(row->background->anchorPoint(), eng::Vec2(0.5f, 1));
         EXPECT_TRUE(at(row->goodsBox, c.boxX, 0.5f));
-        EXPECT_TRUE(at(row->nameLabel, c.name.x, c.name.y));
-        EXPECT_EQ(row->nameLabel->fontSize(), 30);
+        EXPECT_TRUE(at(rowLabel(row, "name"), c.name.x, c.name.y));
+        EXPECT_EQ(rowLabel(row, "name")->fontSize(), 30);
         ASSERT_EQ(row->lineLabels.size(), 3u);
         for (size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(textOf(row->lineLabels[i]), "- Grow " + std::to_string(i + 1));
@@ -132,7 +133,7 @@ TEST_F(Tabs, TheGrowthRowsLayoutByLanguage) {
         EXPECT_EQ(row->buyButton->contentSize(), c.buySize);
         EXPECT_EQ(row->markSprite, nullptr);
         EXPECT_EQ(row->rewardIcons[0], nullptr);
-        EXPECT_EQ(textOf(row->nameLabel), "Pack 1");
+        EXPECT_EQ(textOf(rowLabel(row, "name")), "Pack 1");
         tab->removeFromParent();
     }
 }
@@ -144,9 +145,9 @@ TEST_F(Tabs, OnlyTheFirstGrowthProductFillsTheOneRow) {
     PackageGrowthPanel* tab = open<PackageGrowthPanel>();
     ASSERT_EQ(tab->RowCount(), 1u);
     EXPECT_EQ(tab->Row(0)->dataId, 2);
-    EXPECT_EQ(textOf(tab->Row(0)->nameLabel), "Pack 2");
-    EXPECT_EQ(textOf(tab->Row(0)->priceLabel), "33,000");
-    EXPECT_EQ(textOf(tab->Row(0)->quotaLabel), "Left 3");
+    EXPECT_EQ(textOf(rowLabel(tab->Row(0), "name")), "Pack 2");
+    EXPECT_EQ(textOf(rowLabel(tab->Row(0), "price")), "33,000");
+    EXPECT_EQ(textOf(rowLabel(tab->Row(0), "quota")), "Left 3");
     EXPECT_TRUE(tab->Row(0)->background->isVisible());
 }
 
@@ -174,13 +175,13 @@ TEST_F(Tabs, AGrowthProductWithoutItsPackageLeavesTheRowAsItWasAndEachRefillLogs
 TEST_F(Tabs, AGrowthRowKeepsWhatItShowedWhenItsProductLosesItsPackage) {
     t::addOnSale({"IAP_DISPLAY_GROWTH", 7});
     PackageGrowthPanel* tab = open<PackageGrowthPanel>();
-    ASSERT_EQ(textOf(tab->Row(0)->nameLabel), "Pack 7");
+    ASSERT_EQ(textOf(rowLabel(tab->Row(0), "name")), "Pack 7");
     GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_PACKAGE);
     hear(tab, GameMessage::BuyShopItemRes);
     EXPECT_EQ(eng::test::logCount("ERROR,invalid package, dataId:7"), 1u);
     EXPECT_TRUE(tab->Row(0)->background->isVisible());
-    EXPECT_EQ(textOf(tab->Row(0)->nameLabel), "Pack 7");
-    EXPECT_EQ(textOf(tab->Row(0)->priceLabel), "33,000");
+    EXPECT_EQ(textOf(rowLabel(tab->Row(0), "name")), "Pack 7");
+    EXPECT_EQ(textOf(rowLabel(tab->Row(0), "price")), "33,000");
 }
 
 TEST_F(Tabs, TheGrowthRowSellsOutAtItsLimitAndStaysSo) {
@@ -201,7 +202,7 @@ TEST_F(Tabs, TheGrowthRowSellsOutAtItsLimitAndStaysSo) {
         EXPECT_EQ(row->buyButton->isEnabled(), !c.soldOut);
         EXPECT_EQ(row->quotaFrame->isVisible(), !c.soldOut);
         if (!c.soldOut) {
-            EXPECT_EQ(textOf(row->quotaLabel), "Left 1");
+            EXPECT_EQ(textOf(rowLabel(row, "quota")), "Left 1");
         }
         // The record goes: a sold-out row stays so.
         deliver(tab, t::itemList({{3, 2, 5, 0}}));
@@ -240,9 +241,9 @@ TEST_F(Tabs, LimitedRowsStandInTheListWithTheirBadgesAndOnlyExistingRowsGetConte
             EXPECT_EQ(row->uniqueMark->localZOrder(), 120);
             EXPECT_TRUE(at(row->uniqueMark, 0.02f, 0.9f));
             EXPECT_EQ(textOf(FindNamed<eng::Label>(row->uniqueMark, "uniqueLabel")), "+15");
-            EXPECT_EQ(row->nameLabel->textColor(),
+            EXPECT_EQ(rowLabel(row, "name")->textColor(),
                       i == 1 ? eng::Color4B(0, 255, 255, 255) : eng::Color4B(252, 245, 8, 255));
-            EXPECT_EQ(textOf(row->nameLabel), "Pack " + std::to_string(60 + i));
+            EXPECT_EQ(textOf(rowLabel(row, "name")), "Pack " + std::to_string(60 + i));
             size_t categories = 0;
             for (eng::Node* n : row->background->children()) categories += n->name().rfind("category", 0) == 0;
             EXPECT_EQ(categories, i == 0 ? 5u : i == 1 ? 4u : 0u);
@@ -298,7 +299,7 @@ TEST_F(Tabs, LimitedRowsSellOutAndRefillOncePerItemListOfPackageChanges) {
     EXPECT_TRUE(tab->Row(0)->soldOut);
     EXPECT_TRUE(tab->Row(0)->purchasedOverlay->isVisible());
     EXPECT_FALSE(tab->Row(1)->soldOut);
-    EXPECT_EQ(textOf(tab->Row(1)->quotaLabel), "Left 2");
+    EXPECT_EQ(textOf(rowLabel(tab->Row(1), "quota")), "Left 2");
     // The badge is drawn over the purchased cover.
     EXPECT_GT(tab->Row(0)->uniqueMark->localZOrder(), tab->Row(0)->purchasedOverlay->localZOrder());
 }

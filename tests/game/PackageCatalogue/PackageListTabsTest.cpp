@@ -36,6 +36,7 @@ using t::at;
 using t::fractionIn;
 using t::frameOf;
 using t::near;
+using t::rowLabel;
 using t::textOf;
 
 struct ListTabs : t::TabWindow {
@@ -111,15 +112,16 @@ TEST_F(ListTabs, EachTabListsItsDisplayTypeInItsStoreWithItsListAndRowLayout) {
             EXPECT_TRUE(near(row->background->position().x, 0.5f * c.innerW));
         }
         const PackageListRow* row = tab->Row(0);
-        EXPECT_TRUE(near(fractionIn(row->nameLabel).x, c.name.x) && near(fractionIn(row->nameLabel).y, c.name.y));
+        const eng::Label* name = rowLabel(row, "name");
+        EXPECT_TRUE(near(fractionIn(name).x, c.name.x) && near(fractionIn(name).y, c.name.y));
         EXPECT_TRUE(near(fractionIn(row->quotaFrame).x, c.quota.x) && near(fractionIn(row->quotaFrame).y, c.quota.y));
         EXPECT_EQ(row->quotaFrame->contentSize(), c.quotaSize);
         EXPECT_TRUE(near(fractionIn(row->buyButton).x, c.buy.x) && near(fractionIn(row->buyButton).y, c.buy.y));
-        EXPECT_EQ(row->priceLabel->fontSize(), c.priceFont);
-        EXPECT_EQ(row->rewardLabels[0]->fontSize(), c.rewardFont);
+        EXPECT_EQ(rowLabel(row, "price")->fontSize(), c.priceFont);
+        EXPECT_EQ(rowLabel(row, "rewardLabel0")->fontSize(), c.rewardFont);
         const eng::Node* box = tab->LeftTimeLabel()->parent();
         EXPECT_TRUE(near(fractionIn(box).x, c.countdown.x) && near(fractionIn(box).y, c.countdown.y));
-        EXPECT_EQ(row->amountLabel != nullptr, c.tab == kResource);
+        EXPECT_EQ(rowLabel(row, "amount") != nullptr, c.tab == kResource);
         tab->removeFromParent();
     }
 }
@@ -135,33 +137,33 @@ TEST_F(ListTabs, RewardsFillTheirPlacesWithNamesAmountsAndScaledIcons) {
     ASSERT_EQ(tab->RowCount(), 3u);
 
     const PackageListRow* two = tab->Row(0);
-    EXPECT_EQ(textOf(two->nameLabel), "Pack 1");
+    EXPECT_EQ(textOf(rowLabel(two, "name")), "Pack 1");
     EXPECT_EQ(frameOf(two->icon), "package_icon_1.png");
-    EXPECT_EQ(textOf(two->rewardLabels[0]), "Gold x100,000");
-    EXPECT_EQ(textOf(two->rewardLabels[1]), "Ruby x250,000");
+    EXPECT_EQ(textOf(rowLabel(two, "rewardLabel0")), "Gold x100,000");
+    EXPECT_EQ(textOf(rowLabel(two, "rewardLabel1")), "Ruby x250,000");
     EXPECT_EQ(frameOf(two->rewardIcons[1]), "ingame_ruby.png");
     // Gold keeps the caller's scale of 1, rubies take 0.95; times 0.4 here.
     EXPECT_FLOAT_EQ(two->rewardIcons[0]->scale(), 0.4f);
     EXPECT_FLOAT_EQ(two->rewardIcons[1]->scale(), 0.95f * 0.4f);
     for (size_t j = 2; j < 6; ++j) {
         EXPECT_FALSE(two->rewardIcons[j]->isVisible());
-        EXPECT_EQ(textOf(two->rewardLabels[j]), "");
+        EXPECT_EQ(textOf(rowLabel(two, "rewardLabel" + std::to_string(j))), "");
     }
-    EXPECT_EQ(textOf(two->amountLabel), "(X 350,000)");
+    EXPECT_EQ(textOf(rowLabel(two, "amount")), "(X 350,000)");
 
     const PackageListRow* none = tab->Row(1);
     for (size_t j = 0; j < 6; ++j) {
         EXPECT_FALSE(none->rewardIcons[j]->isVisible());
-        EXPECT_EQ(textOf(none->rewardLabels[j]), "");
+        EXPECT_EQ(textOf(rowLabel(none, "rewardLabel" + std::to_string(j))), "");
     }
-    EXPECT_EQ(textOf(none->amountLabel), "(X 0)");
+    EXPECT_EQ(textOf(rowLabel(none, "amount")), "(X 0)");
 
     const PackageListRow* six = tab->Row(2);
     for (size_t j = 0; j < 6; ++j) {
         EXPECT_TRUE(six->rewardIcons[j]->isVisible());
-        EXPECT_EQ(textOf(six->rewardLabels[j]), "Potion x5");
+        EXPECT_EQ(textOf(rowLabel(six, "rewardLabel" + std::to_string(j))), "Potion x5");
     }
-    EXPECT_EQ(textOf(six->amountLabel), "(X 30)");
+    EXPECT_EQ(textOf(rowLabel(six, "amount")), "(X 30)");
 }
 
 TEST_F(ListTabs, OneMarkShowsAndTheLaterStepWins) {
@@ -233,7 +235,7 @@ TEST_F(ListTabs, PriceFormsFollowTheLanguageAndTheStore) {
         ExternalManager::GetInstance()->SetMarketType(c.market);
         PackageLevelUpPanel* tab = open<PackageLevelUpPanel>();
         ASSERT_EQ(tab->RowCount(), 1u);
-        EXPECT_EQ(textOf(tab->Row(0)->priceLabel), c.text);
+        EXPECT_EQ(textOf(rowLabel(tab->Row(0), "price")), c.text);
         EXPECT_EQ(frameOf(tab->Row(0)->currencySign), c.sign);
         tab->removeFromParent();
     }
@@ -264,7 +266,7 @@ TEST_F(ListTabs, PurchasesLeftUntilTheLimitThenSoldOutForGood) {
         EXPECT_EQ(row->buyButton->isEnabled(), !c.soldOut);
         EXPECT_EQ(row->purchasedOverlay->isVisible(), c.soldOut);
         if (!c.soldOut) {
-            EXPECT_EQ(textOf(row->quotaLabel), c.left);
+            EXPECT_EQ(textOf(rowLabel(row, "quota")), c.left);
         }
     }
     // The purchase records go: the sold-out rows stay so until the tab is built again.
@@ -274,7 +276,7 @@ TEST_F(ListTabs, PurchasesLeftUntilTheLimitThenSoldOutForGood) {
     EXPECT_FALSE(tab->Row(3)->buyButton->isEnabled());
     // A second purchase of the first package counts down its row.
     deliver(tab, t::itemList({{1, 2, 1, 2}}));
-    EXPECT_EQ(textOf(tab->Row(0)->quotaLabel), "Left 1");
+    EXPECT_EQ(textOf(rowLabel(tab->Row(0), "quota")), "Left 1");
 }
 
 TEST_F(ListTabs, OneRefillPerPurchaseAnswerAndPerItemListThatChangesPackages) {
@@ -308,7 +310,7 @@ TEST_F(ListTabs, OneRefillPerPurchaseAnswerAndPerItemListThatChangesPackages) {
         EXPECT_EQ(eng::test::logCount(line) - before, c.refills) << c.what;
     }
     tab->ProcessPacket(nullptr);
-    EXPECT_EQ(textOf(tab->Row(0)->nameLabel), "Pack 1");
+    EXPECT_EQ(textOf(rowLabel(tab->Row(0), "name")), "Pack 1");
 }
 
 TEST_F(ListTabs, AProductWithoutItsPackageEndsTheFillThereAndTheCountdownWaitsForItsSecond) {
@@ -322,7 +324,7 @@ TEST_F(ListTabs, AProductWithoutItsPackageEndsTheFillThereAndTheCountdownWaitsFo
     // The first row is filled; the second and third keep what they showed
     // (here what Init gave them), shown: product 3 does not move up.
     EXPECT_EQ(tab->Row(0)->dataId, 1);
-    EXPECT_EQ(textOf(tab->Row(0)->nameLabel), "Pack 1");
+    EXPECT_EQ(textOf(rowLabel(tab->Row(0), "name")), "Pack 1");
     for (size_t i = 1; i < 3; ++i) {
         SCOPED_TRACE(i);
         t::expectAsBuilt(tab->Row(i));
@@ -339,7 +341,7 @@ TEST_F(ListTabs, ARefillThatMeetsAProductWithoutItsPackageLeavesTheRowsAfterItAs
     for (int16_t id = 1; id <= 3; ++id) t::addOnSale({"IAP_DISPLAY_LEVEL_UP", id});
     t::resetIn(30);
     PackageLevelUpPanel* tab = open<PackageLevelUpPanel>();
-    ASSERT_EQ(textOf(tab->Row(2)->nameLabel), "Pack 3");
+    ASSERT_EQ(textOf(rowLabel(tab->Row(2), "name")), "Pack 3");
     // Product 2 loses its package.
     GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_PACKAGE);
     t::addPackage(1, 1, {{"REWARD_ATTACHMENT_DIAMOND", 0, 7}});
@@ -347,9 +349,9 @@ TEST_F(ListTabs, ARefillThatMeetsAProductWithoutItsPackageLeavesTheRowsAfterItAs
     t::resetIn(20);
     hear(tab, GameMessage::BuyShopItemRes);
     EXPECT_EQ(eng::test::logCount("ERROR,invalid package, dataId:2"), 1u);
-    EXPECT_EQ(textOf(tab->Row(0)->rewardLabels[0]), "Ruby x7");
-    EXPECT_EQ(textOf(tab->Row(1)->nameLabel), "Pack 2");
-    EXPECT_EQ(textOf(tab->Row(1)->rewardLabels[0]), "Gold x1,000");
+    EXPECT_EQ(textOf(rowLabel(tab->Row(0), "rewardLabel0")), "Ruby x7");
+    EXPECT_EQ(textOf(rowLabel(tab->Row(1), "name")), "Pack 2");
+    EXPECT_EQ(textOf(rowLabel(tab->Row(1), "rewardLabel0")), "Gold x1,000");
     EXPECT_EQ(tab->Row(2)->dataId, 3);
     EXPECT_TRUE(tab->Row(1)->background->isVisible());
     EXPECT_TRUE(tab->Row(2)->background->isVisible());
@@ -370,9 +372,9 @@ TEST_F(ListTabs, ARewardWithoutItsRowKeepsItsPlaceAndTheProductIsShown) {
               1u);
     const PackageListRow* gap = tab->Row(0);
     EXPECT_EQ(gap->dataId, 3);
-    EXPECT_EQ(textOf(gap->rewardLabels[0]), TextManager::GetInstance()->GetTextData("") + " x1");
+    EXPECT_EQ(textOf(rowLabel(gap, "rewardLabel0")), TextManager::GetInstance()->GetTextData("") + " x1");
     EXPECT_TRUE(gap->rewardIcons[0]->isVisible());
-    EXPECT_EQ(textOf(gap->rewardLabels[1]), "Gold x5");
+    EXPECT_EQ(textOf(rowLabel(gap, "rewardLabel1")), "Gold x5");
     EXPECT_EQ(tab->Row(1)->dataId, 5);
     EXPECT_TRUE(tab->Row(1)->rewardIcons[1]->isVisible());
     EXPECT_NE(textOf(tab->LeftTimeLabel()), "");
@@ -486,7 +488,7 @@ TEST_F(ListTabs, ARowSoldOutStaysSoUnlessItsLayoutLetsItComeBack) {
             EXPECT_EQ(row->buyButton->isEnabled(), !c.soldOut[i]);
             EXPECT_EQ(row->quotaFrame->isVisible(), !c.soldOut[i]);
             if (!c.soldOut[i]) {
-                EXPECT_EQ(textOf(row->quotaLabel), "Left " + std::to_string(2 - c.bought[i]));
+                EXPECT_EQ(textOf(rowLabel(row.get(), "quota")), "Left " + std::to_string(2 - c.bought[i]));
             }
         }
         row->background->removeFromParent();
@@ -504,8 +506,8 @@ TEST_F(ListTabs, APictureThatIsNotThereKeepsWhatTheRowShowedAndIsLogged) {
     EXPECT_EQ(frameOf(tab->Row(0)->icon), "package_1stAnni_1dollar.png");
     EXPECT_TRUE(eng::test::logged("ERROR,package picture missing, name:package_icon_1.png"));
     // The rest of the row is filled all the same.
-    EXPECT_EQ(textOf(tab->Row(0)->nameLabel), "Pack 1");
-    EXPECT_EQ(textOf(tab->Row(0)->priceLabel), "33,000");
+    EXPECT_EQ(textOf(rowLabel(tab->Row(0), "name")), "Pack 1");
+    EXPECT_EQ(textOf(rowLabel(tab->Row(0), "price")), "33,000");
 }
 
 }  // namespace package_list_tabs_test

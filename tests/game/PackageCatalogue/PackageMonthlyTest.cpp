@@ -20,6 +20,7 @@
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/PackageCatalogue/PackageShopTables.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/WorldFixture.h"
 
 namespace package_monthly_test {
@@ -39,6 +40,12 @@ struct MonthlyTab : t::TabWindow {
     PackageMonthlyPanel* open() { return t::TabWindow::open<PackageMonthlyPanel>(); }
 };
 
+// A row's node by its row's name.
+template <class T = eng::Label>
+T* part(const PackageMonthlyPanel::PackageMonthlyRow* row, const char* name) {
+    return eng::test::FindNode<T>(row->background, name);
+}
+
 TEST_F(MonthlyTab, AHeldPassShowsAppliedAndCountsDownOnTheServerClockUntilSoon) {
     s::addPass(21, 300, 50);
     s::addPass(22, 900, 120);
@@ -48,38 +55,39 @@ TEST_F(MonthlyTab, AHeldPassShowsAppliedAndCountsDownOnTheServerClockUntilSoon) 
     ASSERT_EQ(tab->RowCount(), 2u);
     const auto* free = tab->Row(0);
     const auto* held = tab->Row(1);
-    EXPECT_FALSE(free->appliedLabel->isVisible());
-    EXPECT_FALSE(free->leftTimeLabel->isVisible());
-    EXPECT_TRUE(free->buyButton->isEnabled());
-    EXPECT_TRUE(held->appliedLabel->isVisible());
-    EXPECT_EQ(held->appliedLabel->text(), "Applied");
-    EXPECT_EQ(held->appliedLabel->textColor(), eng::Color4B(255, 0, 0, 255));
-    EXPECT_FALSE(held->buyButton->isEnabled());
+    EXPECT_FALSE(part(free, "applied")->isVisible());
+    EXPECT_FALSE(part(free, "leftTime")->isVisible());
+    EXPECT_TRUE(part<eng::ui::Button>(free, "buy")->isEnabled());
+    EXPECT_TRUE(part(held, "applied")->isVisible());
+    EXPECT_EQ(part(held, "applied")->text(), "Applied");
+    EXPECT_EQ(part(held, "applied")->textColor(), eng::Color4B(255, 0, 0, 255));
+    EXPECT_FALSE(part<eng::ui::Button>(held, "buy")->isEnabled());
     EXPECT_EQ(held->endTime, end);
-    EXPECT_EQ(held->leftTimeLabel->text(), GameLogic::GetTimeInfo(end - CurrentServerTime()))
+    EXPECT_EQ(part(held, "leftTime")->text(), GameLogic::GetTimeInfo(end - CurrentServerTime()))
         << "written at once by the fill";
-    EXPECT_EQ(held->descLabel->text(), "900 now, 120 a day");
+    EXPECT_EQ(part(held, "desc")->text(), "900 now, 120 a day");
 
     // Once a second of frame time, from the server clock.
-    const std::string before = held->leftTimeLabel->text();
+    const std::string before = part(held, "leftTime")->text();
     game.h.advance(2);
     tab->UpdateUi(0.5f);
-    EXPECT_EQ(held->leftTimeLabel->text(), before) << "half a second gathered: not written";
+    EXPECT_EQ(part(held, "leftTime")->text(), before) << "half a second gathered: not written";
     tab->UpdateUi(0.5f);
-    EXPECT_EQ(held->leftTimeLabel->text(), GameLogic::GetTimeInfo(end - CurrentServerTime()));
-    EXPECT_NE(held->leftTimeLabel->text(), before);
+    EXPECT_EQ(part(held, "leftTime")->text(), GameLogic::GetTimeInfo(end - CurrentServerTime()));
+    EXPECT_NE(part(held, "leftTime")->text(), before);
     // Past the end the row says the pass renews soon.
     game.h.advance(3 * 3600 + 10);
     tab->UpdateUi(1);
-    EXPECT_EQ(held->leftTimeLabel->text(), "Soon");
-    EXPECT_EQ(free->leftTimeLabel->text(), "Soon") << "a row never held counts from 0";
+    EXPECT_EQ(part(held, "leftTime")->text(), "Soon");
+    EXPECT_EQ(part(free, "leftTime")->text(), "Soon") << "a row never held counts from 0";
 }
 
 TEST_F(MonthlyTab, TheHeaderFollowsThePremiumLevelAndLevelThreeReadsAsNone) {
     s::addPass(21, 1, 1);
     PackageMonthlyPanel* tab = open();
-    ASSERT_NE(tab->PremiumLabel(), nullptr);
-    EXPECT_EQ(tab->PremiumLabel()->text(), "VIP") << "level 0";
+    const eng::Label* header = eng::test::FindNode<eng::Label>(tab, "premiumLabel");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->text(), "VIP") << "level 0";
     const struct {
         int16_t pass;
         const char* header;
@@ -87,8 +95,8 @@ TEST_F(MonthlyTab, TheHeaderFollowsThePremiumLevelAndLevelThreeReadsAsNone) {
     for (const auto& c : steps) {
         s::holdPass(c.pass, CurrentServerTime() + 600);
         tab->updateList();
-        EXPECT_EQ(tab->PremiumLabel()->text(), c.header) << "after holding " << c.pass;
-        EXPECT_TRUE(tab->PremiumIcon()->isVisible());
+        EXPECT_EQ(header->text(), c.header) << "after holding " << c.pass;
+        EXPECT_TRUE(eng::test::FindNode(tab, "premiumIcon")->isVisible());
     }
 }
 
@@ -123,14 +131,14 @@ TEST_F(MonthlyTab, DescriptionsPricesAndMarksOfEachPass) {
     };
     for (size_t i = 0; i < 4; ++i) {
         const auto* r = tab->Row(i);
-        EXPECT_EQ(r->descLabel->text(), want[i].desc) << i;
+        EXPECT_EQ(part(r, "desc")->text(), want[i].desc) << i;
         EXPECT_EQ(r->markSprite->isVisible(), *want[i].mark != 0) << i;
         if (*want[i].mark) {
             EXPECT_EQ(r->markSprite->frameName(), want[i].mark) << i;
         }
         EXPECT_FLOAT_EQ(r->markSprite->scaleX(), want[i].scale) << i;
-        EXPECT_EQ(r->priceLabel->text(), "4.99") << "English: the base price";
-        EXPECT_EQ(r->currencySign->frameName(), "packagestore_sign_dollar.png");
+        EXPECT_EQ(part(r, "price")->text(), "4.99") << "English: the base price";
+        EXPECT_EQ(part<eng::Sprite>(r, "sign")->frameName(), "packagestore_sign_dollar.png");
     }
 }
 
@@ -140,14 +148,14 @@ TEST_F(MonthlyTab, APassWithoutItsRecordIsLoggedTheNextOneFillsItsRowAndTheLastR
     PackageMonthlyPanel* tab = open();
     ASSERT_EQ(tab->RowCount(), 2u) << "both counted when built";
     EXPECT_EQ(logCount("ERROR,invalid vip data, dataId:21", Match::Part), 1u);
-    EXPECT_EQ(tab->Row(0)->nameLabel->text(), "Pack 22");
-    EXPECT_EQ(tab->Row(0)->descLabel->text(), "7 now, 2 a day");
+    EXPECT_EQ(part(tab->Row(0), "name")->text(), "Pack 22");
+    EXPECT_EQ(part(tab->Row(0), "desc")->text(), "7 now, 2 a day");
     EXPECT_TRUE(tab->Row(0)->background->isVisible());
     // No product left for the second row: it shows what Init gave it.
     const PackageMonthlyPanel::PackageMonthlyRow* last = tab->Row(1);
     EXPECT_TRUE(last->background->isVisible());
-    EXPECT_EQ(last->nameLabel->text(), TextManager::GetInstance()->GetTextData("INAPP_PACKAGE_100"));
-    EXPECT_EQ(last->priceLabel->text(), "");
+    EXPECT_EQ(part(last, "name")->text(), TextManager::GetInstance()->GetTextData("INAPP_PACKAGE_100"));
+    EXPECT_EQ(part(last, "price")->text(), "");
 }
 
 TEST_F(MonthlyTab, ALastPassWithoutItsRecordShowsItsIconAndNameOverWhatTheRowShowedBefore) {
@@ -157,10 +165,11 @@ TEST_F(MonthlyTab, ALastPassWithoutItsRecordShowsItsIconAndNameOverWhatTheRowSho
     ASSERT_EQ(tab->RowCount(), 2u);
     const PackageMonthlyPanel::PackageMonthlyRow* row = tab->Row(1);
     EXPECT_TRUE(row->background->isVisible());
-    EXPECT_EQ(row->nameLabel->text(), "Pack 22");
+    EXPECT_EQ(part(row, "name")->text(), "Pack 22");
     EXPECT_EQ(row->icon->frameName(), "package_icon_22.png");
-    EXPECT_EQ(row->descLabel->text(), TextManager::GetInstance()->GetTextData("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE"));
-    EXPECT_EQ(row->priceLabel->text(), "");
+    EXPECT_EQ(part(row, "desc")->text(),
+              TextManager::GetInstance()->GetTextData("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE"));
+    EXPECT_EQ(part(row, "price")->text(), "");
 }
 
 TEST_F(MonthlyTab, PurchaseAnswersAndPremiumItemChangesRefillTheListOthersDoNot) {
@@ -181,7 +190,7 @@ TEST_F(MonthlyTab, RowsStopAtTheOnesBuiltWhenTheTableGrows) {
     s::addPass(22, 7, 2);
     tab->updateList();
     ASSERT_EQ(tab->RowCount(), 1u);
-    EXPECT_EQ(tab->Row(0)->nameLabel->text(), "Pack 21");
+    EXPECT_EQ(part(tab->Row(0), "name")->text(), "Pack 21");
 }
 
 struct PremiumDetail : MonthlyTab {

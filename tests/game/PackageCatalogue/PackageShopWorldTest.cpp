@@ -34,6 +34,7 @@
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/game/PackageCatalogue/PackageShopTables.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/WorldFixture.h"
 
 namespace package_shop_world_test {
@@ -160,7 +161,7 @@ TEST_F(PackageShop, ATabIsBuiltOnItsFirstShowingAndKept) {
     ASSERT_NE(enhance, nullptr);
     EXPECT_TRUE(enhance->isVisible()) << "shown in the touch that asked for it";
     ASSERT_EQ(enhance->RowCount(), 2u);
-    EXPECT_EQ(enhance->Row(1)->nameLabel->text(), "Pack 52");
+    EXPECT_EQ(t::rowLabel(enhance->Row(1), "name")->text(), "Pack 52");
     EXPECT_FALSE(f->TabPanel(P::TAB_LEVEL_UP)->isVisible());
     f->changeTab(P::TAB_LEVEL_UP);
     f->changeTab(P::TAB_ENHANCE);
@@ -276,7 +277,7 @@ TEST_F(PackageShop, PurchaseAnswersAndItemListsReachTheMonthlyTab) {
     ASSERT_NE(monthly(), nullptr);
     const auto* row = monthly()->Row(0);
     ASSERT_NE(row, nullptr);
-    EXPECT_FALSE(row->appliedLabel->isVisible());
+    EXPECT_FALSE(eng::test::FindNode(row->background, "applied")->isVisible());
     // The item list the server sends with the pass: the player takes it
     // first, then the frame hands it to its tab.
     PacketBuilder b(GameMessage::ItemListNotify);
@@ -284,11 +285,11 @@ TEST_F(PackageShop, PurchaseAnswersAndItemListsReachTheMonthlyTab) {
     const PacketBase list = b.packet();
     w.user()->ProcessPacket(&list);
     pm->ProcessPacket(&list);
-    EXPECT_TRUE(row->appliedLabel->isVisible()) << "the 141 refill";
+    EXPECT_TRUE(eng::test::FindNode(row->background, "applied")->isVisible()) << "the 141 refill";
     // The pass is gone and only the purchase answer comes.
     s::holdPass(21, 0, 3);
     feed(GameMessage::BuyShopItemRes, {0});
-    EXPECT_FALSE(row->appliedLabel->isVisible()) << "the 139 refill";
+    EXPECT_FALSE(eng::test::FindNode(row->background, "applied")->isVisible()) << "the 139 refill";
 }
 
 TEST_F(PackageShop, BackWithThePremiumDetailOpenClosesOnlyTheDetail) {

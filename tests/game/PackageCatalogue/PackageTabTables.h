@@ -34,6 +34,7 @@
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/PackageCatalogue/PackageRows.h"
 #include "tests/support/LabelStyle.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/WorldFixture.h"
 
 namespace package_tab_tables {
@@ -125,6 +126,10 @@ inline void resetIn(int64_t seconds) {
 
 // What tests read of the rows.
 inline std::string textOf(const eng::Label* l) { return l ? l->text() : "<none>"; }
+// A package row's label by its row's name ("name", "price", "rewardLabel0"...).
+inline eng::Label* rowLabel(const PackageListRow* row, const std::string& name) {
+    return row ? eng::test::FindNode<eng::Label>(row->background, name) : nullptr;
+}
 inline std::string frameOf(const eng::Sprite* s) { return s ? s->frameName() : "<none>"; }
 // A node's place as fractions of its parent's size.
 inline eng::Vec2 fractionIn(const eng::Node* n) {
@@ -140,9 +145,9 @@ inline void expectAsBuilt(const PackageListRow* row) {
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->background->isVisible());
     EXPECT_EQ(row->dataId, 0);
-    EXPECT_EQ(textOf(row->nameLabel), "Package");
-    EXPECT_EQ(textOf(row->quotaLabel), "Left 1");
-    EXPECT_EQ(textOf(row->priceLabel), "");
+    EXPECT_EQ(textOf(rowLabel(row, "name")), "Package");
+    EXPECT_EQ(textOf(rowLabel(row, "quota")), "Left 1");
+    EXPECT_EQ(textOf(rowLabel(row, "price")), "");
     EXPECT_EQ(frameOf(row->icon), "package_1stAnni_1dollar.png");
 }
 // Each named label of the tab is drawn in its style (eng::test::TextStyleOf).
