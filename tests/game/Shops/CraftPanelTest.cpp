@@ -66,6 +66,10 @@ struct Forge : ::testing::Test {
         const eng::Label* label = eng::test::FindNode<eng::Label>(t.panel(), "gold");
         return label ? label->text() : "(no gold label)";
     }
+    std::string count() {
+        const eng::Label* label = eng::test::FindNode<eng::Label>(t.panel(), "count");
+        return label ? label->text() : "(no count label)";
+    }
     const CraftMaterialSlot& slot(size_t i) { return page().Materials().Slot(i); }
     ConfirmActionPanel* dialog() {
         return dynamic_cast<ConfirmActionPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel));
@@ -190,6 +194,21 @@ TEST_F(Forge, TheMakingCountMultipliesTheDetailAndGoesToTheConfirmation) {
     ASSERT_TRUE(t.tap("tab1"));
     EXPECT_FALSE(page().CountFrame()->isVisible());
     EXPECT_FLOAT_EQ(page().CraftButton()->position().x, FractionOf(page().CraftButton()->parent(), 0.5f, 0).x);
+}
+
+// The equipment tab sets the count back to one while it hides it; a quest
+// link back to the groceries shows that one, not the count left behind.
+TEST_F(Forge, ALinkBackToTheGroceriesShowsTheCountInForce) {
+    ASSERT_TRUE(t.tap("tab2"));
+    const std::string one = count();
+    ASSERT_TRUE(t.tap("plus"));
+    ASSERT_TRUE(t.tap("plus"));
+    ASSERT_NE(count(), one);
+    ASSERT_TRUE(t.tap("tab1"));
+    feed(page(), std::move(PacketBuilder(ClientEvent::RandomQuestGoEvent).i16(3).i16(118)));
+    ASSERT_EQ(page().CurrentTab(), kGrocery);
+    EXPECT_EQ(page().MakingCount(), 1);
+    EXPECT_EQ(count(), one);
 }
 
 TEST_F(Forge, PlusStopsAt500MinusAt1AndMaxFollowsTheMaterialsNotTheGold) {
