@@ -130,16 +130,15 @@ void CraftPanel::Init(eng::Node* parent) {
     const int craft =
         craft_core::AddCraftButton(rows, right, 0.077f, "craftButton", [this](eng::ui::Button*) { TouchCraft(); });
     rows[size_t(craft)].Enabled([this] { return craftOn_; });
+    rows.back().Text([this] { return goldText_; });  // the craft button's last row is its gold
     BuiltNodes n = BuildNodes(this, rows, this);
     eng::Node* root = n[size_t(frame.content)];
     eng::Node* rightWindow = n[size_t(right)];
     craft_ = dynamic_cast<eng::ui::Button*>(n[size_t(craft)]);
-    gold_ = n.Get<eng::Label>("gold");
     if (!root || !rightWindow || !craft_) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,craft panel not built", LOG_SRC);
         removeAllChildren();
         craft_ = nullptr;
-        gold_ = nullptr;
         HidePanel(false);
         return;
     }
@@ -159,7 +158,7 @@ void CraftPanel::Init(eng::Node* parent) {
         GroupRow(Points(button.width, button.height), {0.07f, 0.02f}, 100).Anchor(0, 0).Hidden().Name("countFrame"),
         NineSliceRow("popup_subbox.png", OfParent(0.77f, 0.5f), {0.5f, 0.5f}, 100).Under(0),
         LabelRow("", 18, {0.5f, 0.5f}, 100).Under(1).Anchor(0.5f, 0.5f).Align(centre, middle).Color(233, 193, 148)
-            .Name("count"),
+            .Name("count").Text([this] { return setStringMakingCount(); }),
         ButtonRow("public_minus1.png", {0.02f, 0.5f}, 100, [this](eng::ui::Button*) { TouchMinus(); }).Under(0)
             .Scale(0.9f).Sound(Click::None).Name("minus"),
         ButtonRow("public_plus1.png", {0.98f, 0.5f}, 100, [this](eng::ui::Button*) { TouchPlus(); }).Under(0)
@@ -170,12 +169,11 @@ void CraftPanel::Init(eng::Node* parent) {
             .Looks(Plain()),
     }, this);
     countFrame_ = c[0];
-    count_ = c.Get<eng::Label>("count");
     max_ = c.Get<eng::ui::Button>("max");
     for (int32_t tab : {kEquipmentTab, kGroceryTab}) buildCells(tab, counts[tab - 1]);
     rootNode = root;
     making_ = 1;
-    if (count_) count_->setText(setStringMakingCount());
+    Refresh();
     updateLeftListView();
     changeTab(kEquipmentTab);
     HidePanel(false);
@@ -188,7 +186,8 @@ void CraftPanel::buildCells(int32_t tab, size_t count) {
             .Pressed("skill_box.png").Size(Points(490, 106)).Sound(Click::None).Name("cell"),
         SpriteRow("public_equipbox1.png", {0.115f, 0.5f}, 100).Under(0).Name("cellFrame"),
         SpriteRow("normal_crusades.png", {0.5f, 0.5f}, 100).Under(1).Name("cellIcon"),
-        LabelRow("", 24, {0.24f, 0.7f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("cellName"),
+        LabelRow("", 24, {0.24f, 0.7f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("cellName")
+            .Text(OfRow(t.cells, &CraftListCell::name)),
         NineSliceRow("boxselect_green.png", Points(500, 110), {0.5f, 0.5f}, 101).Under(0).Hidden()
             .Name("selection"),
         ButtonRow("icon_information2.png", {0.92f, 0.5f}, 102, [this](eng::ui::Button*) {
@@ -203,7 +202,6 @@ void CraftPanel::buildCells(int32_t tab, size_t count) {
         cell.button = dynamic_cast<eng::ui::Button*>(row);
         if (cell.button) cell.button->setTag(int(i));
         cell.icon = FindNamed<eng::Sprite>(row, "cellIcon");
-        cell.name = FindNamed<eng::Label>(row, "cellName");
         cell.selection = FindNamed<eng::Node>(row, "selection");
         cell.info = FindNamed<eng::ui::Button>(row, "info");
         if (cell.info) cell.info->setVisible(tab == kEquipmentTab);
@@ -223,7 +221,7 @@ void CraftPanel::fillCell(CraftListCell& cell, int index, const CraftData& row, 
         cell.icon->setFrame(box->iconImg);
         cell.icon->setScale(tab == kGroceryTab && hasGroup ? 1.0f : 0.5f);
     }
-    if (cell.name) cell.name->setText(cellText(*box, yield));
+    cell.name = cellText(*box, yield);
     if (cell.info) cell.info->setVisible(tab == kEquipmentTab);
 }
 
@@ -274,7 +272,7 @@ void CraftPanel::updateSelected() {
 }
 
 void CraftPanel::showCost(int64_t cost, bool enough) {
-    if (gold_) gold_->setText(TextFormat::Format("%s G", Util::numberToCurrency(cost)));
+    goldText_ = TextFormat::Format("%s G", Util::numberToCurrency(cost));
     craftOn_ = enough && craft_core::PlayerGold() >= cost;
     maxOn_ = true;
     Refresh();
@@ -283,7 +281,7 @@ void CraftPanel::showCost(int64_t cost, bool enough) {
 // A tab without a recipe: nothing to make.
 void CraftPanel::showEmptyDetail() {
     grid_.Clear();
-    if (gold_) gold_->setText("");
+    goldText_.clear();
     craftOn_ = maxOn_ = false;
     Refresh();
 }
@@ -312,10 +310,12 @@ void CraftPanel::updateMakingGroceryInfo() {
     if (!box) return;
     bool hasGroup = false;
     const int64_t yield = yieldOf(*box, &hasGroup);
-    const CraftListCell* cell = selectedCell();
-    if (hasGroup && cell && cell->name)
-        cell->name->setText(TextFormat::Format("%s x%lld", TextFor(box->nameAlias),
-                                               static_cast<long long>(craft_core::SaturatingMul(making_, yield))));
+    if (hasGroup && selectedCell()) {
+        Tab& t = tabOf(tab_);
+        t.cells[size_t(selected_)].name = TextFormat::Format(
+            "%s x%lld", TextFor(box->nameAlias), static_cast<long long>(craft_core::SaturatingMul(making_, yield)));
+        t.pool.Reapply(size_t(selected_));
+    }
     const bool enough = grid_.Fill(*row, making_);
     showCost(craft_core::SaturatingMul(making_, row->costGold), enough);
 }
@@ -328,7 +328,7 @@ void CraftPanel::resetMakingCount() {
     making_ = 1;
     if (tab_ != kGroceryTab) return;
     updateMakingGroceryInfo();
-    if (count_) count_->setText(setStringMakingCount());
+    Refresh();
 }
 
 int64_t CraftPanel::getMaxCntMaking() const {
@@ -363,7 +363,9 @@ void CraftPanel::cellTextBack(int place) {
     if (tab_ != kGroceryTab || place < 0 || size_t(place) >= t.pool.Filled()) return;
     CraftListCell& cell = t.cells[size_t(place)];
     const CraftData* row = craft_core::RecipeAt(cell.craftIndex);
-    if (row) fillCell(cell, cell.craftIndex, *row, tab_);
+    if (!row) return;
+    fillCell(cell, cell.craftIndex, *row, tab_);
+    t.pool.Reapply(size_t(place));
 }
 
 void CraftPanel::TouchTab(int32_t tab) {
@@ -382,7 +384,7 @@ void CraftPanel::TouchCell(int place) {
 }
 
 void CraftPanel::countChanged() {
-    if (count_) count_->setText(setStringMakingCount());
+    Refresh();
     updateMakingGroceryInfo();
 }
 
@@ -419,7 +421,7 @@ void CraftPanel::TouchCraft() {
     // The count belongs to the grocery tab; the equipment tab makes one.
     const int32_t count = tab_ == kGroceryTab ? making_ : 1;
     ShowConfirmAction(forge_craft::kConfirmCraft, row->craftType, row->dataId, count,
-                      cell->name ? cell->name->text() : std::string());
+                      cell->name);
 }
 
 void CraftPanel::answered(int64_t instanceId) {
@@ -470,7 +472,7 @@ void CraftPanel::ShowPanel() {
     if (size_t(selected_) >= shown) selected_ = shown > 0 ? int(shown) - 1 : 0;
     updateDetail();
     if (tab_ == kGroceryTab && making_ > 1) updateMakingGroceryInfo();
-    if (count_) count_->setText(setStringMakingCount());
+    Refresh();
     updateSelected();
     updateQuentityButton();
     setVisible(true);
@@ -486,7 +488,7 @@ eng::ui::Button* CraftPanel::Cell(int32_t tab, int place) const {
 
 std::string CraftPanel::CellText(int32_t tab, int place) const {
     if (!validTab(tab) || place < 0 || size_t(place) >= tabOf(tab).cells.size()) return "";
-    const eng::Label* name = tabOf(tab).cells[size_t(place)].name;
+    const eng::Label* name = FindNamed<eng::Label>(tabOf(tab).cells[size_t(place)].button, "cellName");
     return name ? name->text() : "";
 }
 

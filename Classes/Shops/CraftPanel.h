@@ -64,7 +64,6 @@ public:
     const CraftMaterialGrid& Materials() const { return grid_; }
     eng::ui::Button* CraftButton() const { return craft_; }
     eng::ui::Button* MaxButton() const { return max_; }
-    eng::Label* GoldLabel() const { return gold_; }
     eng::Node* CountFrame() const { return countFrame_; }
 
 private:
@@ -74,7 +73,7 @@ private:
     struct CraftListCell {
         eng::ui::Button* button = nullptr;  // held by the tab's pool
         eng::Sprite* icon = nullptr;
-        eng::Label* name = nullptr;
+        std::string name;
         eng::Node* selection = nullptr;
         eng::ui::Button* info = nullptr;
         int16_t craftIndex = -1;
@@ -110,10 +109,9 @@ private:
     int32_t making_ = 1;
     Tab tabs_[2];
     CraftMaterialGrid grid_;
-    eng::Label* gold_ = nullptr;
+    std::string goldText_;
     eng::ui::Button* craft_ = nullptr;
     eng::Node* countFrame_ = nullptr;
-    eng::Label* count_ = nullptr;
     eng::ui::Button* max_ = nullptr;
     // Whether the craft and max buttons take touches, laid on by Refresh().
     bool craftOn_ = true, maxOn_ = true;

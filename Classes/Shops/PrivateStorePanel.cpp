@@ -54,7 +54,7 @@ void PrivateStorePanel::Init(eng::Node* parent) {
     AddRow(rows, SpriteRow("ingame_ruby.png", {0.35f, 0.69f}, 1).Under(refresh).Scale(0.4f));
     const float costY = lang == 2 ? 0.69f : (lang == 3 || lang == 4) ? 0.692f : 0.67f;
     AddRow(rows, LabelRow("Free", lang >= 2 && lang <= 4 ? 14 : 15, {0.56f, costY}, 1).Under(refresh).Color(white)
-                     .Outline().Keep(refreshCost_).Name("refreshCost"));
+                     .Outline().Name("refreshCost").Text([this] { return refreshCost_; }));
     AddRow(rows, LabelRow("PRIVATE_STORE_REFRESH", 18, {0.5f, 0.3f}, 1).Under(refresh).Alias().Color(white).Outline());
     AddRow(rows, ListRow(Points(600, 452), {0.5f, 0.5f}, 0).Under(frame).Anchor(0.5f, 0.5f).Margin(7)
                      .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("offerList"));
@@ -88,11 +88,11 @@ void PrivateStorePanel::Init(eng::Node* parent) {
         AddRow(c, SpriteRow("publicicon_twohand.png", {0.78f, 0.78f}, 2).Under(iconFrame).Hidden()
                       .Shown(hand(Hand::Two)).Name("twoHand" + k));
         AddRow(c, LabelRow("", 21, {0.22f, 0.7f}, 0).Under(0).Anchor(0, 0.5f).Color(white).Shown(offered)
-                      .Name("name" + k));
+                      .Name("name" + k).Text([this, i] { return cells_[i].nameText; }));
         AddRow(c, SpriteRow("coin_equipment.png", {0.22f, 0.29f}, 0).Under(0).Anchor(0, 0.5f).Scale(0.35f)
                       .Shown(offered).Name("coinIcon" + k));
         AddRow(c, LabelRow("", 20, {0.29f, 0.29f}, 0).Under(0).Anchor(0, 0.5f).Color(white).Shown(offered)
-                      .Name("price" + k));
+                      .Name("price" + k).Text([this, i] { return cells_[i].priceText; }));
         AddRow(c, LabelRow("PRIVATE_STORE_SOLD_OUT", 30, {0.5f, 0.5f}, 0).Under(0).Alias().Color(white)
                       .Shown([this, i] { return cells_[i].isSoldOut; }).Name("soldOut" + k));
         const int detail = AddRow(c, ButtonRow("public_button2.png", {0.865f, 0.5f}, 0,
@@ -103,15 +103,7 @@ void PrivateStorePanel::Init(eng::Node* parent) {
         Cell& cell = cells_[i];
         cell.cell = BuildKeptRow(c, this, cn);
         if (!cell.cell) continue;
-        cell.iconFrame = cn.Get("iconFrame" + k);
         cell.icon = cn.Get<eng::Sprite>("icon" + k);
-        cell.oneHand = cn.Get("oneHand" + k);
-        cell.twoHand = cn.Get("twoHand" + k);
-        cell.name = cn.Get<eng::Label>("name" + k);
-        cell.coinIcon = cn.Get("coinIcon" + k);
-        cell.price = cn.Get<eng::Label>("price" + k);
-        cell.soldOut = cn.Get("soldOut" + k);
-        cell.detail = cn.Get<eng::ui::Button>("detail" + k);
         if (list) list->pushBack(cell.cell);
     }
     rootNode = n[size_t(content)];
@@ -142,20 +134,21 @@ void PrivateStorePanel::updateList() {
         if (!row.found) continue;
         if (r.offerKind(i) == psp::kWeapon) c.hand = row.oneHand ? Cell::Hand::One : Cell::Hand::Two;
         if (c.icon) c.icon->setFrame(row.icon);
-        if (c.name) c.name->setText(TextFor(row.nameAlias.c_str()));
-        if (c.price) c.price->setText(TextFormat::Format("%s : %lld", coinTitle, (long long)s->GetOfferPrice(i)));
+        c.nameText = TextFor(row.nameAlias.c_str());
+        c.priceText = TextFormat::Format("%s : %lld", coinTitle, (long long)s->GetOfferPrice(i));
     }
-    Refresh();
-    if (!refreshCost_) return;
     if (s->IsFreeRefreshLeft()) {
-        refreshCost_->setText("Free");
+        refreshCost_ = "Free";
     } else {
         const CommonData* data = GameData::GetInstance()->GetCommonData();
         const CommonRuleData* rules = data ? data->GetCommonRuleData() : nullptr;
-        refreshCost_->setText(TextFormat::Format("x%d", int32_t(rules ? rules->private_store_refresh_cost : 0)));
+        refreshCost_ = TextFormat::Format("x%d", int32_t(rules ? rules->private_store_refresh_cost : 0));
     }
+    Refresh();
 }
 
+// By hand: a refresh on the clock would lay the cells' shown state on a
+// store that has had no list yet.
 void PrivateStorePanel::updateInitTime() {
     if (countdown_) countdown_->setText(StoreResetText(psp::kResetIndex));
 }

@@ -43,24 +43,18 @@ private:
     void onResetTime(const PacketBase& packet);
     struct Cell {
         eng::ui::Widget* cell = nullptr;  // retained
-        eng::Node* iconFrame = nullptr;
         eng::Sprite* icon = nullptr;
-        eng::Node* oneHand = nullptr;
-        eng::Node* twoHand = nullptr;
-        eng::Label* name = nullptr;
-        eng::Node* coinIcon = nullptr;
-        eng::Label* price = nullptr;
-        eng::Node* soldOut = nullptr;
-        eng::ui::Button* detail = nullptr;
-        // What the cell's rows show: the offer gone, or a weapon's hand mark.
+        // What the cell's rows show: the offer gone, a weapon's hand mark, its
+        // name and price.
         bool isSoldOut = false;
         enum class Hand : int8_t { None, One, Two } hand = Hand::None;
+        std::string nameText, priceText;
     };
 
     // Beside the store on its parent; it goes with the store.
     eng::RefPtr<BuyEquipmentPanel> buyPanel_;
     Cell cells_[kOffers];
-    eng::Label* refreshCost_ = nullptr;
+    std::string refreshCost_ = "Free";
     eng::Label* countdown_ = nullptr;
     StoreCountdown ticker_;
 };

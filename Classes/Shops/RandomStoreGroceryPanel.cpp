@@ -47,13 +47,14 @@ void RandomStoreGroceryPanel::Init(eng::Node* parent) {
     AddRow(rows, NineSliceRow("skill_box.png", Points(471, 65), {0.5f, 0.917f}, 0).Under(inner));
     AddRow(rows, LabelRow("RANDOM_STORE_LEFT_REFRESH_TIME", 24, {0.355f, 0.892f}, 10).Under(window).Alias()
                      .Color(white).Outline());
-    AddRow(rows, LabelRow("", 24, {0.632f, 0.892f}, 10).Under(window).Color(white).Outline().Keep(countdown_)
-                     .Name("countdown"));
+    AddRow(rows, LabelRow("", 24, {0.632f, 0.892f}, 10).Under(window).Color(white).Outline().Name("countdown")
+                     .Text([this] { return countdownText_; }));
     const int refresh = AddRow(rows, ButtonRow("public_button8.png", {0.8445f, 0.892f}, 10,
                                                [this](eng::ui::Button*) { TouchRefresh(); })
                                          .Under(window).Scale(0.9f).Sound(Click::None).Name("refresh"));
     AddRow(rows, LabelRow("IMMEDIATE_REFRESH", lang == 2 ? 18 : 21, {0.487f, 0.5f}, 1).Under(refresh).Alias()
-                     .Color(white).Outline().Keep(refreshLabel_).Name("refreshLabel"));
+                     .Color(white).Outline().Name("refreshLabel")
+                     .Text([this] { return freeRefresh_ ? std::string("Free") : TextFor("IMMEDIATE_REFRESH"); }));
     int cellRow[kSlots];
     for (int i = 0; i < kSlots; ++i) {
         const std::string k = std::to_string(i);
@@ -68,16 +69,17 @@ void RandomStoreGroceryPanel::Init(eng::Node* parent) {
         AddRow(rows, NineSliceRow("pvp_line2.png", Points(130, 5), {0.5f, english ? 0.78f : 0.82f}, 0).Under(cell));
         AddRow(rows, NineSliceRow("button_2.png", Points(140, 40), {0.5f, 0.025f}, 0).Under(cell).Anchor(0.5f, 0));
         NodeRow name = LabelRow("", 20, {0.5f, english ? 0.895f : 0.903f}, 1).Under(cell).Color(97, 75, 53)
-                           .Name("name" + k);
+                           .Name("name" + k).Text([this, i] { return cells_[i].nameText; });
         if (english)
             name.Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Box(Points(150 * 0.99f, 212 * 0.35f));
         AddRow(rows, name);
         AddRow(rows, SpriteRow("dimension_stone.png", {0.5f, 0.55f}, 1).Under(cell).Scale(0.9f).Name("icon" + k));
-        AddRow(rows, LabelRow("", 22, {0.5f, 0.29f}, 1).Under(cell).Color(white).Outline().Name("count" + k));
+        AddRow(rows, LabelRow("", 22, {0.5f, 0.29f}, 1).Under(cell).Color(white).Outline().Name("count" + k)
+                         .Text([this, i] { return cells_[i].countText; }));
         AddRow(rows, SpriteRow("ingame_gold.png", {0.2f, 0.113f}, 1).Under(cell).Scale(0.5f).Name("gold" + k));
         AddRow(rows, SpriteRow("ingame_ruby.png", {0.2f, 0.113f}, 1).Under(cell).Scale(0.5f).Name("ruby" + k));
         AddRow(rows, LabelRow("", lang >= 2 && lang <= 4 ? 18 : 19, {0.58f, 0.122f}, 1).Under(cell).Color(white)
-                         .Outline().Name("price" + k));
+                         .Outline().Name("price" + k).Text([this, i] { return cells_[i].priceText; }));
         AddRow(rows, NineSliceRow("boxselect_green.png", Points(162, 225), {0.5f, 0.5f}, 2).Under(cell).Hidden()
                          .Name("selection" + k));
         cellRow[i] = cell;
@@ -94,10 +96,8 @@ void RandomStoreGroceryPanel::Init(eng::Node* parent) {
         c.cell = dynamic_cast<eng::ui::Button*>(n[size_t(cellRow[i])]);
         c.name = n.Get<eng::Label>("name" + k);
         c.icon = n.Get<eng::Sprite>("icon" + k);
-        c.count = n.Get<eng::Label>("count" + k);
         c.gold = n.Get("gold" + k);
         c.ruby = n.Get("ruby" + k);
-        c.price = n.Get<eng::Label>("price" + k);
         c.selection = n.Get("selection" + k);
     }
     rootNode = n[size_t(content)];
@@ -126,7 +126,7 @@ void RandomStoreGroceryPanel::updateList() {
     const RandomStore* s = rsp::store();
     if (!s) return;
     const RandomStoreProperty& r = s->GetProp(RandomStore::kTakenType);
-    const int32_t lang = TextManager::GetInstance()->GetLanguageType();
+    bool named[kSlots] = {};
     for (int i = 0; i < kSlots; ++i) {
         Cell& c = cells_[i];
         if (!c.cell) continue;
@@ -149,28 +149,35 @@ void RandomStoreGroceryPanel::updateList() {
             nameAlias = row->titleAlias;
             icon = row->iconImg;
         }
-        if (c.name) {
-            const float size = lang == 1 ? 21 : (lang == 3 || lang == 4) ? 19 : 16;
-            c.name->setFontSize(size);
-            c.name->setText(TextFor(nameAlias.c_str()));
-            if (c.name->contentSize().width >= 0.99f * c.cell->contentSize().width)
-                c.name->setFontSize(size - (lang == 2 ? 3.5f : 2.0f));
-        }
+        c.nameText = TextFor(nameAlias.c_str());
+        named[i] = true;
         if (c.icon && !icon.empty()) {
             c.icon->setFrame(icon);
             c.icon->setScale(0.9f);
         }
-        if (c.count) c.count->setText(TextFormat::Format("%lld", (long long)slot.count()));
+        c.countText = TextFormat::Format("%lld", (long long)slot.count());
         const bool gold = slot.currency() == rsp::kGold;
         if (c.gold) c.gold->setVisible(gold);
         if (c.ruby) c.ruby->setVisible(!gold);
-        if (c.price) c.price->setText(Util::numberToCurrency(s->GetSlotPrice(i)));
+        c.priceText = Util::numberToCurrency(s->GetSlotPrice(i));
     }
-    if (refreshLabel_) refreshLabel_->setText(s->IsFreeRefreshLeft() ? "Free" : TextFor("IMMEDIATE_REFRESH"));
+    freeRefresh_ = s->IsFreeRefreshLeft();
+    Refresh();
+    // A name as wide as its cell takes a smaller font.
+    const int32_t lang = TextManager::GetInstance()->GetLanguageType();
+    const float size = lang == 1 ? 21 : (lang == 3 || lang == 4) ? 19 : 16;
+    for (int i = 0; i < kSlots; ++i) {
+        Cell& c = cells_[i];
+        if (!named[i] || !c.name) continue;
+        c.name->setFontSize(size);
+        if (c.name->contentSize().width >= 0.99f * c.cell->contentSize().width)
+            c.name->setFontSize(size - (lang == 2 ? 3.5f : 2.0f));
+    }
 }
 
 void RandomStoreGroceryPanel::updateInitTime() {
-    if (countdown_) countdown_->setText(StoreResetText(rsp::kResetIndex));
+    countdownText_ = StoreResetText(rsp::kResetIndex);
+    Refresh();
 }
 
 void RandomStoreGroceryPanel::UpdateUi(float dt) {

@@ -43,16 +43,16 @@ private:
         eng::ui::Button* cell = nullptr;
         eng::Label* name = nullptr;
         eng::Sprite* icon = nullptr;
-        eng::Label* count = nullptr;
         eng::Node* gold = nullptr;
         eng::Node* ruby = nullptr;
-        eng::Label* price = nullptr;
         eng::Node* selection = nullptr;
+        // What its labels show.
+        std::string nameText, countText, priceText;
     };
 
     Cell cells_[kSlots];
-    eng::Label* refreshLabel_ = nullptr;
-    eng::Label* countdown_ = nullptr;
+    bool freeRefresh_ = false;
+    std::string countdownText_;
     StoreCountdown ticker_;
     int32_t selectedSlot_ = 0;
 };

@@ -25,6 +25,7 @@
 #include "platform/engine/Sprite.h"
 #include "tests/game/Shops/CraftTables.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 
 namespace craft_panel_test {
@@ -61,6 +62,14 @@ struct Forge : ::testing::Test {
         : t([recipes] { ct::loadCraftTables(recipes); }, std::move(p)) {}
     void SetUp() override { ASSERT_TRUE(t.ready()) << t.error(); }
     CraftPanel& page() { return *t.panel(); }
+    std::string gold() {
+        const eng::Label* label = eng::test::FindNode<eng::Label>(t.panel(), "gold");
+        return label ? label->text() : "(no gold label)";
+    }
+    std::string count() {
+        const eng::Label* label = eng::test::FindNode<eng::Label>(t.panel(), "count");
+        return label ? label->text() : "(no count label)";
+    }
     const CraftMaterialSlot& slot(size_t i) { return page().Materials().Slot(i); }
     ConfirmActionPanel* dialog() {
         return dynamic_cast<ConfirmActionPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ConfirmActionPanel));
@@ -136,7 +145,7 @@ TEST_F(Forge, MaterialCountsAreRedWhenShortAndTheButtonNeedsEveryMaterial) {
         EXPECT_EQ(page().CraftButton()->isEnabled(), c.enabled);
     }
     EXPECT_EQ(slot(0).name->text(), "3001");
-    EXPECT_EQ(page().GoldLabel()->text(), "1,000 G");
+    EXPECT_EQ(gold(), "1,000 G");
     // An empty slot keeps only its background.
     EXPECT_TRUE(slot(2).background->isVisible());
     EXPECT_FALSE(slot(2).iconFrame->isVisible());
@@ -166,7 +175,7 @@ TEST_F(Forge, TheMakingCountMultipliesTheDetailAndGoesToTheConfirmation) {
     EXPECT_EQ(page().CellText(kGrocery, 0), "22001 x15");
     EXPECT_EQ(slot(0).count->text(), "20/12");
     EXPECT_EQ(slot(1).count->text(), "5/3");
-    EXPECT_EQ(page().GoldLabel()->text(), "4,500 G");
+    EXPECT_EQ(gold(), "4,500 G");
     ASSERT_TRUE(t.tap("craftButton"));
     ConfirmActionPanel* d = dialog();
     ASSERT_NE(d, nullptr);
@@ -185,6 +194,21 @@ TEST_F(Forge, TheMakingCountMultipliesTheDetailAndGoesToTheConfirmation) {
     ASSERT_TRUE(t.tap("tab1"));
     EXPECT_FALSE(page().CountFrame()->isVisible());
     EXPECT_FLOAT_EQ(page().CraftButton()->position().x, FractionOf(page().CraftButton()->parent(), 0.5f, 0).x);
+}
+
+// The equipment tab sets the count back to one while it hides it; a quest
+// link back to the groceries shows that one, not the count left behind.
+TEST_F(Forge, ALinkBackToTheGroceriesShowsTheCountInForce) {
+    ASSERT_TRUE(t.tap("tab2"));
+    const std::string one = count();
+    ASSERT_TRUE(t.tap("plus"));
+    ASSERT_TRUE(t.tap("plus"));
+    ASSERT_NE(count(), one);
+    ASSERT_TRUE(t.tap("tab1"));
+    feed(page(), std::move(PacketBuilder(ClientEvent::RandomQuestGoEvent).i16(3).i16(118)));
+    ASSERT_EQ(page().CurrentTab(), kGrocery);
+    EXPECT_EQ(page().MakingCount(), 1);
+    EXPECT_EQ(count(), one);
 }
 
 TEST_F(Forge, PlusStopsAt500MinusAt1AndMaxFollowsTheMaterialsNotTheGold) {
@@ -207,7 +231,7 @@ TEST_F(Forge, PlusStopsAt500MinusAt1AndMaxFollowsTheMaterialsNotTheGold) {
     ASSERT_TRUE(t.tap("max"));
     EXPECT_EQ(page().MakingCount(), 800) << "past what plus allows";
     EXPECT_EQ(slot(0).count->textColor(), eng::Color4B::WHITE);
-    EXPECT_EQ(page().GoldLabel()->text(), "1,200,000 G");
+    EXPECT_EQ(gold(), "1,200,000 G");
     EXPECT_FALSE(page().CraftButton()->isEnabled()) << "150,000 gold is too little";
     ASSERT_TRUE(t.tap("plus"));
     EXPECT_EQ(page().MakingCount(), 800);
@@ -226,7 +250,7 @@ TEST_F(Forge, MaxOverHeldCountsNear2To31KeepsEveryProductIn64Bits) {
     EXPECT_EQ(slot(0).count->text(), "2147483647/2147483644");
     EXPECT_EQ(slot(1).count->text(), "2147483647/536870911");
     EXPECT_EQ(page().CellText(kGrocery, 0), "22001 x2684354555");
-    EXPECT_EQ(page().GoldLabel()->text(), "805,306,366,500 G");
+    EXPECT_EQ(gold(), "805,306,366,500 G");
 }
 
 TEST(CraftCount, MaxIsTheSmallestHeldOverNeededBeforeTheFirstEmptySlot) {
@@ -292,7 +316,7 @@ TEST_F(EquipmentOnlyForge, AnEmptyTabHidesTheMaterialsAndDisablesCraftAndMax) {
         EXPECT_FALSE(slot(i).iconFrame->isVisible());
         EXPECT_FALSE(slot(i).count->isVisible());
     }
-    EXPECT_EQ(page().GoldLabel()->text(), "");
+    EXPECT_EQ(gold(), "");
     EXPECT_FALSE(page().CraftButton()->isEnabled());
     EXPECT_FALSE(page().MaxButton()->isEnabled());
     page().TouchMax();

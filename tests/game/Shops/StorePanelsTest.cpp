@@ -334,6 +334,24 @@ TEST_F(Stores, RandomStoreSlotsShowKindCountCurrencyAndTheDiscountedPrice) {
     EXPECT_EQ(confirm(), Lines({"313 01"}));
 }
 
+// A name that fills its cell takes a smaller font; each redraw measures it
+// again from the full size, so a redraw never shrinks it further.
+TEST_F(Stores, ARandomStoreNameAsWideAsItsCellShrinksOnceAcrossRedraws) {
+    RandomStoreGroceryPanel* store = openRandomStore();
+    ASSERT_NE(store, nullptr);
+    auto fontOf = [&](const char* name) {
+        const eng::Label* l = eng::test::FindNode<eng::Label>(store, name);
+        return l ? l->fontSize() : -1.0f;
+    };
+    const float before = fontOf("name0");
+    for (int round = 0; round < 2; ++round) {
+        randomStore(GameMessage::RetrieveRandomStoreRes, 0, {{4, 0, 2, 1000, 30}});
+        EXPECT_EQ(label(store, "name0"), "DIMENSION_STONE") << round;
+        EXPECT_FLOAT_EQ(fontOf("name0"), 14.0f) << round;
+    }
+    EXPECT_NE(before, 14.0f);
+}
+
 TEST_F(Stores, BuyingTheSelectedSlotSendsItAndTheAnswerShowsItSoldOut) {
     RandomStoreGroceryPanel* store = openRandomStore();
     ASSERT_NE(store, nullptr);
