@@ -84,11 +84,7 @@ void EquipmentGuideDetailPanel::Init(eng::Node* parent) {
     BuiltNodes n = BuildNodes(this, rows, this);
     window_ = n[size_t(window)];
     rootNode = window_;
-    if (window_) {
-        icon_.Init(window_, "public_equipbox1.png", FractionOf(window_, 0.5f, 0.764f), 1.0f);
-        ability_.Init(EquipmentAbility::COMPARE_BASE_STEP, window_, FractionOf(window_, 0.5f, 0.515f));
-        option_.Init(window_, FractionOf(window_, 0.5f, 0.253f));
-    }
+    if (window_) sheet_.Init(window_, EquipmentAbility::COMPARE_BASE_STEP);
     HidePanel(false);
 }
 
@@ -109,9 +105,7 @@ void EquipmentGuideDetailPanel::ShowPanel() {
 }
 
 void EquipmentGuideDetailPanel::UpdateUi(float) {
-    icon_.UpdateProp(shown_);
-    ability_.UpdateProp(shown_);
-    option_.UpdateProp(shown_);
+    sheet_.UpdateProp(shown_);
     std::string alias;
     int32_t grade = 0;
     if (!guideRowOf(shown_.equipmentType(), shown_.dataId(), alias, grade)) return;

@@ -7,9 +7,7 @@
 #pragma once
 
 #include "Classes/Net/Messages/SharedRecords.h"
-#include "Classes/Panels/EquipmentAbility.h"
-#include "Classes/Panels/EquipmentIcon.h"
-#include "Classes/Panels/EquipmentOption.h"
+#include "Classes/Panels/EquipmentSheet.h"
 #include "Classes/Panels/PanelBase.h"
 
 class EquipmentGuideDetailPanel : public PanelBase {
@@ -46,7 +44,5 @@ private:
     EquipmentProperty shown_;
     EquipmentGuideProperty entry_;
     View view_;
-    EquipmentIcon icon_;
-    EquipmentAbility ability_;
-    EquipmentOption option_;
+    EquipmentSheet sheet_;
 };
