@@ -207,8 +207,7 @@ void CharacterStatusUpgradePanel::updateReincarNationLeftTime(float dt) {
     view_.countdownShown = freeAt.has_value();
     if (freeAt) {
         const DateInfo left = GameLogic::GetDateInfo(int32_t(*freeAt - CurrentServerTime()));
-        view_.countdown = TextFormat::Format(TextFor("TEXT_REINCARNATION_FREE"), left.hours,
-                                             left.minutes, left.seconds);
+        view_.countdown = TextFor("TEXT_REINCARNATION_FREE", left.hours, left.minutes, left.seconds);
     }
     updateReincarnationRequireStone();
 }

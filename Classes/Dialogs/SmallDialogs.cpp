@@ -52,8 +52,8 @@ const SmallDialogRow kDuelTimeSaving{
     [] {
         return duelFrame("TIME_SAVING_MODE_TITLE", [] {
             const CommonRuleData* r = CurrentCommonRules();
-            return TextFormat::Format(TextFor("TIME_SAVING_MODE_DESC"), r ? r->energy_cost_by_training_boost : 0,
-                                      double(r ? r->training_boost_reward_scale : 0));
+            return TextFor("TIME_SAVING_MODE_DESC", r ? r->energy_cost_by_training_boost : 0,
+                           double(r ? r->training_boost_reward_scale : 0));
         }).ConfirmAt(0.5f, 0.15f);
     },
     nullptr,

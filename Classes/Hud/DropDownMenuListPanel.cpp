@@ -152,8 +152,7 @@ void DropDownMenuListPanel::showMenuListPanel(int index) {
             if (u && u->GetUserLevel() >= kFriendLevel) {
                 ShowFriend();
             } else {
-                ShowToast(TextFormat::Format(TextFor("FRIEND_LIMIT_CONDITION"),
-                                             kFriendLevel),
+                ShowToast(TextFor("FRIEND_LIMIT_CONDITION", kFriendLevel),
                           0, 0.85f);
             }
             break;

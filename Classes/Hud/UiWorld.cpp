@@ -618,8 +618,7 @@ void UiWorld::raidOpened(const PacketBase& packet) {
 void UiWorld::soulStrengthened(const PacketBase& packet) {
     if (packet.bodyLength() >= 4) {
         const int32_t points = packet.i32(packet.bodyLength() - 4);
-        ShowToast(TextFormat::Format(TextFor("SOULSTRENGTH_RES_SHOW_LEVEL_SKILL_POINT"),
-                                     points),
+        ShowToast(TextFor("SOULSTRENGTH_RES_SHOW_LEVEL_SKILL_POINT", points),
                   0, 0.85f);
     } else {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short soul answer, length:%d", LOG_SRC, int(packet.bodyLength()));

@@ -238,8 +238,8 @@ void DungeonEntrancePanel::updateSelectDungoen(int index) {
             v.values[0] = TextFor(row->descAlias);
             v.values[1] =
                 TextFor("TEXT_PEOPLE_NUM_LIMIT", int(row->minUserCount), int(row->maxUserCount));
-            v.values[2] = TextFormat::Format(TextFor("TEXT_STRING_OVER"),
-                                             TextFor(GameLogic::GetLeagueNameAlias(DuelGroup(row->duelGroupLimit))));
+            v.values[2] = TextFor("TEXT_STRING_OVER",
+                                  TextFor(GameLogic::GetLeagueNameAlias(DuelGroup(row->duelGroupLimit))));
             if (slot->expired) v.values[3] = TextFor("TEXT_DUNGEON_PASS_EXPIRED");
             selectedExpireTime_ = slot->expireTime;
             v.enterEnabled = true;

@@ -317,8 +317,7 @@ void IapProductPanel::buyTouched(size_t cell) {
             if (u->GetRuby() < row->price) {
                 iapc::Toast(TextFor("ERROR_OPEN_PRIVATE_STORE_COST_NOT_ENOUGH"));
             } else if (int64_t(u->GetRecord().energy()) + row->rewards[0].value > int64_t(most)) {
-                iapc::Toast(TextFormat::Format(TextFor("MSG_IAP_OVER_NUMBER_ITEM"),
-                                               TextFor("MAILBOX_DIMENSION_STONE"), most));
+                iapc::Toast(TextFor("MSG_IAP_OVER_NUMBER_ITEM", TextFor("MAILBOX_DIMENSION_STONE"), most));
             } else {
                 ShowBuyEnergyConfirmAction();
             }

@@ -229,8 +229,7 @@ void ChatMessagePanel::AddMessage(int8_t type, const std::string& name, const st
 void ChatMessagePanel::AddChannelMoveLine() {
     const User* user = World::CurrentUser();
     AddMessage(CHAT_MESSAGE_CHANNEL_MOVE, "",
-               TextFormat::Format(TextFor("CHAT_ENTER_CHANNEL"),
-                                  user ? user->GetChatChannel() : 0),
+               TextFor("CHAT_ENTER_CHANNEL", user ? user->GetChatChannel() : 0),
                0, 0);
 }
 

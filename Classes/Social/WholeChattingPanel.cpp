@@ -61,8 +61,7 @@ void chatSayAlias(const char* alias) { chatSay(TextFor(alias)); }
 User* chatUser() { return World::CurrentUser(); }
 
 std::string channelText(const User* user) {
-    return TextFormat::Format(TextFor("CHAT_CHANNEL_TEXT"),
-                              user ? user->GetChatChannel() : 0);
+    return TextFor("CHAT_CHANNEL_TEXT", user ? user->GetChatChannel() : 0);
 }
 
 }  // namespace
