@@ -1,9 +1,12 @@
 // What the attendance boards show of a day: the reward its row names, the
-// player's day and the day's caption.
+// player's day and the day's caption; and the frame the daily boards hang in.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "Classes/Panels/PanelNodes.h"
 
 struct AttendanceData;
 
@@ -26,3 +29,12 @@ int8_t PlayerAttendanceDay(bool newbie);
 
 // "1st Day", "2nd Day" in English, else the translated day text with the day.
 std::string AttendanceDayText(int day);
+
+// The daily boards' frame, hung from its title board by two chains: the mask, the window "chat_tapoff.png" of
+// width x height at (0.5, 0.42) (row kBoardWindow, "window", cascading) and "chat_tapon.png" 18 x 22 smaller in
+// it, the pane "popup_window2.png" (row kBoardPane, "inner") at (0.5, paneY), the title board with the title (an
+// alias, "title"), the reward description ("description") and the close button (row kBoardClose, "close", what it
+// does the board's own) at (0.5, closeY) reading "CLOSE".
+enum { kBoardWindow = 1, kBoardPane = 3, kBoardClose = 9 };
+std::vector<NodeRow> AttendanceBoardRows(const std::string& title, float width, float height, const Extent& pane,
+                                         float paneY, float closeY);
