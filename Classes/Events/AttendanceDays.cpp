@@ -1,7 +1,10 @@
 #include "Classes/Events/AttendanceDays.h"
 
+#include <algorithm>
+
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelBase.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonDataEnums.h"
@@ -46,6 +49,16 @@ int8_t PlayerAttendanceDay(bool newbie) {
     const User* user = World::CurrentUser();
     if (!user) return 0;
     return newbie ? user->GetRecord().newbieDay() : user->GetRecord().basicDay();
+}
+
+void AttendanceTicks::AtOnce(PanelBase* board, int day) {
+    checkedUpTo = fromButton ? day : day - 1;
+    board->Refresh();
+}
+
+void AttendanceTicks::MarkToday(PanelBase* board, int day) {
+    checkedUpTo = std::max(checkedUpTo, day);
+    board->Refresh();
 }
 
 std::string AttendanceDayText(int day) {

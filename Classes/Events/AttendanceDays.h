@@ -9,6 +9,7 @@
 #include "Classes/Panels/PanelNodes.h"
 
 struct AttendanceData;
+class PanelBase;
 
 // What an attendance row shows: the first reward it names. The daily board
 // does not show gold; the newbie board does.
@@ -26,6 +27,18 @@ AttendanceReward PickAttendanceReward(const AttendanceData& row, bool withGold);
 
 // The player's day of the basic or the newbie attendance (0 without a player).
 int8_t PlayerAttendanceDay(bool newbie);
+
+// The days a board checks, its rows Shown(Checked(i)): on each showing those before today at once (today too
+// when opened by a button), today's half a second later.
+struct AttendanceTicks {
+    int checkedUpTo = 0;
+    bool fromButton = false;  // set before every show by the board's opener
+
+    bool Checked(int i) const { return i < checkedUpTo; }
+    void AtOnce(PanelBase* board, int day);
+    // Today's check; only a day among the built cells has one.
+    void MarkToday(PanelBase* board, int day);
+};
 
 // "1st Day", "2nd Day" in English, else the translated day text with the day.
 std::string AttendanceDayText(int day);

@@ -1,6 +1,5 @@
 #include "Classes/Events/AttendancePanel.h"
 
-#include "Classes/Events/AttendanceDays.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "Server/CommonData/MissionTables.h"
@@ -45,7 +44,7 @@ void AttendancePanel::buildCells(eng::Node* window) {
         rows.push_back(LabelRow(amount, 18, {0.93f, 0.15f}, 0).Looks(Count()).Color(209, 162, 128)
                            .Name(name + "Amount"));
         rows.push_back(SpriteRow("attendance_check.png", {0.5f, 0.5f}, 0).Hidden().Name(name + "Check")
-                           .Shown([this, i] { return i < checkedUpTo_; }));
+                           .Shown([this, i] { return ticks_.Checked(i); }));
         BuildNodes(frame[0], rows, this);
     }
 }
@@ -53,14 +52,8 @@ void AttendancePanel::buildCells(eng::Node* window) {
 void AttendancePanel::UpdateUi(float) {
     const int n = PlayerAttendanceDay(false);
     if (n == 0) return;
-    checkedUpTo_ = fromButton_ ? n : n - 1;
-    Refresh();
+    ticks_.AtOnce(this, n);
     Timeline().At(0.5f).Call([this] { markTodayReward(); }).Run(this);
 }
 
-// Only a day among the built cells has a check; the day was checked at once
-// from the option panel.
-void AttendancePanel::markTodayReward() {
-    checkedUpTo_ = std::max(checkedUpTo_, int(PlayerAttendanceDay(false)));
-    Refresh();
-}
+void AttendancePanel::markTodayReward() { ticks_.MarkToday(this, PlayerAttendanceDay(false)); }

@@ -1,6 +1,5 @@
 #include "Classes/Events/NewbieAttendancePanel.h"
 
-#include "Classes/Events/AttendanceDays.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "Server/CommonData/MissionTables.h"
@@ -69,7 +68,7 @@ bool NewbieAttendancePanel::buildDay(eng::Node* frame, eng::Node* inner, int i) 
                          .Name(name + "Reward"));
     }
     AddRow(rows, SpriteRow("attendance_check.png", {0.5f, 0.5f}, 100).Under(goods).Scale(last ? 1.5f : 1.3f)
-                     .Hidden().Name(name + "Check").Shown([this, i] { return i < checkedUpTo_; }));
+                     .Hidden().Name(name + "Check").Shown([this, i] { return ticks_.Checked(i); }));
     return BuildNodes(inner, rows, this)[0] != nullptr;
 }
 
@@ -79,12 +78,9 @@ void NewbieAttendancePanel::UpdateUi(float) {
         CloseSlot();
         return;
     }
-    checkedUpTo_ = isFromMenu_ ? day : day - 1;
-    Refresh();
+    ticks_.AtOnce(this, day);
     Timeline().At(0.5f).Call([this] { markTodayReward(); }).Run(this);
 }
 
-// Only a day among the built cells has a check (the day byte may wrap negative).
-void NewbieAttendancePanel::markTodayReward() {
-    if (eng::Node* check = Named("day" + std::to_string(PlayerAttendanceDay(true)) + "Check")) check->setVisible(true);
-}
+// The day byte may wrap negative: no day then.
+void NewbieAttendancePanel::markTodayReward() { ticks_.MarkToday(this, PlayerAttendanceDay(true)); }

@@ -5,6 +5,7 @@
 // of 0 (outside the period) closes it instead of showing it.
 #pragma once
 
+#include "Classes/Events/AttendanceDays.h"
 #include "Classes/Panels/PanelBase.h"
 
 class NewbieAttendancePanel : public PanelBase {
@@ -17,13 +18,12 @@ public:
     void UpdateUi(float dt) override;
 
     // Set before every show by its opener: true from the menu.
-    void SetFromButton(bool fromButton) { isFromMenu_ = fromButton; }
+    void SetFromButton(bool fromButton) { ticks_.fromButton = fromButton; }
     void markTodayReward();
 
 private:
     // One day's cell; false, with the line, when the days stop here.
     bool buildDay(eng::Node* frame, eng::Node* inner, int i);
 
-    int checkedUpTo_ = 0;  // the cells checked at once
-    bool isFromMenu_ = false;
+    AttendanceTicks ticks_;
 };
