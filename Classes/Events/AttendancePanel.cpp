@@ -40,7 +40,7 @@ void AttendancePanel::buildCells(eng::Node* window) {
         std::vector<NodeRow> rows;
         if (!reward.icon.empty())
             rows.push_back(SpriteRow(reward.icon, {0.5f, reward.iconY}, 0).Scale(reward.scale).Name(name + "Icon"));
-        const std::string amount = TextFormat::Format("x %lld", static_cast<long long>(reward.amount));
+        const std::string amount = TextFormat::Format("x %lld", reward.amount);
         rows.push_back(LabelRow(amount, 18, {0.93f, 0.15f}, 0).Looks(Count()).Color(209, 162, 128)
                            .Name(name + "Amount"));
         rows.push_back(SpriteRow("attendance_check.png", {0.5f, 0.5f}, 0).Hidden().Name(name + "Check")

@@ -1,8 +1,6 @@
-// The newbie attendance board (slot 31): the seven rewards of the newbie
-// period, the seventh large, with the days attended checked. The lobby opens
-// it after the daily board on the attendance answer (today's check half a
-// second later), the drop-down menu with every attended day at once. A day
-// of 0 (outside the period) closes it instead of showing it.
+// The newbie attendance board (slot 31): the seven rewards of the newbie period, the seventh large, with the days
+// attended checked. The lobby opens it after the daily board on the attendance answer (today's check half a second
+// later), the drop-down menu with every attended day at once. A day of 0 (outside the period) closes it instead.
 #pragma once
 
 #include "Classes/Events/AttendanceDays.h"
