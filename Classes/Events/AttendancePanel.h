@@ -4,7 +4,7 @@
 // or from the option panel (every day up to today at once). Sends nothing.
 #pragma once
 
-#include "Classes/Events/AttendanceDays.h"
+#include "Classes/Events/AttendancePanelParts.h"
 #include "Classes/Panels/PanelBase.h"
 
 class AttendancePanel : public PanelBase {

@@ -3,7 +3,7 @@
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Arena/Ranking.h"
-#include "Classes/Events/AttendanceDays.h"
+#include "Classes/Events/AttendancePanelParts.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/MissionTables.h"

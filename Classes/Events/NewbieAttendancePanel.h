@@ -3,7 +3,7 @@
 // later), the drop-down menu with every attended day at once. A day of 0 (outside the period) closes it instead.
 #pragma once
 
-#include "Classes/Events/AttendanceDays.h"
+#include "Classes/Events/AttendancePanelParts.h"
 #include "Classes/Panels/PanelBase.h"
 
 class NewbieAttendancePanel : public PanelBase {
