@@ -50,12 +50,14 @@ void EnhancementEffectPanel::SetData(int32_t rewardType, int32_t equipmentType, 
     float scale = 1.0f;
     icon_ = GameLogic::GetRewardAttachmentIconInfo(kind, type, dataId, &scale);
     if (eng::Node* icon = Named("icon")) icon->setScale(scale);
+    // The numbers stay: a fresh effect shows them from its start.
+    Timeline().At(0).Hide(kDesc).Disable({"tap"}).RunBeside(this);
 }
 
 void EnhancementEffectPanel::runAnimationAction() {
     ++current_;
     Refresh();
-    // The texts go until this step's come, the tap with them; the first step's numbers show from its start.
+    // The last step's texts go until this step's come, the tap with them.
     Timeline().At(0).Hide(fresh_ ? kDesc : kTexts).Disable({"tap"}).From("effect", 0.5f, 0.5f)
         .Play("effect", "eff_reinforce").At(0.17f).Show(kTexts).Enable({"tap"}).Run(this);
     fresh_ = false;

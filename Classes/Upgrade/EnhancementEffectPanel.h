@@ -9,9 +9,7 @@ class EnhancementEffectPanel : public PanelBase {
 public:
     void Init(eng::Node* parent) override;
     // Plays the first step of the data last set once: showing again would step past its numbers.
-    void ShowPanel() override {
-        if (ShowAnew() && fresh_) runAnimationAction();
-    }
+    void ShowPanel() override { if (ShowAnew() && fresh_) runAnimationAction(); }
     void SetData(int32_t rewardType, int32_t equipmentType, int16_t dataId, int64_t before, int64_t after,
                  bool postDone);
 
