@@ -4,6 +4,7 @@
 // or from the option panel (every day up to today at once). Sends nothing.
 #pragma once
 
+#include "Classes/Events/AttendancePanelParts.h"
 #include "Classes/Panels/PanelBase.h"
 
 class AttendancePanel : public PanelBase {
@@ -17,12 +18,11 @@ public:
     void UpdateUi(float dt) override;
 
     // Set before every show by its opener: true from the option panel.
-    void SetFromButton(bool fromButton) { fromButton_ = fromButton; }
+    void SetFromButton(bool fromButton) { ticks_.fromButton = fromButton; }
     void markTodayReward();
 
 private:
     void buildCells(eng::Node* window);
 
-    int checkedUpTo_ = 0;  // the cells checked at once
-    bool fromButton_ = false;
+    AttendanceTicks ticks_;
 };

@@ -3,14 +3,12 @@
 #include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Arena/Ranking.h"
-#include "Classes/Events/AttendanceDays.h"
+#include "Classes/Events/AttendancePanelParts.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/MissionTables.h"
 
 namespace mini_attendance {
-
-const eng::Color4B kCloseOutline(141, 49, 0, 255);
 
 bool checkedIn(const std::vector<MiniDayCell>& cells, size_t cell) {
     return cell < cells.size() && cells[cell].check && cells[cell].check->isVisible();
@@ -140,21 +138,12 @@ bool MiniAttendancePanel::IsChecked(size_t cell) const { return checkedIn(cells_
 
 void MiniAttendanceWeekPanel::Init(eng::Node* parent) {
     AttachCounted(parent);
-    BuiltNodes n = BuildNodes(this, {
-        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0),
-        NineSliceRow("chat_tapoff.png", Points(836, 525), {0.5f, 0.42f}, 110).Cascade().Name("frame"),
-        NineSliceRow("chat_tapon.png", Points(818, 503), {0.5f, 0.5f}, 0).Under(1),
-        NineSliceRow("popup_window2.png", Points(800, 420), {0.5f, 0.562f}, 0).Under(1).Name("inner"),
-        NineSliceRow("custom_board.png", Points(593, 100), {0.5f, 1.12f}, 0).Under(1),
-        LabelRow("TEXT_NEWBIE_WEEK_ATTENDANCE", 38, {0.5f, 0.5f}, 100).Under(4).Alias().Outline(kCloseOutline)
-            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.5f, 0.51f)).Name("title"),
-        NineSliceRow("custom_chain.png", Points(45, 42), {0.25f, 1.01f}, 0).Under(1),
-        NineSliceRow("custom_chain.png", Points(45, 42), {0.75f, 1.01f}, 0).Under(1),
-        LabelRow("ATTENDANCE_REWARD_DESC", 21, {0.025f, 0.112f}, 100).Under(1).Alias().Anchor(0, 0.5f)
-            .Color(250, 226, 194).Outline(eng::Color4B(130, 64, 8, 255)).Name("description"),
-    }, this);
-    rootNode = n[1];
-    if (eng::Node* inner = n[3]) {
+    std::vector<NodeRow> rows = AttendanceBoardRows("TEXT_NEWBIE_WEEK_ATTENDANCE", 836, 525, Points(800, 420), 0.562f,
+                                                    0.1f);
+    rows[kBoardClose].Size(Points(167, 60)).Closes();
+    BuiltNodes n = BuildNodes(this, rows, this);
+    rootNode = n[kBoardWindow];
+    if (eng::Node* inner = n[kBoardPane]) {
         for (int i = 0; i < dayCount_; ++i) {
             const std::string name = "day" + std::to_string(i + 1);
             const eng::Vec2 at = i < 4 ? eng::Vec2(0.14f + 0.24f * float(i), 0.745f)
@@ -173,13 +162,6 @@ void MiniAttendanceWeekPanel::Init(eng::Node* parent) {
             cells_.push_back(MiniDayCell{c[0], c[4], c[5], c[6], c[3], c[7]});
         }
     }
-    if (rootNode)
-        BuildNodes(rootNode, {
-            ButtonRow("public_button4.png", {0.5f, 0.1f}, 100).Disabled("public_button4.png")
-                .Size(Points(167, 60)).Closes().Name("close"),
-            LabelRow("CLOSE", 32, {0.49f, 0.5f}, 0).Under(0).Alias().Outline(kCloseOutline)
-                .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.51f, 0.5f)),
-        }, this);
     HidePanel(false);
 }
 

@@ -1,6 +1,5 @@
 #include "Classes/Events/NewbieAttendancePanel.h"
 
-#include "Classes/Events/AttendanceDays.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "Server/CommonData/MissionTables.h"
@@ -46,19 +45,18 @@ bool NewbieAttendancePanel::buildDay(eng::Node* frame, eng::Node* inner, int i) 
         LabelRow(AttendanceDayText(i + 1), 29, {0.5f, 0.5f}, 0).Under(0).Outline(),
     };
     // The seventh day's goods box stands on a backing frame, the others hang from their plates.
-    if (last) {
-        AddRow(rows, NineSliceRow("pvp_window.png", Points(300, 360), {0.5f, 0.07f}, 0).Under(0).Anchor(0.5f, 1)
-                         .Name(name + "Back"));
-        AddRow(rows, NineSliceRow("pvp_line1.png", Points(282, 344), {0.5f, 0.5f}, 0).Under(2));
-    }
+    if (last)
+        AddRows(rows, {
+            NineSliceRow("pvp_window.png", Points(300, 360), {0.5f, 0.07f}, 0).Anchor(0.5f, 1).Name(name + "Back"),
+            NineSliceRow("pvp_line1.png", Points(282, 344), {0.5f, 0.5f}, 0).Under(0),
+        }, 0);
     const int goods = AddRow(rows, NineSliceRow("packagestore_goodsbox.png", last ? Points(187, 173) : Points(180, 170),
                                                 {0.5f, last ? 0.6f : 0.2f}, 0).Under(last ? 2 : 0)
                                        .Anchor(0.5f, last ? 0.5f : 1).Scale(last ? 1.5f : 1).Name(name + "Goods"));
     AddRow(rows, SpriteRow("item_effect.png", {0.5f, 0.5f}, 0).Under(goods));
     AddRow(rows, SpriteRow(reward.icon, {0.5f, reward.iconY}, 100)
                      .Under(goods).Scale(reward.scale + (last ? 0.3f : 0.0f)).Name(name + "Icon"));
-    const std::string label = TextFormat::Format("%s x%lld", TextFor(reward.nameAlias),
-                                                 static_cast<long long>(reward.amount));
+    const std::string label = TextFormat::Format("%s x%lld", TextFor(reward.nameAlias), reward.amount);
     if (last) {
         AddRow(rows, LabelRow(label, 25, {0.5f, 0.14f}, 0).Under(2).Outline().Name(name + "Reward")
                          .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(23))
@@ -69,7 +67,7 @@ bool NewbieAttendancePanel::buildDay(eng::Node* frame, eng::Node* inner, int i) 
                          .Name(name + "Reward"));
     }
     AddRow(rows, SpriteRow("attendance_check.png", {0.5f, 0.5f}, 100).Under(goods).Scale(last ? 1.5f : 1.3f)
-                     .Hidden().Name(name + "Check").Shown([this, i] { return i < checkedUpTo_; }));
+                     .Hidden().Name(name + "Check").Shown([this, i] { return ticks_.Checked(i); }));
     return BuildNodes(inner, rows, this)[0] != nullptr;
 }
 
@@ -79,12 +77,9 @@ void NewbieAttendancePanel::UpdateUi(float) {
         CloseSlot();
         return;
     }
-    checkedUpTo_ = isFromMenu_ ? day : day - 1;
-    Refresh();
+    ticks_.AtOnce(this, day);
     Timeline().At(0.5f).Call([this] { markTodayReward(); }).Run(this);
 }
 
-// Only a day among the built cells has a check (the day byte may wrap negative).
-void NewbieAttendancePanel::markTodayReward() {
-    if (eng::Node* check = Named("day" + std::to_string(PlayerAttendanceDay(true)) + "Check")) check->setVisible(true);
-}
+// The day byte may wrap negative: no day then.
+void NewbieAttendancePanel::markTodayReward() { ticks_.MarkToday(this, PlayerAttendanceDay(true)); }

@@ -105,6 +105,19 @@ NodeRow ContentRow(const eng::Node* parent, int z) {
         .Name("content");
 }
 
+std::vector<NodeRow> CelebrationRows(const Extent& box, const std::string& tap, const std::string& skeleton,
+                                     const std::string& effect) {
+    const char* clear = "transparent_10x10.png";
+    return {
+        GroupRow(VisibleSize(), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Cascade(),
+        NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 10).Under(kCelebrationRoot).Name("mask"),
+        NineSliceRow(clear, box, {0.5f, 0.5f}, 110).Under(kCelebrationRoot).Name("box"),
+        ButtonRow(clear, {0.5f, 0.5f}, 110).Under(kCelebrationRoot).Size(VisibleSize()).Anchor(0.5f, 0.5f)
+            .Pressed(clear).Disabled(clear).Name(tap),
+        SkeletonRow(skeleton, {0.5f, 0.5f}, 50).Under(kCelebrationRoot).Name(effect),
+    };
+}
+
 void KeepScrollBarShown(eng::Node* list, float width, const eng::Color3B& colour, const eng::Vec2& fromCorner) {
     auto* view = dynamic_cast<eng::ui::ScrollView*>(list);
     if (!view) return;

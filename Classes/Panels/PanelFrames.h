@@ -13,7 +13,9 @@
 //   character screen a page lays itself out on, and a tab page's content
 //   over the host's page area;
 // - the self-closing pop-up: a panel built on the UI root at the manager's
-//   next z-order, hidden until shown, closed through its slot.
+//   next z-order, hidden until shown, closed through its slot;
+// - the celebration: a full-screen effect over a dimmed screen, its texts in
+//   a clear box, a tap anywhere going on.
 #pragma once
 
 #include "Classes/Character/CharacterFrames.h"
@@ -113,6 +115,16 @@ NodeRow ContentRow(const eng::Node* parent, int z);
 // the panel at z, named "background", cascading its opacity and centred on
 // the parent; null, logged as "<hall> background not built", without it.
 eng::Node* AddHallBackdrop(PanelBase* panel, eng::Node* parent, const std::string& picture, int z, const char* hall);
+
+// --- the celebration ---
+
+// The rows of a full-screen celebration: the root over the visible area (row kCelebrationRoot, cascading, z 110),
+// the mask (z 10), a clear box of box's size in the middle for what it shows (row kCelebrationBox, z 110), a clear
+// button over the whole screen (row kCelebrationTap, z 110, named tap; what a tap does is the panel's) and the
+// skeleton between the mask and the box (z 50, named effect).
+constexpr int kCelebrationRoot = 0, kCelebrationBox = 2, kCelebrationTap = 3;
+std::vector<NodeRow> CelebrationRows(const Extent& box, const std::string& tap, const std::string& skeleton,
+                                     const std::string& effect);
 
 // --- the self-closing pop-up ---
 

@@ -2,48 +2,39 @@
 
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
 #include "Classes/Player/GameLogic.h"
 
 namespace {
-const char kTransparent[] = "transparent_10x10.png";
+const std::vector<std::string> kDesc = {"caption", "icon", "name"};
 const std::vector<std::string> kTexts = {"caption", "icon", "name", "before", "after"};
 }  // namespace
 
 void EnhancementEffectPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachCounted(parent);
-    enum { kRoot, kMask, kBox };
-    BuiltNodes n = BuildNodes(this, {
-        GroupRow(VisibleSize(), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Cascade(),
-        NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 10).Under(kRoot).Name("mask"),
-        NineSliceRow(kTransparent, Points(1280, 720), {0.5f, 0.5f}, 110).Under(kRoot).Name("box"),
-        LabelRow("ENHANCE_SUCCESS", 35, {0.5f, 0.8f}, 100).Under(kBox).Alias().Color(255, 251, 176)
+    std::vector<NodeRow> rows = CelebrationRows(Points(1280, 720), "tap", "eff_reinforce", "effect");
+    rows[kCelebrationTap].Inactive().Acts([this](eng::ui::Button*) {
+        if (current_ < target_) return runAnimationAction();
+        // The event is handled before this returns (the controller's fan-out is synchronous);
+        // the panel is only hidden here and freed at the frame's end.
+        if (postDone_) PostClientEvent(ClientEvent::EnhancementEffectDoneEvent);
+        CloseSlot();
+    });
+    AddRows(rows, {
+        LabelRow("ENHANCE_SUCCESS", 35, {0.5f, 0.8f}, 100).Alias().Color(255, 251, 176)
             .Outline(eng::Color4B::BLACK, -1).Align(eng::TextHAlignment::CENTER).Name("caption"),
-        SpriteRow("paladin.png", {0.5f, 0.5f}, 100).Under(kBox).Name("icon").Image([this] { return icon_; }),
-        LabelRow("reward desc x 100", 30, {0.5f, 0.39f}, 100).Under(kBox).Outline().Align(eng::TextHAlignment::CENTER)
+        SpriteRow("paladin.png", {0.5f, 0.5f}, 100).Name("icon").Image([this] { return icon_; }),
+        LabelRow("reward desc x 100", 30, {0.5f, 0.39f}, 100).Outline().Align(eng::TextHAlignment::CENTER)
             .Name("name").Text([this] { return name_; }),
-        LabelRow("8", 40, {0.45f, 0.29f}, 100).Under(kBox).Looks(Title()).Name("before")
+        LabelRow("8", 40, {0.45f, 0.29f}, 100).Looks(Title()).Name("before")
             .Text([this] { return std::to_string(current_ - 1); }),
-        LabelRow("9", 40, {0.55f, 0.29f}, 100).Under(kBox).Looks(Title()).Color(0, 255, 255).Name("after")
+        LabelRow("9", 40, {0.55f, 0.29f}, 100).Looks(Title()).Color(0, 255, 255).Name("after")
             .Text([this] { return std::to_string(current_); }),
-        ButtonRow(kTransparent, {0.5f, 0.5f}, 110).Under(kRoot).Size(VisibleSize()).Anchor(0.5f, 0.5f)
-            .Pressed(kTransparent).Disabled(kTransparent).Inactive().Name("tap").Acts([this](eng::ui::Button*) {
-                if (current_ < target_) {
-                    // The last step's texts go until the next step's come.
-                    Timeline().At(0).Hide(kTexts).Disable({"tap"}).RunBeside(this);
-                    runAnimationAction();
-                    return;
-                }
-                // The event is handled before this returns (the controller's fan-out is synchronous);
-                // the panel is only hidden here and freed at the frame's end.
-                if (postDone_) PostClientEvent(ClientEvent::EnhancementEffectDoneEvent);
-                CloseSlot();
-            }),
-        SkeletonRow("eff_reinforce", {0.5f, 0.5f}, 50).Under(kRoot).Name("effect"),
-    }, this);
-    rootNode = n[kRoot];
+    }, kCelebrationBox);
+    rootNode = BuildNodes(this, rows, this)[kCelebrationRoot];
 }
 
 void EnhancementEffectPanel::SetData(int32_t rewardType, int32_t equipmentType, int16_t dataId, int64_t before,
@@ -60,14 +51,14 @@ void EnhancementEffectPanel::SetData(int32_t rewardType, int32_t equipmentType, 
     icon_ = GameLogic::GetRewardAttachmentIconInfo(kind, type, dataId, &scale);
     if (eng::Node* icon = Named("icon")) icon->setScale(scale);
     // The numbers stay: a fresh effect shows them from its start.
-    Timeline().At(0).Hide({"caption", "icon", "name"}).Disable({"tap"}).RunBeside(this);
+    Timeline().At(0).Hide(kDesc).Disable({"tap"}).RunBeside(this);
 }
 
 void EnhancementEffectPanel::runAnimationAction() {
-    fresh_ = false;
     ++current_;
     Refresh();
-    // The tap answers only while the texts show.
-    Timeline().At(0).From("effect", 0.5f, 0.5f).Play("effect", "eff_reinforce")
-        .At(0.17f).Show(kTexts).Enable({"tap"}).Run(this);
+    // The last step's texts go until this step's come, the tap with them.
+    Timeline().At(0).Hide(fresh_ ? kDesc : kTexts).Disable({"tap"}).From("effect", 0.5f, 0.5f)
+        .Play("effect", "eff_reinforce").At(0.17f).Show(kTexts).Enable({"tap"}).Run(this);
+    fresh_ = false;
 }

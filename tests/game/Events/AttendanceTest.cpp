@@ -321,6 +321,37 @@ TEST(NewbieAttendanceBoard, StopsTheDaysAtAMissingRowOrReward) {
     EXPECT_TRUE(eng::test::logged("ERROR,invalid attendance reward, dataIndex:2", eng::test::Match::Part));
 }
 
+// Each board's close button ends it through its slot.
+TEST(AttendanceBoards, TheirCloseButtonsCloseThem) {
+    WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
+    ASSERT_TRUE(w.ready()) << w.error();
+    at::addBasicRows(7);
+    at::addNewbieRows(7);
+    at::setDays(1, 1);
+    const struct {
+        PanelType slot;
+        void (*show)();
+    } cases[] = {
+        {PanelType::AttendancePanel, [] { ShowAttendance(true); }},
+        {PanelType::NewbieAttendancePanel, [] { ShowNewbieAttendance(true); }},
+        {PanelType::MiniAttendanceWeekPanel, [] {
+             InitMiniAttendanceWeek();
+             ShowMiniAttendanceWeek();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.slot));
+        c.show();
+        w.frame();
+        const PanelBase* board = PanelManager::GetInstance()->GetPanel(c.slot);
+        ASSERT_NE(board, nullptr);
+        ASSERT_TRUE(board->isVisible());
+        ASSERT_TRUE(w.h().tap(board->Named("close")));
+        w.frame();
+        EXPECT_EQ(PanelManager::GetInstance()->GetPanel(c.slot), nullptr);
+    }
+}
+
 void addMiniRows(const char* league, int days, int skip = 0) {
     fixtures::XmlTable t;
     for (int d = 1; d <= days; ++d)

@@ -1,7 +1,9 @@
 // The frames panels share: the reward tables' window (its strip, edge and
-// closing button placed by its size) and the reward lists' line.
+// closing button placed by its size), the reward lists' line and the
+// celebration's screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,39 @@ TEST_F(Frames, ARewardIconTakesTheIconOfItsKindAtThatIconsScale) {
         EXPECT_EQ(icon->localZOrder(), 3);
         icon->removeFromParent();
     }
+}
+
+TEST_F(Frames, ACelebrationDimsTheScreenUnderItsEffectHoldsItsTextsInItsBoxAndTakesATapAnywhere) {
+    std::vector<NodeRow> rows = CelebrationRows(Points(780, 200), "tap", "item_receive", "effect");
+    int taps = 0;
+    rows[kCelebrationTap].Acts([&taps](eng::ui::Button*) { ++taps; });
+    AddRows(rows, {LabelRow("shown", 20, {0.5f, 0.5f}, 100).Name("text")}, kCelebrationBox);
+    BuiltNodes n = BuildNodes(game.scene(), rows);
+    eng::Node* root = n[kCelebrationRoot];
+    eng::Node* box = n[kCelebrationBox];
+    auto* tap = n.Get<eng::ui::Button>("tap");
+    eng::Node* mask = n.Get("mask");
+    eng::Node* effect = n.Get("effect");
+    ASSERT_TRUE(root && box && tap && mask && effect);
+    const eng::Size screen = game.h.screenArea().size;
+    EXPECT_EQ(root->contentSize(), screen);
+    EXPECT_EQ(box->contentSize(), eng::Size(780, 200));
+    EXPECT_EQ(box->position(), eng::Vec2(screen.width / 2, screen.height / 2));
+    EXPECT_EQ(n.Get("text")->parent(), box);
+    const std::vector<const eng::Node*> parts = {mask, box, tap, effect};
+    for (const eng::Node* part : parts) EXPECT_EQ(part->parent(), root);
+    // The effect plays over the dimmed screen and under the texts and the tap.
+    EXPECT_LT(mask->localZOrder(), effect->localZOrder());
+    EXPECT_LT(effect->localZOrder(), box->localZOrder());
+    EXPECT_EQ(tap->localZOrder(), box->localZOrder());
+    const auto& order = root->children();
+    EXPECT_GT(std::find(order.begin(), order.end(), tap), std::find(order.begin(), order.end(), box))
+        << "the tap lies over the box";
+    EXPECT_EQ(tap->contentSize(), screen);
+    // A tap near the screen's corner, far off the box, reaches the panel's act.
+    game.h.tap(game.h.screenArea().origin + eng::Vec2(20, 20));
+    EXPECT_EQ(taps, 1);
+    root->removeFromParent();
 }
 
 }  // namespace
