@@ -1,19 +1,13 @@
 #include "Classes/Events/TodayWorkPanel.h"
 
-#include "Classes/App/NetServices.h"
 #include "Classes/App/ScreenServices.h"
-#include "Classes/App/StoreServices.h"
-#include "Classes/App/StoredData.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Events/TodayWorkPanelRows.h"
 #include "Classes/Events/TodayWorkSettingPanel.h"
-#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/NetHandler.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "platform/engine/ListView.h"
 
 namespace today_work_panel {
 
@@ -83,11 +77,8 @@ void TodayWorkPanel::Init(eng::Node* parent) {
 }
 
 void TodayWorkPanel::ShowPanel() {
-    if (!rootNode) return;
-    UpdateUi(1);
+    if (!ShowAnew()) return;
     SetInnerContentVisible(true);
-    setVisible(true);
-    touchEnable(true);
     if (auto* list = Named<eng::ui::ListView>("list")) list->jumpToTop();
 }
 
@@ -117,8 +108,8 @@ void TodayWorkPanel::go(int type) {
     const uint8_t body[2] = {uint8_t(type), uint8_t(uint32_t(type) >> 8)};
     const PacketBase event(ClientEvent::TodayWorkGoEvent, body, sizeof body);
     PanelManager::GetInstance()->HidePanel(PanelType::TodayWorkPanel);
-    // The running scene hands it to the panel manager, which opens the item.
-    if (auto* scene = dynamic_cast<NetHandler*>(CurrentUiRoot())) scene->ProcessPacket(&event);
+    // The panel manager opens the item.
+    HandToCurrentScene(event);
 }
 
 void TodayWorkPanel::deleteOne(int type) {
@@ -139,12 +130,9 @@ void TodayWorkPanel::openSettings() {
     setting_->ShowPanel();
 }
 
-// Closes this popup from its own button: the stored state is read first.
+// Closes this popup from its own button: nothing of it is read afterwards.
 void TodayWorkPanel::close() {
     if (setting_) setting_->HidePanel(false);
-    StoredData* stored = CurrentStoredData();
-    const bool pending = stored && stored->IsChanged();
     PanelManager::GetInstance()->HidePanel(PanelType::TodayWorkPanel);
-    if (!pending) return;
-    if (GameChannel* channel = CurrentGameChannel()) SendSaveClientDataReq(*channel);
+    SendChangedClientData();
 }
