@@ -9,14 +9,6 @@
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 
-namespace today_work_panel {
-
-TodayWork* work() { return TodayWork::GetInstance(); }
-
-}  // namespace today_work_panel
-
-using today_work_panel::work;
-
 void TodayWorkPanel::Init(eng::Node* parent) {
     if (!parent || rootNode) return;
     AttachCounted(parent);
@@ -32,7 +24,7 @@ void TodayWorkPanel::Init(eng::Node* parent) {
         // kInner
         NineSliceRow("popup_window2.png", OfParent(0.94f, 0.7f), {0.5f, 0.485f}, 0).Under(kFrame).Name("inner"),
         LabelRow("TEXT_NOT_NEWER_NOTIFICATION", 32, {0.5f, 0.5f}, 1).Under(kInner).Alias().Color(255, 215, 198)
-            .Name("empty").Shown([this] { return inner_ && !work()->FindTodayWorkNotify(); }),
+            .Name("empty").Shown([this] { return inner_ && !TodayWork::GetInstance()->FindTodayWorkNotify(); }),
         LabelRow("TEXT_ALL_NOTIFY", 28, {0.02f, 0.94f}, 0).Under(kInner).Alias().Anchor(0, 0.5f)
             .Color(255, 215, 198).Outline().Name("heading").Shown(inner),
         NineSliceRow("equipment_windowline.png", {}, {0.5f, 0.88f}, 0).Under(kInner).WidthOfParent(0.96f)
@@ -57,7 +49,7 @@ void TodayWorkPanel::Init(eng::Node* parent) {
     if (!rootNode) return;
 
     for (int type = 0; type < kTodayWorkTypeCount; ++type)
-        if (GameData::GetInstance()->GetTodayWorkDataByIndex(type) && work()->GetTodayWorkState(type))
+        if (GameData::GetInstance()->GetTodayWorkDataByIndex(type) && TodayWork::GetInstance()->GetTodayWorkState(type))
             withRows_.push_back(type);
     if (const int missing = kTodayWorkTypeCount - int(withRows_.size()); missing > 0)
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,today work items without a row: %d", LOG_SRC, missing);
@@ -84,7 +76,7 @@ void TodayWorkPanel::ShowPanel() {
 
 void TodayWorkPanel::SetInnerContentVisible(bool visible) {
     inner_ = visible;
-    canDeleteAll_ = work()->FindTodayWorkNotify();
+    canDeleteAll_ = TodayWork::GetInstance()->FindTodayWorkNotify();
     if (visible)
         updateListView();
     else
@@ -94,7 +86,7 @@ void TodayWorkPanel::SetInnerContentVisible(bool visible) {
 void TodayWorkPanel::updateListView() {
     std::vector<int> listed;
     for (int type : withRows_) {
-        const TodayWorkState* s = work()->GetTodayWorkState(type);
+        const TodayWorkState* s = TodayWork::GetInstance()->GetTodayWorkState(type);
         if (s && s->notify && s->pending && !s->deleted) listed.push_back(type);
     }
     // The list sizes its inner container to the rows it holds.
@@ -114,12 +106,12 @@ void TodayWorkPanel::go(int type) {
 
 void TodayWorkPanel::deleteOne(int type) {
     if (type < 0) return;
-    work()->DeleteTodayWork(type, true);
+    TodayWork::GetInstance()->DeleteTodayWork(type, true);
     updateListView();
 }
 
 void TodayWorkPanel::deleteAll() {
-    for (int type = 0; type < kTodayWorkTypeCount; ++type) work()->DeleteTodayWork(type, true);
+    for (int type = 0; type < kTodayWorkTypeCount; ++type) TodayWork::GetInstance()->DeleteTodayWork(type, true);
     canDeleteAll_ = false;
     updateListView();
 }
