@@ -16,8 +16,6 @@
 namespace quest_board {
 
 const eng::Color4B kWhite(255, 255, 255, 255);
-const eng::Color4B kTabClosed(40, 40, 40, 255);
-const eng::Color4B kTabOpen(82, 25, 1, 255);
 // The growth-package tab pays out only to holders of the package item.
 constexpr int8_t kPackageItemType = 2;
 constexpr int16_t kGrowthPackageItem = 10;
@@ -29,13 +27,6 @@ constexpr NotificationType kTabBadges[QuestPanel::kBadgedTabs] = {
 constexpr float kLargestAmount = 9.2233715e18f;
 const char* const kTabCaptions[QuestPanel::kTabs] = {"MISSION_DAILY", "MISSION_WEEKLY", "MISSION_WEEKLY_GUILD",
                                                      "MISSION_ACHIEVEMENT", "MISSION_GROWTH_PACKAGE"};
-
-bool inLanguages(const std::vector<int32_t>& languages) {
-    const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    for (int32_t l : languages)
-        if (l == language) return true;
-    return false;
-}
 
 }  // namespace quest_board
 
@@ -73,10 +64,6 @@ float QuestPanel::BarPercent(int32_t count, int32_t goal) {
     return percent > 100 ? 100.0f : float(percent);
 }
 
-QuestPanel::QuestPanel() = default;
-
-QuestPanel::~QuestPanel() = default;
-
 void QuestPanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
     // The back key passes to the castle, which leaves as a whole, rather
@@ -110,23 +97,22 @@ void QuestPanel::Init(eng::Node* parent) {
     look.open = "packagestore_categoryon.png";
     look.first = eng::Vec2(0.52f * pane.width, 0.905f * pane.height);
     look.step = eng::Vec2(0, -0.158f * pane.height);
-    look.captionSize = qb::inLanguages(SmallTextLanguages()) ? 19 : 27;
+    look.captionSize = 27;
+    look.captionAt = eng::Vec2(0.077f, 0.525f);
+    look.captionLook = TextLook().Anchor(0, 0.5f).Align(eng::TextHAlignment::LEFT);
+    look.captionLangs = {{SmallTextLanguages(), Look().FontSize(19)},
+                         {{TEXT_LANGUAGE_KOREAN}, Look().At(0.077f, 0.5f)}};
+    look.openCaption = eng::Color4B(82, 25, 1, 255);
+    look.closedCaption = eng::Color4B(40, 40, 40, 255);
     std::vector<TabWindow::Tab> tabs;
     for (const char* caption : qb::kTabCaptions) tabs.push_back({caption, [] { return MakeChild<QuestListPage>(); }});
+    // The growth package's button keeps one picture, open or closed.
+    tabs.back().open = tabs.back().closed = "packagestore_category.png";
     tabs_.Build(this, strip, n[kRightPane], look, std::move(tabs));
     tabs_.OnSelect([this](int tab) { tabSelected(tab); });
 
-    const float captionY = TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_KOREAN ? 0.5f : 0.525f;
     for (int t = 0; t < kTabs && size_t(t) < tabs_.Count(); ++t) {
         const TabBar::Tab& tab = tabs_.Bar().At(size_t(t));
-        if (tab.caption && tab.button) {
-            tab.caption->setAnchorPoint(eng::Vec2(0, 0.5f));
-            tab.caption->setHAlign(eng::TextHAlignment::LEFT);
-            tab.caption->setPosition(FractionOf(tab.button, 0.077f, captionY));
-        }
-        if (t == TAB_GROWTH_PACKAGE && tab.button)
-            tab.button->setImages("packagestore_category.png", "", "packagestore_category.png",
-                                  eng::ui::TextureType::FRAME);
         if (t < kBadgedTabs && tab.button)
             BuildNodes(tab.button, {SpriteRow("icon_exclamation.png", {0.04f, 0.84f}, 100).Hidden()
                                         .Keep(badges_[size_t(t)]).Name("badge" + std::to_string(t))});
@@ -170,10 +156,7 @@ void QuestPanel::changeTab(int tab) {
 }
 
 void QuestPanel::tabSelected(int tab) {
-    for (size_t t = 0; t < tabs_.Count(); ++t) {
-        eng::Label* caption = tabs_.Bar().At(t).caption;
-        if (caption) caption->setTextColor(int(t) == tab ? qb::kTabOpen : qb::kTabClosed);
-    }
+    // The strip colours the captions; the growth package's stays white.
     if (tabs_.Count() > size_t(TAB_GROWTH_PACKAGE))
         if (eng::Label* caption = tabs_.Bar().At(TAB_GROWTH_PACKAGE).caption) caption->setTextColor(qb::kWhite);
     currentTab_ = tab;

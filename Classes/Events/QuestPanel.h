@@ -34,9 +34,6 @@ public:
     // for a goal of 0).
     static float BarPercent(int32_t count, int32_t goal);
 
-    QuestPanel();
-    ~QuestPanel() override;
-
     void Init(eng::Node* parent) override;
     // When built and hidden: refreshed, filled, every list at its top, the
     // current tab's page shown, not swallowing.
