@@ -30,16 +30,22 @@ void TodayWorkPanel::Init(eng::Node* parent) {
         NineSliceRow("equipment_windowline.png", {}, {0.5f, 0.88f}, 0).Under(kInner).WidthOfParent(0.96f)
             .Shown(inner),
         // kDeleteAll
-        ButtonRow("transparent_10x10.png", {0.02f, 0.085f}, 0, [this](eng::ui::Button*) { deleteAll(); })
-            .Under(kFrame).Size(Points(160, 50)).Anchor(0, 0.5f).Sound(Click::None).Name("deleteAll")
+        ButtonRow("transparent_10x10.png", {0.02f, 0.085f}, 0, [this](eng::ui::Button*) {
+            for (int t = 0; t < kTodayWorkTypeCount; ++t) TodayWork::GetInstance()->DeleteTodayWork(t, true);
+            canDeleteAll_ = false;
+            updateListView();
+        }).Under(kFrame).Size(Points(160, 50)).Anchor(0, 0.5f).Sound(Click::None).Name("deleteAll")
             .Shown([this] { return inner_ && canDeleteAll_; }),
         LabelRow("TEXT_ALL_DELETE", 28, {0.5f, 0.5f}, 0).Under(kDeleteAll).Alias().Color(208, 162, 112).Outline(),
         NineSliceRow("window_edge.png", OfParent(1, 1), {0.5f, 0.5f}, 0).Under(kFrame),
         ButtonRow("button_exit.png", {0.98f, 0.98f}, 110, [this](eng::ui::Button*) { close(); }).Under(kFrame)
             .Sound(Click::Popup).Name("close").Shown(inner),
         // kSetting
-        ButtonRow("transparent_10x10.png", {0.98f, 0.085f}, 0, [this](eng::ui::Button*) { openSettings(); })
-            .Under(kFrame).Size(Points(200, 60)).Anchor(1, 0.5f).Sound(Click::None).Name("settings").Shown(inner),
+        ButtonRow("transparent_10x10.png", {0.98f, 0.085f}, 0, [this](eng::ui::Button*) {
+            if (!setting_) return;
+            SetInnerContentVisible(false);
+            setting_->ShowPanel();
+        }).Under(kFrame).Size(Points(200, 60)).Anchor(1, 0.5f).Sound(Click::None).Name("settings").Shown(inner),
         LabelRow("TEXT_NOTIFICATION_OPTION", 28, {0.5f, 0.5f}, 0).Under(kSetting).Alias().Looks(Caption()),
         SpriteRow("icon_arrow.png", {0.88f, 0.75f}, 0).Under(kSetting).Scale(1.5f).Anchor(0, 0.5f).Rotation(90),
         ListRow(OfParent(0.94f, 0.82f), {0.5f, 0.43f}, 0).Under(kInner).Anchor(0.5f, 0.5f).Margin(1)
@@ -56,8 +62,10 @@ void TodayWorkPanel::Init(eng::Node* parent) {
     BuildTodayWorkRows(rows_, n.Get<eng::ui::ListView>("list"), withRows_.size(), 28, {
         ButtonRow("todo_shortcuts.png", {0.875f, 0.5f}, 0, [this](eng::ui::Button* b) { go(TodayWorkRowType(b)); })
             .Under(kTodayWorkRowNode).Scale(1.5f).Sound(Click::None).Name("go"),
-        ButtonRow("icon_exit.png", {0.95f, 0.5f}, 0, [this](eng::ui::Button* b) { deleteOne(TodayWorkRowType(b)); })
-            .Under(kTodayWorkRowNode).Scale(1.5f).Sound(Click::None).Name("delete"),
+        ButtonRow("icon_exit.png", {0.95f, 0.5f}, 0, [this](eng::ui::Button* b) {
+            TodayWork::GetInstance()->DeleteTodayWork(TodayWorkRowType(b), true);
+            updateListView();
+        }).Under(kTodayWorkRowNode).Scale(1.5f).Sound(Click::None).Name("delete"),
     });
     updateListView();
 
@@ -102,24 +110,6 @@ void TodayWorkPanel::go(int type) {
     PanelManager::GetInstance()->HidePanel(PanelType::TodayWorkPanel);
     // The panel manager opens the item.
     HandToCurrentScene(event);
-}
-
-void TodayWorkPanel::deleteOne(int type) {
-    if (type < 0) return;
-    TodayWork::GetInstance()->DeleteTodayWork(type, true);
-    updateListView();
-}
-
-void TodayWorkPanel::deleteAll() {
-    for (int type = 0; type < kTodayWorkTypeCount; ++type) TodayWork::GetInstance()->DeleteTodayWork(type, true);
-    canDeleteAll_ = false;
-    updateListView();
-}
-
-void TodayWorkPanel::openSettings() {
-    if (!setting_) return;
-    SetInnerContentVisible(false);
-    setting_->ShowPanel();
 }
 
 // Closes this popup from its own button: nothing of it is read afterwards.

@@ -26,9 +26,6 @@ private:
     // of the list.
     void updateListView();
     void go(int type);
-    void deleteOne(int type);
-    void deleteAll();
-    void openSettings();
     void close();
 
     RowPool rows_;
