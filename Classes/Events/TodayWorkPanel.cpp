@@ -38,8 +38,12 @@ void TodayWorkPanel::Init(eng::Node* parent) {
             .Shown([this] { return inner_ && canDeleteAll_; }),
         LabelRow("TEXT_ALL_DELETE", 28, {0.5f, 0.5f}, 0).Under(kDeleteAll).Alias().Color(208, 162, 112).Outline(),
         NineSliceRow("window_edge.png", OfParent(1, 1), {0.5f, 0.5f}, 0).Under(kFrame),
-        ButtonRow("button_exit.png", {0.98f, 0.98f}, 110, [this](eng::ui::Button*) { close(); }).Under(kFrame)
-            .Sound(Click::Popup).Name("close").Shown(inner),
+        // Closes this popup from its own button: nothing of it is read afterwards.
+        ButtonRow("button_exit.png", {0.98f, 0.98f}, 110, [this](eng::ui::Button*) {
+            if (setting_) setting_->HidePanel(false);
+            PanelManager::GetInstance()->HidePanel(PanelType::TodayWorkPanel);
+            SendChangedClientData();
+        }).Under(kFrame).Sound(Click::Popup).Name("close").Shown(inner),
         // kSetting
         ButtonRow("transparent_10x10.png", {0.98f, 0.085f}, 0, [this](eng::ui::Button*) {
             if (!setting_) return;
@@ -110,11 +114,4 @@ void TodayWorkPanel::go(int type) {
     PanelManager::GetInstance()->HidePanel(PanelType::TodayWorkPanel);
     // The panel manager opens the item.
     HandToCurrentScene(event);
-}
-
-// Closes this popup from its own button: nothing of it is read afterwards.
-void TodayWorkPanel::close() {
-    if (setting_) setting_->HidePanel(false);
-    PanelManager::GetInstance()->HidePanel(PanelType::TodayWorkPanel);
-    SendChangedClientData();
 }

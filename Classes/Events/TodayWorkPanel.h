@@ -26,7 +26,6 @@ private:
     // of the list.
     void updateListView();
     void go(int type);
-    void close();
 
     RowPool rows_;
     // The types that have a row, in order; the pool holds one row for each.
