@@ -129,6 +129,10 @@ eng::Node* CurrentUiRoot() {
     return gc ? gc->currentScene() : nullptr;
 }
 
+void HandToCurrentScene(const PacketBase& event) {
+    if (auto* scene = dynamic_cast<NetHandler*>(CurrentUiRoot())) scene->ProcessPacket(&event);
+}
+
 PTBattle* CurrentBattleView() {
     GameController* gc = GameController::GetInstance();
     WorldScene* scene = gc ? dynamic_cast<WorldScene*>(gc->currentScene()) : nullptr;

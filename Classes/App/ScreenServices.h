@@ -24,6 +24,10 @@ void ShowTutorialOfType(int type);
 // The controller's UI root (its current scene), which the modal dialogs of
 // the screens hang on; null while there is none.
 eng::Node* CurrentUiRoot();
+// The UI root's own ProcessPacket with a client event: the running scene
+// hands it to the panel manager, and the controller's fan-out never sees
+// it; nothing while there is no scene.
+void HandToCurrentScene(const PacketBase& event);
 // The battle view of the world scene's field view while a battle is in
 // play; null elsewhere.
 PTBattle* CurrentBattleView();

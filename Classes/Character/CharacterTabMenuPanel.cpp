@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/NetServices.h"
 #include "Classes/App/ScreenServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/StoreServices.h"
@@ -249,8 +248,7 @@ void CharacterTabMenuPanel::onClose() {
     StoredData* stored = CurrentStoredData();
     if (stored && stored->IsTutorialDone(kTutorialStatusUpgrade) && !stored->IsTutorialDone(kTutorialCharacterTabButton))
         ShowTutorialOfType(kTutorialCharacterTabButton);
-    if (stored && stored->IsChanged())
-        if (GameChannel* channel = CurrentGameChannel()) SendSaveClientDataReq(*channel);
+    SendChangedClientData();
     HidePanel(false);
 }
 

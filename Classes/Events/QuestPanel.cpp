@@ -3,27 +3,19 @@
 #include <cmath>
 
 #include "Classes/Events/CastleReads.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/OwnedListMailMessages.h"
 #include "Classes/PackageCatalogue/PackageCatalogueOpeners.h"
-#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/NotificationType.h"
-#include "Server/CommonData/CommonDataEnums.h"
-#include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/MissionTables.h"
-#include "platform/engine/ListView.h"
 
 namespace quest_board {
 
 const eng::Color4B kWhite(255, 255, 255, 255);
-const eng::Color4B kGrey(218, 218, 218, 255);
-const eng::Color4B kTabClosed(40, 40, 40, 255);
-const eng::Color4B kTabOpen(82, 25, 1, 255);
 // The growth-package tab pays out only to holders of the package item.
 constexpr int8_t kPackageItemType = 2;
 constexpr int16_t kGrowthPackageItem = 10;
@@ -36,146 +28,9 @@ constexpr float kLargestAmount = 9.2233715e18f;
 const char* const kTabCaptions[QuestPanel::kTabs] = {"MISSION_DAILY", "MISSION_WEEKLY", "MISSION_WEEKLY_GUILD",
                                                      "MISSION_ACHIEVEMENT", "MISSION_GROWTH_PACKAGE"};
 
-bool inLanguages(const std::vector<int32_t>& languages) {
-    const int32_t language = TextManager::GetInstance()->GetLanguageType();
-    for (int32_t l : languages)
-        if (l == language) return true;
-    return false;
-}
-
 }  // namespace quest_board
 
 namespace qb = quest_board;
-
-// --- one tab's page ---
-
-QuestListPage::QuestListPage() = default;
-
-QuestListPage::~QuestListPage() = default;
-
-void QuestListPage::Init(eng::Node* parent) {
-    if (rootNode || !parent) return;
-    AttachAt(parent, 100);
-    setContentSize(parent->contentSize());
-    BuildNodes(this, {ListRow(Points(605, 411), {0.5f, 0.5f}, 100).Anchor(0.5f, 0.5f).Margin(5)
-                          .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Keep(list_).Name("list")},
-               this);
-    // The corner offset is a fraction of the board's frame, the pane's parent.
-    const eng::Node* frame = parent->parent() ? parent->parent() : parent;
-    KeepScrollBarShown(list_, 5, eng::Color3B(245, 239, 223), FractionOf(frame, 0.0052f, 0.001f));
-    rootNode = list_;
-    HidePanel(false);
-}
-
-void QuestListPage::JumpToTop() {
-    if (list_) list_->jumpToTop();
-}
-
-void QuestListPage::BuildRows(int32_t repeatType, const std::function<void(int)>& onReward) {
-    const CommonData* tables = CurrentTables();
-    if (!list_ || rows_.Size() > 0 || !tables) return;
-    std::vector<const MissionData*> taken;
-    int16_t lastTaken = 0;
-    const int count = GetMissionDataSize(*tables);
-    for (int i = 0; i < count; ++i) {
-        const MissionData* row = GetMissionDataByIndex(*tables, i);
-        if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid mission data, type:%d, index:%d", LOG_SRC, int(repeatType), i);
-            break;
-        }
-        // The steps of one mission stand together and give one row.
-        if (row->repeatType != repeatType || !row->available || row->dataId == lastTaken) continue;
-        taken.push_back(row);
-        lastTaken = row->dataId;
-    }
-    const auto centre = eng::TextVAlignment::CENTER;
-    rows_.Build(taken.size(), {
-        LayoutRow("pvp_title.png", Points(597, 92), {0, 0}, 0),
-        NineSliceRow("public_equipbox1.png", Points(69, 69), {0.075f, 0.5f}, 100).Under(0),
-        SpriteRow("icon_guildpoint.png", {0.075f, 0.5f}, 100).Under(0).Name("icon"),
-        LabelRow("", 16, {0.119f, 0.264f}, 100).Under(0).Anchor(1, 0.5f).Looks(Plain())
-            .Align(eng::TextHAlignment::RIGHT, centre).Name("amount").Text(OfRow(texts_, &RowTexts::amount)),
-        NineSliceRow("pvp_line2.png", Points(7, 73), {0.152f, 0.5f}, 100).Under(0),
-        LabelRow("", 24, {0.177f, 0.7f}, 100).Under(0).Anchor(0, 0.5f).Color(40, 40, 40).Name("name")
-            .Text(OfRow(texts_, &RowTexts::name)),
-        NineSliceRow("pvp_line2.png", Points(7, 73), {0.842f, 0.5f}, 100).Under(0),
-        ButtonRow("public_button12.png", {0.92f, 0.5f}, 100,
-                  [onReward](eng::ui::Button* b) {
-                      if (onReward) onReward(b->tag());
-                  })
-            .Under(0).Disabled("public_button13.png").Size(Points(82, 79)).Name("reward"),
-        LabelRow("RECEIVE_REWARD", 23, {0.5f, 0.5f}, 100).Under(7).Alias().Looks(Plain())
-            .Align(eng::TextHAlignment::CENTER, centre).Name("rewardLabel")
-            .Lang(SmallTextLanguages(), Look().FontSize(15.5f)).Text(OfRow(texts_, &RowTexts::rewardLabel)),
-    });
-    // Before the first fill a row shows its table row's reward and name.
-    texts_.assign(rows_.Size(), RowTexts{});
-    for (size_t i = 0; i < rows_.Size() && i < taken.size(); ++i) {
-        eng::ui::Widget* row = rows_.At(i);
-        const MissionData& data = *taken[i];
-        if (auto* reward = FindNamed<eng::ui::Button>(row, "reward")) reward->setTag(int(i));
-        castle_reads::setRewardIcon(FindNamed<eng::Sprite>(row, "icon"), data.rewardType, data.rewardDataId);
-        texts_[i] = {TextFormat::Format("x%lld", static_cast<long long>(data.rewardValue)),
-                     castle_reads::text(data.nameAlias), castle_reads::text("RECEIVE_REWARD")};
-        auto bar = std::make_unique<ProgressBarWidget>();
-        bar->Init(row, "quest_bar1.png", "", "quest_bar2.png", FractionOf(row, 0.497f, 0.26f), 100, 17,
-                  eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
-        bars_.push_back(std::move(bar));
-    }
-    rows_.Into(list_);
-    rows_.Refill(rows_.Size(), nullptr);
-}
-
-void QuestListPage::Fill(int tab, int32_t repeatType) {
-    const MissionManager* missions = castle_reads::missions();
-    if (!missions) return;
-    for (size_t i = 0; i < rows_.Size(); ++i) {
-        const Mission* m = missions->GetByIndex(repeatType, int(i));
-        if (!m) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mission is null, index:%d", LOG_SRC, int(i));
-            return;
-        }
-        // A mission reloaded with a step the table lacks keeps its place
-        // without a row: the tab stops there as for a missing mission.
-        if (!m->GetData()) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,mission data is null, index:%d", LOG_SRC, int(i));
-            return;
-        }
-        fillRow(i, tab, *m, *m->GetData());
-    }
-}
-
-void QuestListPage::fillRow(size_t i, int tab, const Mission& mission, const MissionData& data) {
-    eng::ui::Widget* row = rows_.At(i);
-    castle_reads::setRewardIcon(FindNamed<eng::Sprite>(row, "icon"), data.rewardType, data.rewardDataId);
-    const int32_t league = castle_reads::leagueNumber();
-    const int level = User::GetPreminumLevel();
-    const CommonData* tables = CurrentTables();
-    const PremiumBenefitsData* benefit =
-        level > 0 && tables
-            ? GetPremiumBenefitsData(*tables, PREMIUM_BENEFITS_DAILY_QUEST_REWARD_INCREASE, PremiumLevel(level))
-            : nullptr;
-    const int64_t amount = QuestPanel::RewardAmount(tab, data.rewardType, data.rewardValue, league, benefit != nullptr,
-                                                    benefit ? benefit->value : 0);
-    RowTexts& texts = texts_[i];
-    texts.amount = TextFormat::Format("+%lld", static_cast<long long>(amount));
-    texts.name = castle_reads::text(data.nameAlias);
-
-    const bool rewarded = mission.IsRewarded();
-    texts.rewardLabel = castle_reads::text(rewarded ? "COMMON_FINISH" : "RECEIVE_REWARD");
-    rows_.Reapply(i);
-    // The button follows the achievement alone: a rewarded mission stays pressable.
-    if (auto* button = FindNamed<eng::ui::Button>(row, "reward")) button->setEnabled(mission.IsAchieved());
-    if (auto* label = FindNamed<eng::Label>(row, "rewardLabel"))
-        label->setTextColor(mission.IsAchieved() && !rewarded ? qb::kWhite : qb::kGrey);
-    ProgressBarWidget* bar = Bar(i);
-    if (!bar) return;
-    const int32_t count = mission.GetProp().count();
-    bar->SetBarPercentage(rewarded ? 100 : QuestPanel::BarPercent(count, data.repeatCount));
-    bar->SetBarText(rewarded ? texts.rewardLabel : TextFormat::Format("%d/%d", count, data.repeatCount));
-}
-
-// --- the board ---
 
 int32_t QuestPanel::getRepeatType(int tab) {
     switch (tab) {
@@ -208,10 +63,6 @@ float QuestPanel::BarPercent(int32_t count, int32_t goal) {
     const int64_t percent = int64_t(count) * 100 / int64_t(goal);
     return percent > 100 ? 100.0f : float(percent);
 }
-
-QuestPanel::QuestPanel() = default;
-
-QuestPanel::~QuestPanel() = default;
 
 void QuestPanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
@@ -246,23 +97,22 @@ void QuestPanel::Init(eng::Node* parent) {
     look.open = "packagestore_categoryon.png";
     look.first = eng::Vec2(0.52f * pane.width, 0.905f * pane.height);
     look.step = eng::Vec2(0, -0.158f * pane.height);
-    look.captionSize = qb::inLanguages(SmallTextLanguages()) ? 19 : 27;
+    look.captionSize = 27;
+    look.captionAt = eng::Vec2(0.077f, 0.525f);
+    look.captionLook = TextLook().Anchor(0, 0.5f).Align(eng::TextHAlignment::LEFT);
+    look.captionLangs = {{SmallTextLanguages(), Look().FontSize(19)},
+                         {{TEXT_LANGUAGE_KOREAN}, Look().At(0.077f, 0.5f)}};
+    look.openCaption = eng::Color4B(82, 25, 1, 255);
+    look.closedCaption = eng::Color4B(40, 40, 40, 255);
     std::vector<TabWindow::Tab> tabs;
     for (const char* caption : qb::kTabCaptions) tabs.push_back({caption, [] { return MakeChild<QuestListPage>(); }});
+    // The growth package's button keeps one picture, open or closed.
+    tabs.back().open = tabs.back().closed = "packagestore_category.png";
     tabs_.Build(this, strip, n[kRightPane], look, std::move(tabs));
     tabs_.OnSelect([this](int tab) { tabSelected(tab); });
 
-    const float captionY = TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_KOREAN ? 0.5f : 0.525f;
     for (int t = 0; t < kTabs && size_t(t) < tabs_.Count(); ++t) {
         const TabBar::Tab& tab = tabs_.Bar().At(size_t(t));
-        if (tab.caption && tab.button) {
-            tab.caption->setAnchorPoint(eng::Vec2(0, 0.5f));
-            tab.caption->setHAlign(eng::TextHAlignment::LEFT);
-            tab.caption->setPosition(FractionOf(tab.button, 0.077f, captionY));
-        }
-        if (t == TAB_GROWTH_PACKAGE && tab.button)
-            tab.button->setImages("packagestore_category.png", "", "packagestore_category.png",
-                                  eng::ui::TextureType::FRAME);
         if (t < kBadgedTabs && tab.button)
             BuildNodes(tab.button, {SpriteRow("icon_exclamation.png", {0.04f, 0.84f}, 100).Hidden()
                                         .Keep(badges_[size_t(t)]).Name("badge" + std::to_string(t))});
@@ -306,10 +156,7 @@ void QuestPanel::changeTab(int tab) {
 }
 
 void QuestPanel::tabSelected(int tab) {
-    for (size_t t = 0; t < tabs_.Count(); ++t) {
-        eng::Label* caption = tabs_.Bar().At(t).caption;
-        if (caption) caption->setTextColor(int(t) == tab ? qb::kTabOpen : qb::kTabClosed);
-    }
+    // The strip colours the captions; the growth package's stays white.
     if (tabs_.Count() > size_t(TAB_GROWTH_PACKAGE))
         if (eng::Label* caption = tabs_.Bar().At(TAB_GROWTH_PACKAGE).caption) caption->setTextColor(qb::kWhite);
     currentTab_ = tab;

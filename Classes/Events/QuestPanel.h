@@ -7,56 +7,15 @@
 // missions can be claimed. The castle makes it on first use, hands it the
 // mission update (118) and the league change (10021) and every frame's time.
 // Nodes: "frame", "countdownBox", "countdown", "tab0".."tab4", "badge0"..
-// "badge3"; in each row "amount", "name", "reward", "rewardLabel".
+// "badge3"; the pages' in Classes/Events/QuestListPage.h.
 #pragma once
 
 #include <array>
-#include <memory>
 
+#include "Classes/Events/QuestListPage.h"
 #include "Classes/Panels/PanelBase.h"
-#include "Classes/Panels/PanelNodes.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "framework/Base/Countdown.h"
-
-class ProgressBarWidget;
-struct MissionData;
-class Mission;
-// One tab's page: its list of mission rows.
-class QuestListPage : public PanelBase {
-public:
-    QuestListPage();
-    ~QuestListPage() override;
-
-    // The list over the whole of parent (the board's right pane).
-    void Init(eng::Node* parent) override;
-    void ShowPanel() override { ShowEmbedded(); }
-
-    // One row per mission of the table of that repeat type, in table order
-    // (the steps of one mission give one row); nothing once built.
-    void BuildRows(int32_t repeatType, const std::function<void(int)>& onReward);
-    // The rows from the player's missions of the list; stops at the first
-    // position without a mission or whose mission has no row (the rows after
-    // it keep what they showed).
-    void Fill(int tab, int32_t repeatType);
-    void JumpToTop();
-
-    size_t RowCount() const { return rows_.Size(); }
-    eng::ui::Widget* Row(size_t i) const { return rows_.At(i); }
-    ProgressBarWidget* Bar(size_t i) const { return i < bars_.size() ? bars_[i].get() : nullptr; }
-
-private:
-    // What a row's labels show.
-    struct RowTexts {
-        std::string amount, name, rewardLabel;
-    };
-
-    void fillRow(size_t i, int tab, const Mission& mission, const MissionData& row);
-
-    eng::ui::ListView* list_ = nullptr;
-    RowPool rows_;
-    std::vector<RowTexts> texts_;
-    std::vector<std::unique_ptr<ProgressBarWidget>> bars_;
-};
 
 class QuestPanel : public PanelBase {
 public:
@@ -74,9 +33,6 @@ public:
     // The bar's percent: count x 100 / goal cut toward zero, at most 100 (0
     // for a goal of 0).
     static float BarPercent(int32_t count, int32_t goal);
-
-    QuestPanel();
-    ~QuestPanel() override;
 
     void Init(eng::Node* parent) override;
     // When built and hidden: refreshed, filled, every list at its top, the

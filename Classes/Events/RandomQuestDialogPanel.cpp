@@ -8,7 +8,6 @@
 #include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
-#include "Classes/Net/NetHandler.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
@@ -22,12 +21,6 @@ const eng::Color3B kWhite(255, 255, 255);
 const eng::Color3B kYellow(255, 255, 0);
 
 eng::Color4B opaque(const eng::Color3B& c) { return eng::Color4B(c.r, c.g, c.b, 255); }
-
-// The go event goes to the running scene, which hands it to the panel
-// manager; the controller's fan-out never sees it.
-void toCurrentScene(const PacketBase& event) {
-    if (auto* scene = dynamic_cast<NetHandler*>(CurrentUiRoot())) scene->ProcessPacket(&event);
-}
 
 }  // namespace random_quest_dialog
 
@@ -171,5 +164,5 @@ void RandomQuestDialogPanel::go() {
     const uint8_t bytes[4] = {uint8_t(body[0]), uint8_t(uint16_t(body[0]) >> 8), uint8_t(body[1]),
                               uint8_t(uint16_t(body[1]) >> 8)};
     const PacketBase event(ClientEvent::RandomQuestGoEvent, bytes, sizeof bytes);
-    random_quest_dialog::toCurrentScene(event);
+    HandToCurrentScene(event);
 }

@@ -1,27 +1,13 @@
 #include "Classes/Events/TodayWorkPanel.h"
 
-#include "Classes/App/NetServices.h"
 #include "Classes/App/ScreenServices.h"
-#include "Classes/App/StoreServices.h"
-#include "Classes/App/StoredData.h"
 #include "Classes/Events/TodayWork.h"
 #include "Classes/Events/TodayWorkPanelRows.h"
 #include "Classes/Events/TodayWorkSettingPanel.h"
-#include "Classes/Net/GameChannel.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
-#include "Classes/Net/NetHandler.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "platform/engine/ListView.h"
-
-namespace today_work_panel {
-
-TodayWork* work() { return TodayWork::GetInstance(); }
-
-}  // namespace today_work_panel
-
-using today_work_panel::work;
 
 void TodayWorkPanel::Init(eng::Node* parent) {
     if (!parent || rootNode) return;
@@ -38,22 +24,32 @@ void TodayWorkPanel::Init(eng::Node* parent) {
         // kInner
         NineSliceRow("popup_window2.png", OfParent(0.94f, 0.7f), {0.5f, 0.485f}, 0).Under(kFrame).Name("inner"),
         LabelRow("TEXT_NOT_NEWER_NOTIFICATION", 32, {0.5f, 0.5f}, 1).Under(kInner).Alias().Color(255, 215, 198)
-            .Name("empty").Shown([this] { return inner_ && !work()->FindTodayWorkNotify(); }),
+            .Name("empty").Shown([this] { return inner_ && !TodayWork::GetInstance()->FindTodayWorkNotify(); }),
         LabelRow("TEXT_ALL_NOTIFY", 28, {0.02f, 0.94f}, 0).Under(kInner).Alias().Anchor(0, 0.5f)
             .Color(255, 215, 198).Outline().Name("heading").Shown(inner),
         NineSliceRow("equipment_windowline.png", {}, {0.5f, 0.88f}, 0).Under(kInner).WidthOfParent(0.96f)
             .Shown(inner),
         // kDeleteAll
-        ButtonRow("transparent_10x10.png", {0.02f, 0.085f}, 0, [this](eng::ui::Button*) { deleteAll(); })
-            .Under(kFrame).Size(Points(160, 50)).Anchor(0, 0.5f).Sound(Click::None).Name("deleteAll")
+        ButtonRow("transparent_10x10.png", {0.02f, 0.085f}, 0, [this](eng::ui::Button*) {
+            for (int t = 0; t < kTodayWorkTypeCount; ++t) TodayWork::GetInstance()->DeleteTodayWork(t, true);
+            canDeleteAll_ = false;
+            updateListView();
+        }).Under(kFrame).Size(Points(160, 50)).Anchor(0, 0.5f).Sound(Click::None).Name("deleteAll")
             .Shown([this] { return inner_ && canDeleteAll_; }),
         LabelRow("TEXT_ALL_DELETE", 28, {0.5f, 0.5f}, 0).Under(kDeleteAll).Alias().Color(208, 162, 112).Outline(),
         NineSliceRow("window_edge.png", OfParent(1, 1), {0.5f, 0.5f}, 0).Under(kFrame),
-        ButtonRow("button_exit.png", {0.98f, 0.98f}, 110, [this](eng::ui::Button*) { close(); }).Under(kFrame)
-            .Sound(Click::Popup).Name("close").Shown(inner),
+        // Closes this popup from its own button: nothing of it is read afterwards.
+        ButtonRow("button_exit.png", {0.98f, 0.98f}, 110, [this](eng::ui::Button*) {
+            if (setting_) setting_->HidePanel(false);
+            PanelManager::GetInstance()->HidePanel(PanelType::TodayWorkPanel);
+            SendChangedClientData();
+        }).Under(kFrame).Sound(Click::Popup).Name("close").Shown(inner),
         // kSetting
-        ButtonRow("transparent_10x10.png", {0.98f, 0.085f}, 0, [this](eng::ui::Button*) { openSettings(); })
-            .Under(kFrame).Size(Points(200, 60)).Anchor(1, 0.5f).Sound(Click::None).Name("settings").Shown(inner),
+        ButtonRow("transparent_10x10.png", {0.98f, 0.085f}, 0, [this](eng::ui::Button*) {
+            if (!setting_) return;
+            SetInnerContentVisible(false);
+            setting_->ShowPanel();
+        }).Under(kFrame).Size(Points(200, 60)).Anchor(1, 0.5f).Sound(Click::None).Name("settings").Shown(inner),
         LabelRow("TEXT_NOTIFICATION_OPTION", 28, {0.5f, 0.5f}, 0).Under(kSetting).Alias().Looks(Caption()),
         SpriteRow("icon_arrow.png", {0.88f, 0.75f}, 0).Under(kSetting).Scale(1.5f).Anchor(0, 0.5f).Rotation(90),
         ListRow(OfParent(0.94f, 0.82f), {0.5f, 0.43f}, 0).Under(kInner).Anchor(0.5f, 0.5f).Margin(1)
@@ -63,15 +59,17 @@ void TodayWorkPanel::Init(eng::Node* parent) {
     if (!rootNode) return;
 
     for (int type = 0; type < kTodayWorkTypeCount; ++type)
-        if (GameData::GetInstance()->GetTodayWorkDataByIndex(type) && work()->GetTodayWorkState(type))
+        if (GameData::GetInstance()->GetTodayWorkDataByIndex(type) && TodayWork::GetInstance()->GetTodayWorkState(type))
             withRows_.push_back(type);
     if (const int missing = kTodayWorkTypeCount - int(withRows_.size()); missing > 0)
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,today work items without a row: %d", LOG_SRC, missing);
     BuildTodayWorkRows(rows_, n.Get<eng::ui::ListView>("list"), withRows_.size(), 28, {
         ButtonRow("todo_shortcuts.png", {0.875f, 0.5f}, 0, [this](eng::ui::Button* b) { go(TodayWorkRowType(b)); })
             .Under(kTodayWorkRowNode).Scale(1.5f).Sound(Click::None).Name("go"),
-        ButtonRow("icon_exit.png", {0.95f, 0.5f}, 0, [this](eng::ui::Button* b) { deleteOne(TodayWorkRowType(b)); })
-            .Under(kTodayWorkRowNode).Scale(1.5f).Sound(Click::None).Name("delete"),
+        ButtonRow("icon_exit.png", {0.95f, 0.5f}, 0, [this](eng::ui::Button* b) {
+            TodayWork::GetInstance()->DeleteTodayWork(TodayWorkRowType(b), true);
+            updateListView();
+        }).Under(kTodayWorkRowNode).Scale(1.5f).Sound(Click::None).Name("delete"),
     });
     updateListView();
 
@@ -83,17 +81,14 @@ void TodayWorkPanel::Init(eng::Node* parent) {
 }
 
 void TodayWorkPanel::ShowPanel() {
-    if (!rootNode) return;
-    UpdateUi(1);
+    if (!ShowAnew()) return;
     SetInnerContentVisible(true);
-    setVisible(true);
-    touchEnable(true);
     if (auto* list = Named<eng::ui::ListView>("list")) list->jumpToTop();
 }
 
 void TodayWorkPanel::SetInnerContentVisible(bool visible) {
     inner_ = visible;
-    canDeleteAll_ = work()->FindTodayWorkNotify();
+    canDeleteAll_ = TodayWork::GetInstance()->FindTodayWorkNotify();
     if (visible)
         updateListView();
     else
@@ -103,7 +98,7 @@ void TodayWorkPanel::SetInnerContentVisible(bool visible) {
 void TodayWorkPanel::updateListView() {
     std::vector<int> listed;
     for (int type : withRows_) {
-        const TodayWorkState* s = work()->GetTodayWorkState(type);
+        const TodayWorkState* s = TodayWork::GetInstance()->GetTodayWorkState(type);
         if (s && s->notify && s->pending && !s->deleted) listed.push_back(type);
     }
     // The list sizes its inner container to the rows it holds.
@@ -117,34 +112,6 @@ void TodayWorkPanel::go(int type) {
     const uint8_t body[2] = {uint8_t(type), uint8_t(uint32_t(type) >> 8)};
     const PacketBase event(ClientEvent::TodayWorkGoEvent, body, sizeof body);
     PanelManager::GetInstance()->HidePanel(PanelType::TodayWorkPanel);
-    // The running scene hands it to the panel manager, which opens the item.
-    if (auto* scene = dynamic_cast<NetHandler*>(CurrentUiRoot())) scene->ProcessPacket(&event);
-}
-
-void TodayWorkPanel::deleteOne(int type) {
-    if (type < 0) return;
-    work()->DeleteTodayWork(type, true);
-    updateListView();
-}
-
-void TodayWorkPanel::deleteAll() {
-    for (int type = 0; type < kTodayWorkTypeCount; ++type) work()->DeleteTodayWork(type, true);
-    canDeleteAll_ = false;
-    updateListView();
-}
-
-void TodayWorkPanel::openSettings() {
-    if (!setting_) return;
-    SetInnerContentVisible(false);
-    setting_->ShowPanel();
-}
-
-// Closes this popup from its own button: the stored state is read first.
-void TodayWorkPanel::close() {
-    if (setting_) setting_->HidePanel(false);
-    StoredData* stored = CurrentStoredData();
-    const bool pending = stored && stored->IsChanged();
-    PanelManager::GetInstance()->HidePanel(PanelType::TodayWorkPanel);
-    if (!pending) return;
-    if (GameChannel* channel = CurrentGameChannel()) SendSaveClientDataReq(*channel);
+    // The panel manager opens the item.
+    HandToCurrentScene(event);
 }

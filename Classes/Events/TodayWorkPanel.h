@@ -19,18 +19,13 @@ public:
 
     // The list's content, or (false) none of it while the settings show.
     void SetInnerContentVisible(bool visible);
-    // The rows from the model: the listed items in type order, the rest out
-    // of the list.
-    void updateListView();
-
     TodayWorkSettingPanel* GetSettingPanel() const { return setting_; }
 
 private:
+    // The rows from the model: the listed items in type order, the rest out
+    // of the list.
+    void updateListView();
     void go(int type);
-    void deleteOne(int type);
-    void deleteAll();
-    void openSettings();
-    void close();
 
     RowPool rows_;
     // The types that have a row, in order; the pool holds one row for each.

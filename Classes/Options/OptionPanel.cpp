@@ -2,7 +2,6 @@
 
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/ClientEventPost.h"
-#include "Classes/App/NetServices.h"
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/StoreServices.h"
@@ -304,9 +303,7 @@ void OptionPanel::press(int option) {
 }
 
 void OptionPanel::close() {
-    StoredData* stored = CurrentStoredData();
-    if (stored && stored->IsChanged())
-        if (GameChannel* channel = CurrentGameChannel()) SendSaveClientDataReq(*channel);
+    SendChangedClientData();
     PanelManager::GetInstance()->HidePanel(PanelType::OptionPanel);
 }
 

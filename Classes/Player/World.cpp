@@ -171,11 +171,7 @@ struct WorldHandlers {
         w.SetGameType(GameType(p.i8(0)));
         w.regionId = p.i16(1);
     }
-    static void saveChangedSettings(World&, const PacketBase&) {
-        StoredData* stored = CurrentStoredData();
-        if (stored && stored->IsChanged())
-            if (GameChannel* channel = CurrentGameChannel()) SendSaveClientDataReq(*channel);
-    }
+    static void saveChangedSettings(World&, const PacketBase&) { SendChangedClientData(); }
     static void enterRaid(World& w, const PacketBase&) {
         w.SetGameType(GameType::Raid);
         w.regionId = 0;

@@ -1,4 +1,6 @@
 // Game messages: client data backup, user settings, decks and warehouse.
+#include "Classes/App/NetServices.h"
+#include "Classes/App/StoreServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Net/AccountService.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
@@ -114,6 +116,12 @@ bool SendSaveClientDataReq(GameChannel& channel) {
     // A block that never left keeps the flag, so the next moment sends it.
     if (sent) stored->SetChanged(false);
     return sent;
+}
+
+bool SendChangedClientData() {
+    const StoredData* stored = CurrentStoredData();
+    GameChannel* channel = stored && stored->IsChanged() ? CurrentGameChannel() : nullptr;
+    return channel && SendSaveClientDataReq(*channel);
 }
 
 // The length leaves held to the field and to the text's own end.

@@ -26,4 +26,7 @@ inline constexpr Request<int8_t, Bytes<36>> kRecoverUserReq{GameMessage::Recover
 // The client-data block of the stored settings, as the server keeps it for
 // this player; the settings' changed flag is cleared after sending.
 bool SendSaveClientDataReq(GameChannel& channel);
+// The same on the game connection, only when the stored settings changed
+// since the last backup; false when nothing was sent.
+bool SendChangedClientData();
 bool SendRecoverUserReq(GameChannel& channel, const char* text, int length);

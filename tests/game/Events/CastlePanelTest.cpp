@@ -335,6 +335,47 @@ TEST_F(Board, TheFirstFourTabsCarryTheirBadges) {
     }
 }
 
+// The tab captions by the text language (smaller in the small-text ones,
+// lower in all but Korean), brown on the open tab and white on the growth
+// package's whatever is open; that tab's button keeps one picture.
+TEST(QuestBoardTabs, CaptionsFollowTheLanguageAndTheOpenTab) {
+    const struct {
+        int8_t language;
+        float size, y;
+    } cases[] = {{TEXT_LANGUAGE_ENGLISH, 19, 0.525f}, {TEXT_LANGUAGE_JAPANESE, 19, 0.525f},
+                 {TEXT_LANGUAGE_KOREAN, 27, 0.5f}, {TEXT_LANGUAGE_CHINESE, 27, 0.525f}};
+    const eng::Color4B open(82, 25, 1, 255), closed(40, 40, 40, 255), white(255, 255, 255, 255);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        CastleWorld cw;
+        ASSERT_TRUE(cw.ready()) << cw.w.error();
+        TextManager::GetInstance()->Init(c.language);
+        ShowCastlePanel();
+        cw.castle()->TouchMenu(CastlePanel::ACTION_QUEST);
+        QuestPanel* board = cw.board();
+        ASSERT_NE(board, nullptr);
+        board->changeTab(QuestPanel::TAB_WEEKLY);
+        for (int t = 0; t < QuestPanel::kTabs; ++t) {
+            SCOPED_TRACE(t);
+            eng::Label* caption = label(board, "tabCaption" + std::to_string(t));
+            auto* button = eng::test::FindNode<eng::ui::Button>(board, "tab" + std::to_string(t));
+            ASSERT_NE(caption, nullptr);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(caption->fontSize(), c.size);
+            EXPECT_EQ(caption->anchorPoint().x, 0);
+            EXPECT_EQ(caption->anchorPoint().y, 0.5f);
+            EXPECT_FLOAT_EQ(caption->position().x, 0.077f * button->contentSize().width);
+            EXPECT_FLOAT_EQ(caption->position().y, c.y * button->contentSize().height);
+            EXPECT_EQ(caption->textColor(),
+                      t == QuestPanel::TAB_GROWTH_PACKAGE ? white : t == QuestPanel::TAB_WEEKLY ? open : closed);
+        }
+        auto* growth = eng::test::FindNode<eng::ui::Button>(board, "tab4");
+        EXPECT_EQ(growth->normalImage(), "packagestore_category.png");
+        EXPECT_EQ(growth->disabledImage(), "packagestore_category.png");
+        EXPECT_EQ(eng::test::FindNode<eng::ui::Button>(board, "tab0")->disabledImage(), "packagestore_categoryon.png");
+    }
+}
+
 // --- the income box ---
 
 TEST(KingdomIncome, TheTaxIsGroupedAndTheResetCountsDown) {
