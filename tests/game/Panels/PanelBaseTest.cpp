@@ -282,26 +282,6 @@ TEST_F(PanelBaseTest, OtherKeysOnlyRecurseAndCloseNothing) {
     EXPECT_EQ(World::GetInstance()->GetNotificationCount(1), 0);
 }
 
-}  // namespace
-
-TEST_F(PanelBaseTest, ABuildMissingAPartIsLoggedWhereItStandsAndLeavesThePanelUnbuiltAndHidden) {
-    using Lines = std::vector<std::string>;
-    for (bool whole : {true, false}) {
-        SCOPED_TRACE(whole);
-        auto* p = eng::create<PartPanel>();
-        ASSERT_NE(p, nullptr);
-        p->whole = whole;
-        p->setVisible(true);
-        p->Init(game.scene());
-        EXPECT_EQ(p->IsBuilt(), whole);
-        EXPECT_FALSE(p->isVisible());
-        EXPECT_EQ(eng::test::logLinesOf("PanelBaseTest.cpp", "Init"),
-                  whole ? Lines{} : Lines{"ERROR,part panel not built"});
-        p->ShowPanel();
-        EXPECT_EQ(p->isVisible(), whole) << "an unbuilt panel never shows";
-    }
-}
-
 // A handler reads a body only when it holds what it reads; a short one is
 // logged where the handler stands, with the body's length.
 TEST_F(PanelBaseTest, ABodyTooShortForWhatIsReadIsLoggedAtTheHandlerWithItsLength) {
@@ -322,3 +302,24 @@ TEST_F(PanelBaseTest, ABodyTooShortForWhatIsReadIsLoggedAtTheHandlerWithItsLengt
                   c.holds ? Lines{} : Lines{"ERROR,short ranking, size:" + std::to_string(c.length)});
     }
 }
+
+}  // namespace
+
+TEST_F(PanelBaseTest, ABuildMissingAPartIsLoggedWhereItStandsAndLeavesThePanelUnbuiltAndHidden) {
+    using Lines = std::vector<std::string>;
+    for (bool whole : {true, false}) {
+        SCOPED_TRACE(whole);
+        auto* p = eng::create<PartPanel>();
+        ASSERT_NE(p, nullptr);
+        p->whole = whole;
+        p->setVisible(true);
+        p->Init(game.scene());
+        EXPECT_EQ(p->IsBuilt(), whole);
+        EXPECT_FALSE(p->isVisible());
+        EXPECT_EQ(eng::test::logLinesOf("PanelBaseTest.cpp", "Init"),
+                  whole ? Lines{} : Lines{"ERROR,part panel not built"});
+        p->ShowPanel();
+        EXPECT_EQ(p->isVisible(), whole) << "an unbuilt panel never shows";
+    }
+}
+
