@@ -193,20 +193,14 @@ void ArenaPanel::onBattleEntered(const PacketBase&) {
 void ArenaPanel::onDuelRefused(const PacketBase&) { changeActionState(kMenu); }
 
 void ArenaPanel::onToDoLink(const PacketBase& p) {
-    if (!p.has(0, 2)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,to-do link too short, size:%zu", LOG_SRC, p.bodyLength());
-        return;
-    }
+    if (!BodyHolds(p, 0, 2, "to-do link too short", LOG_SRC)) return;
     const int16_t type = p.i16(0);
     if (type == ap::kToDoRankerCut) changeActionState(kRankerCut);
     else if (type == ap::kToDoDuel || type == ap::kToDoDuelAgain) changeActionState(kSearch);
 }
 
 void ArenaPanel::onQuestLink(const PacketBase& p) {
-    if (!p.has(0, 4)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest link too short, size:%zu", LOG_SRC, p.bodyLength());
-        return;
-    }
+    if (!BodyHolds(p, 0, 4, "quest link too short", LOG_SRC)) return;
     const int16_t dataId = p.i16(2);
     if (dataId == ap::kQuestDuel || dataId == ap::kQuestDuelAgain) changeActionState(kSearch);
 }

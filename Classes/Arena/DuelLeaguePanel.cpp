@@ -9,8 +9,8 @@
 #include "Classes/Arena/RewardRangeLabel.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ProgressRankingMessages.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
-#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/LeagueTables.h"
 #include "platform/engine/Core.h"
@@ -104,9 +104,7 @@ void DuelLeaguePanel::Init(eng::Node* parent) {
                                       .Lang(japanese, Look().Size(Points(130, 54)).At(0.7f, 0.909f))
                                       .Name("infoButton"));
     AddRow(rows, LabelRow("DUEL_LEAGUE_INFO", 21, {0.5f, 0.5f}, 100).Under(info).Alias().Looks(Plain()));
-    AddRow(rows, ButtonRow("button_help.png", {0.916f, 0.915f}, helpZ,
-                           [](eng::ui::Button*) { ShowHelp("duel_league", 0.8f, 0, 0); })
-                     .Under(kLeagueBox).Sound(Click::Popup).Name("help"));
+    AddRow(rows, HelpButtonRow("duel_league", {0.916f, 0.915f}, helpZ, 0.8f).Under(kLeagueBox));
     AddRow(rows, SpriteRow("pvp_bronze.png", {0.145f, 0.725f}, 100).Under(kLeagueBox).Name("leagueIcon")
                      .Image([this] { return view_.leagueIcon; }));
     AddRow(rows, LabelRow("", 28, {0.28f, 0.8f}, 100).Under(kLeagueBox).CharacterNameFont()

@@ -105,10 +105,7 @@ const PanelHear<DuelResultPanel> DuelResultPanel::kHears[] = {
 PanelHearsSpan DuelResultPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void DuelResultPanel::onFinished(const PacketBase& p) {
-    if (!p.has(0, dr::kBodySize)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel finish too short, size:%zu", LOG_SRC, p.bodyLength());
-        return;
-    }
+    if (!BodyHolds(p, 0, dr::kBodySize, "duel finish too short", LOG_SRC)) return;
     repeatBlock_ = p.i8(dr::kRepeatBlockAt);
     won_ = p.i8(dr::kVictoryAt) != 0 ? 1 : 0;
     const int16_t change = p.i16(dr::kPointsAt);

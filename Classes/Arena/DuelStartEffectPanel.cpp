@@ -63,10 +63,7 @@ const PanelHear<DuelStartEffectPanel> DuelStartEffectPanel::kHears[] = {
 PanelHearsSpan DuelStartEffectPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void DuelStartEffectPanel::onDuelEntered(const PacketBase& p) {
-    if (!p.has(0, DuelBattleRecord::kSize)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel entry too short, size:%zu", LOG_SRC, p.bodyLength());
-        return;
-    }
+    if (!BodyHolds(p, 0, DuelBattleRecord::kSize, "duel entry too short", LOG_SRC)) return;
     DuelBattleRecord duel;
     duel.Load(p);
     const DuelUserInfo sides[2] = {duel.player(), duel.opponent()};

@@ -7,9 +7,9 @@
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/RegionMessages.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Shops/PotionSlot.h"
@@ -80,9 +80,7 @@ void RankerCutTargetPanel::Init(eng::Node* parent) {
                                       .Under(targetFrame).Size(Points(120, 51)).Name("stepReward"));
     AddRow(rows, LabelRow("TEXT_RANKER_CUT_STEP_REWARD_BTN", 20, {0.5f, 0.5f}, 1).Under(step).Alias()
                      .Color(rc::kButtonText).Outline());
-    AddRow(rows, ButtonRow("button_help.png", {0.97f, 0.97f}, 12,
-                           [](eng::ui::Button*) { ShowHelp("ranker_cut", 1, 0, 0); })
-                     .Under(targetFrame).Sound(Click::Popup).Name("help"));
+    AddRow(rows, HelpButtonRow("ranker_cut", {0.97f, 0.97f}, 12).Under(targetFrame));
 
     AddRow(rows, SkeletonRow("pvp_icon", {0.5f, 0.531f}, 20).Under(backdrop).Plays("idle", true)
                      .Tweak([](eng::Node* n) { n->setScale(0.7f); }));

@@ -3,8 +3,8 @@
 #include "Classes/Arena/RankingListPanel.h"
 #include "Classes/Events/RandomQuest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
-#include "Classes/Panels/PanelsOpeners.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ const MenuTab kMenuTabs[RankingTabMenuPanel::kTabCount] = {
 };
 
 NodeRow helpRow(const char* name, const char* topic) {
-    return ButtonRow("button_help.png", {0.885f, 0.989f}, 101, [topic](eng::ui::Button*) { ShowHelp(topic, 1, 0, 0); })
-        .Sound(Click::Popup).Hidden().Name(name);
+    return HelpButtonRow(topic, {0.885f, 0.989f}, 101).Hidden().Name(name);
 }
 
 }  // namespace

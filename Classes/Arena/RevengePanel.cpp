@@ -5,8 +5,8 @@
 #include "Classes/Arena/BattleRecord.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ProgressRankingMessages.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
-#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
 
 RevengePanel::Ago RevengePanel::TimeAgo(int64_t t) {
@@ -20,36 +20,30 @@ RevengePanel::Ago RevengePanel::TimeAgo(int64_t t) {
 void RevengePanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     AttachAt(parent, 100);
-    enum { kMask, kWindow, kStrip, kEdgeLine, kEdge, kInner };
-    const BuiltNodes n = BuildNodes(this, {
-        NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0).Name("mask"),
-        NineSliceRow("popup_window1.png", Points(596, 626), {0.5f, 0.45f}, 110).Under(kMask).Name("window"),
-        NineSliceRow("chat_windowtitle.png", Points(596, 68), {0.5f, 1}, 0).Under(kWindow).Anchor(0.5f, 1),
-        NineSliceRow("window_edge1.png", Points(582, 10), {0.5f, 0}, 0).Under(kStrip).Anchor(0.5f, 0.4f),
-        NineSliceRow("window_edge.png", Points(597, 627), {0.5f, 0.5f}, 0).Under(kWindow),
-        NineSliceRow("popup_window2.png", Points(560, 522), {0.5f, 0.45f}, 0).Under(kWindow),
-        LabelRow("ARENA_REVENGE", 32, {0.5f, 0.5f}, 1).Under(kStrip).Alias().Color(255, 255, 255).Name("title"),
-        ButtonRow("button_help.png", {0.93f, 0.5f}, 110, [](eng::ui::Button*) { ShowHelp("duel_revenge", 1, 0, 0); })
-            .Under(kStrip).Sound(Click::Popup).Name("help"),
-        ListRow(Points(551, 510), {0.5f, 0.5f}, 100).Under(kInner).Anchor(0.5f, 0.5f).Margin(5)
-            .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5).Name("list"),
-    }, this);
-    rootNode = n[kWindow];
-    const auto middle = eng::TextVAlignment::CENTER;
+    std::vector<NodeRow> rows;
+    const WindowFrameRows f = AddWindowFrame(rows, WindowFrame{}.Window(Points(596, 626), 0.5f, 0.45f).Z(110)
+        .Title(Points(596, 68), Points(582, 10), 0.4f).Edge(Points(597, 627), 0).Inner(Points(560, 522), 0.5f, 0.45f)
+        .NoClose());
+    AddRow(rows, LabelRow("ARENA_REVENGE", 32, {0.5f, 0.5f}, 1).Under(f.titleBar).Alias().Color(255, 255, 255)
+                     .Name("title"));
+    AddRow(rows, HelpButtonRow("duel_revenge", {0.93f, 0.5f}, 110).Under(f.titleBar));
+    AddRow(rows, ListRow(Points(551, 510), {0.5f, 0.5f}, 100).Under(f.inner).Anchor(0.5f, 0.5f).Margin(5)
+                     .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5).Name("list"));
+    const BuiltNodes n = BuildNodes(this, rows, this);
+    rootNode = n[size_t(f.window)];
     const eng::Color3B won(255, 181, 0);
     rows_.Build(kRows, {
         LayoutRow("", Points(551, 86), {0, 0}, 0).Anchor(0.5f, 0.5f),
         NineSliceRow("pvp_title.png", OfParent(1, 1), {0.5f, 0.5f}, 0).Under(0),
-        LabelRow("", 27, {0.08f, 0.5f}, 1).Under(0).Outline().Align(eng::TextHAlignment::CENTER, middle)
-            .Name("result")
+        LabelRow("", 27, {0.08f, 0.5f}, 1).Under(0).Outline().Align(eng::TextHAlignment::CENTER).Name("result")
             .Text([this](size_t i) { return TextFor(lines_[i].won ? "COMMON_TEXT_WIN" : "COMMON_TEXT_LOSE"); })
             .LookOf([this, won](size_t i) { return Look().Color(lines_[i].won ? won : Util::WhiteGray); }),
         SpriteRow(Line().league, {0.2f, 0.5f}, 1).Under(0).Scale(0.55f).Name("league")
             .Image(OfRow(lines_, &Line::league)),
-        LabelRow("", 19, {0.26f, 0.5f}, 1).Under(0).CharacterNameFont().Looks(Plain().Anchor(0, 0.5f))
-            .Align(eng::TextHAlignment::LEFT, middle).Name("name").Text(OfRow(lines_, &Line::name)),
-        LabelRow("", 19, {0.75f, 0.5f}, 1).Under(0).Looks(Plain().Anchor(1, 0.5f))
-            .Align(eng::TextHAlignment::RIGHT, middle).Name("time").Text(OfRow(lines_, &Line::time)),
+        LabelRow("", 19, {0.26f, 0.5f}, 1).Under(0).CharacterNameFont().Looks(Plain().Anchor(0, 0.5f)).Name("name")
+            .Text(OfRow(lines_, &Line::name)),
+        LabelRow("", 19, {0.75f, 0.5f}, 1).Under(0).Looks(Plain().Anchor(1, 0.5f)).Align(eng::TextHAlignment::RIGHT)
+            .Name("time").Text(OfRow(lines_, &Line::time)),
         ButtonRow("public_button6.png", {0.87f, 0.5f}, 1).Under(0).Sound(Click::None)
             .ActsOnRow([this](int row) { TouchRevenge(row); }).Name("revenge"),
         LabelRow("RANK_PLAYER_INFO_BUTTON", 21, {0.5f, 0.5f}, 1).Under(6).Alias().Looks(Plain()),
@@ -63,19 +57,15 @@ void RevengePanel::Init(eng::Node* parent) {
 void RevengePanel::UpdateUi(float) {
     const User* user = World::CurrentUser();
     const BattleRecord* records = user ? user->GetBattleRecord() : nullptr;
-    const int64_t now = CurrentServerTime();
     int shown = 0;
     for (; records && shown < kRows; ++shown) {
         const BattleRecordProperty* r = records->GetPropByIndex(shown);
         if (!r || r->opponentUserNo() == 0) break;
-        Line& line = lines_[shown];
-        line.id = r->opponentUserNo();
-        line.won = r->won();
         const std::string icon = GameLogic::GetLeagueIconName(r->opponentLeague());
-        if (!icon.empty()) line.league = icon;
-        line.name = std::string(r->opponentName());
-        const Ago ago = TimeAgo(now - int64_t(r->battleTime()));
-        if (ago.alias) line.time = TextFor(ago.alias, ago.first, ago.second);
+        const Ago ago = TimeAgo(CurrentServerTime() - int64_t(r->battleTime()));
+        Line& line = lines_[shown];
+        line = Line{icon.empty() ? line.league : icon, std::string(r->opponentName()),
+                    ago.alias ? TextFor(ago.alias, ago.first, ago.second) : line.time, r->won(), r->opponentUserNo()};
     }
     for (int i = shown; i < kRows; ++i) lines_[i].id = 0;
     rows_.Refill(size_t(shown), nullptr);

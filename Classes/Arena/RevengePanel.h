@@ -2,9 +2,7 @@
 // battle records (won or lost, the opponent's league and name, how long
 // ago), each with a button that asks the game server for a revenge duel
 // against that opponent. Rows are a snapshot of the opening; a row asks only
-// for its own record, and only while that record is still held. Nodes:
-// "window", "title", "help", "list"; in each row "result", "league",
-// "name", "time" and "revenge".
+// for its own record, and only while that record is still held.
 #pragma once
 
 #include "Classes/Panels/PanelBase.h"
@@ -23,12 +21,9 @@ public:
     static Ago TimeAgo(int64_t seconds);
 
     void Init(eng::Node* parent) override;
-    // Fills the rows, then shown without swallowing.
     void ShowPanel() override { ShowEmbedded(); }
     void UpdateUi(float dt) override;
 
-    // The revenge button of row: RevengeReq with the row's record id, when
-    // that record is still among the player's battle records.
     void TouchRevenge(int row);
 
 private:

@@ -14,9 +14,9 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/DuelQueueMessages.h"
 #include "Classes/Net/Messages/SharedRecords.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
@@ -173,9 +173,7 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
     AddRow(rows, SpriteRow("dimension_stone.png", {0.4f, 0.3f}, 1).Under(start).Scale(0.25f));
     AddRow(rows, LabelRow(view_.entranceCost, 19, {0.47f, 0.3f}, 1).Under(start).Looks(Price())
                      .Name("entranceCost").Text([this] { return view_.entranceCost; }));
-    AddRow(rows, ButtonRow("button_help.png", {0.4f, 0.9f}, 110, [](eng::ui::Button*) {
-                     ShowHelp("duel", 1, 0, 0);
-                 }).Under(mask).Sound(Click::Popup).Name("help"));
+    AddRow(rows, HelpButtonRow("duel", {0.4f, 0.9f}, 110).Under(mask));
     // The fatigue box hangs below the player's box by two chains.
     for (float x : {0.2f, 0.8f})
         AddRow(rows, SpriteRow("custom_chain.png", {x, -0.02f}, 110).Under(frames[0]));
@@ -397,10 +395,7 @@ const PanelHear<SearchDuelTargetPanel> SearchDuelTargetPanel::kHears[] = {
 };
 
 void SearchDuelTargetPanel::onTargetFound(const PacketBase& p) {
-    if (!p.has(0, dsr::kSearched.points + 2)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duel target too short, size:%zu", LOG_SRC, p.bodyLength());
-        return;
-    }
+    if (!BodyHolds(p, 0, dsr::kSearched.points + 2, "duel target too short", LOG_SRC)) return;
     showTarget(p, dsr::kSearched);
     view_.startOn = true;
     updateTimeSaving();
@@ -414,10 +409,7 @@ void SearchDuelTargetPanel::onStartRefused(const PacketBase&) {
 void SearchDuelTargetPanel::onDuelFinished(const PacketBase&) { updateFatigue(); }
 
 void SearchDuelTargetPanel::onRevengeTarget(const PacketBase& p) {
-    if (!p.has(0, dsr::kRevenged.points + 2)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,revenge target too short, size:%zu", LOG_SRC, p.bodyLength());
-        return;
-    }
+    if (!BodyHolds(p, 0, dsr::kRevenged.points + 2, "revenge target too short", LOG_SRC)) return;
     revengeRecordId_ = p.i64(0);
     duelMode_ = kRevenge;
     showTarget(p, dsr::kRevenged);

@@ -3,27 +3,26 @@
 #include "Classes/Arena/RankingRecords.h"
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildPanelRows.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
 
 void SimpleGuildMemberListPanel::Init(eng::Node* host) {
     AttachCounted(host);
-    enum { kMask, kWindow, kStrip, kLine, kEdge };
-    BuiltNodes n = BuildNodes(this, {
-        NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 110),
-        NineSliceRow("public_window02.png", Points(596, 626), {0.5f, 0.5f}, 110).Cascade().Name("window"),
-        NineSliceRow("chat_windowtitle.png", Points(593, 70), {0.5f, 1}, 0).Under(kWindow).Anchor(0.5f, 1),
-        NineSliceRow("window_edge1.png", Points(582, 10), {0.5f, 0}, 0).Under(kStrip).Anchor(0.5f, 0.4f),
-        NineSliceRow("window_edge.png", Points(597, 627), {0.5f, 0.5f}, 0).Under(kWindow),
-        NineSliceRow("popup_window2.png", Points(560, 522), {0.5f, 0.45f}, 0).Under(kWindow),
-        ButtonRow("button_exit.png", {0.975f, 0.989f}, 100).Under(kEdge).Sound(Click::Popup).Closes().Name("close"),
-        LabelRow("", 32, {0.5f, 0.5f}, 0).Under(kStrip).GlobalFont().Anchor(0.5f, 0.5f).Color(255, 255, 255)
+    std::vector<NodeRow> rows;
+    const WindowFrameRows f = AddWindowFrame(rows, WindowFrame{}.Picture("public_window02.png").Z(110)
+        .Window(Points(596, 626), 0.5f, 0.5f).Title(Points(593, 70), Points(582, 10), 0.4f).Edge(Points(597, 627), 0)
+        .Inner(Points(560, 522), 0.5f, 0.45f).NoClose());
+    rows.insert(rows.end(), {
+        ButtonRow("button_exit.png", {0.975f, 0.989f}, 100).Under(f.edge).Sound(Click::Popup).Closes().Name("close"),
+        LabelRow("", 32, {0.5f, 0.5f}, 0).Under(f.titleBar).GlobalFont().Anchor(0.5f, 0.5f).Color(255, 255, 255)
             .Name("title").Text([this] { return title_; }),
-        ListRow(Points(555, 512), {0.5f, 0.45f}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Margin(3)
+        ListRow(Points(555, 512), {0.5f, 0.45f}, 100).Under(f.window).Anchor(0.5f, 0.5f).Margin(3)
             .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Name("list")
             .ScrollBar(7, OfParent(0.003f, 0.002f)).ScrollBarOpacity(255),
-    }, this);
-    rootNode = n[kMask];
+    });
+    BuiltNodes n = BuildNodes(this, rows, this);
+    rootNode = n[size_t(f.mask)];
     const size_t places = size_t(Guild::GetMaxMemberCount());
     lines_.assign(places, Line());
     BuildGuildRows(rows_, places, {

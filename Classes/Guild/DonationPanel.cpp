@@ -11,9 +11,9 @@
 #include "Classes/Guild/GuildRankPanelRows.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/CommonRuleData.h"
 
@@ -104,9 +104,7 @@ void DonationPanel::Init(eng::Node* parent) {
         NineSliceRow("public_box1.png", Points(200, 30), {0.8f, 0.45f}, kZ).Under(kTitleBar),
         LabelRow(season_, 16, {0.5f, 0.5f}, kZ).Under(kSeasonBox).Outline().Name("season")
             .Text([this] { return season_; }),
-        ButtonRow("button_help.png", {0.95f, 0.45f}, kZ, [](eng::ui::Button*) {
-            ShowHelp("temple_donation", 0.87f, 0, 0);
-        }).Under(kTitleBar).Scale(0.9f).Sound(Click::Popup).Name("help"),
+        HelpButtonRow("temple_donation", {0.95f, 0.45f}, kZ, 0.87f).Under(kTitleBar).Scale(0.9f),
         NineSliceRow("popup_window2.png", Points(1020, 330), {0.5f, 0.58f}, kWindowZ).Under(kWindow),
         ListRow(Points(1000, 320), {0.5f, 0.5f}, kZ).Under(kFrame).Anchor(0.5f, 0.5f).Margin(3).Keep(list_)
             .Name("ranking"),
@@ -248,10 +246,7 @@ PanelHearsSpan DonationPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void DonationPanel::onRanking(const PacketBase& p) {
     using Info = ClientGamePacket::GuildDonationRankingInfo;
-    if (!p.has(0, Info::kSize * kRows)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short donation ranking, size:%zu", LOG_SRC, p.bodyLength());
-        return;
-    }
+    if (!BodyHolds(p, 0, Info::kSize * kRows, "short donation ranking", LOG_SRC)) return;
     FillGuildRows(rows_, kRows, [&p, this](eng::ui::Widget* row, size_t i) {
         Info info;
         info.Load(p, i * Info::kSize);
@@ -269,10 +264,7 @@ void DonationPanel::onRanking(const PacketBase& p) {
 
 void DonationPanel::onDonated(const PacketBase& p) {
     using namespace donation_view;
-    if (!p.has(0, kDonatedSize)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short donation result, size:%zu", LOG_SRC, p.bodyLength());
-        return;
-    }
+    if (!BodyHolds(p, 0, kDonatedSize, "short donation result", LOG_SRC)) return;
     const int64_t donated = p.i64(kDonatedAt);
     if (PanelManager* pm = PanelManager::GetInstance()) pm->HidePanel(PanelType::ConfirmTempleDonationPanel);
     ShowToast(TextFormat::Format(text("SYSTEM_MSG_DONATION_SUCCESS"), donated), 0, kToastSeconds);
@@ -283,10 +275,7 @@ void DonationPanel::onDonated(const PacketBase& p) {
 
 void DonationPanel::onMemberRanking(const PacketBase& p) {
     using Info = ClientGamePacket::GuildMemberDonationRankingInfo;
-    if (!p.has(0, Info::kSize * DonationRankingPanel::kRows)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short member donation ranking, size:%zu", LOG_SRC, p.bodyLength());
-        return;
-    }
+    if (!BodyHolds(p, 0, Info::kSize * DonationRankingPanel::kRows, "short member donation ranking", LOG_SRC)) return;
     int64_t total = 0;
     for (size_t i = 0; i < size_t(DonationRankingPanel::kRows); ++i) {
         Info info;

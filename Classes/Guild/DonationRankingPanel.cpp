@@ -7,16 +7,26 @@
 #include "Classes/Panels/PanelKit.h"
 
 void DonationRankingPanel::Init(eng::Node* parent) {
-    constexpr int kZ = 100;
-    constexpr int kPopupZ = 120;
+    constexpr int kZ = 100, kPopupZ = 120;
     constexpr TextureSet kSheet = 24;
     backKeyBlocked = true;
     setCascadeOpacityEnabled(true);
     AttachAt(parent, kPopupZ);
     if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kSheet);
     const eng::Color3B gold{254, 215, 0};
+    // A box's line: the name from nameX, the divider, the gold icon and the amount.
+    const auto line = [](float nameX, const std::string& box, const eng::Color3B& amountColour,
+                         std::function<const Line&(size_t)> of) {
+        return std::vector<NodeRow>{
+            LabelRow("", 23, {nameX, 0.5f}, kZ).CharacterNameFont().Anchor(0, 0.5f).Outline().Name(box + "Name")
+                .Text([of](size_t i) { return of(i).name; }),
+            NineSliceRow("skill_line.png", Points(50, 3), {0.62f, 0.5f}, kZ).Rotation(90),
+            SpriteRow("ingame_gold.png", {0.67f, 0.5f}, kZ).Scale(0.8f),
+            LabelRow("", 23, {0.95f, 0.5f}, kZ).Anchor(1, 0.5f).Color(amountColour).Name(box + "Amount")
+                .Text([of](size_t i) { return of(i).amount; })};
+    };
     enum { kMask, kRoot, kWindow, kBar, kEmblem, kName, kFrame, kList, kMine };
-    BuiltNodes n = BuildNodes(this, {
+    std::vector<NodeRow> rows = {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kZ).Anchor(0, 0),
         GroupRow(SizeOf(parent), {0, 0}, kZ).Anchor(0, 0).Name("root"),
         NineSliceRow("chat_tapon.png", Points(588, 555), {0.5f, 0.5f}, kZ).Under(kRoot).Name("window"),
@@ -29,24 +39,15 @@ void DonationRankingPanel::Init(eng::Node* parent) {
         NineSliceRow("ranking_box.png", Points(555, 75), {0.5f, 0.095f}, kZ).Under(kWindow).Name("mine"),
         LabelRow("", 36, {0.1f, 0.5f}, kZ).Under(kMine).Color(gold).Outline().Name("myRank")
             .Text([this] { return myRank_; }),
-        LabelRow("", 23, {0.26f, 0.5f}, kZ).Under(kMine).CharacterNameFont().Anchor(0, 0.5f).Outline().Name("myName")
-            .Text([this] { return mine_.name; }),
-        NineSliceRow("skill_line.png", Points(50, 3), {0.62f, 0.5f}, kZ).Under(kMine).Rotation(90),
-        SpriteRow("ingame_gold.png", {0.67f, 0.5f}, kZ).Under(kMine).Scale(0.8f),
-        LabelRow("", 23, {0.95f, 0.5f}, kZ).Under(kMine).Anchor(1, 0.5f).Color(gold).Name("myAmount")
-            .Text([this] { return mine_.amount; }),
-        ButtonRow("button_exit.png", {0.98f, 0.98f}, kPopupZ).Under(kWindow).Closes().Name("close"),
-    }, this);
+    };
+    AddRows(rows, line(0.26f, "my", gold, [this](size_t) -> const Line& { return mine_; }), kMine);
+    AddRow(rows, ButtonRow("button_exit.png", {0.98f, 0.98f}, kPopupZ).Under(kWindow).Closes().Name("close"));
+    BuiltNodes n = BuildNodes(this, rows, this);
     auto* list = n.Get<eng::ui::ListView>("members");
     if (!KeepRoot(n[kRoot], list != nullptr, "member donation ranking", LOG_SRC)) return;
     std::vector<NodeRow> row = {LayoutRow("user_windowstat.png", Points(555, 75), {0, 0}, 0).Name("member")};
     AddGuildRankMark(row, 0, GuildRankMarkLook{{0.08f, 0.5f}, 0.8f, 36, gold, 1, kZ});
-    AddRow(row, LabelRow("", 23, {0.18f, 0.5f}, kZ).Under(0).CharacterNameFont().Anchor(0, 0.5f).Outline()
-                    .Name("memberName").Text([this](size_t i) { return members_[i].name; }));
-    AddRow(row, NineSliceRow("skill_line.png", Points(50, 3), {0.62f, 0.5f}, kZ).Under(0).Rotation(90));
-    AddRow(row, SpriteRow("ingame_gold.png", {0.67f, 0.5f}, kZ).Under(0).Scale(0.8f));
-    AddRow(row, LabelRow("", 23, {0.95f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Name("memberAmount")
-                    .Text([this](size_t i) { return members_[i].amount; }));
+    AddRows(row, line(0.18f, "member", {255, 255, 255}, [this](size_t i) -> const Line& { return members_[i]; }), 0);
     BuildRankedRows(rows_, kRows, row, list, "member", kRows);
     HidePanel(false);
 }
@@ -68,10 +69,7 @@ PanelHearsSpan DonationRankingPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void DonationRankingPanel::onRanking(const PacketBase& p) {
     using Info = ClientGamePacket::GuildMemberDonationRankingInfo;
-    if (!p.has(0, Info::kSize * kRows)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short member donation ranking, size:%zu", LOG_SRC, p.bodyLength());
-        return;
-    }
+    if (!BodyHolds(p, 0, Info::kSize * kRows, "short member donation ranking", LOG_SRC)) return;
     const User* user = World::CurrentUser();
     if (!user) return;
     mine_.name = std::string(user->GetName());

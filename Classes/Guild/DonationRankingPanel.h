@@ -23,7 +23,6 @@ private:
     void onRanking(const PacketBase& p);
     RowPool rows_;
     Line members_[kRows];
-    std::string guildName_ = "Guild NAME";
-    std::string myRank_ = "15";
+    std::string guildName_ = "Guild NAME", myRank_ = "15";
     Line mine_{"username", "0"};
 };

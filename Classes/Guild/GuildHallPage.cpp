@@ -15,6 +15,11 @@ Guild* PlayerGuild() {
     return user ? user->GetGuild() : nullptr;
 }
 
+const GuildMemberProperty* PlayerGuildMember(int index) {
+    const Guild* g = PlayerGuild();
+    return g ? g->GetMemberByIndex(index) : nullptr;
+}
+
 const GuildProperty* JoinedGuild() {
     const Guild* g = PlayerGuild();
     return g && g->IsJoined() ? &g->GetProp() : nullptr;

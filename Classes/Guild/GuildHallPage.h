@@ -11,6 +11,7 @@
 
 class Guild;
 class User;
+struct GuildMemberProperty;
 struct GuildProperty;
 
 namespace guild_hall {
@@ -20,6 +21,8 @@ constexpr float kToastSeconds = 0.85f;
 User* Player();
 // Null without a player or a guild model.
 Guild* PlayerGuild();
+// The member at index of the player's guild; null without one.
+const GuildMemberProperty* PlayerGuildMember(int index);
 // The guild's record while the model holds a guild (guild number above 0).
 const GuildProperty* JoinedGuild();
 // The text's byte length within min..max, both inclusive (the rule the

@@ -65,8 +65,7 @@ const PanelHear<GuildMemberListPanel> GuildMemberListPanel::kHears[] = {
 PanelHearsSpan GuildMemberListPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void GuildMemberListPanel::AskDetails(int index) {
-    const Guild* guild = guild_hall::PlayerGuild();
-    const GuildMemberProperty* member = guild ? guild->GetMemberByIndex(index) : nullptr;
+    const GuildMemberProperty* member = guild_hall::PlayerGuildMember(index);
     if (!member) return;
     if (GameChannel* channel = CurrentGameChannel())
         channel->Send(kGetGuildMemberDetailReq, member->guildNo(), member->userNo());

@@ -12,20 +12,19 @@
 void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
     constexpr int kZ = 100;
     setCascadeOpacityEnabled(true);
-    const bool longTexts = TextManager::GetInstance()->GetDisplayLanguageType() == 0;
+    const Languages longTexts = DisplayedAs({TEXT_LANGUAGE_ENGLISH});
     std::vector<NodeRow> rows;
     const int window = AddRow(rows, NineSliceRow("guild_window1.png", Points(1200, 580), {0.5f, 0.45f}, kZ)
                                         .Cascade().Name("window"));
-    const std::pair<const char*, float> heads[] = {
+    const struct { const char* alias; float x; } heads[] = {
         {"GUILD_GRADE", 0.08f}, {"GUILD_USER_NAME", 0.23f}, {"GUILD_CONTRIBUTION", 0.38f},
         {"GUILD_TOTAL_LEVEL", 0.53f}, {"GUILD_LAST_LOGIN", 0.685f}, {"GUILD_MEMBER_MANAGEMENT", 0.86f}};
     for (size_t i = 0; i < std::size(heads); ++i) {
-        const auto& [alias, x] = heads[i];
-        AddRow(rows, LabelRow(alias, longTexts ? 26 : 30, {x, 0.92f}, kZ).Under(window).Alias()
-                         .Looks(CentredCaption()));
+        AddRow(rows, LabelRow(heads[i].alias, 30, {heads[i].x, 0.92f}, kZ).Under(window).Alias()
+                         .Looks(CentredCaption()).Lang(longTexts, Look().FontSize(26)));
         if (i + 1 < std::size(heads))
-            AddRow(rows, NineSliceRow("guild_line.png", Points(52, 7), {x + 0.082f, 0.92f}, kZ).Under(window)
-                             .Rotation(90));
+            AddRow(rows, NineSliceRow("guild_line.png", Points(52, 7), {heads[i].x + 0.082f, 0.92f}, kZ)
+                             .Under(window).Rotation(90));
     }
     AddRow(rows, NineSliceRow("guild_window2.png", Points(1178, 474), {0.5f, 0.45f}, kZ).Under(window));
     AddRow(rows, ListRow(Points(1152, 440), {0.5f, 0.435f}, kZ).Under(window).Anchor(0.5f, 0.5f).Margin(5)
@@ -42,13 +41,12 @@ void GuildMemberManagementPanel::BuildPage(eng::Node* content) {
     AddRow(row, cell(0.375f, "contribution").Color(130, 223, 37).Text(OfRow(lines_, &Line::contribution)));
     AddRow(row, cell(0.532f, "level").Text(OfRow(lines_, &Line::level)));
     AddRow(row, cell(0.697f, "lastLogin").Text(OfRow(lines_, &Line::lastLogin)));
-    // Nine-slice 120 x 54 where the texts run long.
-    const Extent buttonSize = longTexts ? Points(120, 54) : Extent{};
-    AddGuildRowButton(row, ButtonRow("public_button6.png", {longTexts ? 0.825f : 0.835f, 0.5f}, kZ).Size(buttonSize)
-                               .ActsOnRow([this](int i) { Support(i); }).Name("support"),
+    const Look wide = Look().Size(Points(120, 54));  // a nine-slice
+    AddGuildRowButton(row, ButtonRow("public_button6.png", {0.835f, 0.5f}, kZ).ActsOnRow([this](int i) { Support(i); })
+                               .Lang(longTexts, Look(wide).At(0.825f, 0.5f)).Name("support"),
                       "TEXT_GUILD_FUNDS_DISTRIBUTION");
     AddGuildRowButton(row, ButtonRow("public_button6.png", {0.94f, 0.5f}, kZ).Disabled("public_button10.png")
-                               .Size(buttonSize).ActsOnRow([this](int i) { ChangeGrade(i); }).Sound(Click::None)
+                               .Lang(longTexts, wide).ActsOnRow([this](int i) { ChangeGrade(i); }).Sound(Click::None)
                                .Enabled(OfRow(lines_, &Line::gradeChangeable)).Name("gradeButton"), "GUILD_AUTHORITY");
     // The row count stays what the rule says now, even if the tables change.
     lines_.assign(size_t(Guild::GetMaxMemberCount()), Line());
@@ -63,13 +61,10 @@ void GuildMemberManagementPanel::UpdateUi(float) {
         const GuildMemberProperty* m = g->GetMemberByIndex(int(i));
         if (!m) return GuildRowStep::Stop;
         const std::string grade = GameLogic::GetGuildMemberGradeStr(m->grade());
-        Line& line = lines_[i];
-        if (!grade.empty()) line.grade = TextFor(grade);
-        line.name = std::string(m->name());
-        line.contribution = TextFormat::Format("%lld pt", (long long)m->contribution());
-        line.level = TextFormat::Format("Lv. %d", int(m->level()));
-        line.lastLogin = GameLogic::GetLastLogoutTimeStr(m->lastLogoutTime());
-        line.gradeChangeable = m->grade() != GUILD_MEMBER_GRADE_LEADER;
+        lines_[i] = Line{grade.empty() ? lines_[i].grade : TextFor(grade), std::string(m->name()),
+                         TextFormat::Format("%lld pt", (long long)m->contribution()),
+                         TextFormat::Format("Lv. %d", int(m->level())),
+                         GameLogic::GetLastLogoutTimeStr(m->lastLogoutTime()), m->grade() != GUILD_MEMBER_GRADE_LEADER};
         return GuildRowStep::Next;
     });
 }
@@ -77,21 +72,17 @@ void GuildMemberManagementPanel::UpdateUi(float) {
 // Handed by the leader room.
 const PanelHear<GuildMemberManagementPanel> GuildMemberManagementPanel::kHears[] = {
     {panel_steps::Asked(GameMessage::GuildMemberListNotify), &UpdatesUi<GuildMemberManagementPanel>},
-    {panel_steps::Asked(GameMessage::BanishGuildMemberRes), &GuildMemberManagementPanel::onBanished},
+    {panel_steps::Asked(GameMessage::BanishGuildMemberRes), [](GuildMemberManagementPanel&, const PacketBase&) {
+         PanelManager::GetInstance()->HidePanel(PanelType::ChangeGuildMemberGradePanel);
+     }},
 };
-
-void GuildMemberManagementPanel::onBanished(const PacketBase&) {
-    PanelManager::GetInstance()->HidePanel(PanelType::ChangeGuildMemberGradePanel);
-}
 
 PanelHearsSpan GuildMemberManagementPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void GuildMemberManagementPanel::Support(int index) {
-    const Guild* g = guild_hall::PlayerGuild();
-    if (const auto* m = g ? g->GetMemberByIndex(index) : nullptr) ShowGuildFundsDistribution(m->userNo());
+    if (const auto* m = guild_hall::PlayerGuildMember(index)) ShowGuildFundsDistribution(m->userNo());
 }
 
 void GuildMemberManagementPanel::ChangeGrade(int index) {
-    const Guild* g = guild_hall::PlayerGuild();
-    if (const auto* m = g ? g->GetMemberByIndex(index) : nullptr) ShowChangeGuildMemberGrade(m->userNo());
+    if (const auto* m = guild_hall::PlayerGuildMember(index)) ShowChangeGuildMemberGrade(m->userNo());
 }

@@ -1,8 +1,7 @@
 // The leader room's member table: one row per member of the player's guild in
-// the model's order (grade, then contribution) with grade, name,
-// contribution, level and time since the last logout, and two buttons: the
-// funds support for the member (slot 93) and his grade dialog (slot 63, grade
-// 365, banishment 358). It sends nothing itself.
+// the model's order with grade, name, contribution, level and time since the
+// last logout, and two buttons: the funds support for the member (slot 93) and
+// his grade dialog (slot 63). It sends nothing itself.
 #pragma once
 
 #include "Classes/Guild/GuildShapes.h"
@@ -12,7 +11,6 @@ public:
     GuildMemberManagementPanel() : GuildPage(100) {}
 
     void UpdateUi(float dt) override;
-    // 332 refills the rows, shown or not; 359 closes the grade dialog.
     PANEL_HEARS(GuildMemberManagementPanel);
 
     // The buttons of row index (nothing when it names no member any more).
@@ -23,7 +21,6 @@ protected:
     void BuildPage(eng::Node* content) override;
 
 private:
-    void onBanished(const PacketBase& p);
     // What a member row shows; the grade stays when a grade has no text.
     struct Line {
         std::string grade = "Grade", name = "UserName", contribution = "999999 pt", level = "999999 Lvl",

@@ -12,9 +12,9 @@
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"
 #include "Classes/Net/Messages/RegionMessages.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentQuota.h"
 #include "Classes/Player/ContentQuotaManager.h"
 #include "Server/CommonData/ContentQuotaTables.h"
@@ -89,9 +89,7 @@ void GuildOccupationPanel::Init(eng::Node* parent) {
            kEnterLabel };
     BuiltNodes n = BuildNodes(window_, {
         NineSliceRow("window_edge.png", Points(1160, 660), {0.5f, 0.5f}, kZ),
-        ButtonRow("button_help.png", {0.945f, 0.993f}, kZ, [](eng::ui::Button*) {
-            ShowHelp("guild_occupation", 1.0f, 18, 18);
-        }).Under(kEdge).Sound(Click::Popup).Name("help"),
+        HelpButtonRow("guild_occupation", {0.945f, 0.993f}, kZ, 1.0f, 18, 18).Under(kEdge),
         ButtonRow("button_exit.png", {0.994f, 0.993f}, kZ).Under(kEdge).Sound(Click::Popup).Closes().Name("close"),
         // At (0.35, 0.9) of the visible area.
         SpriteRow("title_contents.png", {0.334f, 0.98f}, kZ),

@@ -6,8 +6,8 @@
 #include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Guild/GuildPanelRows.h"
 #include "Classes/Guild/GuildRankPanelRows.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
-#include "Classes/Panels/PanelsOpeners.h"
 #include "Server/CommonData/FieldTables.h"
 #include "Server/CommonData/MissionTables.h"
 
@@ -20,9 +20,7 @@ void GuildOccupationRankingPanel::Init(eng::Node* parent) {
         NineSliceRow("popup_window1.png", Points(592, 627), {0.5f, 0.49f}, kZ).Under(kMask).Cascade().Name("window"),
         NineSliceRow("popup_window2.png", Points(569, 475), {0.5f, 0.57f}, kZ).Under(kWindow).Cascade(),
         NineSliceRow("public_window03sub.png", Points(569, 58), {0.5f, 0.94f}, kZ).Under(kInner),
-        ButtonRow("button_help.png", {0.885f, 0.989f}, 110, [](eng::ui::Button*) {
-            ShowHelp("guild_occupation_ranking", 1.0f, 0, 0);
-        }).Under(kWindow).Sound(Click::Popup).Name("help"),
+        HelpButtonRow("guild_occupation_ranking", {0.885f, 0.989f}, 110).Under(kWindow),
         ButtonRow("button_exit.png", {0.975f, 0.989f}, kZ).Under(kWindow).Sound(Click::Popup).Closes().Name("close"),
         LabelRow("", 36, {0.5f, 0.9f}, kZ).Under(kWindow).Outline().Name("title").Text([this] { return title_; }),
         ListRow(Points(557, 408), {0.5f, 0.525f}, kZ).Under(kWindow).Anchor(0.5f, 0.5f).Margin(3)

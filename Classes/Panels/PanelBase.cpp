@@ -120,6 +120,13 @@ bool PanelBase::KeepRoot(eng::Node* root, bool whole, const char* what, const ch
     return false;
 }
 
+bool BodyHolds(const PacketBase& p, size_t off, size_t n, const char* what, const char* file, const char* func,
+               int line) {
+    if (p.has(off, n)) return true;
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s, size:%zu", file, func, line, what, p.bodyLength());
+    return false;
+}
+
 void PanelBase::showWith(bool swallow) {
     if (rootNode && !isVisible()) reveal(swallow);
 }

@@ -1,5 +1,6 @@
 #include "Classes/Panels/PanelFrames.h"
 
+#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/PackageRewardData.h"
 #include "framework/Base/Log.h"
@@ -16,10 +17,10 @@ WindowFrameRows AddWindowFrame(std::vector<NodeRow>& rows, const WindowFrame& lo
                                       .Anchor(0.5f, 1).Name("titleBar"));
         if (!look.titleEdge.empty())
             f.titleEdge = AddRow(rows, NineSliceRow("window_edge1.png", look.titleEdge, {0.5f, 0}, 0)
-                                           .Under(f.titleBar).Anchor(0.5f, 0.9f).Name("titleEdge"));
+                                           .Under(f.titleBar).Anchor(0.5f, look.titleEdgeAnchorY).Name("titleEdge"));
     }
     if (!look.edge.empty())
-        f.edge = AddRow(rows, NineSliceRow("window_edge.png", look.edge, {0.5f, 0.5f}, 100).Under(f.window)
+        f.edge = AddRow(rows, NineSliceRow("window_edge.png", look.edge, {0.5f, 0.5f}, look.edgeZ).Under(f.window)
                                   .Name("edge"));
     if (!look.inner.empty())
         f.inner = AddRow(rows, NineSliceRow("popup_window2.png", look.inner, look.innerAt, 0).Under(f.window)
@@ -28,6 +29,13 @@ WindowFrameRows AddWindowFrame(std::vector<NodeRow>& rows, const WindowFrame& lo
         f.close = AddRow(rows, ButtonRow("button_exit.png", look.closeAt, 101).Under(f.window).Sound(Click::Popup)
                                    .Closes().Name("close"));
     return f;
+}
+
+NodeRow HelpButtonRow(const std::string& topic, const eng::Vec2& at, int z, float titleScale, int16_t titleFontSize,
+                      int16_t descFontSize) {
+    return ButtonRow("button_help.png", at, z, [=](eng::ui::Button*) {
+        ShowHelp(topic, titleScale, titleFontSize, descFontSize);
+    }).Sound(Click::Popup).Name("help");
 }
 
 int AddTableWindow(std::vector<NodeRow>& rows, const Extent& size, const eng::Vec2& at, float strip,

@@ -7,6 +7,7 @@
 //     std::vector<NodeRow> rows;
 //     WindowFrameRows f = AddWindowFrame(rows, WindowFrame{}.Window(Points(590, 620), 0.5f, 0.48f)...);
 //
+// - the help button of a topic;
 // - the shop window: the wide window of the shops, its title bar, edges, the
 //   tab pane on the left and the goods pane on the right, and its close;
 // - the hosted page: the base frame and the left (and right) frame of the
@@ -35,7 +36,9 @@ struct WindowFrame {
     int z = 100;
     Extent titleBar;                  // "chat_windowtitle.png" hanging from the top; empty none
     Extent titleEdge;                 // "window_edge1.png" under the title bar; empty none
+    float titleEdgeAnchorY = 0.9f;    // the part of the edge strip's height that hangs below the bar
     Extent edge;                      // "window_edge.png" centred; empty none
+    int edgeZ = 100;
     Extent inner;                     // "popup_window2.png"; empty none
     eng::Vec2 innerAt{0.5f, 0.5f};
     bool close = true;                // "button_exit.png", closing the panel's slot
@@ -44,8 +47,11 @@ struct WindowFrame {
     WindowFrame& Window(const Extent& s, float fx, float fy) { size = s; at = eng::Vec2(fx, fy); return *this; }
     WindowFrame& Picture(const std::string& frame) { window = frame; return *this; }
     WindowFrame& NoMask() { mask = false; return *this; }
-    WindowFrame& Title(const Extent& bar, const Extent& strip = {}) { titleBar = bar; titleEdge = strip; return *this; }
-    WindowFrame& Edge(const Extent& e) { edge = e; return *this; }
+    WindowFrame& Z(int order) { z = order; return *this; }
+    WindowFrame& Title(const Extent& bar, const Extent& strip = {}, float stripAnchorY = 0.9f) {
+        titleBar = bar; titleEdge = strip; titleEdgeAnchorY = stripAnchorY; return *this;
+    }
+    WindowFrame& Edge(const Extent& e, int z = 100) { edge = e; edgeZ = z; return *this; }
     WindowFrame& Inner(const Extent& s, float fx, float fy) { inner = s; innerAt = eng::Vec2(fx, fy); return *this; }
     WindowFrame& Close(float fx, float fy) { close = true; closeAt = eng::Vec2(fx, fy); return *this; }
     WindowFrame& NoClose() { close = false; return *this; }
@@ -58,6 +64,13 @@ struct WindowFrameRows {
 
 // Appends the frame's rows to rows; the first is the root the panel keeps.
 WindowFrameRows AddWindowFrame(std::vector<NodeRow>& rows, const WindowFrame& look);
+
+// --- the help button ---
+
+// The help button "button_help.png" ("help"): the popup click, then the help
+// of topic at its title scale and font sizes (0: the help's own).
+NodeRow HelpButtonRow(const std::string& topic, const eng::Vec2& at, int z, float titleScale = 1,
+                      int16_t titleFontSize = 0, int16_t descFontSize = 0);
 
 // --- the table window ---
 

@@ -119,6 +119,12 @@ void UpdatesUi(P& panel, const PacketBase&) {
     panel.UpdateUi(0);
 }
 
+// Whether the body holds n bytes from off; else logs "<what>, size:<body
+// length>" at the caller's place (LOG_SRC), and the handler drops it:
+//   if (!BodyHolds(p, 0, kSize, "short member donation ranking", LOG_SRC)) return;
+bool BodyHolds(const PacketBase& p, size_t off, size_t n, const char* what, const char* file, const char* func,
+               int line);
+
 // In the class, public: the rows (defined in the class's .cpp with its
 // Hearing()), and PanelBase's way to them.
 #define PANEL_HEARS(Class)                   \

@@ -75,20 +75,14 @@ void MyPetPanel::handMenu(const PacketBase& packet) {
 }
 
 void MyPetPanel::followToDoLink(const PacketBase& packet) {
-    if (!packet.has(mpp::kLinkTypeAt, 2)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,to-do link too short, size:%zu", LOG_SRC, packet.bodyLength());
-        return;
-    }
+    if (!BodyHolds(packet, mpp::kLinkTypeAt, 2, "to-do link too short", LOG_SRC)) return;
     if (packet.i16(mpp::kLinkTypeAt) != mpp::kToDoPets) return;
     changeActionState(kTabMenu);
     handMenu(packet);
 }
 
 void MyPetPanel::followQuestLink(const PacketBase& packet) {
-    if (!packet.has(mpp::kQuestDataAt, 2)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest link too short, size:%zu", LOG_SRC, packet.bodyLength());
-        return;
-    }
+    if (!BodyHolds(packet, mpp::kQuestDataAt, 2, "quest link too short", LOG_SRC)) return;
     if (!mpp::questLeadsToPets(packet.i16(mpp::kQuestDataAt))) return;
     changeActionState(kTabMenu);
     handMenu(packet);

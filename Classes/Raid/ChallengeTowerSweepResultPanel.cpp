@@ -54,10 +54,7 @@ void ChallengeTowerSweepResultPanel::onSweepReward(const PacketBase& p) {
     constexpr size_t kExpAt = 4, kGoldAt = 8, kItemIdsAt = 16, kItemCountsAt = 22, kEquipTypeAt = 28, kEquipIdAt = 29;
     constexpr size_t kBodySize = 31;
     constexpr int kItems = 3;
-    if (!p.has(0, kBodySize)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,sweep reward too short, size:%zu", LOG_SRC, p.bodyLength());
-        return;
-    }
+    if (!BodyHolds(p, 0, kBodySize, "sweep reward too short", LOG_SRC)) return;
     // Only the rows filled go back into the list, in order.
     int used = 0;
     lines_[used++] = Line{"ingame_gold.png", 1.2f, TextFor("MONEY_GOLD"), Util::numberToCurrency(p.i64(kGoldAt))};

@@ -456,9 +456,6 @@ PanelHearsSpan PotionSettingPanel::Hearing() { return PanelHearsOf(kHears); }
 void PotionSettingPanel::onDecks(const PacketBase&) { UpdateUi(0); }
 
 void PotionSettingPanel::onRandomQuestGo(const PacketBase& packet) {
-    if (!packet.has(0, 4)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,quest link too short, size:%zu", LOG_SRC, packet.bodyLength());
-        return;
-    }
+    if (!BodyHolds(packet, 0, 4, "quest link too short", LOG_SRC)) return;
     if (packet.i16(2) == ps::kRecommendQuestId) ShowRecommendPotionDeckPanel();
 }

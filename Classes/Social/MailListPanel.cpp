@@ -227,10 +227,7 @@ void MailListPanel::mailListed(const PacketBase&) {
 
 void MailListPanel::attachmentReceived(const PacketBase& packet) {
     using namespace mail_list_panel;
-    if (!packet.has(0, kReceivedSize)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short receive answer, size:%zu", LOG_SRC, packet.bodyLength());
-        return;
-    }
+    if (!BodyHolds(packet, 0, kReceivedSize, "short receive answer", LOG_SRC)) return;
     Receipt r;
     r.mailId = packet.i64(kReceivedMailAt);
     r.type = packet.i8(kReceivedTypeAt);

@@ -11,9 +11,11 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Panels/HelpPanel.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Scenes/SceneType.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
@@ -149,6 +151,20 @@ TEST_F(Help, TitleFitAndFixedScaleAndTheFontSizesGiven) {
         // A title in the middle of its column.
         EXPECT_EQ(shortRow.title->anchorPoint(), eng::Vec2(0.5f, 0.5f));
     }
+}
+
+TEST_F(Help, AHelpButtonOpensItsTopicAtTheTitleScaleItWasGiven) {
+    BuiltNodes n = BuildNodes(game.scene(), {HelpButtonRow("raid", {0.5f, 0.5f}, 10000, 0.87f)});
+    auto* button = n.Get<eng::ui::Button>("help");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->localZOrder(), 10000);
+    EXPECT_EQ(help(), nullptr);
+    ASSERT_TRUE(game.h.tap(button));
+    ASSERT_NE(help(), nullptr);
+    EXPECT_TRUE(help()->isVisible());
+    EXPECT_EQ(listed(), (std::vector<std::string>{"First raid text", "Second raid text", std::string(400, 'w')}));
+    EXPECT_FLOAT_EQ(rowAt(0).title->scaleX(), 0.87f) << "the scale given, not a fit";
+    button->removeFromParent();
 }
 
 TEST_F(Help, RaidAuctionTitlesStandAtTheLeftEdge) {

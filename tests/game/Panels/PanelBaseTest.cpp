@@ -14,6 +14,7 @@
 #include "Classes/Scenes/SceneType.h"
 #include "Classes/Scenes/TutorialPanel.h"
 #include "framework/Base/Log.h"
+#include "framework/Base/PacketBase.h"
 #include "platform/engine/EventDispatcher.h"
 #include "platform/engine/Label.h"
 #include "tests/support/GameInScene.h"
@@ -281,6 +282,27 @@ TEST_F(PanelBaseTest, OtherKeysOnlyRecurseAndCloseNothing) {
     EXPECT_EQ(World::GetInstance()->GetNotificationCount(1), 0);
 }
 
+// A handler reads a body only when it holds what it reads; a short one is
+// logged where the handler stands, with the body's length.
+TEST_F(PanelBaseTest, ABodyTooShortForWhatIsReadIsLoggedAtTheHandlerWithItsLength) {
+    using Lines = std::vector<std::string>;
+    const uint8_t bytes[8] = {};
+    const struct {
+        size_t length, off, n;
+        bool holds;
+    } cases[] = {
+        {8, 0, 8, true}, {7, 0, 8, false}, {8, 6, 2, true}, {7, 6, 2, false}, {4, 6, 0, false}, {0, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.length << " bytes, " << c.n << " from " << c.off);
+        plat::state().platformLog.clear();
+        const PacketBase p(555, c.length ? bytes : nullptr, c.length);
+        EXPECT_EQ(BodyHolds(p, c.off, c.n, "short ranking", LOG_SRC), c.holds);
+        EXPECT_EQ(eng::test::logLinesOf("PanelBaseTest.cpp", "TestBody"),
+                  c.holds ? Lines{} : Lines{"ERROR,short ranking, size:" + std::to_string(c.length)});
+    }
+}
+
 }  // namespace
 
 TEST_F(PanelBaseTest, ABuildMissingAPartIsLoggedWhereItStandsAndLeavesThePanelUnbuiltAndHidden) {
@@ -300,3 +322,4 @@ TEST_F(PanelBaseTest, ABuildMissingAPartIsLoggedWhereItStandsAndLeavesThePanelUn
         EXPECT_EQ(p->isVisible(), whole) << "an unbuilt panel never shows";
     }
 }
+

@@ -61,6 +61,48 @@ TEST_F(Frames, TheTableWindowHangsItsStripFromItsTopAndItsCloseButtonClosesThePa
     EXPECT_EQ(pm->GetPanel(PanelType::CouponPanel), nullptr);
 }
 
+// Each part hangs from the one the frame says; the edge strip's anchor and
+// the edge's z-order (over the inner pane or under it) are the frame's to set.
+TEST_F(Frames, TheWindowFrameHangsItsPartsInOrderWithTheStripAnchorAndEdgeOrderItIsGiven) {
+    struct Case {
+        const char* what;
+        WindowFrame look;
+        float stripAnchorY;
+        int z, edgeZ;
+        bool close;
+    };
+    const WindowFrame parts =
+        WindowFrame{}.Title(Points(596, 68), Points(582, 10)).Edge(Points(597, 627)).Inner(Points(560, 522), 0.5f, 0.45f);
+    const Case cases[] = {
+        {"as most windows", parts, 0.9f, 100, 100, true},
+        {"strip half in the bar, edge under the pane", WindowFrame(parts).Z(110)
+             .Title(Points(596, 68), Points(582, 10), 0.4f).Edge(Points(597, 627), 0).NoClose(), 0.4f, 110, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<NodeRow> rows;
+        const WindowFrameRows f = AddWindowFrame(rows, c.look);
+        EXPECT_EQ(std::vector<int>({f.mask, f.window, f.titleBar, f.titleEdge, f.edge, f.inner, f.close}),
+                  std::vector<int>({0, 1, 2, 3, 4, 5, c.close ? 6 : -1}));
+        BuiltNodes n = BuildNodes(game.scene(), rows);
+        eng::Node* window = n.Get("window");
+        eng::Node* bar = n.Get("titleBar");
+        eng::Node* strip = n.Get("titleEdge");
+        ASSERT_TRUE(window && bar && strip && n.Get("edge") && n.Get("inner"));
+        EXPECT_EQ(window->parent(), n.Get("mask"));
+        EXPECT_EQ(strip->parent(), bar);
+        EXPECT_EQ(strip->anchorPoint(), eng::Vec2(0.5f, c.stripAnchorY));
+        EXPECT_EQ(strip->position(), eng::Vec2(298, 0)) << "from the bar's foot";
+        EXPECT_EQ(n.Get("mask")->localZOrder(), c.z);
+        EXPECT_EQ(window->localZOrder(), c.z);
+        EXPECT_EQ(n.Get("edge")->parent(), window);
+        EXPECT_EQ(n.Get("edge")->localZOrder(), c.edgeZ);
+        EXPECT_EQ(n.Get("inner")->localZOrder(), 0);
+        EXPECT_EQ(n.Get("close") != nullptr, c.close);
+        n.Get("mask")->removeFromParent();
+    }
+}
+
 TEST_F(Frames, ARewardLineHoldsItsIconInItsFrameAndItsNameOverItsAmount) {
     eng::Node* root = eng::create<eng::Node>();
     game.scene()->addChild(root);
