@@ -10,13 +10,6 @@
 #include "Classes/ShopCatalogue/ShopGoods.h"
 #include "Server/CommonData/ShopTables.h"
 
-bool SetShopPicture(eng::Node* node, const std::string& frame) {
-    auto* sprite = dynamic_cast<eng::Sprite*>(node);
-    if (!sprite) return false;
-    std::string picture;
-    return TakeShopPicture(picture, frame) && sprite->setFrame(frame);
-}
-
 void CloseEventShop(PanelType slot, std::initializer_list<TextureSet> sheets) {
     PanelManager* pm = PanelManager::GetInstance();
     if (!pm->GetPanel(PanelType::IapShopPanel)) {
@@ -54,15 +47,14 @@ const PanelHear<EventPackageShop> EventPackageShop::kHears[] = {
 PanelHearsSpan EventPackageShop::Hearing() { return PanelHearsOf(kHears); }
 
 void EventPackageShop::onItemList(const PacketBase& packet) {
-    int changed = 0;
-    for (int8_t type : followed_) changed += CountChangedItems(packet, type);
-    if (changed > 0) updateList();
+    // One refill reads the whole state, however many changes the list holds.
+    if (std::any_of(followed_.begin(), followed_.end(), [&](int8_t t) { return CountChangedItems(packet, t) > 0; }))
+        updateList();
 }
 
 void EventPackageShop::updateList() {
-    if (!rootNode) return;
-    const CommonData* data = GameData::GetInstance()->GetCommonData();
-    if (!data) return;
+    const CommonData* data = CurrentTables();
+    if (!rootNode || !data) return;
     ++refills_;
     const std::vector<EventPackage> rows =
         EventPackagesOnSale(*data, CurrentMarketType(), cards_.Size(), checkedRewards_);
@@ -75,8 +67,7 @@ void EventPackageShop::updateList() {
         CardState& card = states_[i];
         card.title = TextFor(row.product->nameAlias);
         const int32_t limit = row.package->purchaseLimit;
-        card.soldOut = row.bought >= limit;
-        if (card.soldOut) card.boughtUp = true;
+        if (row.bought >= limit) card.boughtUp = true;
         else card.remaining = TextFor("INAPP_PACKAGE_DESC_REPEAT", limit - row.bought);
         fillCard(i, row);
         const PaidPrice price = PaidProductPrice(*row.product, language, CurrentMarketType());

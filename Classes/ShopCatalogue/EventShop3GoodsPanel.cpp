@@ -105,5 +105,5 @@ void EventShop3GoodsPanel::fillCard(size_t i, const EventPackage& row) {
     Goods& card = goods_[i];
     TakeShopPicture(card.icon, row.product->iconImg);
     card.amount = e3::amountText(*row.package);
-    card.limit = state(i).soldOut ? TextFor("ITEM_PURCHASE_COMPLETED") : state(i).remaining;
+    card.limit = row.bought >= row.package->purchaseLimit ? TextFor("ITEM_PURCHASE_COMPLETED") : state(i).remaining;
 }

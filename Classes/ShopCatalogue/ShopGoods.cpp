@@ -5,6 +5,7 @@
 #include "Classes/Pet/PetPrice.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/Log.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 
 namespace {
@@ -79,4 +80,11 @@ bool TakeShopPicture(std::string& picture, const std::string& frame) {
     }
     picture = frame;
     return true;
+}
+
+bool SetShopPicture(eng::Node* node, const std::string& frame) {
+    auto* sprite = dynamic_cast<eng::Sprite*>(node);
+    if (!sprite) return false;
+    std::string picture;
+    return TakeShopPicture(picture, frame) && sprite->setFrame(frame);
 }
