@@ -25,9 +25,8 @@ void EventPackageShop::buildCards(eng::Node* background, const std::vector<NodeR
     if (!background) return;
     cards_.Build(places.size(), rows);
     for (size_t i = 0; i < cards_.Size(); ++i) {
-        eng::ui::Widget* card = cards_.At(i);
-        background->addChild(card, 100);
-        PlaceInParent(card, places[i].x, places[i].y);
+        background->addChild(cards_.At(i), 100);
+        PlaceInParent(cards_.At(i), places[i].x, places[i].y);
     }
 }
 
@@ -38,7 +37,6 @@ void EventPackageShop::ShowPanel() {
     touchEnable(true);
 }
 
-// The purchase answer and the item changes; each event shop in its slot.
 const PanelHear<EventPackageShop> EventPackageShop::kHears[] = {
     {ByHud(GameMessage::BuyShopItemRes), [](EventPackageShop& p, const PacketBase&) { p.updateList(); }},
     {ByHud(GameMessage::ItemListNotify), &EventPackageShop::onItemList},
@@ -58,7 +56,6 @@ void EventPackageShop::updateList() {
     ++refills_;
     const std::vector<EventPackage> rows =
         EventPackagesOnSale(*data, CurrentMarketType(), cards_.Size(), checkedRewards_);
-    // The cards after the last product filled keep what they showed.
     filled_ = 0;
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     for (size_t i = 0; i < rows.size() && i < states_.size(); ++i) {
