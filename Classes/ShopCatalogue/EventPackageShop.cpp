@@ -38,7 +38,7 @@ void EventPackageShop::ShowPanel() {
 }
 
 const PanelHear<EventPackageShop> EventPackageShop::kHears[] = {
-    {ByHud(GameMessage::BuyShopItemRes), [](EventPackageShop& p, const PacketBase&) { p.updateList(); }},
+    {ByHud(GameMessage::BuyShopItemRes), &Runs<&EventPackageShop::updateList>},
     {ByHud(GameMessage::ItemListNotify), &EventPackageShop::onItemList},
 };
 
@@ -54,9 +54,7 @@ void EventPackageShop::updateList() {
     const CommonData* data = CurrentTables();
     if (!rootNode || !data) return;
     ++refills_;
-    const std::vector<EventPackage> rows =
-        EventPackagesOnSale(*data, CurrentMarketType(), cards_.Size(), checkedRewards_);
-    filled_ = 0;
+    const auto rows = EventPackagesOnSale(*data, CurrentMarketType(), cards_.Size(), checkedRewards_);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     for (size_t i = 0; i < rows.size() && i < states_.size(); ++i) {
         if (!cards_.At(i)) continue;
@@ -71,6 +69,5 @@ void EventPackageShop::updateList() {
         card.price = price.text;
         TakeShopPicture(card.sign, price.sign);
         cards_.Reapply(i);
-        ++filled_;
     }
 }

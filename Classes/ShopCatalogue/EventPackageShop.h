@@ -25,8 +25,6 @@ public:
     void updateList();
 
     eng::ui::Widget* Card(size_t i) const { return cards_.At(i); }
-    // How many cards the last refill filled; the others kept what they showed.
-    size_t FilledCards() const { return filled_; }
     // How many refills ran since the panel was built.
     int Refills() const { return refills_; }
 
@@ -71,7 +69,6 @@ private:
     std::vector<int8_t> followed_;
     int checkedRewards_ = 0;
     RowPool cards_;
-    size_t filled_ = 0;
     int refills_ = 0;
 };
 

@@ -32,7 +32,6 @@ void askAbout(const Request<int64_t>& request, int row) {
 namespace flt = friend_list_tab;
 
 void FriendListPanel::Init(eng::Node* frame) {
-    presence_.assign(kRowCount, Presence());
     std::vector<NodeRow> inRow = {
         LabelRow("ON", 19, {0.64f, 0.68f}, 100).Anchor(1, 0.5f).Color(255, 181, 0).Outline().Name("friendOnline")
             .Shown(OfRow(presence_, &Presence::online)),

@@ -26,6 +26,6 @@ private:
         std::string logout;
     };
     RowPool rows_;
-    std::vector<Presence> presence_;  // by row
+    std::vector<Presence> presence_ = std::vector<Presence>(kRowCount);  // sized once: the rows read it
     bool anyEnergy_ = false;
 };
