@@ -22,9 +22,8 @@ bool sendable(size_t i) {
 
 // A request about the friend of that row; none when the friend went.
 void askAbout(const Request<int64_t>& request, int row) {
-    const ClientGamePacket::FriendInfo* f = friendAt(row);
-    GameChannel* channel = f ? CurrentGameChannel() : nullptr;
-    if (channel) channel->Send(request, f->userNo());
+    if (const ClientGamePacket::FriendInfo* f = friendAt(row))
+        if (GameChannel* channel = CurrentGameChannel()) channel->Send(request, f->userNo());
 }
 
 }  // namespace friend_list_tab
@@ -32,20 +31,19 @@ void askAbout(const Request<int64_t>& request, int row) {
 namespace flt = friend_list_tab;
 
 void FriendListPanel::Init(eng::Node* frame) {
+    enum { kOnline, kLogout, kEnergy };
     std::vector<NodeRow> inRow = {
         LabelRow("ON", 19, {0.64f, 0.68f}, 100).Anchor(1, 0.5f).Color(255, 181, 0).Outline().Name("friendOnline")
             .Shown(OfRow(presence_, &Presence::online)),
         LabelRow("", 19, {0.64f, 0.32f}, 100).Anchor(1, 0.5f).Outline().Name("friendLogout")
             .Shown([this](size_t i) { return i >= presence_.size() || !presence_[i].online; })
             .Text(OfRow(presence_, &Presence::logout)),
+        ButtonRow("public_button12.png", {0.725f, 0.5f}, 100).Sound(Click::None).Name("friendEnergy")
+            .ActsOnRow([](int row) { flt::askAbout(kSendEnergyReq, row); }).Enabled(flt::sendable),
+        SpriteRow("friend_iconon.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOn").Shown(flt::sendable),
+        SpriteRow("friend_iconoff.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOff")
+            .Shown([](size_t i) { return !flt::sendable(i); }),
     };
-    const int energy = AddRow(inRow, ButtonRow("public_button12.png", {0.725f, 0.5f}, 100).Sound(Click::None)
-                                         .ActsOnRow([](int row) { flt::askAbout(kSendEnergyReq, row); })
-                                         .Name("friendEnergy").Enabled(flt::sendable));
-    AddRow(inRow, SpriteRow("friend_iconon.png", {0.5f, 0.5f}, 100).Under(energy).Name("friendEnergyOn")
-                      .Shown(flt::sendable));
-    AddRow(inRow, SpriteRow("friend_iconoff.png", {0.5f, 0.5f}, 100).Under(energy).Name("friendEnergyOff")
-                      .Shown([](size_t i) { return !flt::sendable(i); }));
     AddRows(inRow, FriendRowButton("friendDetail", "RANK_PLAYER_INFO_BUTTON", 0.884f,
                                    [](int row) { flt::askAbout(kGetFriendDetailReq, row); }));
     buildTab(frame, {"friendListRoot", "friendList", Points(559, 455), 0.4992f, Points(555, 440), {0.502f, 0.507f},
