@@ -58,10 +58,6 @@ protected:
     std::function<T(size_t)> OfCard(T CardState::*field) const {
         return OfRow(states_, field);
     }
-    // Not bought up: the plate takes touches.
-    std::function<bool(size_t)> CardOpen() const {
-        return [this](size_t i) { return i < states_.size() && !states_[i].boughtUp; };
-    }
 
 private:
     void onItemList(const PacketBase& packet);

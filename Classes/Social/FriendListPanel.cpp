@@ -36,13 +36,12 @@ void FriendListPanel::Init(eng::Node* frame) {
         LabelRow("ON", 19, {0.64f, 0.68f}, 100).Anchor(1, 0.5f).Color(255, 181, 0).Outline().Name("friendOnline")
             .Shown(OfRow(presence_, &Presence::online)),
         LabelRow("", 19, {0.64f, 0.32f}, 100).Anchor(1, 0.5f).Outline().Name("friendLogout")
-            .Shown([this](size_t i) { return i >= presence_.size() || !presence_[i].online; })
-            .Text(OfRow(presence_, &Presence::logout)),
+            .Shown(Not(OfRow(presence_, &Presence::online))).Text(OfRow(presence_, &Presence::logout)),
         ButtonRow("public_button12.png", {0.725f, 0.5f}, 100).Sound(Click::None).Name("friendEnergy")
             .ActsOnRow([](int row) { flt::askAbout(kSendEnergyReq, row); }).Enabled(flt::sendable),
         SpriteRow("friend_iconon.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOn").Shown(flt::sendable),
         SpriteRow("friend_iconoff.png", {0.5f, 0.5f}, 100).Under(kEnergy).Name("friendEnergyOff")
-            .Shown([](size_t i) { return !flt::sendable(i); }),
+            .Shown(Not(flt::sendable)),
     };
     AddRows(inRow, FriendRowButton("friendDetail", "RANK_PLAYER_INFO_BUTTON", 0.884f,
                                    [](int row) { flt::askAbout(kGetFriendDetailReq, row); }));
