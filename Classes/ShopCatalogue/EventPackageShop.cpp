@@ -31,10 +31,8 @@ void EventPackageShop::buildCards(eng::Node* background, const std::vector<NodeR
 }
 
 void EventPackageShop::ShowPanel() {
-    if (!rootNode || isVisible()) return;
-    updateList();
-    setVisible(true);
-    touchEnable(true);
+    if (IsBuilt() && !isVisible()) updateList();
+    ShowAsModal();
 }
 
 const PanelHear<EventPackageShop> EventPackageShop::kHears[] = {

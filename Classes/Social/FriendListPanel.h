@@ -16,7 +16,6 @@ public:
     PANEL_HEARS(FriendListPanel)
 
     void updateEnergy();
-    bool AnyEnergy() const { return anyEnergy_; }
     const RowPool& Rows() const { return rows_; }
 
 private:
