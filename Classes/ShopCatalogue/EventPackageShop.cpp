@@ -3,7 +3,6 @@
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/WorldFrames.h"
-#include "Classes/Costume/PaidPrice.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/ShopCatalogue/EventPackages.h"
@@ -63,9 +62,7 @@ void EventPackageShop::updateList() {
         if (row.bought >= limit) card.boughtUp = true;
         else card.remaining = TextFor("INAPP_PACKAGE_DESC_REPEAT", limit - row.bought);
         fillCard(i, row);
-        const PaidPrice price = PaidProductPrice(*row.product, language, CurrentMarketType());
-        card.price = price.text;
-        TakeShopPicture(card.sign, price.sign);
+        TakePaidPrice(*row.product, language, CurrentMarketType(), card.price, card.sign);
         cards_.Reapply(i);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/Costume/PaidPrice.h"
 #include "Classes/Pet/PetPrice.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/Log.h"
@@ -80,6 +81,12 @@ bool TakeShopPicture(std::string& picture, const std::string& frame) {
     }
     picture = frame;
     return true;
+}
+
+void TakePaidPrice(const IAPData& product, int32_t language, int32_t market, std::string& text, std::string& sign) {
+    const PaidPrice price = PaidProductPrice(product, language, market);
+    text = price.text;
+    TakeShopPicture(sign, price.sign);
 }
 
 bool SetShopPicture(eng::Node* node, const std::string& frame) {
