@@ -66,10 +66,9 @@ void FriendListPanel::UpdateUi(float) {
         const ClientGamePacket::FriendInfo* f = fm->GetFriendByIndex(int(i));
         if (!f || i >= heads_.size()) return;
         heads_[i].Set(f->league(), std::string(f->userName()), f->duelPoints());
-        Presence& p = presence_[i];
-        p.online = f->online();
+        presence_[i].online = f->online();
         // An online friend keeps the logout text last shown, hidden.
-        if (!p.online) p.logout = GameLogic::GetLastLogoutTimeStr(f->lastLogout());
+        if (!f->online()) presence_[i].logout = GameLogic::GetLastLogoutTimeStr(f->lastLogout());
     });
     updateEnergy();
 }
