@@ -125,6 +125,22 @@ void UpdatesUi(P& panel, const PacketBase&) {
 bool BodyHolds(const PacketBase& p, size_t off, size_t n, const char* what, const char* file, const char* func,
                int line);
 
+namespace panel_hear {
+template <class Member>
+struct MemberOf;
+template <class P>
+struct MemberOf<void (P::*)()> {
+    using Panel = P;
+};
+}  // namespace panel_hear
+
+// A row's handler for a message that only runs one of the panel's own
+// members, which takes no message: {Asked(G::EnergyRes), &Runs<&ListPanel::updateEnergy>}.
+template <auto Member>
+void Runs(typename panel_hear::MemberOf<decltype(Member)>::Panel& panel, const PacketBase&) {
+    (panel.*Member)();
+}
+
 // In the class, public: the rows (defined in the class's .cpp with its
 // Hearing()), and PanelBase's way to them.
 #define PANEL_HEARS(Class)                   \

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Node.h"
@@ -56,4 +57,10 @@ inline void SetShown(eng::Node* node, bool shown) {
 template <class States, class State, class T>
 std::function<T(size_t)> OfRow(const States& states, T State::*field) {
     return [&states, field](size_t i) { return i < std::size(states) ? states[i].*field : T(); };
+}
+
+// The opposite of a row's flag, for the node shown (or enabled) while the
+// other is not: .Shown(Not(OfRow(cards, &Card::soldOut))).
+inline std::function<bool(size_t)> Not(std::function<bool(size_t)> flag) {
+    return [flag = std::move(flag)](size_t i) { return !flag || !flag(i); };
 }

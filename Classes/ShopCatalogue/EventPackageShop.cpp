@@ -3,19 +3,11 @@
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/WorldFrames.h"
-#include "Classes/Costume/PaidPrice.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/ShopCatalogue/EventPackages.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
 #include "Server/CommonData/ShopTables.h"
-
-bool SetShopPicture(eng::Node* node, const std::string& frame) {
-    auto* sprite = dynamic_cast<eng::Sprite*>(node);
-    if (!sprite) return false;
-    std::string picture;
-    return TakeShopPicture(picture, frame) && sprite->setFrame(frame);
-}
 
 void CloseEventShop(PanelType slot, std::initializer_list<TextureSet> sheets) {
     PanelManager* pm = PanelManager::GetInstance();
@@ -32,42 +24,34 @@ void EventPackageShop::buildCards(eng::Node* background, const std::vector<NodeR
     if (!background) return;
     cards_.Build(places.size(), rows);
     for (size_t i = 0; i < cards_.Size(); ++i) {
-        eng::ui::Widget* card = cards_.At(i);
-        background->addChild(card, 100);
-        PlaceInParent(card, places[i].x, places[i].y);
+        background->addChild(cards_.At(i), 100);
+        PlaceInParent(cards_.At(i), places[i].x, places[i].y);
     }
 }
 
 void EventPackageShop::ShowPanel() {
-    if (!rootNode || isVisible()) return;
-    updateList();
-    setVisible(true);
-    touchEnable(true);
+    if (IsBuilt() && !isVisible()) updateList();
+    ShowAsModal();
 }
 
-// The purchase answer and the item changes; each event shop in its slot.
 const PanelHear<EventPackageShop> EventPackageShop::kHears[] = {
-    {ByHud(GameMessage::BuyShopItemRes), [](EventPackageShop& p, const PacketBase&) { p.updateList(); }},
+    {ByHud(GameMessage::BuyShopItemRes), &Runs<&EventPackageShop::updateList>},
     {ByHud(GameMessage::ItemListNotify), &EventPackageShop::onItemList},
 };
 
 PanelHearsSpan EventPackageShop::Hearing() { return PanelHearsOf(kHears); }
 
 void EventPackageShop::onItemList(const PacketBase& packet) {
-    int changed = 0;
-    for (int8_t type : followed_) changed += CountChangedItems(packet, type);
-    if (changed > 0) updateList();
+    // One refill reads the whole state, however many changes the list holds.
+    if (std::any_of(followed_.begin(), followed_.end(), [&](int8_t t) { return CountChangedItems(packet, t) > 0; }))
+        updateList();
 }
 
 void EventPackageShop::updateList() {
-    if (!rootNode) return;
-    const CommonData* data = GameData::GetInstance()->GetCommonData();
-    if (!data) return;
+    const CommonData* data = CurrentTables();
+    if (!rootNode || !data) return;
     ++refills_;
-    const std::vector<EventPackage> rows =
-        EventPackagesOnSale(*data, CurrentMarketType(), cards_.Size(), checkedRewards_);
-    // The cards after the last product filled keep what they showed.
-    filled_ = 0;
+    const auto rows = EventPackagesOnSale(*data, CurrentMarketType(), cards_.Size(), checkedRewards_);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     for (size_t i = 0; i < rows.size() && i < states_.size(); ++i) {
         if (!cards_.At(i)) continue;
@@ -75,14 +59,10 @@ void EventPackageShop::updateList() {
         CardState& card = states_[i];
         card.title = TextFor(row.product->nameAlias);
         const int32_t limit = row.package->purchaseLimit;
-        card.soldOut = row.bought >= limit;
-        if (card.soldOut) card.boughtUp = true;
+        if (row.bought >= limit) card.boughtUp = true;
         else card.remaining = TextFor("INAPP_PACKAGE_DESC_REPEAT", limit - row.bought);
         fillCard(i, row);
-        const PaidPrice price = PaidProductPrice(*row.product, language, CurrentMarketType());
-        card.price = price.text;
-        TakeShopPicture(card.sign, price.sign);
+        TakePaidPrice(*row.product, language, CurrentMarketType(), card.price, card.sign);
         cards_.Reapply(i);
-        ++filled_;
     }
 }

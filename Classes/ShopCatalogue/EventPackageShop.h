@@ -1,9 +1,8 @@
 // What the two event shops share: their cards in a row pool on the
 // background, filled on every showing and refill from the event products of
 // the running store (EventPackages.h) up to the first without its package,
-// the cards after it left as they were; the refill on a purchase answer and
-// on an item list changing items of the types they follow, the price plate and the
-// back button that frees the panel.
+// the cards after it left as they were; the refills on a purchase answer and
+// on changed items of the types they follow; the back button's close.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +10,6 @@
 
 #include "Classes/App/SpriteInfoData.h"
 #include "Classes/Panels/PanelBase.h"
-#include "Classes/Panels/PanelHear.h"
 #include "Classes/Panels/PanelNodes.h"
 
 struct EventPackage;
@@ -27,8 +25,6 @@ public:
     void updateList();
 
     eng::ui::Widget* Card(size_t i) const { return cards_.At(i); }
-    // How many cards the last refill filled; the others kept what they showed.
-    size_t FilledCards() const { return filled_; }
     // How many refills ran since the panel was built.
     int Refills() const { return refills_; }
 
@@ -42,15 +38,13 @@ protected:
         // "INAPP_PACKAGE_DESC_REPEAT" with the purchases left, of the last
         // fill that found the product open.
         std::string remaining;
-        // Bought up to its limit at the last fill.
-        bool soldOut = false;
         // Bought up at some fill: the plate takes no touches and the
         // purchased overlay shows from then on; no later fill reopens it.
         bool boughtUp = false;
     };
 
     // The item types whose changes refill; how many rewards of a product
-    // must have their rows for it to show (0: none are read).
+    // are checked for their rows (0: none).
     EventPackageShop(size_t cards, std::vector<int8_t> followedItems, int checkedRewards)
         : states_(cards), followed_(std::move(followedItems)), checkedRewards_(checkedRewards) {}
 
@@ -64,10 +58,6 @@ protected:
     std::function<T(size_t)> OfCard(T CardState::*field) const {
         return OfRow(states_, field);
     }
-    // Not bought up: the plate takes touches.
-    std::function<bool(size_t)> CardOpen() const {
-        return [this](size_t i) { return i < states_.size() && !states_[i].boughtUp; };
-    }
 
 private:
     void onItemList(const PacketBase& packet);
@@ -75,7 +65,6 @@ private:
     std::vector<int8_t> followed_;
     int checkedRewards_ = 0;
     RowPool cards_;
-    size_t filled_ = 0;
     int refills_ = 0;
 };
 
@@ -83,6 +72,3 @@ private:
 // lobby's currency bar comes back and the shop's sprite sheets go; then the
 // slot closes, its panel freed at the frame's end.
 void CloseEventShop(PanelType slot, std::initializer_list<TextureSet> sheets);
-
-// A frame on a sprite; a name no sheet has leaves the sprite as it is, logged.
-bool SetShopPicture(eng::Node* sprite, const std::string& frame);

@@ -53,7 +53,7 @@ std::vector<NodeRow> EventShop3GoodsPanel::cardRows() const {
     AddRow(r, LabelRow("", 48, {0.5f, 0.45f}, 100).Under(window).Font(nameFont).Outline(e3::kBlack, 3).Name("amount")
                   .Text(OfRow(goods_, &Goods::amount)));
     const int plate = AddRow(r, ButtonRow("button_bmevent.png", {0.5f, 0.15f}, 100).Under(window)
-                                    .Sound(Click::None).Name("plate").Enabled(CardOpen()));
+                                    .Sound(Click::None).Name("plate").Enabled(Not(OfCard(&CardState::boughtUp))));
     AddRow(r, SpriteRow("packagestore_sign.png", {0.16f, 0.35f}, 100).Under(plate).Name("sign")
                   .Image(OfCard(&CardState::sign)));
     AddRow(r, LabelRow("", 35, {0.58f, 0.35f}, 100).Under(plate).Outline(e3::kBlack, 2)
@@ -105,5 +105,5 @@ void EventShop3GoodsPanel::fillCard(size_t i, const EventPackage& row) {
     Goods& card = goods_[i];
     TakeShopPicture(card.icon, row.product->iconImg);
     card.amount = e3::amountText(*row.package);
-    card.limit = state(i).soldOut ? TextFor("ITEM_PURCHASE_COMPLETED") : state(i).remaining;
+    card.limit = row.bought >= row.package->purchaseLimit ? TextFor("ITEM_PURCHASE_COMPLETED") : state(i).remaining;
 }

@@ -71,7 +71,7 @@ std::vector<NodeRow> EventShopPanel::cardRows() const {
                           return look;
                       }));
     const int repeatBox = AddRow(r, NineSliceRow("user_window4.png", Points(137, 40), {0.87f, 0.85f}, 100)
-                                        .Under(window).Name("repeatBox").Shown(CardOpen()));
+                                        .Under(window).Name("repeatBox").Shown(Not(OfCard(&CardState::boughtUp))));
     AddRow(r, LabelRow(es::onceLeft(), 18, {0.5f, 0.5f}, 100).Under(repeatBox).Font(nameFont).Name("repeat")
                   .Text(OfCard(&CardState::remaining)));
     AddRow(r, LabelRow("INAPP_PACKAGE_14", 26, {0.33f, 0.88f}, 100).Under(window).Alias().Font(nameFont)
@@ -90,7 +90,7 @@ std::vector<NodeRow> EventShopPanel::cardRows() const {
     }
     AddRow(r, SpriteRow("event_icon_ribbon.png", {0, 1}, 100).Under(window).Anchor(0, 1).Scale(0.65f));
     const int plate = AddRow(r, ButtonRow("button_2.png", {0.87f, 0.15f}, 100).Under(window).Size(Points(135, 40))
-                                    .Sound(Click::None).Name("plate").Enabled(CardOpen()));
+                                    .Sound(Click::None).Name("plate").Enabled(Not(OfCard(&CardState::boughtUp))));
     AddRow(r, SpriteRow("packagestore_sign.png", {0.16f, 0.5f}, 100).Under(plate).Scale(0.8f).Name("sign")
                   .Image(OfCard(&CardState::sign)));
     AddRow(r, LabelRow("", 25, {0.58f, 0.51f}, 100).Under(plate).Outline(es::kPriceOutline, 1)

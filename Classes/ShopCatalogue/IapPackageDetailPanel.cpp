@@ -7,7 +7,7 @@
 #include "Classes/Panels/PanelLooks.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/ShopCatalogue/EventPackages.h"
-#include "Classes/ShopCatalogue/EventShopPanel.h"
+#include "Classes/ShopCatalogue/ShopGoods.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ShopTables.h"
 

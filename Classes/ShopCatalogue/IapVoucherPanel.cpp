@@ -1,7 +1,6 @@
 #include "Classes/ShopCatalogue/IapVoucherPanel.h"
 
 #include "Classes/App/PlatformServices.h"
-#include "Classes/Costume/PaidPrice.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/ShopCatalogue/IapShopBoosterPanel.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
@@ -53,9 +52,7 @@ void IapVoucherPanel::refill() {
         v.onePlusOne = p.onePlusEvent;
         v.name = IapShopText(p.nameAlias);
         v.description = IapShopText(p.descAlias);
-        const PaidPrice price = PaidProductPrice(p, language, market);
-        v.price = price.text;
-        TakeShopPicture(v.currency, price.sign);
+        TakePaidPrice(p, language, market, v.price, v.currency);
         PlacePaidPriceLabel(FindNamed(card, "price"), language);
     });
 }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "Classes/Costume/PaidPrice.h"
 #include "Classes/Pet/PetPrice.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/Log.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 
 namespace {
@@ -79,4 +81,17 @@ bool TakeShopPicture(std::string& picture, const std::string& frame) {
     }
     picture = frame;
     return true;
+}
+
+void TakePaidPrice(const IAPData& product, int32_t language, int32_t market, std::string& text, std::string& sign) {
+    const PaidPrice price = PaidProductPrice(product, language, market);
+    text = price.text;
+    TakeShopPicture(sign, price.sign);
+}
+
+bool SetShopPicture(eng::Node* node, const std::string& frame) {
+    auto* sprite = dynamic_cast<eng::Sprite*>(node);
+    if (!sprite) return false;
+    std::string picture;
+    return TakeShopPicture(picture, frame) && sprite->setFrame(frame);
 }

@@ -10,6 +10,7 @@
 
 #include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/ShopTables.h"
+#include "platform/engine/Fwd.h"
 
 class CommonData;
 class PacketBase;
@@ -35,6 +36,13 @@ int CountChangedItems(const PacketBase& itemList, int8_t itemType, int16_t dataI
 // A card sprite's picture becomes frame; a name no sheet has leaves it,
 // logged.
 bool TakeShopPicture(std::string& picture, const std::string& frame);
+// The same for a sprite's frame; false, changing nothing, for a node that is
+// no sprite.
+bool SetShopPicture(eng::Node* sprite, const std::string& frame);
+// A paid product's price as the shops show it in that language and store
+// (PaidProductPrice) into text, and its sign into sign as TakeShopPicture
+// takes it.
+void TakePaidPrice(const IAPData& product, int32_t language, int32_t market, std::string& text, std::string& sign);
 
 // The products on sale of that kind in that store, in table order; the walk
 // stops at the first missing row.

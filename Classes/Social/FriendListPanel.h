@@ -5,35 +5,26 @@
 // can.
 #pragma once
 
-#include "Classes/Panels/PanelBase.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Social/FriendPanelParts.h"
+#include "Classes/Social/FriendTabBase.h"
 
-class FriendListPanel : public PanelBase {
+class FriendListPanel : public FriendTabBase {
 public:
     static constexpr int kRowCount = 50;
 
     void Init(eng::Node* frame) override;
-    void ShowPanel() override { ShowEmbedded(); }
     void UpdateUi(float dt) override;
     PANEL_HEARS(FriendListPanel)
 
     void updateEnergy();
-    bool AnyEnergy() const { return anyEnergy_; }
     const RowPool& Rows() const { return rows_; }
 
 private:
-    void sendEnergy(int index);
-    void askDetail(int index);
-    void sendAll();
-
     // Online, or the time since the friend's logout.
     struct Presence {
         bool online = false;
         std::string logout;
     };
     RowPool rows_;
-    std::vector<FriendHead> heads_;     // by row
-    std::vector<Presence> presence_;    // by row
+    std::vector<Presence> presence_ = std::vector<Presence>(kRowCount);  // sized once: the rows read it
     bool anyEnergy_ = false;
 };

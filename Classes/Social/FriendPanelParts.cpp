@@ -1,23 +1,18 @@
 #include "Classes/Social/FriendPanelParts.h"
 
-#include "Classes/App/TextManager.h"
+#include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
-#include "platform/engine/Layout.h"
-#include "platform/engine/ListView.h"
+#include "Classes/Social/FriendManager.h"
 
-void ShowFriendListScrollBar(eng::ui::ListView* list, const eng::Vec2& fromCorner) {
-    if (!list) return;
-    list->setScrollBarEnabled(true);
-    list->setScrollBarAutoHide(false);
-    list->setScrollBarWidth(5);
-    list->setScrollBarColor(eng::Color3B(245, 239, 223));
-    list->setScrollBarPositionFromCorner(fromCorner);
+const FriendManager* CurrentFriends() {
+    const User* user = World::CurrentUser();
+    return user ? user->GetFriendManager() : nullptr;
 }
 
 std::vector<NodeRow> FriendRowHead(const std::vector<FriendHead>& heads) {
     auto head = [&heads](size_t i) { return i < heads.size() ? heads[i] : FriendHead(); };
     return {
-        LayoutRow("pvp_window.png", Points(550, 86), {0, 0}, 0).Anchor(0.5f, 0.5f).Name("friendRow"),
+        LayoutRow("pvp_window.png", Points(550, 86), {0, 0}, 0).Anchor(0.5f, 0.5f).SlicedBackground().Name("friendRow"),
         SpriteRow("pvp_bronze.png", {0.09f, 0.5f}, 100).Under(0).Scale(0.55f).Name("friendLeague")
             .Image([head](size_t i) { return head(i).league; }),
         LabelRow("", 19, {0.18f, 0.68f}, 100).Under(0).Anchor(0, 0.5f).CharacterNameFont().Outline().Name("friendName")
@@ -27,9 +22,12 @@ std::vector<NodeRow> FriendRowHead(const std::vector<FriendHead>& heads) {
     };
 }
 
-void StretchFriendRows(const RowPool& rows) {
-    for (size_t i = 0; i < rows.Size(); ++i)
-        if (auto* layout = dynamic_cast<eng::ui::Layout*>(rows.At(i))) layout->setBackgroundNineSlice(true);
+std::vector<NodeRow> FriendRowButton(const std::string& name, const std::string& caption, float x,
+                                     std::function<void(int row)> act) {
+    return {
+        ButtonRow("public_button6.png", {x, 0.5f}, 100).Sound(Click::None).ActsOnRow(std::move(act)).Name(name),
+        LabelRow(caption, 21, {0.5f, 0.5f}, 100).Under(0).Alias().Outline().Align(eng::TextHAlignment::CENTER),
+    };
 }
 
 void FriendHead::Set(int leagueDataId, const std::string& userName, int duelPoints) {

@@ -1,15 +1,17 @@
-// What the friends window's list tabs share: the list's scroll bar and the
-// head of a row (league icon, name, points) with its fill.
+// What the friends window's list tabs share: the friend model, the head of
+// a row (league icon, name, points) with its fill, and a row's buttons.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/Panels/PanelNodes.h"
-#include "platform/engine/Fwd.h"
 
-// Always shown, 5 wide, placed from the list's corner.
-void ShowFriendListScrollBar(eng::ui::ListView* list, const eng::Vec2& fromCorner);
+class FriendManager;
+
+// The player's friend model; null without a player.
+const FriendManager* CurrentFriends();
 
 // What a row's head shows.
 struct FriendHead {
@@ -19,10 +21,13 @@ struct FriendHead {
     void Set(int leagueDataId, const std::string& userName, int duelPoints);
 };
 
-// The row's layout ("friendRow", 550 x 86 on "pvp_window.png") and under it
-// the league icon ("friendLeague"), the name ("friendName") and the points
-// ("friendPoints"), filled from heads[row] on each refill (heads outlives the
-// rows and holds one head a row); more rows go under row 0.
+// The row's layout ("friendRow", 550 x 86 on "pvp_window.png", stretched)
+// and under it the league icon ("friendLeague"), the name ("friendName") and
+// the points ("friendPoints"), filled from heads[row] on each refill (heads
+// outlives the rows and holds one head a row); more rows go under row 0.
 std::vector<NodeRow> FriendRowHead(const std::vector<FriendHead>& heads);
-// The layouts draw their background stretched.
-void StretchFriendRows(const RowPool& rows);
+
+// A row's button ("public_button6.png" at x of the row's width, no click)
+// acting on its row, with its caption (an alias) on it.
+std::vector<NodeRow> FriendRowButton(const std::string& name, const std::string& caption, float x,
+                                     std::function<void(int row)> act);

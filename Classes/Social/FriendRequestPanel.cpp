@@ -5,15 +5,8 @@
 #include "Classes/Net/Messages/FriendChatMessages.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Social/FriendManager.h"
-#include "Classes/Social/FriendPanelParts.h"
-#include "platform/engine/ListView.h"
 
 namespace friend_ask_tabs {
-
-const FriendManager* friends() {
-    const User* user = World::CurrentUser();
-    return user ? user->GetFriendManager() : nullptr;
-}
 
 void confirm(int64_t userNo) {
     if (GameChannel* channel = CurrentGameChannel()) channel->Send(kConfirmFriendReq, userNo);
@@ -29,42 +22,17 @@ void request(int64_t userNo) {
 }  // namespace friend_ask_tabs
 
 void FriendAskTabBase::Init(eng::Node* frame) {
-    if (IsBuilt()) return;
-    AttachAt(frame, 120);
-    // The back key closes the window, not the tab inside it.
-    backKeyBlocked = true;
     buttons_ = buttons();
-    const eng::Size size = frame ? frame->contentSize() : eng::Size(590, 620);
-    enum { kRoot, kPlate, kList };
-    BuiltNodes n = BuildNodes(this, {
-        GroupRow(Points(size.width, size.height), {0, 0}, 100).Anchor(0, 0).Name("friendAskRoot"),
-        NineSliceRow("popup_window2.png", Points(559, 522), {0.5f, 0.448f}, 0).Under(kRoot),
-        ListRow(Points(555, 515), {listX(), 0.45f}, 100).Under(kRoot).Margin(5)
-            .Gravity(eng::ui::Gravity::CENTER_VERTICAL).Name("friendAskList"),
-    }, this);
-    rootNode = n[kRoot];
-    auto* list = dynamic_cast<eng::ui::ListView*>(n[kList]);
-    ShowFriendListScrollBar(list, eng::Vec2(0.005f * size.width, 0.001f * size.height));
-    heads_.assign(size_t(std::max(0, rowCount())), FriendHead());
-    std::vector<NodeRow> rows = FriendRowHead(heads_);
-    for (size_t b = 0; b < buttons_.size(); ++b) {
-        const int which = int(b);
-        const int button = AddRow(rows, ButtonRow("public_button6.png", {buttons_[b].x, 0.5f}, 100,
-                                                  [this, which](eng::ui::Button* sender) {
-                                                      press(which, sender->tag());
-                                                  })
-                                            .Under(0).Sound(Click::None).TagByRow().Name(buttons_[b].name));
-        AddRow(rows, LabelRow(buttons_[b].caption, 21, {0.5f, 0.5f}, 100).Under(button).Alias().Outline()
-                         .Align(eng::TextHAlignment::CENTER));
-    }
-    rows_.Build(size_t(rowCount()), rows);
-    StretchFriendRows(rows_);
-    rows_.Into(list);
-    HidePanel(false);
+    std::vector<NodeRow> inRow;
+    for (size_t b = 0; b < buttons_.size(); ++b)
+        AddRows(inRow, FriendRowButton(buttons_[b].name, buttons_[b].caption, buttons_[b].x,
+                                       [this, b](int row) { press(int(b), row); }));
+    buildTab(frame, {"friendAskRoot", "friendAskList", Points(559, 522), 0.448f, Points(555, 515), {listX(), 0.45f},
+                     0.001f}, {}, rows_, std::move(inRow), rowCount());
 }
 
 void FriendAskTabBase::UpdateUi(float) {
-    const FriendManager* fm = friend_ask_tabs::friends();
+    const FriendManager* fm = CurrentFriends();
     const int count = fm ? recordCount(*fm) : 0;
     // The model keeps every record; the tab fills no row it does not have.
     rows_.Refill(size_t(std::clamp(count, 0, rowCount())), [this, fm](eng::ui::Widget*, size_t i) {
@@ -74,7 +42,7 @@ void FriendAskTabBase::UpdateUi(float) {
 }
 
 void FriendAskTabBase::press(int buttonIndex, int row) {
-    const FriendManager* fm = friend_ask_tabs::friends();
+    const FriendManager* fm = CurrentFriends();
     const ClientGamePacket::FriendRequestInfo* r = fm ? record(*fm, row) : nullptr;
     if (!r || buttonIndex < 0 || size_t(buttonIndex) >= buttons_.size()) return;
     buttons_[size_t(buttonIndex)].send(r->userNo());
@@ -86,9 +54,9 @@ std::vector<FriendAskTabBase::RowButton> FriendRequestPanel::buttons() const {
 }
 // Handed on by the friends window.
 const PanelHear<FriendRequestPanel> FriendRequestPanel::kHears[] = {
-    {panel_steps::Asked(GameMessage::RequestFriendNotify), &FriendRequestPanel::refreshed, panel_steps::kOnceBuilt},
-    {panel_steps::Asked(GameMessage::ConfirmFriendRes), &FriendRequestPanel::refreshed, panel_steps::kOnceBuilt},
-    {panel_steps::Asked(GameMessage::RefuseFriendRes), &FriendRequestPanel::refreshed, panel_steps::kOnceBuilt},
+    {Asked(GameMessage::RequestFriendNotify), &UpdatesUi<FriendRequestPanel>, kOnceBuilt},
+    {Asked(GameMessage::ConfirmFriendRes), &UpdatesUi<FriendRequestPanel>, kOnceBuilt},
+    {Asked(GameMessage::RefuseFriendRes), &UpdatesUi<FriendRequestPanel>, kOnceBuilt},
 };
 PanelHearsSpan FriendRequestPanel::Hearing() { return PanelHearsOf(kHears); }
 int FriendRequestPanel::recordCount(const FriendManager& fm) const { return fm.GetFriendRequestCount(); }
@@ -101,7 +69,7 @@ std::vector<FriendAskTabBase::RowButton> FriendRecommendPanel::buttons() const {
 }
 // Handed on by the friends window.
 const PanelHear<FriendRecommendPanel> FriendRecommendPanel::kHears[] = {
-    {panel_steps::Asked(GameMessage::RequestFriendRes), &FriendRecommendPanel::refreshed, panel_steps::kOnceBuilt},
+    {Asked(GameMessage::RequestFriendRes), &UpdatesUi<FriendRecommendPanel>, kOnceBuilt},
 };
 PanelHearsSpan FriendRecommendPanel::Hearing() { return PanelHearsOf(kHears); }
 int FriendRecommendPanel::recordCount(const FriendManager& fm) const { return fm.GetRecommendedCount(); }

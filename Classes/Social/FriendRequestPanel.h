@@ -6,16 +6,13 @@
 #pragma once
 
 #include "Classes/Net/Messages/SharedRecords.h"
-#include "Classes/Panels/PanelBase.h"
-#include "Classes/Panels/PanelNodes.h"
-#include "Classes/Social/FriendPanelParts.h"
+#include "Classes/Social/FriendTabBase.h"
 
 class FriendManager;
 
-class FriendAskTabBase : public PanelBase {
+class FriendAskTabBase : public FriendTabBase {
 public:
     void Init(eng::Node* frame) override;
-    void ShowPanel() override { ShowEmbedded(); }
     void UpdateUi(float dt) override;
 
     const RowPool& Rows() const { return rows_; }
@@ -33,14 +30,11 @@ protected:
     virtual std::vector<RowButton> buttons() const = 0;
     virtual int recordCount(const FriendManager& fm) const = 0;
     virtual const ClientGamePacket::FriendRequestInfo* record(const FriendManager& fm, int index) const = 0;
-    // What the tabs' rows run on the answers that change their lists.
-    void refreshed(const PacketBase&) { UpdateUi(0); }
 
 private:
     void press(int buttonIndex, int row);
 
     RowPool rows_;
-    std::vector<FriendHead> heads_;  // by row
     std::vector<RowButton> buttons_;
 };
 

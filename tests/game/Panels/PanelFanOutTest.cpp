@@ -272,6 +272,9 @@ public:
     void ProcessPacket(const PacketBase* packet) override { PanelBase::ProcessPacket(packet); }
     void heard(const PacketBase& packet) { write("ear", packet); }
     static void byFunction(EarPanel& panel, const PacketBase& packet) { panel.write("fn", packet); }
+    void ran() {
+        if (RecordingPanels* rec = RecordingPanels::current()) rec->add("ran " + std::to_string(int(GetPanelType())));
+    }
 
 private:
     void write(const char* what, const PacketBase& packet) const {
@@ -291,6 +294,7 @@ const PanelHear<EarPanel> EarPanel::kHears[] = {
     {ByController(9005), &EarPanel::byFunction, kOnceBuilt},
     {ByController(9006, Gate::StampListInLobby), &EarPanel::heard},
     {ByController(9007), &UpdatesUi<EarPanel>},
+    {ByController(9008), &Runs<&EarPanel::ran>, kOnceBuilt},
 };
 PanelHearsSpan EarPanel::Hearing() { return PanelHearsOf(kHears); }
 
@@ -342,6 +346,8 @@ TEST_F(EarInSlot, TheClassRowsAreHeardInTheirSlotByTheirRoadAndNeeds) {
         {9005, Road::Controller, Start::Hidden, {"fn " + s + " 9005"}},
         {9006, Road::Controller, Start::Hidden, {"ear " + s + " 9006"}},
         {9007, Road::Controller, Start::Hidden, {"update " + s + " 0"}},
+        {9008, Road::Controller, Start::Hidden, {"ran " + s}},
+        {9008, Road::Hud, Start::Hidden, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(hand(c.type, c.road, c.start), c.lines) << c.type << " start " << int(c.start);
@@ -350,7 +356,7 @@ TEST_F(EarInSlot, TheClassRowsAreHeardInTheirSlotByTheirRoadAndNeeds) {
     EXPECT_FALSE(pm->Hears(9004, Road::Hud, true, true));
     EXPECT_FALSE(pm->Hears(9006, Road::Controller, true, false)) << "the stamp list's gate";
     const std::vector<uint16_t> ids = pm->HeardIds();
-    for (uint16_t id : {9001, 9002, 9003, 9005, 9006})
+    for (uint16_t id : {9001, 9002, 9003, 9005, 9006, 9008})
         EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << id;
     EXPECT_FALSE(std::binary_search(ids.begin(), ids.end(), uint16_t(9004)));
     startFrom(Start::Hidden);
@@ -364,17 +370,18 @@ TEST_F(EarInSlot, APanelAskedDirectlyAnswersFromItsRows) {
     PanelBase* panel = pm->GetPanel(PanelType::CouponPanel);
     ASSERT_NE(panel, nullptr);
     const std::string s = slot;
-    for (int type : {9001, 9003, 9004, 9005, 9999}) {
+    for (int type : {9001, 9003, 9004, 9005, 9008, 9999}) {
         PacketBase p(uint16_t(type), nullptr, 0);
         panel->ProcessPacket(&p);
     }
     panel->ProcessPacket(nullptr);
     EXPECT_EQ(rec.take(),
-              (Lines{"ear " + s + " 9001", "ear " + s + " 9003", "ear " + s + " 9004", "fn " + s + " 9005"}));
+              (Lines{"ear " + s + " 9001", "ear " + s + " 9003", "ear " + s + " 9004", "fn " + s + " 9005",
+                     "ran " + s}));
     // Not built: the rows that wait for it are not heard, the others are.
     EarPanel* loose = eng::create<EarPanel>();
     ASSERT_NE(loose, nullptr);
-    for (int type : {9005, 9001}) {
+    for (int type : {9005, 9008, 9001}) {
         PacketBase p(uint16_t(type), nullptr, 0);
         loose->ProcessPacket(&p);
     }

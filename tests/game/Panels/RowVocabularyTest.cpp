@@ -358,6 +358,31 @@ TEST_F(Vocabulary, APoolRowsShownStatePictureAndLookFollowTheirFieldsAndDefaultP
     EXPECT_EQ(OfRow(places, &Place::icon)(5), "");
 }
 
+TEST_F(Vocabulary, ANodeBoundToTheOppositeOfAFlagShowsWhileTheOtherHides) {
+    struct Friend {
+        bool online = false;
+    };
+    std::vector<Friend> friends(2);
+    RowPool pool;
+    pool.Build(2, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        LabelRow("ON", 20, {0.2f, 0.5f}, 1).Under(0).Name("on").Shown(OfRow(friends, &Friend::online)),
+        LabelRow("away", 20, {0.8f, 0.5f}, 1).Under(0).Name("away").Shown(Not(OfRow(friends, &Friend::online))),
+    });
+    friends[0].online = true;
+    ASSERT_EQ(pool.Refill(2, {}), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(FindNamed(pool.At(i), "on")->isVisible(), i == 0) << i;
+        EXPECT_EQ(FindNamed(pool.At(i), "away")->isVisible(), i == 1) << i;
+    }
+    friends[0].online = false;
+    pool.Reapply(0);
+    EXPECT_FALSE(FindNamed(pool.At(0), "on")->isVisible());
+    EXPECT_TRUE(FindNamed(pool.At(0), "away")->isVisible());
+    EXPECT_TRUE(Not(OfRow(friends, &Friend::online))(5)) << "past the states: the opposite of the default";
+    EXPECT_TRUE(Not({})(0)) << "no flag: never set";
+}
+
 TEST_F(Vocabulary, APoolRowsTaggedNodesCarryTheRowsIndexHoweverLateTheRowIsMade) {
     RowPool pool;
     pool.Build(3, {

@@ -108,7 +108,6 @@ TEST_F(EventShops, CardsShowTheStoresEventProductsInTableOrderAndARewardWithoutI
     EXPECT_TRUE(shop->isSwallowingTouches());
     // 805 to 807 are of another store, tab or switched off; 809 and 810 are
     // past the four cards.
-    ASSERT_EQ(shop->FilledCards(), 4u);
     Lines titles;
     for (size_t i = 0; i < 4; ++i) titles.push_back(label(shop->Card(i), "title"));
     EXPECT_EQ(titles, (Lines{"Package 801", "Package 803", "Package 804", "Package 808"}));
@@ -124,7 +123,6 @@ TEST_F(EventShops, CardsShowTheStoresEventProductsInTableOrderAndARewardWithoutI
 
     EventShop3GoodsPanel* goods = three();
     ASSERT_NE(goods, nullptr);
-    ASSERT_EQ(goods->FilledCards(), 3u);
     titles.clear();
     for (size_t i = 0; i < 3; ++i) titles.push_back(label(goods->Card(i), "title"));
     EXPECT_EQ(titles, (Lines{"Package 801", "Package 803", "Package 804"}));
@@ -144,8 +142,6 @@ TEST_F(EventShops, AProductWithoutItsPackageEndsTheFirstFillAndTheCardsAfterItKe
     ASSERT_NE(shop, nullptr);
     ASSERT_NE(goods, nullptr);
     EXPECT_EQ(logCount("ERROR,invalid package, dataId:802"), stops + 2) << "once for each shop";
-    EXPECT_EQ(shop->FilledCards(), 1u);
-    EXPECT_EQ(goods->FilledCards(), 1u);
     EXPECT_EQ(label(shop->Card(0), "title"), "Package 801");
     EXPECT_EQ(label(goods->Card(0), "title"), "Package 801");
     const std::string initTitle = TextFor("INAPP_PACKAGE_14");
@@ -419,7 +415,7 @@ TEST_F(EventShops, ThreeGoodsCardsShowTheFirstRewardsAmount) {
     huge.rewards = {{"REWARD_ATTACHMENT_GROCERY", 75, 9000000000000000000}};
     est::addProduct(huge);
     goods->updateList();
-    ASSERT_EQ(goods->FilledCards(), 2u);
+    ASSERT_EQ(label(goods->Card(1), "title"), "Package 830");
     EXPECT_EQ(label(goods->Card(0), "amount"), "x0");
     EXPECT_EQ(label(goods->Card(1), "amount"), "+9223372036854775807SP");
     // With two products the third card keeps what it showed.

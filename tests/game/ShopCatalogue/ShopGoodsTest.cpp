@@ -8,12 +8,17 @@
 #include <string>
 #include <tuple>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/ShopCatalogue/ShopGoods.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
+#include "platform/engine/SpriteFrame.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Headless.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
 
 namespace {
@@ -153,6 +158,25 @@ TEST(ShopGoods, CountChangedItemsOfOneDataId) {
         const PacketBase p = b.packet();
         EXPECT_EQ(CountChangedItems(p, 3, int16_t(2050)), c.want) << "count " << c.count;
     }
+}
+
+// The price's text always; its sign only when a sheet has that frame, else
+// the card's sign stays, logged.
+TEST(ShopGoods, APaidPriceTakesItsTextAndASignASheetHas) {
+    eng::test::Headless h{eng::test::gameConfig()};
+    eng::SpriteFrameCache::get().addFrame("packagestore_sign_yen.png", eng::Size(20, 20));
+    IAPData p;
+    p.basePrice = 4.99f;
+    p.priceJp = 1200.5f;
+    std::string text, sign = "packagestore_sign.png";
+    TakePaidPrice(p, TEXT_LANGUAGE_JAPANESE, MARKET_ANDROID, text, sign);
+    EXPECT_EQ(text, "1,200");
+    EXPECT_EQ(sign, "packagestore_sign_yen.png");
+    const int missing = eng::test::logCount("ERROR,shop picture missing, name:packagestore_sign_dollar.png");
+    TakePaidPrice(p, TEXT_LANGUAGE_ENGLISH, MARKET_ANDROID, text, sign);
+    EXPECT_EQ(text, "4.99");
+    EXPECT_EQ(sign, "packagestore_sign_yen.png") << "no sheet has the dollar sign";
+    EXPECT_EQ(eng::test::logCount("ERROR,shop picture missing, name:packagestore_sign_dollar.png"), missing + 1);
 }
 
 }  // namespace

@@ -145,8 +145,7 @@ TEST_F(Window, FriendRowsAndTheirButtonsFollowTheModel) {
             EXPECT_EQ(in<eng::Sprite>(r, "friendLeague")->frameName(), "pvp_bronze.png");
         }
         for (size_t i = c.rows.size(); i < list->Rows().Size(); ++i) EXPECT_FALSE(t.h().isShown(row(list->Rows(), i)));
-        EXPECT_EQ(t.node<eng::ui::Button>("friendSendAll")->isEnabled(), c.sendAll);
-        EXPECT_EQ(list->AnyEnergy(), c.sendAll);
+        EXPECT_EQ(t.node<eng::ui::Button>("friendSendAll")->isEnabled(), c.sendAll) << "the any-energy flag";
     }
 }
 
