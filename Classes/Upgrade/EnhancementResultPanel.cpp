@@ -9,11 +9,6 @@ namespace enhancement_result {
 constexpr int kResultSheet = 5;
 const Look kFailed = Look().Color(214, 219, 223).FontSize(22), kSucceeded = Look().Color(255, 215, 0).FontSize(25);
 
-// The text of alias used as a format with n.
-std::string filled(const char* alias, int n) {
-    return TextFor(alias, n);
-}
-
 }  // namespace enhancement_result
 
 namespace er = enhancement_result;
@@ -59,7 +54,6 @@ void EnhancementResultPanel::Init(eng::Node* parent) {
             .Text(OfRow(lines_, &Line::text)).LookOf(OfRow(lines_, &Line::look)),
     });
     rows_.Into(n.Get<eng::ui::ListView>("list"));
-    setScrollPosition(false, false);
     HidePanel(false);
 }
 
@@ -89,10 +83,10 @@ void EnhancementResultPanel::UpdateUi(float) {
         }
         *total += r.scrollCount();
         if (r.failCount() > 0) {
-            const std::string count = er::filled("TEXT_ENHANCE_RESULT_FAIL_COUNT", r.failCount());
-            lines_.push_back({er::filled("TEXT_ENHANCE_RESULT_FAIL", r.step()) + " (" + count + ")", er::kFailed});
+            const std::string count = TextFor("TEXT_ENHANCE_RESULT_FAIL_COUNT", r.failCount());
+            lines_.push_back({TextFor("TEXT_ENHANCE_RESULT_FAIL", r.step()) + " (" + count + ")", er::kFailed});
         }
-        if (r.success() > 0) lines_.push_back({er::filled("TEXT_ENHANCE_RESULT_SUCCESS", r.step()), er::kSucceeded});
+        if (r.success() > 0) lines_.push_back({TextFor("TEXT_ENHANCE_RESULT_SUCCESS", r.step()), er::kSucceeded});
     }
     rows_.Refill(lines_.size(), nullptr);
     setConsumedCost();
