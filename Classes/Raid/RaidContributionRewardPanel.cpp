@@ -16,6 +16,7 @@ namespace raid_reward {
 constexpr TextureSet kRewardSheet = 23;
 constexpr int kZ = 100;
 constexpr int kRewards = 2;
+constexpr size_t kSteps = 99;  // the rows after the header
 
 bool stepShown(size_t i) { return i > 0; }
 bool headerShown(size_t i) { return i == 0; }
@@ -87,7 +88,7 @@ void RaidContributionRewardPanel::Init(eng::Node* parent) {
         row.push_back(LabelRow("", 34, {x, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).Name("count" + suffix)
                           .Shown(stepShown).Lang(ChineseLanguages(), Look().FontSize(18)).After("icon" + suffix));
     }
-    rows_.Build(kRows, row);
+    rows_.Build(kSteps + 1, row);
     rows_.Into(n.Get<eng::ui::ListView>("list"));
     HidePanel(false);
 }
@@ -108,7 +109,7 @@ void RaidContributionRewardPanel::UpdateUi(float) {
         return;
     }
     size_t steps = 0;
-    while (steps < size_t(kRows - 1) && table->rows[steps].rewardTarget != RAID_REWARD_TARGET_NONE) ++steps;
+    while (steps < raid_reward::kSteps && table->rows[steps].rewardTarget != RAID_REWARD_TARGET_NONE) ++steps;
     // Row 0 is the header.
     rows_.Refill(steps + 1, [table](eng::ui::Widget* row, size_t i) {
         if (i > 0) raid_reward::fillStep(row, table->rows[i - 1]);

@@ -7,6 +7,8 @@
 namespace enhancement_result {
 
 constexpr int kResultSheet = 5;
+constexpr size_t kRowCount = 50;
+constexpr int16_t kScroll = 2000, kAccessoryScroll = 2080, kHighScroll = 2120;
 const Look kFailed = Look().Color(214, 219, 223).FontSize(22), kSucceeded = Look().Color(255, 215, 0).FontSize(25);
 
 }  // namespace enhancement_result
@@ -48,7 +50,7 @@ void EnhancementResultPanel::Init(eng::Node* parent) {
         ButtonRow("button_exit.png", {0.975f, 0.985f}, 120).Under(kOuter).Sound(Click::Popup).Closes().Name("exit"),
     }, this);
     rootNode = n[kOuter];
-    rows_.Build(kRowCount, {
+    rows_.Build(er::kRowCount, {
         LayoutRow("public_window01sub.png", Points(510, 50), {0, 0}, 0),
         LabelRow("", 23, {0.5f, 0.5f}, 0).Under(0).Outline().Align(centre, eng::TextVAlignment::CENTER).Name("text")
             .Text(OfRow(lines_, &Line::text)).LookOf(OfRow(lines_, &Line::look)),
@@ -73,9 +75,9 @@ void EnhancementResultPanel::UpdateUi(float) {
     for (const EnhanceStepResult& r : answer.steps) {
         gold_ += r.gold();
         const int16_t id = r.scrollId();
-        int64_t* total = id == kScroll ? &scrolls_
-                         : id == kAccessoryScroll ? &accessoryScrolls_
-                         : id == kHighScroll ? &highScrolls_ : nullptr;
+        int64_t* total = id == er::kScroll ? &scrolls_
+                         : id == er::kAccessoryScroll ? &accessoryScrolls_
+                         : id == er::kHighScroll ? &highScrolls_ : nullptr;
         // An unknown scroll ends the list there: its gold counts, nothing after it.
         if (!total) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid scroll id, %d", LOG_SRC, int(id));

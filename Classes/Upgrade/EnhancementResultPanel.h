@@ -9,9 +9,6 @@
 
 class EnhancementResultPanel : public PanelBase {
 public:
-    static constexpr size_t kRowCount = 50;
-    static constexpr int16_t kScroll = 2000, kAccessoryScroll = 2080, kHighScroll = 2120;
-
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
     // Fills from the pending answer, if any, and forgets it.
