@@ -447,7 +447,7 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
             bind.restyle = [fn = row.lookOf, offset, after = row.after, gap = row.afterGap](eng::Node* node,
                                                                                              size_t index) {
                 if (fn) panel_node_rows::relook(node, fn(index), offset);
-                if (!after.empty()) PlaceAfter(node, FindNamed(node->parent(), after), gap);
+                if (!after.empty() && node->parent()) PlaceAfter(node, node->parent()->childByName(after), gap);
             };
         }
         if (!bind.any()) continue;
