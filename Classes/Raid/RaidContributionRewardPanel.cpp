@@ -7,6 +7,7 @@
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Raid/RaidEntryPanelParts.h"
 #include "Server/CommonData/MissionTables.h"
 #include "Server/CommonData/RaidTables.h"
@@ -96,9 +97,7 @@ void RaidContributionRewardPanel::Init(eng::Node* parent) {
 void RaidContributionRewardPanel::ShowPanel() {
     if (!rootNode || isVisible()) return;
     ShowAsModal();
-    User* user = World::CurrentUser();
-    if (RandomQuest* quest = user ? user->GetRandomQuest() : nullptr)
-        quest->AchieveQuest(RANDOM_QUEST_CHECK_RAID_REWARD, 0, 0);
+    if (RandomQuest* quest = PlayerRandomQuest()) quest->AchieveQuest(RANDOM_QUEST_CHECK_RAID_REWARD, 0, 0);
 }
 
 void RaidContributionRewardPanel::UpdateUi(float) {

@@ -6,16 +6,21 @@
 #include <tinyxml2.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Events/RandomQuest.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Raid/RaidContributionRewardPanel.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
 #include "Classes/Raid/RaidOpeners.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -106,6 +111,29 @@ TEST(RaidReward, ATypeWithoutItsTableShowsOnlyTheWindowAndLogs) {
     ASSERT_TRUE(t.ready()) << t.error();
     EXPECT_EQ(t.shownRows(), 0u);
     EXPECT_EQ(logCount("ERROR,invalid raid reward data, index:2", Match::Part), before + 1);
+}
+
+// The random quest that asks to look at the raid rewards hears of a show
+// from hidden, not of a show of the open popup.
+TEST(RaidReward, AShowFromHiddenReportsTheRandomQuest) {
+    constexpr int kQuest = 77;
+    eng::test::PanelTest<RaidContributionRewardPanel> t(PanelType::RaidContributionRewardPanel, [](PanelManager&) {
+        rewardTable();
+        eng::test::AddTableRow(COMMON_DATA_TYPE_RANDOM_QUEST, {{"data_id", std::to_string(kQuest)},
+                                                               {"quest_type", "RANDOM_QUEST_CHECK_RAID_REWARD"},
+                                                               {"npc_type", "NPC_SARA"}, {"client_completion", "y"}});
+        uint8_t held[15] = {uint8_t(kQuest), 0};
+        RandomQuestProperty quest;
+        quest.LoadBytes(held, sizeof held);
+        World::GetInstance()->GetUser()->GetRandomQuest()->Load(quest);
+        ShowRaidReward(5, 1);
+    });
+    ASSERT_TRUE(t.ready()) << t.error();
+    const std::vector<std::string> once = {"545 4d00"};
+    EXPECT_EQ(t.requests(), once);
+    ShowRaidReward(5, 1);
+    t.frame();
+    EXPECT_EQ(t.requests(), once) << "the open popup shown again reports nothing";
 }
 
 }  // namespace raid_reward_test
