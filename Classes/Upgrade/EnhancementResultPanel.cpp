@@ -20,31 +20,30 @@ void EnhancementResultPanel::Init(eng::Node* parent) {
     AttachAt(parent, 120);
     enum { kMask, kOuter, kInner, kTitleBar, kTitle, kListFrame, kList, kCostBox };
     const auto centre = eng::TextHAlignment::CENTER;
-    const TextLook golden = TextLook().Color(255, 187, 0).Outline();
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0),
         NineSliceRow("public_window04.png", Points(600, 620), {0.5f, 0.495f}, 0).Name("window"),
         NineSliceRow("popup_window1.png", Points(570, 592), {0.5f, 0.5f}, 0).Under(kOuter),
         NineSliceRow("public_window03sub.png", Points(570, 64), {0.5f, 1}, 0).Under(kInner).Anchor(0.5f, 1),
-        LabelRow("TEXT_ENHANCE_RESULT_TITLE", 34, {0.5f, 0.5f}, 0).Under(kTitleBar).Alias().Looks(golden).Align(centre)
-            .Name("title").Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.495f, 0.5f)),
+        LabelRow("TEXT_ENHANCE_RESULT_TITLE", 34, {0.5f, 0.5f}, 0).Under(kTitleBar).Alias().Looks(Golden())
+            .Align(centre).Name("title").Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.495f, 0.5f)),
         NineSliceRow("popup_window2.png", Points(540, 385), {0.5f, 0.88f}, 0).Under(kInner).Anchor(0.5f, 1),
         ListRow(Points(537, 375), {0.5f, 1}, 0).Under(kListFrame).Anchor(0.5f, 1).Offset(0, -6).Margin(5)
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).ScrollBar(5, OfParent(0.03f, 0.03f)).Name("list"),
         NineSliceRow("popup_window2.png", Points(540, 110), {0.5f, 0.21f}, 0).Under(kInner).Anchor(0.5f, 1)
             .Name("costBox"),
-        LabelRow("TEXT_COST_CONSUMED_LIST", 30, {0.5f, 0.8f}, 0).Under(kCostBox).Alias().Looks(golden).Align(centre),
+        LabelRow("TEXT_COST_CONSUMED_LIST", 30, {0.5f, 0.8f}, 0).Under(kCostBox).Alias().Looks(Golden()).Align(centre),
         SpriteRow("ingame_gold.png", {0.05f, 0.4f}, 0).Under(kCostBox).Scale(0.9f),
-        LabelRow("0", 23, {0.22f, 0.4f}, 0).Under(kCostBox).Looks(golden).Name("gold")
+        LabelRow("0", 23, {0.22f, 0.4f}, 0).Under(kCostBox).Looks(Golden()).Name("gold")
             .Text([this] { return std::to_string(gold_); }),
         SpriteRow("enhancement_scroll.png", {0.4f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll1")
             .Image([this] { return firstIcon_; }).Shown([this] { return firstShown_; }),
-        LabelRow("0", 23, {0.575f, 0.4f}, 0).Under(kCostBox).Looks(golden).Name("scroll1Count")
+        LabelRow("0", 23, {0.575f, 0.4f}, 0).Under(kCostBox).Looks(Golden()).Name("scroll1Count")
             .Text([this] { return first_; }).Shown([this] { return firstShown_; }),
         SpriteRow("enhancement_scroll_high.png", {0.74f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll2")
             .Shown([this] { return secondShown_; })
             .LookOf([this] { return Look().At(secondBeside_ ? 0.74f : 0.4f, 0.4f); }),
-        LabelRow("0", 23, {0.87f, 0.4f}, 0).Under(kCostBox).Looks(golden).Name("scroll2Count")
+        LabelRow("0", 23, {0.87f, 0.4f}, 0).Under(kCostBox).Looks(Golden()).Name("scroll2Count")
             .Text([this] { return second_; }).Shown([this] { return secondShown_; })
             .LookOf([this] { return Look().At(secondBeside_ ? 0.87f : 0.575f, 0.4f); }),
         ButtonRow("button_exit.png", {0.975f, 0.985f}, 120).Under(kOuter).Sound(Click::Popup).Closes().Name("exit"),

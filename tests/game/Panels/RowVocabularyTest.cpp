@@ -507,6 +507,19 @@ TEST_F(Vocabulary, AWindowHeadingIsPaleGoldInABrownOutlineWhereTheRowPlacesIt) {
     EXPECT_EQ(heading->anchorPoint(), eng::Vec2(0, 0.5f));
 }
 
+TEST_F(Vocabulary, AGoldenTextIsGoldInABlackOutlineWhereTheRowPlacesIt) {
+    BuiltNodes n = BuildNodes(game.scene(), {
+        LabelRow("900", 20, {0.5f, 0.5f}, 1).Name("gold").Anchor(0, 0.5f).Looks(Golden()),
+    });
+    auto* gold = n.Get<eng::Label>("gold");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->textColor(), eng::Color4B(255, 187, 0, 255));
+    EXPECT_TRUE(gold->hasOutline());
+    EXPECT_EQ(gold->outlineColor(), eng::Color4B::BLACK);
+    EXPECT_EQ(gold->outlineWidth(), 1);
+    EXPECT_EQ(gold->anchorPoint(), eng::Vec2(0, 0.5f));
+}
+
 TEST_F(Vocabulary, ANameLabelKeepsTheCharacterNameFontInEveryLanguage) {
     TextManager* tm = TextManager::GetInstance();
     for (int8_t language : {TEXT_LANGUAGE_KOREAN, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_ENGLISH}) {
