@@ -495,29 +495,28 @@ TEST_F(Vocabulary, ANamedLookSetsWhatItSaysAndTheRowMaySayMoreAfterIt) {
     EXPECT_EQ(TextEntry::Spec("HINT", "font.ttf", 20).Looks(Caption()).fontSize, 20) << "a look without a size keeps it";
 }
 
-TEST_F(Vocabulary, AWindowHeadingIsPaleGoldInABrownOutlineWhereTheRowPlacesIt) {
-    BuiltNodes n = BuildNodes(game.scene(), {
-        LabelRow("heading", 20, {0.5f, 0.5f}, 1).Name("heading").Anchor(0, 0.5f).Looks(WindowHeading()),
-    });
-    auto* heading = n.Get<eng::Label>("heading");
-    ASSERT_NE(heading, nullptr);
-    EXPECT_EQ(heading->textColor(), eng::Color4B(248, 232, 189, 255));
-    EXPECT_EQ(heading->outlineColor(), eng::Color4B(73, 29, 17, 255));
-    EXPECT_EQ(heading->outlineWidth(), 1);
-    EXPECT_EQ(heading->anchorPoint(), eng::Vec2(0, 0.5f));
-}
-
-TEST_F(Vocabulary, AGoldenTextIsGoldInABlackOutlineWhereTheRowPlacesIt) {
-    BuiltNodes n = BuildNodes(game.scene(), {
-        LabelRow("900", 20, {0.5f, 0.5f}, 1).Name("gold").Anchor(0, 0.5f).Looks(Golden()),
-    });
-    auto* gold = n.Get<eng::Label>("gold");
-    ASSERT_NE(gold, nullptr);
-    EXPECT_EQ(gold->textColor(), eng::Color4B(255, 187, 0, 255));
-    EXPECT_TRUE(gold->hasOutline());
-    EXPECT_EQ(gold->outlineColor(), eng::Color4B::BLACK);
-    EXPECT_EQ(gold->outlineWidth(), 1);
-    EXPECT_EQ(gold->anchorPoint(), eng::Vec2(0, 0.5f));
+TEST_F(Vocabulary, AWindowHeadingAndAGoldenTextTakeTheirColoursAndOutlinesWhereTheRowPlacesThem) {
+    const struct {
+        const char* name;
+        TextLook look;
+        eng::Color4B colour, outline;
+    } cases[] = {
+        {"heading", WindowHeading(), eng::Color4B(248, 232, 189, 255), eng::Color4B(73, 29, 17, 255)},
+        {"gold", Golden(), eng::Color4B(255, 187, 0, 255), eng::Color4B::BLACK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuiltNodes n = BuildNodes(game.scene(), {
+            LabelRow(c.name, 20, {0.5f, 0.5f}, 1).Name(c.name).Anchor(0, 0.5f).Looks(c.look),
+        });
+        auto* label = n.Get<eng::Label>(c.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textColor(), c.colour);
+        EXPECT_TRUE(label->hasOutline());
+        EXPECT_EQ(label->outlineColor(), c.outline);
+        EXPECT_EQ(label->outlineWidth(), 1);
+        EXPECT_EQ(label->anchorPoint(), eng::Vec2(0, 0.5f));
+    }
 }
 
 TEST_F(Vocabulary, ANameLabelKeepsTheCharacterNameFontInEveryLanguage) {

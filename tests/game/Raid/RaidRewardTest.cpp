@@ -10,11 +10,8 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
-#include "Classes/Events/RandomQuest.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Raid/RaidContributionRewardPanel.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Classes/Raid/RaidOpeners.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
@@ -119,13 +116,7 @@ TEST(RaidReward, AShowFromHiddenReportsTheRandomQuest) {
     constexpr int kQuest = 77;
     eng::test::PanelTest<RaidContributionRewardPanel> t(PanelType::RaidContributionRewardPanel, [](PanelManager&) {
         rewardTable();
-        eng::test::AddTableRow(COMMON_DATA_TYPE_RANDOM_QUEST, {{"data_id", std::to_string(kQuest)},
-                                                               {"quest_type", "RANDOM_QUEST_CHECK_RAID_REWARD"},
-                                                               {"npc_type", "NPC_SARA"}, {"client_completion", "y"}});
-        uint8_t held[15] = {uint8_t(kQuest), 0};
-        RandomQuestProperty quest;
-        quest.LoadBytes(held, sizeof held);
-        World::GetInstance()->GetUser()->GetRandomQuest()->Load(quest);
+        eng::test::HoldClientQuest(kQuest, "RANDOM_QUEST_CHECK_RAID_REWARD");
         ShowRaidReward(5, 1);
     });
     ASSERT_TRUE(t.ready()) << t.error();
