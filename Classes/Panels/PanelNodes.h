@@ -316,9 +316,9 @@ struct NodeRow {
         return *this;
     }
     NodeRow& LookOf(std::function<Look(size_t)> fn) { lookOf = std::move(fn); return *this; }
-    // Placed right after its sibling so named, gap points on, at the same
-    // times (after that sibling's own text and look): a value that follows
-    // a text of any length.
+    // Placed right after the earlier sibling so named, gap points on, at the
+    // same times (once that sibling took its text and look): a value that
+    // follows a text of any length.
     NodeRow& After(const std::string& sibling, float gap = 0) { after = sibling; afterGap = gap; return *this; }
     // Stores the built node in out (null when it is not a T).
     template <class T>
