@@ -50,3 +50,5 @@ inline TextLook Price() { return Plain().Anchor(0, 0.5f); }
 inline TextLook Count() { return Plain().Anchor(1, 0.5f); }
 // A heading on the brown equipment windows: pale gold in a brown outline.
 inline TextLook WindowHeading() { return TextLook().Color(248, 232, 189).Outline(eng::Color4B(73, 29, 17, 255)); }
+// An amount or a heading in the game's gold, in a black outline, where the row places it.
+inline TextLook Golden() { return TextLook().Color(255, 187, 0).Outline(); }

@@ -34,6 +34,13 @@ void PlaceInParent(eng::Node* node, float fx, float fy) {
     if (node && node->parent()) node->setPosition(FractionOf(node->parent(), fx, fy));
 }
 
+void PlaceAfter(eng::Node* node, const eng::Node* prev, float gap) {
+    if (!node || !prev) return;
+    const float right =
+        prev->position().x + prev->contentSize().width * prev->scaleX() * (1 - prev->anchorPoint().x);
+    node->setPositionX(right + gap + node->contentSize().width * node->scaleX() * node->anchorPoint().x);
+}
+
 Extent VisibleSize() {
     eng::Size s = VisibleRect::GetVisibleRect().size;
     return Points(s.width, s.height);
@@ -428,17 +435,19 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
         if (row.keep) row.keep(n);
         nodes[i] = n;
         const LangLook* l = panel_node_rows::lookIn(rows[i], language, display);
-        if (!row.bind.any() && !(l && l->look.refill) && !row.lookOf) continue;
+        if (!row.bind.any() && !(l && l->look.refill) && !row.lookOf && row.after.empty()) continue;
         RowBinding bind = row.bind;
         if (l && l->look.refill) {
             const Look look = l->look;
             const eng::Vec2 offset = row.offset;
             bind.relook = [look, offset](eng::Node* node) { panel_node_rows::relook(node, look, offset); };
         }
-        if (row.lookOf) {
+        if (row.lookOf || !row.after.empty()) {
             const eng::Vec2 offset = row.offset;
-            bind.restyle = [fn = row.lookOf, offset](eng::Node* node, size_t index) {
-                panel_node_rows::relook(node, fn(index), offset);
+            bind.restyle = [fn = row.lookOf, offset, after = row.after, gap = row.afterGap](eng::Node* node,
+                                                                                             size_t index) {
+                if (fn) panel_node_rows::relook(node, fn(index), offset);
+                if (!after.empty() && node->parent()) PlaceAfter(node, node->parent()->childByName(after), gap);
             };
         }
         if (!bind.any()) continue;

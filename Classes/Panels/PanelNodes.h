@@ -45,6 +45,9 @@ eng::Vec2 FractionOf(const eng::Node* node, float fx, float fy);
 eng::Size SizeFraction(const eng::Node* node, float fw, float fh);
 // Places node at fractions of its parent's content size (nothing without one).
 void PlaceInParent(eng::Node* node, float fx, float fy);
+// Places node right after the right edge of prev, gap points apart (both
+// under one parent), for a value that follows a text of any length.
+void PlaceAfter(eng::Node* node, const eng::Node* prev, float gap = 0);
 
 // A size in points, or as fractions of the parent's content size.
 struct Extent {
@@ -201,6 +204,8 @@ struct NodeRow {
     std::vector<LangLook> langs;
     RowBinding bind;
     std::function<Look(size_t)> lookOf;  // LookOf's, bound when built
+    std::string after;                   // After's sibling, "" none
+    float afterGap = 0;
 
     std::function<void(eng::Node*)> keep;
     std::function<void(eng::Node*)> tweak;
@@ -311,6 +316,10 @@ struct NodeRow {
         return *this;
     }
     NodeRow& LookOf(std::function<Look(size_t)> fn) { lookOf = std::move(fn); return *this; }
+    // Placed right after the earlier sibling so named, gap points on, at the
+    // same times (once that sibling took its text and look): a value that
+    // follows a text of any length.
+    NodeRow& After(const std::string& sibling, float gap = 0) { after = sibling; afterGap = gap; return *this; }
     // Stores the built node in out (null when it is not a T).
     template <class T>
     NodeRow& Keep(T*& out) {

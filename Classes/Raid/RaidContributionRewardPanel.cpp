@@ -7,8 +7,8 @@
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
+#include "Classes/Player/PlayerReads.h"
 #include "Classes/Raid/RaidEntryPanelParts.h"
-#include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/MissionTables.h"
 #include "Server/CommonData/RaidTables.h"
 
@@ -17,50 +17,41 @@ namespace raid_reward {
 constexpr TextureSet kRewardSheet = 23;
 constexpr int kZ = 100;
 constexpr int kRewards = 2;
-
-std::string text(const std::string& alias) {
-    return TextManager::Exists() ? TextFor(alias) : alias;
-}
+constexpr size_t kSteps = 99;  // the rows after the header
 
 bool stepShown(size_t i) { return i > 0; }
 bool headerShown(size_t i) { return i == 0; }
 
-// A step row: its damage, and each reward's name, icon and count.
+// A step row: its damage, and each reward's name (only random boxes show
+// theirs, in the engine's orange), icon and count; the rows place each
+// reward's icon after its name and its count after the icon.
 void fillStep(eng::ui::Widget* row, const RaidRewardRow& step) {
     const bool lastBlow = step.rewardTarget == RAID_REWARD_TARGET_LAST_ATTACKER;
     if (auto* damage = FindNamed<eng::Label>(row, "damage"))
-        damage->setText(lastBlow ? text("RAID_LAST_ATTACK") : Util::numberToCurrency(step.totalDamage));
+        damage->setText(lastBlow ? TextFor("RAID_LAST_ATTACK") : Util::numberToCurrency(step.totalDamage));
     for (int j = 0; j < kRewards; ++j) {
         const PackageRewardData& reward = step.rewards[j];
         const std::string suffix = std::to_string(j);
         auto* name = FindNamed<eng::Label>(row, "name" + suffix);
-        auto* icon = FindNamed<eng::Sprite>(row, "icon" + suffix);
         auto* count = FindNamed<eng::Label>(row, "count" + suffix);
-        if (!name || !icon || !count) continue;
+        if (!name || !count) continue;
         const RewardAttachmentType kind = RewardAttachmentType(reward.type);
-        // Only random boxes show their name, in the engine's orange.
         const bool box = kind == REWARD_ATTACHMENT_RANDOM_BOX;
         const EquipmentType none = EquipmentType(0);
-        name->setText(box ? text(GameLogic::GetRewardAttachmentNameAlias(kind, none, reward.dataId)) : "");
+        name->setText(box ? TextFor(GameLogic::GetRewardAttachmentNameAlias(kind, none, reward.dataId)) : "");
         if (box) name->setTextColor(eng::Color4B(eng::Color3B::ORANGE));
         // The icon keeps the row's scale whatever scale the reward's kind gives.
         if (reward.type != 0)
-            SetRewardIcon(icon, GameLogic::GetRewardAttachmentIconInfo(kind, none, reward.dataId, nullptr),
+            SetRewardIcon(FindNamed<eng::Sprite>(row, "icon" + suffix),
+                          GameLogic::GetRewardAttachmentIconInfo(kind, none, reward.dataId, nullptr),
                           "raid contribution reward");
-        PlaceAfter(icon, name);
-        count->setText(TextFormat::Format("x%s", Util::numberToCurrency(reward.value)));
-        PlaceAfter(count, icon);
+        count->setText("x" + Util::numberToCurrency(reward.value));
         // After both rewards the button opens the second's.
         if (auto* info = FindNamed<eng::ui::Button>(row, "info")) info->setTag(reward.dataId);
     }
 }
 
 }  // namespace raid_reward
-
-void RaidContributionRewardPanel::SetData(int16_t raidId, int8_t raidType) {
-    raidId_ = raidId;
-    raidType_ = raidType;
-}
 
 void RaidContributionRewardPanel::Init(eng::Node* parent) {
     using namespace raid_reward;
@@ -94,35 +85,30 @@ void RaidContributionRewardPanel::Init(eng::Node* parent) {
         row.push_back(LabelRow("", 23, {x, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).Color(255, 165, 0)
                           .Name("name" + suffix).Shown(stepShown).Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(17)));
         row.push_back(SpriteRow("skinbox_event_2nd.png", {x, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).Scale(0.65f)
-                          .Name("icon" + suffix).Shown(stepShown));
+                          .Name("icon" + suffix).Shown(stepShown).After("name" + suffix));
         row.push_back(LabelRow("", 34, {x, 0.5f}, kZ).Under(0).Anchor(0, 0.5f).Name("count" + suffix)
-                          .Shown(stepShown).Lang(ChineseLanguages(), Look().FontSize(18)));
+                          .Shown(stepShown).Lang(ChineseLanguages(), Look().FontSize(18)).After("icon" + suffix));
     }
-    rows_.Build(kRows, row);
+    rows_.Build(kSteps + 1, row);
     rows_.Into(n.Get<eng::ui::ListView>("list"));
     HidePanel(false);
 }
 
 void RaidContributionRewardPanel::ShowPanel() {
     if (!rootNode || isVisible()) return;
-    UpdateUi(0);
-    setVisible(true);
-    touchEnable(true);
-    User* user = World::CurrentUser();
-    if (RandomQuest* quest = user ? user->GetRandomQuest() : nullptr)
-        quest->AchieveQuest(RANDOM_QUEST_CHECK_RAID_REWARD, 0, 0);
+    ShowAsModal();
+    if (RandomQuest* quest = PlayerRandomQuest()) quest->AchieveQuest(RANDOM_QUEST_CHECK_RAID_REWARD, 0, 0);
 }
 
 void RaidContributionRewardPanel::UpdateUi(float) {
-    const CommonData* data = CurrentTables();
-    const RaidRewardData* table = data ? GetRaidRewardData(*data, raidType_) : nullptr;
+    const RaidRewardData* table = FromTables(GetRaidRewardData, raidType_);
     if (!table) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid raid reward data, index:%d", LOG_SRC, int(raidType_));
         rows_.Refill(0, nullptr);
         return;
     }
     size_t steps = 0;
-    while (steps < size_t(kRows - 1) && table->rows[steps].rewardTarget != RAID_REWARD_TARGET_NONE) ++steps;
+    while (steps < raid_reward::kSteps && table->rows[steps].rewardTarget != RAID_REWARD_TARGET_NONE) ++steps;
     // Row 0 is the header.
     rows_.Refill(steps + 1, [table](eng::ui::Widget* row, size_t i) {
         if (i > 0) raid_reward::fillStep(row, table->rows[i - 1]);

@@ -11,10 +11,11 @@
 
 class RaidContributionRewardPanel : public PanelBase {
 public:
-    static constexpr int kRows = 100;  // the header and 99 steps
-
     // Stored only; the next show from hidden refills the table.
-    void SetData(int16_t raidId, int8_t raidType);
+    void SetData(int16_t raidId, int8_t raidType) {
+        raidId_ = raidId;
+        raidType_ = raidType;
+    }
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
     // The table refresh.

@@ -271,10 +271,3 @@ bool SetRewardIcon(eng::Sprite* icon, const std::string& frame, const char* wher
     }
     return true;
 }
-
-void PlaceAfter(eng::Node* node, const eng::Node* prev, float gap) {
-    if (!node || !prev) return;
-    const float right =
-        prev->position().x + prev->contentSize().width * prev->scaleX() * (1 - prev->anchorPoint().x);
-    node->setPositionX(right + gap + node->contentSize().width * node->scaleX() * node->anchorPoint().x);
-}

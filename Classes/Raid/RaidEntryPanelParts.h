@@ -98,6 +98,3 @@ void CarryOutRaidEnter(const RaidEnterDecision& decision, int16_t raidId);
 // Shows a reward's icon frame; an empty or unknown name keeps the frame the
 // icon had and logs, naming where.
 bool SetRewardIcon(eng::Sprite* icon, const std::string& frame, const char* where);
-// Places node right after the right edge of prev, gap points apart (both
-// under one parent), for a value that follows a text of any length.
-void PlaceAfter(eng::Node* node, const eng::Node* prev, float gap = 0);

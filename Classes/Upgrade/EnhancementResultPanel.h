@@ -9,9 +9,6 @@
 
 class EnhancementResultPanel : public PanelBase {
 public:
-    static constexpr size_t kRowCount = 50;
-    static constexpr int16_t kScroll = 2000, kAccessoryScroll = 2080, kHighScroll = 2120;
-
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowAsModal(); }
     // Fills from the pending answer, if any, and forgets it.
@@ -30,10 +27,10 @@ private:
         Look look;
     };
     std::vector<Line> lines_;
-    // What the cost box shows, applied by its rows: the first scroll slot
-    // keeps what an earlier run put there.
+    // What the cost box shows, applied by its rows, at first the first
+    // scroll slot alone: that slot keeps what an earlier run put there.
     std::string first_ = "0", second_ = "0", firstIcon_ = "enhancement_scroll.png";
-    bool firstShown_ = true, secondShown_ = true, secondBeside_ = true;
+    bool firstShown_ = true, secondShown_ = false, secondBeside_ = false;
     const PacketBase* pending_ = nullptr;
     int64_t gold_ = 0, scrolls_ = 0, accessoryScrolls_ = 0, highScrolls_ = 0;
 };

@@ -14,9 +14,11 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Events/RandomQuest.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataType.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldTables.h"
 
@@ -45,6 +47,17 @@ inline void AddTableRows(int type, const fixtures::XmlTable& rows) {
     GameData::GetInstance()->GetCommonData()->LoadRows(type, doc, false);
 }
 inline void AddTableRow(int type, const TableFields& fields) { AddTableRows(type, OneRecord(fields)); }
+
+// The player holds random quest id of questType, which the client completes
+// by reporting its action (RequestRandomQuestCompletionReq with the id).
+inline void HoldClientQuest(int16_t id, const char* questType) {
+    AddTableRow(COMMON_DATA_TYPE_RANDOM_QUEST, {{"data_id", std::to_string(id)}, {"quest_type", questType},
+                                                {"npc_type", "NPC_SARA"}, {"client_completion", "y"}});
+    uint8_t held[15] = {uint8_t(id), uint8_t(uint16_t(id) >> 8)};
+    RandomQuestProperty quest;
+    quest.LoadBytes(held, sizeof held);
+    World::GetInstance()->GetUser()->GetRandomQuest()->Load(quest);
+}
 
 // A skill of that kind named "SKILL_NAME_<id>", with upgrade levels 1 to 25
 // of rising defense and hit points when levels is set; a given name is that

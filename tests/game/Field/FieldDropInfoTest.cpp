@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "Classes/App/TextManager.h"
-#include "Classes/Events/RandomQuest.h"
 #include "Classes/Field/FieldDropGroceryInfoPanel.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Player/User.h"
-#include "Classes/Player/World.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
@@ -226,13 +223,7 @@ TEST(FieldDropInfo, AMissingRowIsLoggedAndThePanelStillShowsAndCloses) {
 TEST(FieldDropInfo, ShowingReportsTheRandomQuestsDropInformationActionOncePerShowing) {
     constexpr int kQuest = 77;
     Drop t(PanelType::FieldDropGroceryInfoPanel, [](PanelManager&) {
-        AddTableRow(COMMON_DATA_TYPE_RANDOM_QUEST, {{"data_id", std::to_string(kQuest)},
-                                                    {"quest_type", "RANDOM_QUEST_CHECK_FIELD_DROP_INFO"},
-                                                    {"npc_type", "NPC_SARA"}, {"client_completion", "y"}});
-        uint8_t held[15] = {uint8_t(kQuest), 0};
-        RandomQuestProperty quest;
-        quest.LoadBytes(held, sizeof held);
-        World::GetInstance()->GetUser()->GetRandomQuest()->Load(quest);
+        eng::test::HoldClientQuest(kQuest, "RANDOM_QUEST_CHECK_FIELD_DROP_INFO");
         addField(9230, 923, {}, {false, false, false});
         ShowFieldDropGroceryInfoPanel(9230);
     });

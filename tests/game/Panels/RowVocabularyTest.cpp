@@ -204,6 +204,42 @@ TEST_F(Vocabulary, APoolRowsLookMovesItsAnchorBeforeItsPlace) {
     EXPECT_EQ(InLanguage(row, TEXT_LANGUAGE_KOREAN).anchor, eng::Vec2(0, 0.5f));
 }
 
+TEST_F(Vocabulary, ANodeAfterAnotherFollowsThatTextsLengthAtEachRefill) {
+    std::vector<std::string> names{"ab", "a much longer name"};
+    RowPool pool;
+    pool.Build(2, {
+        LayoutRow("", Points(600, 60), {0, 0}, 0),
+        LabelRow("", 20, {0.1f, 0.5f}, 1).Under(0).Anchor(0, 0.5f).Name("name")
+            .Text([&](size_t i) { return names.at(i); }),
+        SpriteRow("icon_new.png", {0.1f, 0.5f}, 1).Under(0).Anchor(0.5f, 0.5f).Scale(0.5f).Name("icon")
+            .After("name"),
+        LabelRow("x3", 20, {0.9f, 0.5f}, 1).Under(0).Anchor(0, 0.5f).Name("count").After("icon", 4),
+    });
+    // Where a node stands when it follows prev: prev's right edge, plus its
+    // own scaled width left of its anchor.
+    const auto rightOf = [](const eng::Node* n) {
+        return n->position().x + n->contentSize().width * n->scaleX() * (1 - n->anchorPoint().x);
+    };
+    const auto leftOf = [](const eng::Node* n) {
+        return n->position().x - n->contentSize().width * n->scaleX() * n->anchorPoint().x;
+    };
+    ASSERT_EQ(pool.Refill(2, {}), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const eng::Node* name = FindNamed(pool.At(i), "name");
+        const eng::Node* icon = FindNamed(pool.At(i), "icon");
+        const eng::Node* count = FindNamed(pool.At(i), "count");
+        ASSERT_GT(name->contentSize().width, 0) << i;
+        EXPECT_FLOAT_EQ(leftOf(icon), rightOf(name)) << "the icon starts where the name ends, row " << i;
+        EXPECT_FLOAT_EQ(leftOf(count), rightOf(icon) + 4) << "the count 4 points after the icon, row " << i;
+        EXPECT_FLOAT_EQ(count->position().y, 30) << "only the x moves";
+    }
+    EXPECT_GT(FindNamed(pool.At(1), "icon")->position().x, FindNamed(pool.At(0), "icon")->position().x);
+    names[0] = "a name longer than both";
+    pool.Refill(1, {});
+    EXPECT_FLOAT_EQ(leftOf(FindNamed(pool.At(0), "icon")), rightOf(FindNamed(pool.At(0), "name")))
+        << "placed again after the new text";
+}
+
 TEST_F(Vocabulary, APoolSetsUpEachRowAsItIsMadeWithItsIndex) {
     RowPool pool;
     pool.Build(5, {
@@ -484,16 +520,28 @@ TEST_F(Vocabulary, ANamedLookSetsWhatItSaysAndTheRowMaySayMoreAfterIt) {
     EXPECT_EQ(TextEntry::Spec("HINT", "font.ttf", 20).Looks(Caption()).fontSize, 20) << "a look without a size keeps it";
 }
 
-TEST_F(Vocabulary, AWindowHeadingIsPaleGoldInABrownOutlineWhereTheRowPlacesIt) {
-    BuiltNodes n = BuildNodes(game.scene(), {
-        LabelRow("heading", 20, {0.5f, 0.5f}, 1).Name("heading").Anchor(0, 0.5f).Looks(WindowHeading()),
-    });
-    auto* heading = n.Get<eng::Label>("heading");
-    ASSERT_NE(heading, nullptr);
-    EXPECT_EQ(heading->textColor(), eng::Color4B(248, 232, 189, 255));
-    EXPECT_EQ(heading->outlineColor(), eng::Color4B(73, 29, 17, 255));
-    EXPECT_EQ(heading->outlineWidth(), 1);
-    EXPECT_EQ(heading->anchorPoint(), eng::Vec2(0, 0.5f));
+TEST_F(Vocabulary, AWindowHeadingAndAGoldenTextTakeTheirColoursAndOutlinesWhereTheRowPlacesThem) {
+    const struct {
+        const char* name;
+        TextLook look;
+        eng::Color4B colour, outline;
+    } cases[] = {
+        {"heading", WindowHeading(), eng::Color4B(248, 232, 189, 255), eng::Color4B(73, 29, 17, 255)},
+        {"gold", Golden(), eng::Color4B(255, 187, 0, 255), eng::Color4B::BLACK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuiltNodes n = BuildNodes(game.scene(), {
+            LabelRow(c.name, 20, {0.5f, 0.5f}, 1).Name(c.name).Anchor(0, 0.5f).Looks(c.look),
+        });
+        auto* label = n.Get<eng::Label>(c.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textColor(), c.colour);
+        EXPECT_TRUE(label->hasOutline());
+        EXPECT_EQ(label->outlineColor(), c.outline);
+        EXPECT_EQ(label->outlineWidth(), 1);
+        EXPECT_EQ(label->anchorPoint(), eng::Vec2(0, 0.5f));
+    }
 }
 
 TEST_F(Vocabulary, ANameLabelKeepsTheCharacterNameFontInEveryLanguage) {

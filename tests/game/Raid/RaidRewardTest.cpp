@@ -6,6 +6,7 @@
 #include <tinyxml2.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
@@ -16,6 +17,7 @@
 #include "Server/CommonData/CommonDataType.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -106,6 +108,23 @@ TEST(RaidReward, ATypeWithoutItsTableShowsOnlyTheWindowAndLogs) {
     ASSERT_TRUE(t.ready()) << t.error();
     EXPECT_EQ(t.shownRows(), 0u);
     EXPECT_EQ(logCount("ERROR,invalid raid reward data, index:2", Match::Part), before + 1);
+}
+
+// The random quest that asks to look at the raid rewards hears of a show
+// from hidden, not of a show of the open popup.
+TEST(RaidReward, AShowFromHiddenReportsTheRandomQuest) {
+    constexpr int kQuest = 77;
+    eng::test::PanelTest<RaidContributionRewardPanel> t(PanelType::RaidContributionRewardPanel, [](PanelManager&) {
+        rewardTable();
+        eng::test::HoldClientQuest(kQuest, "RANDOM_QUEST_CHECK_RAID_REWARD");
+        ShowRaidReward(5, 1);
+    });
+    ASSERT_TRUE(t.ready()) << t.error();
+    const std::vector<std::string> once = {"545 4d00"};
+    EXPECT_EQ(t.requests(), once);
+    ShowRaidReward(5, 1);
+    t.frame();
+    EXPECT_EQ(t.requests(), once) << "the open popup shown again reports nothing";
 }
 
 }  // namespace raid_reward_test
