@@ -9,16 +9,6 @@
 #include "Classes/ShopCatalogue/ShopGoods.h"
 #include "Server/CommonData/ShopTables.h"
 
-void CloseEventShop(PanelType slot, std::initializer_list<TextureSet> sheets) {
-    PanelManager* pm = PanelManager::GetInstance();
-    if (!pm->GetPanel(PanelType::IapShopPanel)) {
-        SetWorldCurrencyFrame(CurrencyFrame::Lobby);
-        if (SpriteCache* cache = SpriteCache::Running())
-            for (TextureSet s : sheets) cache->ClearCache(s);
-    }
-    pm->HidePanel(slot);
-}
-
 void EventPackageShop::buildCards(eng::Node* background, const std::vector<NodeRow>& rows,
                                   const std::vector<eng::Vec2>& places) {
     if (!background) return;
@@ -41,6 +31,15 @@ const PanelHear<EventPackageShop> EventPackageShop::kHears[] = {
 
 PanelHearsSpan EventPackageShop::Hearing() { return PanelHearsOf(kHears); }
 
+void EventPackageShop::closeShop(std::initializer_list<TextureSet> sheets) {
+    if (!PanelManager::GetInstance()->GetPanel(PanelType::IapShopPanel)) {
+        SetWorldCurrencyFrame(CurrencyFrame::Lobby);
+        if (SpriteCache* cache = SpriteCache::Running())
+            for (TextureSet s : sheets) cache->ClearCache(s);
+    }
+    CloseSlot();
+}
+
 void EventPackageShop::onItemList(const PacketBase& packet) {
     // One refill reads the whole state, however many changes the list holds.
     if (std::any_of(followed_.begin(), followed_.end(), [&](int8_t t) { return CountChangedItems(packet, t) > 0; }))
@@ -54,7 +53,6 @@ void EventPackageShop::updateList() {
     const auto rows = EventPackagesOnSale(*data, CurrentMarketType(), cards_.Size(), checkedRewards_);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     for (size_t i = 0; i < rows.size() && i < states_.size(); ++i) {
-        if (!cards_.At(i)) continue;
         const EventPackage& row = rows[i];
         CardState& card = states_[i];
         card.title = TextFor(row.product->nameAlias);

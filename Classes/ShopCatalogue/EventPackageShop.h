@@ -5,9 +5,6 @@
 // on changed items of the types they follow; the back button's close.
 #pragma once
 
-#include <cstddef>
-#include <initializer_list>
-
 #include "Classes/App/SpriteInfoData.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
@@ -16,10 +13,7 @@ struct EventPackage;
 
 class EventPackageShop : public PanelBase {
 public:
-    // Nothing until built or while shown; else refilled, shown, swallowing.
     void ShowPanel() override;
-    // 139 refills; 141 refills once when it adds, changes or deletes an
-    // item of the followed types. Every other message passes.
     PANEL_HEARS(EventPackageShop)
 
     void updateList();
@@ -54,6 +48,10 @@ protected:
     // remaining purchases and before its price are written.
     virtual void fillCard(size_t i, const EventPackage& row) = 0;
     CardState& state(size_t i) { return states_[i]; }
+    // The back button: with no paid shop in slot 14 the lobby's currency bar
+    // comes back and the shop's sprite sheets go; then the slot closes, its
+    // panel freed at the frame's end.
+    void closeShop(std::initializer_list<TextureSet> sheets);
     template <class T>
     std::function<T(size_t)> OfCard(T CardState::*field) const {
         return OfRow(states_, field);
@@ -67,8 +65,3 @@ private:
     RowPool cards_;
     int refills_ = 0;
 };
-
-// The back button of both event shops: with no paid shop in slot 14 the
-// lobby's currency bar comes back and the shop's sprite sheets go; then the
-// slot closes, its panel freed at the frame's end.
-void CloseEventShop(PanelType slot, std::initializer_list<TextureSet> sheets);

@@ -87,8 +87,8 @@ void EventShop3GoodsPanel::Init(eng::Node* parent) {
     const int ribbon = AddRow(r, SpriteRow("ribbon_bmevent.png", {0.5f, 0.89f}, 100).Under(kBackground));
     AddRow(r, LabelRow("TEXT_SUPER_GROWTH_SUPPORT", 45, {0.5f, 0.64f}, 100).Under(ribbon).Alias()
                   .Color(255, 249, 164).Outline(e3::kBlack, 2).Bold().Name("title"));
-    const int back = AddRow(r, ButtonRow("talk_back2.png", {0.945f, 0.92f}, 110, [](eng::ui::Button*) {
-                                   CloseEventShop(PanelType::EventShop3GoodsPanel, {e3::kSheets[0], e3::kSheets[1]});
+    const int back = AddRow(r, ButtonRow("talk_back2.png", {0.945f, 0.92f}, 110, [this](eng::ui::Button*) {
+                                   closeShop({e3::kSheets[0], e3::kSheets[1]});
                                }).Sound(Click::Popup).Name("back"));
     AddRow(r, LabelRow("BACK", 32, {0.525f, 0.5f}, 100).Under(back).Alias());
     // Made at its own scale, then drawn a little larger.

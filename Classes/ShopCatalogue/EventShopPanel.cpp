@@ -121,9 +121,8 @@ void EventShopPanel::Init(eng::Node* parent) {
                   .Color(131, 47, 47).Outline(es::kWhite, 4).Bold().Italic().Name("title"));
     AddRow(r, LabelRow("EVENT_SHOP_DESC", 30, {0.5f, 0.77f}, 100).Under(kBackground).Alias()
                   .Color(255, 165, 0).Italic().Name("desc"));
-    const int back = AddRow(r, ButtonRow("talk_back2.png", {0.945f, 0.935f}, 110, [](eng::ui::Button*) {
-                                   CloseEventShop(PanelType::EventShopPanel, {es::kSheets[0], es::kSheets[1],
-                                                                              es::kSheets[2]});
+    const int back = AddRow(r, ButtonRow("talk_back2.png", {0.945f, 0.935f}, 110, [this](eng::ui::Button*) {
+                                   closeShop({es::kSheets[0], es::kSheets[1], es::kSheets[2]});
                                }).Sound(Click::Popup).Name("back"));
     AddRow(r, LabelRow("BACK", 32, {0.525f, 0.5f}, 100).Under(back).Alias());
     const BuiltNodes nodes = BuildNodes(this, r, this);

@@ -1,7 +1,6 @@
 #include "Classes/Social/FriendListPanel.h"
 
-#include "Classes/App/NetServices.h"
-#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
 #include "Classes/Net/Messages/GuildManagementMessages.h"
 #include "Classes/Panels/PanelKit.h"
@@ -22,8 +21,7 @@ bool sendable(size_t i) {
 
 // A request about the friend of that row; none when the friend went.
 void askAbout(const Request<int64_t>& request, int row) {
-    if (const ClientGamePacket::FriendInfo* f = friendAt(row))
-        if (GameChannel* channel = CurrentGameChannel()) channel->Send(request, f->userNo());
+    if (const ClientGamePacket::FriendInfo* f = friendAt(row)) SendGameRequest(request, f->userNo());
 }
 
 }  // namespace friend_list_tab
@@ -47,9 +45,8 @@ void FriendListPanel::Init(eng::Node* frame) {
                                    [](int row) { flt::askAbout(kGetFriendDetailReq, row); }));
     buildTab(frame, {"friendListRoot", "friendList", Points(559, 455), 0.4992f, Points(555, 440), {0.502f, 0.507f},
                      0.0001f}, {
-        ButtonRow("public_button5.png", {0.83f, 0.075f}, 100, [](eng::ui::Button*) {
-            if (GameChannel* channel = CurrentGameChannel()) channel->Send(kSendAllEnergyReq);
-        }).Sound(Click::Popup).Name("friendSendAll").Enabled([this] { return anyEnergy_; })
+        ButtonRow("public_button5.png", {0.83f, 0.075f}, 100).Sound(Click::Popup).Name("friendSendAll")
+            .Acts([](eng::ui::Button*) { SendGameRequest(kSendAllEnergyReq); }).Enabled([this] { return anyEnergy_; })
             .Lang({TEXT_LANGUAGE_CHINESE, TEXT_LANGUAGE_CHINESE_TRADITIONAL}, Look().At(0.832f, 0.075f))
             .Lang(SmallTextLanguages(), Look().At(0.835f, 0.075f).Size(Points(165, 62))),
         SpriteRow("friend_iconon.png", {0.177f, 0.5f}, 100).Under(0).Cascade(),
@@ -60,12 +57,10 @@ void FriendListPanel::Init(eng::Node* frame) {
 
 void FriendListPanel::UpdateUi(float) {
     const FriendManager* fm = CurrentFriends();
-    const int count = fm ? fm->GetFriendCount() : 0;
-    // The model holds every friend the server reports; the tab shows its rows' worth.
-    rows_.Refill(size_t(std::clamp(count, 0, kRowCount)), [this, fm](eng::ui::Widget*, size_t i) {
+    refillRows(rows_, fm ? fm->GetFriendCount() : 0, [this, fm](size_t i, FriendHead& head) {
         const ClientGamePacket::FriendInfo* f = fm->GetFriendByIndex(int(i));
-        if (!f || i >= heads_.size()) return;
-        heads_[i].Set(f->league(), std::string(f->userName()), f->duelPoints());
+        if (!f) return;
+        head.Set(f->league(), std::string(f->userName()), f->duelPoints());
         presence_[i].online = f->online();
         // An online friend keeps the logout text last shown, hidden.
         if (!f->online()) presence_[i].logout = GameLogic::GetLastLogoutTimeStr(f->lastLogout());

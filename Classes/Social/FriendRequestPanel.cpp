@@ -1,19 +1,14 @@
 #include "Classes/Social/FriendRequestPanel.h"
 
-#include "Classes/App/NetServices.h"
-#include "Classes/Net/GameChannel.h"
+#include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/FriendChatMessages.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Social/FriendManager.h"
 
 namespace friend_ask_tabs {
 
-void confirm(int64_t userNo) {
-    if (GameChannel* channel = CurrentGameChannel()) channel->Send(kConfirmFriendReq, userNo);
-}
-void refuse(int64_t userNo) {
-    if (GameChannel* channel = CurrentGameChannel()) channel->Send(kRefuseFriendReq, userNo);
-}
+void confirm(int64_t userNo) { SendGameRequest(kConfirmFriendReq, userNo); }
+void refuse(int64_t userNo) { SendGameRequest(kRefuseFriendReq, userNo); }
 // A recommended player is asked by number, with no name.
 void request(int64_t userNo) {
     if (GameChannel* channel = CurrentGameChannel()) SendRequestFriendReq(*channel, userNo, nullptr, 0);
@@ -33,11 +28,9 @@ void FriendAskTabBase::Init(eng::Node* frame) {
 
 void FriendAskTabBase::UpdateUi(float) {
     const FriendManager* fm = CurrentFriends();
-    const int count = fm ? recordCount(*fm) : 0;
-    // The model keeps every record; the tab fills no row it does not have.
-    rows_.Refill(size_t(std::clamp(count, 0, rowCount())), [this, fm](eng::ui::Widget*, size_t i) {
-        const ClientGamePacket::FriendRequestInfo* r = record(*fm, int(i));
-        if (r && i < heads_.size()) heads_[i].Set(r->league(), std::string(r->userName()), r->duelPoints());
+    refillRows(rows_, fm ? recordCount(*fm) : 0, [this, fm](size_t i, FriendHead& head) {
+        if (const ClientGamePacket::FriendRequestInfo* r = record(*fm, int(i)))
+            head.Set(r->league(), std::string(r->userName()), r->duelPoints());
     });
 }
 

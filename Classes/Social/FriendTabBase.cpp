@@ -24,3 +24,9 @@ void FriendTabBase::buildTab(eng::Node* frame, const Frame& look, std::vector<No
     rows.Into(n.Get<eng::ui::ListView>(look.list));
     HidePanel(false);
 }
+
+void FriendTabBase::refillRows(RowPool& rows, int count, const std::function<void(size_t, FriendHead&)>& fill) {
+    rows.Refill(size_t(std::clamp(count, 0, int(heads_.size()))), [&](eng::ui::Widget*, size_t i) {
+        if (i < heads_.size()) fill(i, heads_[i]);
+    });
+}

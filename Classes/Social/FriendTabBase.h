@@ -28,6 +28,10 @@ protected:
     // within each group; rows without a parent on the root, or on the row).
     void buildTab(eng::Node* frame, const Frame& look, std::vector<NodeRow> onRoot, RowPool& rows,
                   std::vector<NodeRow> inRow, int rowCount);
+    // Fills the first count of rows, no more than the tab has (the model
+    // keeps every record the server reports): fill sets row i's head and
+    // the tab's own state of the row.
+    void refillRows(RowPool& rows, int count, const std::function<void(size_t i, FriendHead& head)>& fill);
 
     std::vector<FriendHead> heads_;  // by row
 };
