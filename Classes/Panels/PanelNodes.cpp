@@ -287,6 +287,7 @@ eng::Node* makeGauge(const NodeRow& row, std::shared_ptr<ProgressBarWidget>& gau
                 eng::Color3B::WHITE, eng::Color4B::BLACK);
     eng::Sprite* background = gauge->background();
     if (!background) return nullptr;
+    if (row.gaugeVertical) gauge->SetVertical();
     background->retain();
     background->removeFromParent(false);
     background->autorelease();

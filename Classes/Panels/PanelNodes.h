@@ -202,8 +202,10 @@ struct NodeRow {
     bool mirrored = false;
 
     // gauges: the fill and the frame ("" none) over the background (picture);
-    // the text in fontSize (0 none); the filled percent, bound like the text
+    // the text in fontSize (0 none); the filled percent, bound like the text;
+    // vertical: the fill hangs from the top edge
     std::string gaugeBar, gaugeFrame;
+    bool gaugeVertical = false;
     std::function<float(size_t)> percent;
 
     std::vector<LangLook> langs;
@@ -321,6 +323,7 @@ struct NodeRow {
     }
     NodeRow& Percent(std::function<float(size_t)> fn) { percent = std::move(fn); return *this; }
     NodeRow& GaugeFrame(const std::string& frame) { gaugeFrame = frame; return *this; }
+    NodeRow& GaugeVertical() { gaugeVertical = true; return *this; }
     // The look the panel's state gives the node (a state's colour or size),
     // laid on at each refresh, in a pool at each refill with the row's index.
     NodeRow& LookOf(std::function<Look()> fn) {

@@ -663,7 +663,7 @@ TEST_F(Vocabulary, APoolsGaugesFollowTheirRowsStateAndAGaugeWithoutTextTakesNone
         LayoutRow("", Points(300, 60), {0, 0}, 0),
         GaugeRow("gauge_bg.png", "gauge_bar.png", 17, {0.5f, 0.5f}, 1).Under(0).Name("bar")
             .Percent(OfRow(bars, &Bar::percent)).Text(OfRow(bars, &Bar::text)),
-        GaugeRow("gauge_bg.png", "gauge_bar.png", 0, {0.5f, 0.2f}, 1).Under(0).Name("plain")
+        GaugeRow("gauge_bg.png", "gauge_bar.png", 0, {0.5f, 0.2f}, 1).Under(0).Name("plain").GaugeVertical()
             .Percent([](size_t i) { return 20.0f * float(i + 1); }).Text([](size_t) { return "never shown"; }),
     });
     ASSERT_EQ(pool.Refill(3, {}), 3u);
@@ -674,6 +674,8 @@ TEST_F(Vocabulary, APoolsGaugesFollowTheirRowsStateAndAGaugeWithoutTextTakesNone
         EXPECT_FLOAT_EQ(eng::test::GaugeFillOf(pool.At(i), "plain")->percentage(), 20.0f * float(i + 1));
         EXPECT_EQ(eng::test::GaugeTextOf(pool.At(i), "plain"), nullptr);
         EXPECT_EQ(eng::test::FindNode(pool.At(i), "plain")->children().size(), 1u) << "no frame, no text";
+        EXPECT_EQ(eng::test::GaugeFillOf(pool.At(i), "plain")->midpoint(), eng::Vec2(0, 1)) << "hangs from the top";
+        EXPECT_EQ(eng::test::GaugeFillOf(pool.At(i), "bar")->midpoint(), eng::Vec2(0, 0.5f)) << "fills from the left";
     }
     EXPECT_FLOAT_EQ(eng::test::GaugeFillOf(pool.At(3), "bar")->percentage(), 100) << "a row not filled stays full";
     bars[1] = {100, "done"};
