@@ -8,7 +8,6 @@
 #include "Classes/Battle/UiCreature.h"
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/ClientEvents.h"
@@ -187,6 +186,9 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
                      .Keep(fatigueDesc_).Name("fatigueDesc").Text([this] { return view_.fatigue; }));
     AddRow(rows, LabelRow("TEXT_DUEL_FATIGUE_RESET_DESC", 19, {0.5f, 0.16f}, 1).Under(fatigue).Alias()
                      .Align(eng::TextHAlignment::CENTER).Looks(Plain()));
+    AddRow(rows, GaugeRow("gauge_frame.png", "gauge_gauge.png", 20, {0.5f, 0.47f}, 100).Under(fatigue)
+                     .GaugeFrame("gauge_frameback.png").Name("fatigueGauge")
+                     .Percent([this] { return view_.fatiguePercent; }).Text([this] { return view_.fatigueGauge; }));
     const BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[size_t(mask)];
     for (int i = 0; i < kBoxes; ++i) {
@@ -200,14 +202,6 @@ void SearchDuelTargetPanel::Init(eng::Node* parent) {
             b.figure = std::make_unique<UiCreature>();
             b.figure->Init(b.frame, FractionOf(b.frame, 0.5f, 0.4f), 0.57f, i == 0, 100);
         }
-    }
-    if (eng::Node* box = n[size_t(fatigue)]) {
-        fatigueGauge_ = std::make_unique<ProgressBarWidget>();
-        fatigueGauge_->Init(box, "gauge_frame.png", "gauge_frameback.png", "gauge_gauge.png",
-                            FractionOf(box, 0.5f, 0.47f), 100, 20, eng::Color3B::WHITE, eng::Color4B::BLACK);
-        fatigueGauge_->SetBarText(TextFormat::Format("%d/%d", 0, 0));
-        fatigueGauge_->SetBarPercentage(0);
-        if (eng::Sprite* back = fatigueGauge_->background()) back->setName("fatigueGauge");
     }
     HidePanel(false);
 }
@@ -335,10 +329,8 @@ void SearchDuelTargetPanel::updateFatigue() {
     const int64_t fought = int64_t(ranking->GetWinCount()) + int64_t(ranking->GetLoseCount());
     fatigueCount_ = int32_t(std::clamp<int64_t>(fought, INT32_MIN, INT32_MAX));
     const FatigueLook look = Fatigue(*r, fatigueCount_);
-    if (fatigueGauge_) {
-        fatigueGauge_->SetBarText(TextFormat::Format("%d/%d", fatigueCount_, int32_t(r->arena_fatigue_step_4_rating)));
-        fatigueGauge_->SetBarPercentage(look.gaugePercent);
-    }
+    view_.fatigueGauge = TextFormat::Format("%d/%d", fatigueCount_, int32_t(r->arena_fatigue_step_4_rating));
+    view_.fatiguePercent = look.gaugePercent;
     if (fatigueDesc_) fatigueDesc_->setTextColor(eng::Color4B(look.color.r, look.color.g, look.color.b, 255));
     view_.fatigue = TextFor("TEXT_DUEL_FATIGUE_DESC", look.penaltyPercent);
     Refresh();

@@ -15,7 +15,6 @@
 #include "Classes/Arena/UiFighterBox.h"
 #include "Classes/Panels/PanelBase.h"
 
-class ProgressBarWidget;
 struct AppearanceProperty;
 struct CommonRuleData;
 struct PotionSlotProperty;
@@ -74,7 +73,6 @@ public:
     int64_t GetRevengeRecordId() const { return revengeRecordId_; }
     int32_t GetFatigueCount() const { return fatigueCount_; }
     const FighterBox& Box(int i) const { return *boxes_[i == 0 ? 0 : 1]; }
-    ProgressBarWidget* FatigueGauge() const { return fatigueGauge_.get(); }
 
     // Where a message keeps the opponent's fields (66 and 112 differ).
     struct TargetLayout;
@@ -94,7 +92,8 @@ private:
     // until filled, what they were built with.
     struct View {
         std::string names[kBoxes], points[kBoxes];
-        std::string searchCost, rewardCount = "99", entranceCost, fatigue;
+        std::string searchCost, rewardCount = "99", entranceCost, fatigue, fatigueGauge = "0/0";
+        float fatiguePercent = 0;
         bool normal = true;  // the search's cost and its button, the win reward
         bool timeSavingOff = true, autoEntranceOff = true;
         // Off from a search until its target comes.
@@ -106,6 +105,5 @@ private:
     View view_;
     std::unique_ptr<FighterBox> boxes_[kBoxes];
     eng::Label* fatigueDesc_ = nullptr;
-    std::unique_ptr<ProgressBarWidget> fatigueGauge_;
     int32_t fatigueCount_ = 0;
 };

@@ -8,7 +8,6 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Character/SkillUpgradeManager.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "Classes/Net/Messages/StampHuntingMessages.h"
@@ -555,12 +554,11 @@ void CharacterSkillPanel::createDetailUi(eng::Node* right) {
             .Text([this] { return detail_.equipLabel; }).Name("equipLabel"),
         LabelRow(TextFormat::Format("%s >>", TextFor("SKILL_UPGRADE_CONDITION")), 25, {0.1f, 0.558f}, kWidgetZ)
             .Anchor(0, 0.5f).Outline().Name("condition"),
+        GaugeRow("skill_expframe.png", "skill_exp.png", 21, {0.5f, 0.385f}, kWidgetZ).GaugeFrame("skill_expback.png")
+            .Name("actionCount").Percent([this] { return detail_.actionPercent; })
+            .Text([this] { return detail_.actionCount; }).Shown([this] { return detail_.actionCountShown; }),
     }, this);
     detail_.equipLabel = TextFor("COMMON_EQUIP_BUTTON");
-    actionCountBar_ = std::make_unique<ProgressBarWidget>();
-    actionCountBar_->Init(right, "skill_expframe.png", "skill_expback.png", "skill_exp.png", FractionOf(right, 0.5f, 0.385f),
-                          kWidgetZ, 21, eng::Color3B::WHITE, eng::Color4B::BLACK);
-    if (actionCountBar_->background()) actionCountBar_->background()->setName("actionCount");
 }
 
 void CharacterSkillPanel::updateDetailUi() {
@@ -611,11 +609,9 @@ void CharacterSkillPanel::updateDetailUi() {
     };
     const SkillUpgradeData* next = GetSkillUpgradeData(*data, selectedSkillId_, int16_t(own.step + 1));
     if (next) {
-        if (actionCountBar_) {
-            actionCountBar_->SetBarPercentage(ActionCountPercent(own.actionCount, next->requiredCount));
-            actionCountBar_->SetBarText(TextFormat::Format("%s %d / %d", TextFor("SKILL_UPGRADE_ACTION_COUNT"),
-                                                           own.actionCount, next->requiredCount));
-        }
+        d.actionPercent = ActionCountPercent(own.actionCount, next->requiredCount);
+        d.actionCount = TextFormat::Format("%s %d / %d", TextFor("SKILL_UPGRADE_ACTION_COUNT"), own.actionCount,
+                                           next->requiredCount);
         d.sp = TextFor("SKILL_UPGRADE_REQUIRED_SP", int(next->requiredSp));
         if (own.step >= SkillUpgradeManager::kSkillBookStep) {
             const GroceryData* book = GetGroceryData(*data, next->requiredGrocery);
@@ -634,9 +630,9 @@ void CharacterSkillPanel::updateDetailUi() {
             d.cost = Util::numberToCurrency(next->requiredGold);
             d.help = false;
         }
-        if (actionCountBar_) actionCountBar_->SetVisible(next->requiredCount > 0);
-    } else if (actionCountBar_) {
-        actionCountBar_->SetVisible(false);
+        d.actionCountShown = next->requiredCount > 0;
+    } else {
+        d.actionCountShown = false;
     }
     d.spBox = d.costBox = next != nullptr;
     d.max = next == nullptr;

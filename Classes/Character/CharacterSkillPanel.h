@@ -16,7 +16,6 @@ namespace skel {
 class SkeletonNode;
 }
 class CommonData;
-class ProgressBarWidget;
 
 class CharacterSkillPanel : public PanelBase {
 public:
@@ -98,7 +97,9 @@ private:
     };
     // What the detail window shows, filled by updateDetailUi.
     struct DetailView {
-        std::string level, name, desc, equipLabel, sp, cost, remainingSp;
+        std::string level, name, desc, equipLabel, sp, cost, remainingSp, actionCount;
+        float actionPercent = 100;
+        bool actionCountShown = true;
         std::array<std::string, 2> ability;
         std::array<bool, 2> abilityShown{true, true};
         bool help = false;
@@ -136,7 +137,6 @@ private:
     eng::Label* detailLevelLabel_ = nullptr;
     eng::Label* detailNameLabel_ = nullptr;
     std::array<eng::Label*, 2> abilityLines_{};
-    std::unique_ptr<ProgressBarWidget> actionCountBar_;
     eng::ui::Button* upgradeButton_ = nullptr;
     eng::Sprite* costIcon_ = nullptr;
     int16_t selectedSkillId_ = 0;

@@ -4,7 +4,6 @@
 #include "Classes/App/SpriteCache.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/Bingo.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
@@ -50,9 +49,6 @@ std::string bingoLeftTime(const std::string& left) {
 }  // namespace bingo_board
 
 using namespace bingo_board;
-
-EventBingoPanel::EventBingoPanel() = default;
-EventBingoPanel::~EventBingoPanel() = default;
 
 float EventBingoPanel::GaugePercent(int count) {
     static const float kPercent[Bingo::kLines + 1] = {0, 10, 20, 30, 40, 50, 55, 63, 69, 73, 80, 85, 100};
@@ -108,6 +104,8 @@ void EventBingoPanel::Init(eng::Node* parent) {
             .Under(15).Anchor(1, 0.5f).Outline(kBrownOutline, 2).Name("price"),                           // 17
         LabelRow("(5/5)", 30, {0.9f, 0.5f}, 100).Under(15).Anchor(1, 0.5f).Outline(kBrownOutline, 2)
             .Name("quota"),                                                                               // 18
+        GaugeRow("bingo_gauge_back.png", "bingo_gauge.png", 17, {0.85f, 0.52f}, 100).Under(1).GaugeVertical()
+            .Name("gauge").Percent([this] { return gaugePercent_; }),                                     // 19
     }, this);
     mainWindow_ = n[1];
     board_ = n[11];
@@ -116,16 +114,7 @@ void EventBingoPanel::Init(eng::Node* parent) {
     quotaLabel_ = dynamic_cast<eng::Label*>(n[18]);
     rootNode = mainWindow_;
     if (board_) buildBoard(board_);
-    if (mainWindow_) {
-        gauge_ = std::make_unique<ProgressBarWidget>();
-        const eng::Size w = mainWindow_->contentSize();
-        gauge_->Init(mainWindow_, "bingo_gauge_back.png", "", "bingo_gauge.png",
-                     eng::Vec2(0.85f * w.width, 0.52f * w.height), 100, 17, eng::Color3B(255, 255, 255),
-                     eng::Color4B::BLACK);
-        gauge_->SetVertical();
-        gauge_->SetBarPercentage(0);
-        buildRewardRows(mainWindow_);
-    }
+    if (mainWindow_) buildRewardRows(mainWindow_);
     HidePanel(false);
 }
 
@@ -281,7 +270,7 @@ void EventBingoPanel::updateRewardBar() {
             rewardRows_[size_t(n)].complete->setVisible(count >= reward->bingoCount);
     }
     gaugePercent_ = GaugePercent(count);
-    if (gauge_) gauge_->SetBarPercentage(gaugePercent_);
+    Refresh();
 }
 
 int64_t EventBingoPanel::heldItems() const {

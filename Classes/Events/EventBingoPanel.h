@@ -5,20 +5,15 @@
 // (552) turns the drawn cell over and, 0.2 s later, redraws the board.
 #pragma once
 
-#include <memory>
 
 #include "Classes/Panels/PanelBase.h"
 #include "framework/Base/Countdown.h"
 
-class ProgressBarWidget;
 class EventBingoPanel : public PanelBase {
 public:
     static constexpr int kTiers = 5;
     static constexpr float kRefreshDelay = 0.2f;
     static constexpr int8_t kConfirmBingo = 30;
-
-    EventBingoPanel();
-    ~EventBingoPanel() override;
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
@@ -71,7 +66,6 @@ private:
     eng::Label* timeLabel_ = nullptr;
     eng::ui::Button* drawButton_ = nullptr;
     eng::Label* quotaLabel_ = nullptr;
-    std::unique_ptr<ProgressBarWidget> gauge_;
     float gaugePercent_ = 0;
     SecondTicker timeTicker_;
     std::vector<eng::Node*> lineMarks_;  // rows, columns, diagonals

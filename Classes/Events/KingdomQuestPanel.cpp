@@ -5,7 +5,6 @@
 #include "Classes/Dialogs/DialogsOpeners.h"
 #include "Classes/Events/CastleReads.h"
 #include "Classes/Events/KingdomQuestPanelItems.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentQuotaManager.h"
@@ -95,14 +94,7 @@ void KingdomQuestPanel::Init(eng::Node* parent) {
     ongoing_.Build(kOngoingRows, kq::OngoingRows([this](eng::ui::Button* b) { TouchClaim(b->tag()); },
                                                  [this](eng::ui::Button* b) { TouchCompleteNow(b->tag()); }, ongoingTexts_));
     for (size_t i = 0; i < cards_.Size(); ++i) kq::TagButtons(cards_.At(i), int(i));
-    for (size_t i = 0; i < ongoing_.Size() && i < bars_.size(); ++i) {
-        eng::ui::Widget* row = ongoing_.At(i);
-        kq::TagButtons(row, int(i));
-        bars_[i] = std::make_unique<ProgressBarWidget>();
-        bars_[i]->Init(row, "quest_bar1.png", "", "quest_bar2.png", FractionOf(row, 0.615f, 0.26f), 100, 17,
-                       eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
-        bars_[i]->SetBgFrameScale(0.9f, 0.9f);
-    }
+    for (size_t i = 0; i < ongoing_.Size(); ++i) kq::TagButtons(ongoing_.At(i), int(i));
     cards_.Into(n.Get<eng::ui::ListView>("list0"));
     cards_.Refill(cards_.Size(), nullptr);
     ongoing_.Into(n.Get<eng::ui::ListView>("list1"));

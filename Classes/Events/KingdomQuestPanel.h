@@ -11,18 +11,16 @@
 // on each card "rank", "name", "time", "count", "deadline", "main",
 // "mainLabel", "accepted", "expired", "lock", "lockLabel", "waiting",
 // "waitingNotice", "waitingCountdown"; on each ongoing row also "complete",
-// "price".
+// "price", "bar".
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include "Classes/Events/KingdomQuestPanelItems.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "framework/Base/Countdown.h"
 
-class ProgressBarWidget;
 class KingdomQuestPanel : public PanelBase {
 public:
     enum TabType : int32_t { TAB_OFFERED = 0, TAB_ONGOING = 1 };
@@ -67,7 +65,6 @@ public:
     int CardSlot(int card) const;
     int64_t OngoingPrice(int row) const;
     int32_t OngoingSecondsLeft(int row) const;
-    ProgressBarWidget* OngoingBar(int row) const;
 
 private:
     struct OngoingState {
@@ -89,7 +86,6 @@ private:
     kingdom_quest_items::ItemsTexts cardTexts_ = kingdom_quest_items::ItemsTexts(kCards);
     kingdom_quest_items::ItemsTexts ongoingTexts_ = kingdom_quest_items::ItemsTexts(kOngoingRows);
     std::array<OngoingState, kOngoingRows> ongoingState_{};
-    std::array<std::unique_ptr<ProgressBarWidget>, kOngoingRows> bars_;
     // The header's quota left and time to the weekly reset.
     std::string quotaText_ = "3/3", resetText_ = "88:88:88";
     SecondTicker refresh_;

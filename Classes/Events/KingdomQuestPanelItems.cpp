@@ -103,6 +103,8 @@ std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& 
     AddRow(rows, SpriteRow("ingame_ruby.png", {0.22f, 0.28f}, 100).Under(button).Scale(0.45f));
     AddRow(rows, LabelRow("", 19, {0.38f, 0.28f}, 100).Under(button).Anchor(0, 0.5f).Looks(Plain())
                      .Name("price").Text(OfRow(texts, &ItemTexts::price)));
+    AddRow(rows, GaugeRow("quest_bar1.png", "quest_bar2.png", 17, {0.615f, 0.26f}, 100).Under(0).Scale(0.9f)
+                     .Name("bar").Percent(OfRow(texts, &ItemTexts::percent)).Text(OfRow(texts, &ItemTexts::bar)));
     return rows;
 }
 

@@ -17,10 +17,11 @@ constexpr float kMessageSeconds = 0.85f;
 
 // What an item's labels show, which veils lie over a card and which buttons
 // take touches; the panel keeps one per item and the item's rows are bound
-// to it (an ongoing row's "mainLabel" and "price" too).
+// to it (an ongoing row's "mainLabel", "price" and "bar" too).
 struct ItemTexts {
     std::string rank, amount1, amount2, amount3, name, time, count, deadline, lockLabel, waitingCountdown, mainLabel,
-        price;
+        price, bar;
+    float percent = 100;
     bool accepted = false, expired = false, locked = false, waiting = false;
     bool mainOn = true, completeOn = true;
 };

@@ -6,7 +6,6 @@
 #include "Classes/Events/CastleReads.h"
 #include "Classes/Events/KingdomQuestPanel.h"
 #include "Classes/Events/KingdomQuestPanelItems.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/OwnedListMailMessages.h"
 #include "Classes/Panels/PanelKit.h"
@@ -47,10 +46,6 @@ int32_t KingdomQuestPanel::OngoingSecondsLeft(int row) const {
     return row >= 0 && row < kOngoingRows ? ongoingState_[size_t(row)].secondsLeft : -1;
 }
 
-ProgressBarWidget* KingdomQuestPanel::OngoingBar(int row) const {
-    return row >= 0 && row < kOngoingRows ? bars_[size_t(row)].get() : nullptr;
-}
-
 void KingdomQuestPanel::updateOngoingList() {
     for (size_t i = 0; i < ongoing_.Size(); ++i) ongoing_.At(i)->setVisible(false);
     const MissionManager* missions = castle_reads::missions();
@@ -82,30 +77,21 @@ void KingdomQuestPanel::updateOngoingList() {
 
         const int32_t count = m->GetProp().count();
         const int32_t target = data->repeatCount;
-        ProgressBarWidget* bar = OngoingBar(i);
         auto* complete = FindNamed<eng::ui::Button>(row, "complete");
         ko::RowLook look{false, "TEXT_ONGOING", &ko::kWhite, true, 0.8f};
+        texts.percent = ko::progressPercent(count, target);
+        texts.bar = TextFormat::Format("%d/%d", count, target);
         if (m->IsRewarded()) {
             look = {false, "COMMON_FINISH", &ko::kGrey, false, 0.65f};
-            if (bar) {
-                bar->SetBarPercentage(100);
-                bar->SetBarText(castle_reads::text("COMMON_FINISH"));
-            }
+            texts.percent = 100;
+            texts.bar = castle_reads::text("COMMON_FINISH");
         } else if (m->IsAchieved()) {
             look = {true, "RECEIVE_REWARD", &ko::kWhite, false, 0.65f};
-            if (bar) {
-                bar->SetBarPercentage(ko::progressPercent(count, target));
-                bar->SetBarText(TextFormat::Format("%d/%d", target, target));
-            }
+            texts.bar = TextFormat::Format("%d/%d", target, target);
         } else if (state.secondsLeft < 0) {
             look = {false, "TEXT_FAIL", &ko::kGrey, false, 0.8f};
-            if (bar) {
-                bar->SetBarPercentage(100);
-                bar->SetBarText(castle_reads::text("TEXT_KINGDOM_QUEST_MISSION_FAIL"));
-            }
-        } else if (bar) {
-            bar->SetBarPercentage(ko::progressPercent(count, target));
-            bar->SetBarText(TextFormat::Format("%d/%d", count, target));
+            texts.percent = 100;
+            texts.bar = castle_reads::text("TEXT_KINGDOM_QUEST_MISSION_FAIL");
         }
         texts.mainOn = look.claimEnabled;
         texts.mainLabel = castle_reads::text(look.caption);

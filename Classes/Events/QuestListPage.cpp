@@ -61,15 +61,14 @@ void QuestListPage::BuildRows(int32_t repeatType, const std::function<void(int)>
                 const bool open = states_[i].achieved && !states_[i].rewarded;
                 return open ? Look().Color(255, 255, 255) : Look().Color(218, 218, 218);
             }),
+        GaugeRow("quest_bar1.png", "quest_bar2.png", 17, {0.497f, 0.26f}, 100).Under(0).Name("bar")
+            .Percent(OfRow(states_, &RowState::percent)).Text(OfRow(states_, &RowState::bar)),
     });
     for (size_t i = 0; i < rows_.Size() && i < taken.size(); ++i) {
         const MissionData& data = *taken[i];
         castle_reads::setRewardIcon(FindNamed<eng::Sprite>(rows_.At(i), "icon"), data.rewardType, data.rewardDataId);
         states_.push_back({TextFormat::Format("x%lld", static_cast<long long>(data.rewardValue)),
                            TextFor(data.nameAlias)});
-        bars_.push_back(std::make_unique<ProgressBarWidget>());
-        bars_.back()->Init(rows_.At(i), "quest_bar1.png", "", "quest_bar2.png", FractionOf(rows_.At(i), 0.497f, 0.26f),
-                           100, 17, eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
     }
     rows_.Into(list_);
     rows_.Refill(rows_.Size(), nullptr);
@@ -97,13 +96,10 @@ void QuestListPage::Fill(int tab, int32_t repeatType) {
         const int64_t amount = QuestPanel::RewardAmount(tab, data->rewardType, data->rewardValue, league,
                                                         benefit != nullptr, benefit ? benefit->value : 0);
         const bool rewarded = m->IsRewarded();
+        const int32_t count = m->GetProp().count(), goal = data->repeatCount;
         states_[i] = {TextFormat::Format("+%lld", static_cast<long long>(amount)), TextFor(data->nameAlias),
-                      m->IsAchieved(), rewarded};
+                      m->IsAchieved(), rewarded, rewarded ? 100 : QuestPanel::BarPercent(count, goal),
+                      rewarded ? TextFor("COMMON_FINISH") : TextFormat::Format("%d/%d", count, goal)};
         rows_.Reapply(i);
-        if (ProgressBarWidget* bar = Bar(i)) {
-            const int32_t count = m->GetProp().count(), goal = data->repeatCount;
-            bar->SetBarPercentage(rewarded ? 100 : QuestPanel::BarPercent(count, goal));
-            bar->SetBarText(rewarded ? TextFor("COMMON_FINISH") : TextFormat::Format("%d/%d", count, goal));
-        }
     }
 }

@@ -1,12 +1,9 @@
 // One tab's page of the castle's mission board: its list of mission rows,
 // built once from the mission table and filled from the player's missions
 // (the reward and its amount, the name, a progress bar, the reward button).
-// Nodes: "list"; in each row "icon", "amount", "name", "reward", "rewardLabel".
+// Nodes: "list"; in each row "icon", "amount", "name", "bar", "reward", "rewardLabel".
 #pragma once
 
-#include <memory>
-
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 
@@ -27,18 +24,18 @@ public:
 
     size_t RowCount() const { return rows_.Size(); }
     eng::ui::Widget* Row(size_t i) const { return rows_.At(i); }
-    ProgressBarWidget* Bar(size_t i) const { return i < bars_.size() ? bars_[i].get() : nullptr; }
 
 private:
     // What a row shows of its mission; before the first fill its table row's
-    // reward and name, the button pressable.
+    // reward and name, the button pressable, the bar full without a text.
     struct RowState {
         std::string amount, name;
         bool achieved = true, rewarded = false;
+        float percent = 100;
+        std::string bar{};
     };
 
     eng::ui::ListView* list_ = nullptr;
     RowPool rows_;
     std::vector<RowState> states_;
-    std::vector<std::unique_ptr<ProgressBarWidget>> bars_;
 };

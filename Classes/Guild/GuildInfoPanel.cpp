@@ -4,7 +4,6 @@
 #include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildOpeners.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
@@ -39,7 +38,6 @@ void detailRow(std::vector<NodeRow>& rows, int window, const char* caption, cons
 }  // namespace guild_info
 
 GuildInfoPanel::GuildInfoPanel() : GuildPage(guild_info::kZ) {}
-GuildInfoPanel::~GuildInfoPanel() = default;
 
 void GuildInfoPanel::BuildPage(eng::Node* content) {
     using namespace guild_info;
@@ -69,6 +67,8 @@ void GuildInfoPanel::BuildPage(eng::Node* content) {
     AddRow(rows, ButtonRow("icon_randombox1.png", {0.935f, 0.75f}, kZ, [](eng::ui::Button*) {
                      ShowHelp("guild_contribution", 1.0f, 0, 0);
                  }).Under(gaugeBox).Sound(Click::Popup).Name("gift"));
+    AddRow(rows, GaugeRow("guild_gaugeback.png", "guild_gaugefront.png", 17, {0.5f, 0.32f}, kZ).Under(gaugeBox)
+                     .Name("gauge").Percent([this] { return view_.gaugePercent; }).Text([this] { return view_.gauge; }));
 
     const int fundsBox = AddRow(rows, NineSliceRow("guild_gaugebox.png", Points(480, 80), {0.2f, 0.33f}, kZ));
     const int value = AddRow(rows, NineSliceRow("guild_window2.png", Points(380, 50), {0.435f, 0.5f}, kZ)
@@ -85,11 +85,6 @@ void GuildInfoPanel::BuildPage(eng::Node* content) {
 
     BuiltNodes n = BuildNodes(content, rows, this);
 
-    if (eng::Node* boxNode = n[size_t(gaugeBox)]) {
-        gauge_ = std::make_unique<ProgressBarWidget>();
-        gauge_->Init(boxNode, "guild_gaugeback.png", "", "guild_gaugefront.png", FractionOf(boxNode, 0.5f, 0.32f),
-                     kZ, 17, kWhite, eng::Color4B::BLACK);
-    }
     if (eng::Node* gift = n.Get("gift"))
         gift->runAction(eng::RepeatForever::create(
             eng::Sequence::make(eng::ScaleTo::create(0.7f, 1.1f), eng::ScaleTo::create(1.0f, 0.9f))));
@@ -117,14 +112,15 @@ void GuildInfoPanel::UpdateUi(float) {
 
 void GuildInfoPanel::updateContribution() {
     const Guild* g = guild_hall::PlayerGuild();
-    if (!g || !gauge_) return;
+    if (!g) return;
     const GuildContributionGiftData* step = GameLogic::GetNextGuildContributionGiftData(g->GetProp().contribution());
     if (!step) return;
     const long long have = g->GetGuildContribution();
     const long long need = step->contributionStep;
-    gauge_->SetBarText(TextFormat::Format("%lld/%lld", have, need));
+    view_.gauge = TextFormat::Format("%lld/%lld", have, need);
     // A step of 0 or below would divide by zero: the gauge is full.
-    gauge_->SetBarPercentage(need > 0 ? float(have) / float(need) * 100.0f : 100.0f);
+    view_.gaugePercent = need > 0 ? float(have) / float(need) * 100.0f : 100.0f;
+    Refresh();
 }
 
 void GuildInfoPanel::updateGuildAccount() {

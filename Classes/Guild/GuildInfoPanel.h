@@ -4,18 +4,14 @@
 // book's button. It reads the guild model and sends nothing.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "Classes/Guild/GuildShapes.h"
 #include "platform/engine/Fwd.h"
 
-class ProgressBarWidget;
-
 class GuildInfoPanel : public GuildPage {
 public:
     GuildInfoPanel();
-    ~GuildInfoPanel() override;
 
     void UpdateUi(float dt) override;
     // 331 names the guild again; 377 refreshes the gauge; shown or not.
@@ -26,20 +22,20 @@ public:
     // The funds label.
     void updateGuildAccount();
 
-    ProgressBarWidget* Gauge() const { return gauge_.get(); }
-
 protected:
     void BuildPage(eng::Node* content) override;
 
 private:
     void onGuildInfo(const PacketBase& p);
     void onContribution(const PacketBase& p);
-    // What the labels show, placeholders until the guild is read.
+    // What the labels show, placeholders until the guild is read; the gauge
+    // full without a text until then.
     struct View {
         std::string name = "<TOP GUILD>", leader = "LEADER", memberCount = "10/10", joinType = "Free",
                     funds = "0 G";
+        std::string gauge;
+        float gaugePercent = 100;
     };
     View view_;
     eng::Sprite* emblem_ = nullptr;
-    std::unique_ptr<ProgressBarWidget> gauge_;
 };

@@ -8,7 +8,6 @@
 #include "Classes/Hud/BattleDisplaySteps.h"
 #include "Classes/Hud/HudReads.h"
 #include "Classes/Hud/IngamePotionSlot.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/ArenaChannel.h"
 #include "Classes/Net/Messages/ArenaMessages.h"
 #include "Classes/Panels/PanelKit.h"
@@ -121,14 +120,10 @@ void UiRaidPanel::Init(eng::Node* parent) {
     rows.push_back(LabelRow("RAID_HIT_TARGET", 27, {0.5f, 0.5f}, 100).Under(notice).Alias().Color(255, 255, 255)
                        .Outline().Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER).Opacity(0)
                        .Name("hitNoticeText").Keep(hitNoticeLabel_));
+    rows.push_back(GaugeRow("raid_hpbarb.png", "raid_hpbarf.png", 17, {0.5f, 0.5f}, 100).Under(kPlate)
+                       .Name("bossHpBar").Percent([this] { return bossHpPercent_; }));
     const BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kPlate] ? n[kPlate] : this;
-    if (n[kPlate]) {
-        bossHpBar_ = std::make_unique<ProgressBarWidget>();
-        const eng::Size s = n[kPlate]->contentSize();
-        bossHpBar_->Init(n[kPlate], "raid_hpbarb.png", "", "raid_hpbarf.png", eng::Vec2(s.width / 2, s.height / 2),
-                         100, 17, eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
-    }
     BuildFinishSkillLines(finishSkillBox_);
     potionSlot_ = std::make_unique<IngamePotionSlot>();
     potionSlot_->Init(this, raidAt(0.465f, 0.498f), true);
@@ -231,10 +226,9 @@ void UiRaidPanel::status(const PacketBase& packet) {
 
 void UiRaidPanel::updateBossHp(int64_t hp) {
     bossHp_ = std::to_string(static_cast<long long>(hp));
-    Refresh();
     // A boss without a maximum shows an empty gauge.
-    const float percent = bossMaxHp_ > 0 ? float(hp) / float(bossMaxHp_) * 100.0f : 0.0f;
-    if (bossHpBar_) bossHpBar_->SetBarPercentage(percent);
+    bossHpPercent_ = bossMaxHp_ > 0 ? float(hp) / float(bossMaxHp_) * 100.0f : 0.0f;
+    Refresh();
 }
 
 void UiRaidPanel::updateTopContributorInfo(const RaidTopContributorInfo* records) {

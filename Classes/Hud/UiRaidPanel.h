@@ -16,7 +16,6 @@
 
 class ActionSkillSlotWidget;
 class IngamePotionSlot;
-class ProgressBarWidget;
 
 // CommonPacket::RaidTopContributorInfo: the contribution, the name's length
 // and the 25-byte name.
@@ -78,12 +77,12 @@ private:
     std::unique_ptr<IngamePotionSlot> potionSlot_;
     std::unique_ptr<ActionSkillSlotWidget> actionSkillSlot_;
     eng::Node* finishSkillBox_ = nullptr;
-    std::unique_ptr<ProgressBarWidget> bossHpBar_;
     eng::Node* hitNoticeBox_ = nullptr;
     eng::Label* hitNoticeLabel_ = nullptr;
     bool loading_ = true;  // the cover stands until the first raid enter
     // What the labels show, as built until the raid's messages change it.
     std::string bossHp_ = "100000000", bossName_, myContribution_;
+    float bossHpPercent_ = 100;
     std::array<Contributor, kContributors> contributors_;
     bool ranked_ = false;  // the first contributor turns gold with the first status
     std::string leagueEmblem_ = "pvp_bronze.png", league_;

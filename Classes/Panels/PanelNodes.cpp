@@ -1,6 +1,7 @@
 #include "Classes/Panels/PanelNodes.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "Classes/App/SpineManager.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/App/VisibleRect.h"
+#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/PanelBase.h"
 #include "framework/Base/Log.h"
 #include "framework/Main/GameManager.h"
@@ -130,6 +132,15 @@ NodeRow SkeletonRow(const std::string& file, const eng::Vec2& at, int z) {
     return r.Anchor(0.5f, 0.5f);
 }
 
+NodeRow GaugeRow(const std::string& background, const std::string& bar, int fontSize, const eng::Vec2& at, int z) {
+    NodeRow r = GroupRow(Extent(), at, z);
+    r.kind = NodeKind::Gauge;
+    r.picture = background;
+    r.gaugeBar = bar;
+    r.fontSize = float(fontSize);
+    return r;
+}
+
 const std::vector<int32_t>& LongTextLanguages() {
     static const std::vector<int32_t> languages{TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY,
                                                 TEXT_LANGUAGE_THAI};
@@ -221,6 +232,7 @@ const char* kindName(NodeKind kind) {
         case NodeKind::List: return "list";
         case NodeKind::Skeleton: return "skeleton";
         case NodeKind::Scroll: return "scroll";
+        case NodeKind::Gauge: return "gauge";
     }
     return "?";
 }
@@ -263,6 +275,35 @@ void shapeScroller(eng::ui::ScrollView* view, const NodeRow& row, const eng::Nod
                                       : eng::ui::ScrollView::Direction::VERTICAL);
     if (!row.size.empty()) view->setContentSize(resolve(row.size, parent));
     view->setSwallowTouches(row.swallow);
+}
+
+// The widget builds its nodes on a holder they leave at once, so the row
+// places and adds the background as it does any node.
+eng::Node* makeGauge(const NodeRow& row, std::shared_ptr<ProgressBarWidget>& gauge) {
+    eng::Node* holder = eng::create<eng::Node>();
+    if (!holder) return nullptr;
+    gauge = std::make_shared<ProgressBarWidget>();
+    gauge->Init(holder, row.picture, row.gaugeFrame, row.gaugeBar, eng::Vec2(), 0, int(row.fontSize),
+                eng::Color3B::WHITE, eng::Color4B::BLACK);
+    eng::Sprite* background = gauge->background();
+    if (!background) return nullptr;
+    if (row.gaugeVertical) gauge->SetVertical();
+    background->retain();
+    background->removeFromParent(false);
+    background->autorelease();
+    return background;
+}
+
+// A gauge's percent and text go to the widget, after what else the row binds.
+void bindGauge(RowBinding& bind, std::shared_ptr<ProgressBarWidget> gauge, std::function<float(size_t)> percent) {
+    if (!percent && !bind.text) return;
+    bind.restyle = [gauge = std::move(gauge), percent = std::move(percent), text = std::move(bind.text),
+                    restyle = std::move(bind.restyle)](eng::Node* node, size_t index) {
+        if (restyle) restyle(node, index);
+        if (percent) gauge->SetBarPercentage(percent(index));
+        if (text) gauge->SetBarText(text(index));
+    };
+    bind.text = nullptr;
 }
 
 eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
@@ -353,6 +394,7 @@ eng::Node* make(const NodeRow& row, const eng::Node* parent, PanelBase* owner) {
             if (s && !row.animation.empty()) s->play(0, row.animation, row.loop);
             return s;
         }
+        case NodeKind::Gauge: return nullptr;  // makeGauge's
     }
     return nullptr;
 }
@@ -404,7 +446,9 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
             }
         }
         if (!parent) continue;
-        eng::Node* n = panel_node_rows::make(row, parent, owner);
+        std::shared_ptr<ProgressBarWidget> gauge;
+        eng::Node* n = row.kind == NodeKind::Gauge ? panel_node_rows::makeGauge(row, gauge)
+                                                   : panel_node_rows::make(row, parent, owner);
         if (!n && row.kind == NodeKind::Skeleton) continue;  // the game runs without its skeleton files
         if (!n) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to build node row %zu (%s \"%s\")", LOG_SRC, i,
@@ -435,7 +479,7 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
         if (row.keep) row.keep(n);
         nodes[i] = n;
         const LangLook* l = panel_node_rows::lookIn(rows[i], language, display);
-        if (!row.bind.any() && !(l && l->look.refill) && !row.lookOf && row.after.empty()) continue;
+        if (!row.bind.any() && !(l && l->look.refill) && !row.lookOf && row.after.empty() && !row.percent) continue;
         RowBinding bind = row.bind;
         if (l && l->look.refill) {
             const Look look = l->look;
@@ -450,6 +494,7 @@ BuiltNodes BuildNodes(eng::Node* root, const std::vector<NodeRow>& rows, PanelBa
                 if (!after.empty() && node->parent()) PlaceAfter(node, node->parent()->childByName(after), gap);
             };
         }
+        if (gauge) panel_node_rows::bindGauge(bind, std::move(gauge), row.percent);
         if (!bind.any()) continue;
         if (!owner) {
             bindings.Add(n, std::move(bind));

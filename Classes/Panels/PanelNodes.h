@@ -65,7 +65,7 @@ Extent SizeOf(const eng::Node* node);
 // The point at fractions of the visible area.
 eng::Vec2 VisiblePos(float fx, float fy);
 
-enum class NodeKind : uint8_t { Node, Sprite, NineSlice, Label, Button, Layout, List, Skeleton, Scroll };
+enum class NodeKind : uint8_t { Node, Sprite, NineSlice, Label, Button, Layout, List, Skeleton, Scroll, Gauge };
 // The click a button plays before it acts.
 enum class Click : uint8_t { Button, Popup, None };  // "SOUND_EFFECT_BUTTON", "SOUND_EFFECT_POPUP"
 enum class ActOn : uint8_t { Ended, Began };
@@ -201,6 +201,13 @@ struct NodeRow {
     bool loop = false;
     bool mirrored = false;
 
+    // gauges: the fill and the frame ("" none) over the background (picture);
+    // the text in fontSize (0 none); the filled percent, bound like the text;
+    // vertical: the fill hangs from the top edge
+    std::string gaugeBar, gaugeFrame;
+    bool gaugeVertical = false;
+    std::function<float(size_t)> percent;
+
     std::vector<LangLook> langs;
     RowBinding bind;
     std::function<Look(size_t)> lookOf;  // LookOf's, bound when built
@@ -309,6 +316,14 @@ struct NodeRow {
         return *this;
     }
     NodeRow& Enabled(std::function<bool(size_t)> fn) { bind.enabled = std::move(fn); return *this; }
+    // A gauge's filled percent, at the same times; its text is its .Text(...).
+    NodeRow& Percent(std::function<float()> fn) {
+        percent = [fn = std::move(fn)](size_t) { return fn(); };
+        return *this;
+    }
+    NodeRow& Percent(std::function<float(size_t)> fn) { percent = std::move(fn); return *this; }
+    NodeRow& GaugeFrame(const std::string& frame) { gaugeFrame = frame; return *this; }
+    NodeRow& GaugeVertical() { gaugeVertical = true; return *this; }
     // The look the panel's state gives the node (a state's colour or size),
     // laid on at each refresh, in a pool at each refill with the row's index.
     NodeRow& LookOf(std::function<Look()> fn) {
@@ -346,6 +361,11 @@ NodeRow ScrollRow(const Extent& size, const eng::Vec2& at, int z);
 // middle unless the row says otherwise; a missing skeleton is no error (the
 // row is null without a log line, as the game runs without its files).
 NodeRow SkeletonRow(const std::string& file, const eng::Vec2& at, int z);
+// The client's progress bar (ProgressBarWidget, built by its own steps) at
+// the row's place: the node is its background, full until its .Percent(...)
+// fills it; a fontSize above 0 gives it a centred text, white outlined in
+// black, that its .Text(...) fills.
+NodeRow GaugeRow(const std::string& background, const std::string& bar, int fontSize, const eng::Vec2& at, int z);
 
 // Appends row and returns its index, for the rows placed under it.
 inline int AddRow(std::vector<NodeRow>& rows, NodeRow row) {

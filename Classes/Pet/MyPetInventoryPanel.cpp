@@ -1,6 +1,5 @@
 #include "Classes/Pet/MyPetInventoryPanel.h"
 
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Pet/MyPetSettingPanel.h"
 #include "Classes/Pet/PetManager.h"
@@ -26,11 +25,6 @@ void showIcons(PetInventoryCell& c, const PetData& row, bool owned) {
     c.view.offShown = !owned;
 }
 
-void setBar(PetInventoryCell& c, int32_t percent) {
-    c.percent = percent;
-    if (c.bar) c.bar->SetBarPercentage(float(percent));
-}
-
 // An owned pet at level L with c pieces on its row; false when a row the
 // cell needs is missing (logged), the cell then partly written.
 bool fillOwned(PetInventoryCell& c, const CommonData& t, const PetData& row, const Pet& pet) {
@@ -51,7 +45,7 @@ bool fillOwned(PetInventoryCell& c, const CommonData& t, const PetData& row, con
     if (level >= kTopLevel) {
         c.view.pieces = "MAX";
         c.view.statusShown = false;
-        setBar(c, 100);
+        c.percent = 100;
         return true;
     }
     const PetData* next = GetPetData(t, row.dataId, int16_t(level + 1));
@@ -61,7 +55,7 @@ bool fillOwned(PetInventoryCell& c, const CommonData& t, const PetData& row, con
                    int(level + 1));
         c.view.pieces.clear();
         c.view.statusShown = false;
-        setBar(c, 0);
+        c.percent = 0;
         return true;
     }
     const int32_t pieces = pet.GetPieceCount();
@@ -78,7 +72,7 @@ bool fillOwned(PetInventoryCell& c, const CommonData& t, const PetData& row, con
     } else {
         c.view.statusShown = false;
     }
-    setBar(c, percent);
+    c.percent = percent;
     return true;
 }
 
@@ -86,7 +80,7 @@ void fillNotOwned(PetInventoryCell& c, const PetData& row) {
     showIcons(c, row, false);
     c.view.name = TextFor(row.nameAlias);
     c.view.statusShown = false;
-    setBar(c, 0);
+    c.percent = 0;
     c.view.company = false;
     c.view.pieces = TextFormat::Format("0/%lld", row.requiredPiece);
     c.dataId = row.dataId;
@@ -95,9 +89,6 @@ void fillNotOwned(PetInventoryCell& c, const PetData& row) {
 }  // namespace pet_inventory
 
 namespace pi = pet_inventory;
-
-PetInventoryCell::PetInventoryCell() = default;
-PetInventoryCell::~PetInventoryCell() = default;
 
 MyPetInventoryPanel::MyPetInventoryPanel() = default;
 MyPetInventoryPanel::~MyPetInventoryPanel() = default;
@@ -164,6 +155,8 @@ void MyPetInventoryPanel::buildCell(eng::Node* inner, size_t i, const eng::Size&
             .Under(kCell).Size(Points(150, 180)).Tag(tag).Name("touch"),
         NineSliceRow("boxselect_red.png", Points(pi::kCellWidth, pi::kCellHeight), {0.5f, 0.5f}, 0).Under(kCell)
             .Hidden().Name("outline").Shown([&v] { return v.outline; }),
+        GaugeRow("pet_bar.png", "pet_bar2.png", 17, {0.495f, 0.14f}, pi::kZ).Under(kCell).Name("bar")
+            .Percent([cell = c.get()] { return float(cell->percent); }),
     }, this);
     c->cell = n[kCell];
     if (!c->cell) return;
@@ -177,10 +170,6 @@ void MyPetInventoryPanel::buildCell(eng::Node* inner, size_t i, const eng::Size&
     c->status = dynamic_cast<eng::Label*>(n[kStatus]);
     c->pieces = dynamic_cast<eng::Label*>(n[kPieces]);
     c->outline = n[kOutline];
-    c->bar = std::make_unique<ProgressBarWidget>();
-    const eng::Size cs = c->cell->contentSize();
-    c->bar->Init(c->cell, "pet_bar.png", "", "pet_bar2.png", eng::Vec2(cs.width * 0.495f, cs.height * 0.14f), pi::kZ,
-                 17, eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
     cells_.push_back(std::move(c));
 }
 

@@ -8,18 +8,14 @@
 #include "Classes/Panels/PanelBase.h"
 
 class MyPetSettingPanel;
-class ProgressBarWidget;
 struct PetInventoryCell {
-    PetInventoryCell();
-    ~PetInventoryCell();
     eng::Node* cell = nullptr;
     eng::Label* name = nullptr;
     eng::Sprite* ownedIcon = nullptr;
     eng::Sprite* offIcon = nullptr;
     eng::Label* company = nullptr;
     eng::Label* status = nullptr;
-    std::unique_ptr<ProgressBarWidget> bar;
-    int32_t percent = 0;
+    int32_t percent = 100;  // the bar's, full until the first fill
     eng::Label* pieces = nullptr;
     eng::Node* outline = nullptr;
     int16_t dataId = 0;

@@ -3,7 +3,6 @@
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/Util.h"
 #include "Classes/Dialogs/DialogsOpeners.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/PetCostumeMessages.h"
 #include "Classes/Panels/PanelKit.h"
@@ -52,9 +51,6 @@ void toast(const char* alias) { ShowToast(TextFor(alias), kSystemMessage, kMessa
 }  // namespace pet_setting
 
 namespace ps = pet_setting;
-
-MyPetSettingPanel::MyPetSettingPanel() = default;
-MyPetSettingPanel::~MyPetSettingPanel() = default;
 
 void MyPetSettingPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
@@ -118,18 +114,13 @@ void MyPetSettingPanel::Init(eng::Node* parent) {
     AddRow(rows, LabelRow("MYPET_COMPANY", 20, {0.5f, 0.5f}, 0).Under(with).Alias().Color(255, 255, 255).Outline()
                      .Align(eng::TextHAlignment::CENTER).Keep(accompanyLabel_).Name("accompanyLabel")
                      .Text([this] { return view_.accompany; }));
+    AddRow(rows, GaugeRow("pet_bar3.png", "pet_bar4.png", 17, {0.5f, 0.26f}, ps::kZ).Under(kWindow).Name("bar")
+                     .Percent([this] { return float(percent_); }));
     view_.levelUp = TextFor("TEXT_LEVELUP");
     view_.accompany = TextFor("MYPET_COMPANY");
     const BuiltNodes n = BuildNodes(this, rows, this);
     if (!n[kRoot]) return;
     rootNode = n[kRoot];
-    if (eng::Node* window = n[kWindow]) {
-        bar_ = std::make_unique<ProgressBarWidget>();
-        const eng::Size ws = window->contentSize();
-        bar_->Init(window, "pet_bar3.png", "", "pet_bar4.png", eng::Vec2(ws.width * 0.5f, ws.height * 0.26f), ps::kZ,
-                   17, eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
-        bar_->SetBarPercentage(0);
-    }
     resetPanel();
 }
 
@@ -154,7 +145,6 @@ void MyPetSettingPanel::clearPanel() {
     view_.iconShown = view_.potionShown = false;
     view_.pieces = "0/0";
     percent_ = 0;
-    if (bar_) bar_->SetBarPercentage(0);
     view_.levelUpOn = view_.accompanyOn = false;
 }
 
@@ -214,7 +204,6 @@ void MyPetSettingPanel::fillPanel(int16_t dataId) {
         view_.gold.clear();
         percent_ = 0;
     }
-    if (bar_) bar_->SetBarPercentage(float(percent_));
     view_.accompanyOn = level >= 1;
     if (accompanyLabel_) {
         const bool with = accompanies == 1;

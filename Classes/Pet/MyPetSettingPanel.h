@@ -4,18 +4,12 @@
 // only pieces) and choosing it to accompany the character.
 #pragma once
 
-#include <memory>
-
 #include "Classes/Panels/PanelBase.h"
 
-class ProgressBarWidget;
 struct StatBonus;
 class MyPetSettingPanel : public PanelBase {
 public:
     static constexpr int kAbilityRows = 3;
-
-    MyPetSettingPanel();
-    ~MyPetSettingPanel() override;
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override { ShowEmbedded(); }
@@ -51,7 +45,6 @@ private:
     };
     View view_;
     eng::Label* name_ = nullptr;
-    std::unique_ptr<ProgressBarWidget> bar_;
     eng::Label* accompanyLabel_ = nullptr;
     int16_t selected_ = 0;
     int32_t accompanies_ = 0;

@@ -4,7 +4,6 @@
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/Util.h"
 #include "Classes/Character/CharacterOpeners.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/RaidMessages.h"
@@ -157,10 +156,9 @@ void RaidPanel::Init(eng::Node* parent) {
     }
     weaponBox.Build(r[kBonusBox]);
     if (bossHpBox) {
-        bossHpBar = std::make_unique<ProgressBarWidget>();
-        bossHpBar->Init(bossHpBox, "stage_hp2.png", "", "stage_hp1.png", FractionOf(bossHpBox, 0.5f, 0.5f), 100, 17,
-                        eng::Color3B(255, 255, 255), eng::Color4B::BLACK);
         BuiltNodes hp = BuildNodes(bossHpBox, {
+            GaugeRow("stage_hp2.png", "stage_hp1.png", 17, {0.5f, 0.5f}, kZ).Name("hpBar")
+                .Percent([this] { return view_.hpPercent; }),
             LabelRow("", 27, {0.5f, 0.5f}, kZ + 1).Color(237, 216, 193).Name("hp").Text([this] { return view_.hp; }),
         }, this);
     }
@@ -316,10 +314,10 @@ void RaidPanel::onRaidInfo(const PacketBase& p) {
     view_.contribution = TextFormat::Format("%s : %s", text("RAID_MY_CONTRIBUTION_NEW"),
                                             Util::numberToCurrency(p.i64(kInfoContributionAt)));
     view_.hpTitle = text("RAID_BOSS_CURRENT_HP");
-    Refresh();
     // Without the boss row or its HP the bar reads empty.
     const int64_t full = boss ? boss->hp : 0;
-    if (bossHpBar) bossHpBar->SetBarPercentage(full > 0 ? float(hp) / float(full) * 100.0f : 0.0f);
+    view_.hpPercent = full > 0 ? float(hp) / float(full) * 100.0f : 0.0f;
+    Refresh();
     enable(enterButton, enteringAllowed);
 }
 

@@ -14,7 +14,6 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Raid/RaidEntryPanelParts.h"
 
-class ProgressBarWidget;
 struct RaidInfoData;
 class RaidPanel : public PanelBase {
 public:
@@ -46,7 +45,6 @@ public:
     bool IsWeaponBonusMatched() const { return weaponBox.Matched(); }
     int TabCount() const { return int(raidListItems.size()); }
     const RaidListItem* Tab(int i) const;
-    ProgressBarWidget* HpBar() const { return bossHpBar.get(); }
     eng::Label* WeaponBonusLabel(int kind) const { return weaponBox.label(kind); }
 
     // The tab button's action: that raid type shown, asked for when its
@@ -77,6 +75,7 @@ private:
         std::string bossName, stage = "stagemap_castle.png", boss = "stage_raidboss01.png", hpTitle, hp,
                                   contribution, quota, enter;
         bool hpShown = true;  // the HP bar and the contribution
+        float hpPercent = 100;
     };
 
     std::vector<std::unique_ptr<RaidListItem>> raidListItems;
@@ -91,7 +90,6 @@ private:
     int16_t selectedRaidId = 0;
     std::array<int16_t, 3> raidIdByType{};
     eng::Node* bossHpBox = nullptr;
-    std::unique_ptr<ProgressBarWidget> bossHpBar;
     int8_t selectedRaidType = 1;
     // What the last level condition answered.
     bool enteringAllowed = false;

@@ -1,6 +1,5 @@
 #include "Classes/ShopCatalogue/IapRandomBoxEventPanel.h"
 
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Player/GameLogic.h"
@@ -43,8 +42,6 @@ int32_t held(int8_t type, int16_t dataId) {
 
 namespace rbe = random_box_event;
 
-IapRandomBoxEventPanel::IapRandomBoxEventPanel() = default;
-IapRandomBoxEventPanel::~IapRandomBoxEventPanel() = default;
 
 void IapRandomBoxEventPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
@@ -112,17 +109,13 @@ void IapRandomBoxEventPanel::Init(eng::Node* parent) {
     rows.push_back(LabelRow("RANDOMBOX_EVENT_REWARD_DESC_BOTTOM", 29, {0.5f, 0.095f}, 100).Under(window).Alias()
                        .Font(nameFont).Anchor(0.5f, 0.5f).Color(rbe::kGold).Outline(black, 1).Name("bottom"));
 
+    rows.push_back(GaugeRow("guild_gaugeback.png", "guild_gaugefront.png", 17, {0.5f, 0.5f}, 100).Under(gaugeBack)
+                       .Name("gauge").Percent([this] { return gaugePercent_; }).Text([this] { return gaugeText_; }));
     const BuiltNodes n = BuildNodes(this, rows, this);
     window_ = n[size_t(window)];
     if (!KeepRoot(n[size_t(root)], window_ != nullptr, "random box event window", LOG_SRC)) return;
     gaugeBack_ = n.Get<eng::Node>("gaugeBack");
     tabLabels_[0] = n.Get<eng::Label>("tabLabel0");
-    if (gaugeBack_) {
-        gauge_ = std::make_unique<ProgressBarWidget>();
-        const eng::Size g = gaugeBack_->contentSize();
-        gauge_->Init(gaugeBack_, "guild_gaugeback.png", "", "guild_gaugefront.png",
-                     eng::Vec2(0.5f * g.width, 0.5f * g.height), 100, 17, white, black);
-    }
     updateAccessory();
     currentTab_ = PURCHASE_EVENT_TAB_ACCESSORY;
     HidePanel(false);
@@ -193,11 +186,9 @@ void IapRandomBoxEventPanel::updateAccessory() {
 void IapRandomBoxEventPanel::updateAcquisition(long long target, int8_t itemType, int16_t dataId) {
     if (target < 0) target = 0;
     const long long shown = std::min<long long>(rbe::held(itemType, dataId), target);
-    if (gauge_) {
-        gauge_->SetBarText(TextFormat::Format("%lld/%lld", shown, target));
-        // An empty table has no target: an empty bar, not a division by zero.
-        gauge_->SetBarPercentage(target > 0 ? float(shown) / float(target) * 100.0f : 0.0f);
-    }
+    gaugeText_ = TextFormat::Format("%lld/%lld", shown, target);
+    // An empty table has no target: an empty bar, not a division by zero.
+    gaugePercent_ = target > 0 ? float(shown) / float(target) * 100.0f : 0.0f;
     const long long milestones = target / 10;
     if (gaugeBack_ && milestones > 0) {
         const eng::Size g = gaugeBack_->contentSize();

@@ -3,26 +3,21 @@
 // the largest purchase count of its table, a marker every ten counts with
 // its acquired label once reached, up to four reward lines and the time
 // left until the weekly reset, which keeps counting while it is hidden.
-// Nodes: "window", "close", "tab0", "tabLabel0", "desc", "gaugeBack",
+// Nodes: "window", "close", "tab0", "tabLabel0", "desc", "gaugeBack", "gauge",
 // "mark0".."mark3", "acquired0".."acquired3", "reward0".."reward3",
 // "bottom", "leftTime".
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include "Classes/Panels/PanelBase.h"
 
-class ProgressBarWidget;
 class IapRandomBoxEventPanel : public PanelBase {
 public:
     enum PurchaseEventTabType : int32_t { PURCHASE_EVENT_TAB_ACCESSORY = 0 };
     static constexpr int kTabs = 1;
     // Markers, acquired labels and reward lines the popup has.
     static constexpr int kMilestones = 4;
-
-    IapRandomBoxEventPanel();
-    ~IapRandomBoxEventPanel() override;
 
     void Init(eng::Node* parent) override;
     // Refreshes the time and the tab at once; nothing while shown.
@@ -36,7 +31,6 @@ public:
     void updateLeftTime(float dt);
 
     int CurrentTab() const { return currentTab_; }
-    ProgressBarWidget* Gauge() const { return gauge_.get(); }
     eng::Node* MilestoneMark(int k) const;
     eng::Label* AcquiredLabel(int k) const;
     eng::Label* RewardLine(int j) const;
@@ -45,11 +39,13 @@ public:
 private:
     eng::Node* window_ = nullptr;
     eng::Node* gaugeBack_ = nullptr;
-    std::unique_ptr<ProgressBarWidget> gauge_;
     std::array<eng::Label*, kTabs> tabLabels_{};
-    // What the popup shows: the description, how many markers, acquired
-    // labels and reward lines, and the time left.
+    // What the popup shows: the description, the gauge (full without a text
+    // until the first count), how many markers, acquired labels and reward
+    // lines, and the time left.
     std::string descAlias_ = "RANDOMBOX_EVENT_DESC_WEAPON";
+    std::string gaugeText_;
+    float gaugePercent_ = 100;
     int marksShown_ = 0, acquiredShown_ = 0, rewardsShown_ = 0;
     std::string leftTime_;
     float timeAccumulator_ = 0;

@@ -12,6 +12,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/ProgressTimer.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrame.h"
 #include "tests/support/Headless.h"
@@ -59,6 +60,23 @@ inline std::string FrameNameOf(const eng::Node* root, const std::string& name) {
 inline bool VisibleNamed(const eng::Node* root, const std::string& name) {
     eng::Node* n = FindNode(root, name);
     return n && n->isVisible();
+}
+
+// The fill and the text of the gauge row so named under root (GaugeRow: the
+// widget's timer and label inside its background); null for none.
+template <class T>
+T* GaugePartOf(const eng::Node* root, const std::string& name) {
+    eng::Node* gauge = FindNode(root, name);
+    if (!gauge) return nullptr;
+    for (eng::Node* c : gauge->children())
+        if (auto* part = dynamic_cast<T*>(c)) return part;
+    return nullptr;
+}
+inline eng::ProgressTimer* GaugeFillOf(const eng::Node* root, const std::string& name) {
+    return GaugePartOf<eng::ProgressTimer>(root, name);
+}
+inline eng::Label* GaugeTextOf(const eng::Node* root, const std::string& name) {
+    return GaugePartOf<eng::Label>(root, name);
 }
 
 // The items of the list view so named under root, in list order (none

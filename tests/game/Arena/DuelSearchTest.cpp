@@ -21,7 +21,6 @@
 #include "Classes/Arena/RevengePanel.h"
 #include "Classes/Arena/SearchDuelTargetPanel.h"
 #include "Classes/Battle/UiCreature.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/SharedRecords.h"
@@ -413,11 +412,11 @@ TEST_F(DuelPages, TheSwitchesChangeTheCostOnlyWhenTheirStateDoes) {
 TEST_F(DuelPages, TheFatigueBoxFollowsEachFinishedDuel) {
     openSearch();
     EXPECT_EQ(search()->GetFatigueCount(), 16);
-    EXPECT_EQ(search()->FatigueGauge()->label()->text(), "16/40");
+    EXPECT_EQ(eng::test::GaugeTextOf(search(), "fatigueGauge")->text(), "16/40");
     setStanding(5, 30, 11, 1320);
     hand(search(), GameMessage::FinishTrainingNotify, WireBody(28));
     EXPECT_EQ(search()->GetFatigueCount(), 41);
-    EXPECT_EQ(search()->FatigueGauge()->label()->text(), "41/40");
+    EXPECT_EQ(eng::test::GaugeTextOf(search(), "fatigueGauge")->text(), "41/40");
     EXPECT_EQ(search()->Named<eng::Label>("fatigueDesc")->textColor().g, 0) << "past the last step: red";
 }
 

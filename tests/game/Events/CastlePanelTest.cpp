@@ -11,7 +11,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Events/KingdomIncomeInfoPanel.h"
 #include "Classes/Events/RandomQuest.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/NpcDialoguePanel.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
@@ -256,9 +255,8 @@ TEST_F(Board, EachTabHasARowPerMissionOfItsTableAndShowsThePlayersMissions) {
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(label(r, "amount")->text(), c.amount) << c.row;
         EXPECT_EQ(label(r, "name")->text(), c.name) << c.row;
-        ProgressBarWidget* bar = board->Page(QuestPanel::TAB_DAILY)->Bar(c.row);
-        EXPECT_EQ(bar->label()->text(), c.bar) << c.row;
-        EXPECT_FLOAT_EQ(bar->bar()->percentage(), c.percent) << c.row;
+        EXPECT_EQ(eng::test::GaugeTextOf(r, "bar")->text(), c.bar) << c.row;
+        EXPECT_FLOAT_EQ(eng::test::GaugeFillOf(r, "bar")->percentage(), c.percent) << c.row;
         EXPECT_EQ(eng::test::FindNode<eng::ui::Button>(r, "reward")->isEnabled(), c.enabled) << c.row;
         EXPECT_EQ(label(r, "rewardLabel")->text(), TextManager::GetInstance()->GetTextData(c.caption)) << c.row;
     }
@@ -267,18 +265,18 @@ TEST_F(Board, EachTabHasARowPerMissionOfItsTableAndShowsThePlayersMissions) {
     EXPECT_EQ(label(weekly, "rewardLabel")->text(), TextManager::GetInstance()->GetTextData("COMMON_FINISH"));
     EXPECT_EQ(label(weekly, "rewardLabel")->textColor(), eng::Color4B(218, 218, 218, 255));
     EXPECT_TRUE(eng::test::FindNode<eng::ui::Button>(weekly, "reward")->isEnabled());
-    EXPECT_FLOAT_EQ(board->Page(QuestPanel::TAB_WEEKLY)->Bar(0)->bar()->percentage(), 100);
+    EXPECT_FLOAT_EQ(eng::test::GaugeFillOf(weekly, "bar")->percentage(), 100);
 }
 
 TEST_F(Board, AnUpdateRedrawsTheRowsAndAMissionWithoutItsRowStopsItsTab) {
     cw.serve(ct::MissionUpdate({1001, 10, 1, 0}));
     // Both achieved now: 1001 sorts first.
     EXPECT_EQ(label(row(QuestPanel::TAB_DAILY, 0), "name")->text(), "Mission 1001");
-    EXPECT_EQ(board->Page(QuestPanel::TAB_DAILY)->Bar(0)->label()->text(), "10/10");
+    EXPECT_EQ(eng::test::GaugeTextOf(row(QuestPanel::TAB_DAILY, 0), "bar")->text(), "10/10");
     // 1001 reloaded on a step the table lacks: logged, the rows keep what they showed.
     cw.serve(ct::MissionUpdate({1001, 4, 1, 0, 0, 9}));
     EXPECT_TRUE(eng::test::logged("ERROR,mission data is null, index:0"));
-    EXPECT_EQ(board->Page(QuestPanel::TAB_DAILY)->Bar(0)->label()->text(), "10/10");
+    EXPECT_EQ(eng::test::GaugeTextOf(row(QuestPanel::TAB_DAILY, 0), "bar")->text(), "10/10");
 }
 
 TEST_F(Board, TheRewardButtonAsksForTheRowsMissionAndTheGrowthTabWantsItsPackage) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Classes/App/TextManager.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "framework/Base/PacketBuilder.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -183,8 +182,8 @@ TEST(KingdomOngoing, RowsFollowTheirMissionsState) {
         EXPECT_EQ(shown(row, "time"), c.time) << c.state;
         EXPECT_EQ(shown(row, "complete"), c.completeShown) << c.state;
         const std::string bar = std::string(c.bar).find('/') == std::string::npos ? text(c.bar) : c.bar;
-        EXPECT_EQ(k->OngoingBar(0)->label()->text(), bar) << c.state;
-        EXPECT_FLOAT_EQ(k->OngoingBar(0)->bar()->percentage(), c.percent) << c.state;
+        EXPECT_EQ(eng::test::GaugeTextOf(k->OngoingRow(0), "bar")->text(), bar) << c.state;
+        EXPECT_FLOAT_EQ(eng::test::GaugeFillOf(k->OngoingRow(0), "bar")->percentage(), c.percent) << c.state;
         EXPECT_EQ(k->OngoingSecondsLeft(0), c.secondsLeft) << c.state;
     }
 }

@@ -21,7 +21,6 @@
 #include "Classes/Guild/GuildInfoPanel.h"
 #include "Classes/Guild/GuildInvitationListPanel.h"
 #include "Classes/Guild/GuildMemberManagementPanel.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Player/NotificationType.h"
@@ -96,11 +95,11 @@ struct Info : PanelTest<GuildInfoPanel> {
     GuildInfoPanel* page() const { return panel(); }
     std::string label(const std::string& name) const { return text(page(), name); }
     std::string gaugeText() const {
-        eng::Label* l = page()->Gauge() ? page()->Gauge()->label() : nullptr;
+        eng::Label* l = eng::test::GaugeTextOf(page(), "gauge");
         return l ? l->text() : "<none>";
     }
     float gaugeFill() const {
-        eng::ProgressTimer* bar = page()->Gauge() ? page()->Gauge()->bar() : nullptr;
+        eng::ProgressTimer* bar = eng::test::GaugeFillOf(page(), "gauge");
         return bar ? bar->percentage() : -1;
     }
     // Shown again, as the hall does on its home action.

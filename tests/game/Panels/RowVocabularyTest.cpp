@@ -18,8 +18,11 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Layout.h"
+#include "platform/engine/ProgressTimer.h"
 #include "platform/engine/Sprite.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/RecordingPanels.h"
 
 namespace {
@@ -594,6 +597,107 @@ TEST_F(Vocabulary, ATimelineSetsItsStartBeforeItsMovesAndFades) {
     EXPECT_EQ(coin->position(), eng::Vec2(100, 100)) << "and ends the move before it";
     PanelManager::GetInstance()->HidePanel(PanelType::CouponPanel);
     game.h.step(1);
+}
+
+TEST_F(Vocabulary, AGaugeRowIsTheWidgetAtTheRowsPlaceFilledFromThePanelsState) {
+    PanelBase* panel = showCoupon();
+    ASSERT_NE(panel, nullptr);
+    float percent = 40;
+    std::string text = "4/10";
+    eng::Color3B tint(10, 20, 30);
+    BuildNodes(panel, {
+        GroupRow(Points(400, 100), {0.5f, 0.5f}, 1).Name("box"),
+        SpriteRow("icon_new.png", {0.1f, 0.5f}, 5).Under(0).Name("before"),
+        GaugeRow("gauge_bg.png", "gauge_bar.png", 17, {0.5f, 0.25f}, 7).Under(0).GaugeFrame("gauge_frame.png")
+            .Name("bar").Percent([&] { return percent; }).Text([&] { return text; })
+            .LookOf([&] { return Look().Color(tint); }),
+        SpriteRow("icon_new.png", {0.9f, 0.5f}, 7).Under(0).Name("after"),
+    }, panel);
+    auto* bar = eng::test::FindNode<eng::Sprite>(panel, "bar");
+    eng::Node* box = eng::test::FindNode(panel, "box");
+    ASSERT_TRUE(bar && box);
+    EXPECT_EQ(bar->parent(), box);
+    EXPECT_EQ(bar->localZOrder(), 7);
+    EXPECT_EQ(bar->position(), eng::Vec2(200, 25));
+    EXPECT_EQ(bar->frameName(), "gauge_bg.png");
+    // Drawn among its siblings where its row stands: after the row before it, before the next.
+    const std::vector<eng::Node*>& siblings = box->children();
+    ASSERT_EQ(siblings.size(), 3u);
+    EXPECT_EQ(siblings[1], bar);
+    ASSERT_EQ(bar->children().size(), 3u) << "frame, fill and text";
+    EXPECT_EQ(static_cast<eng::Sprite*>(bar->children()[0])->frameName(), "gauge_frame.png");
+    eng::ProgressTimer* fill = eng::test::GaugeFillOf(panel, "bar");
+    eng::Label* label = eng::test::GaugeTextOf(panel, "bar");
+    ASSERT_TRUE(fill && label);
+    EXPECT_EQ(bar->children()[1], fill);
+    EXPECT_EQ(bar->children()[2], label);
+    EXPECT_FLOAT_EQ(label->fontSize(), 17);
+    EXPECT_EQ(label->textColor(), eng::Color4B(255, 255, 255, 255));
+    EXPECT_EQ(label->outlineColor(), eng::Color4B::BLACK);
+    EXPECT_FLOAT_EQ(fill->percentage(), 100) << "full until the panel fills it";
+    EXPECT_EQ(label->text(), "");
+
+    panel->Refresh();
+    EXPECT_FLOAT_EQ(fill->percentage(), 40);
+    EXPECT_EQ(label->text(), "4/10");
+    EXPECT_EQ(bar->color(), tint) << "the row's look is laid on too";
+    percent = 250;
+    text = "done";
+    tint = eng::Color3B(40, 50, 60);
+    panel->Refresh();
+    EXPECT_FLOAT_EQ(fill->percentage(), 100) << "the widget keeps it within 0..100";
+    EXPECT_EQ(label->text(), "done");
+    EXPECT_EQ(bar->color(), tint);
+    PanelManager::GetInstance()->HidePanel(PanelType::CouponPanel);
+    game.h.step(1);
+}
+
+TEST_F(Vocabulary, APoolsGaugesFollowTheirRowsStateAndAGaugeWithoutTextTakesNone) {
+    struct Bar {
+        float percent = 100;
+        std::string text;
+    };
+    std::vector<Bar> bars{{10, "1/10"}, {70, "7/10"}, {0, "0/10"}};
+    RowPool pool;
+    pool.Build(4, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        GaugeRow("gauge_bg.png", "gauge_bar.png", 17, {0.5f, 0.5f}, 1).Under(0).Name("bar")
+            .Percent(OfRow(bars, &Bar::percent)).Text(OfRow(bars, &Bar::text)),
+        GaugeRow("gauge_bg.png", "gauge_bar.png", 0, {0.5f, 0.2f}, 1).Under(0).Name("plain").GaugeVertical()
+            .Percent([](size_t i) { return 20.0f * float(i + 1); }).Text([](size_t) { return "never shown"; }),
+    });
+    ASSERT_EQ(pool.Refill(3, {}), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(eng::test::GaugeFillOf(pool.At(i), "bar")->percentage(), bars[i].percent);
+        EXPECT_EQ(eng::test::GaugeTextOf(pool.At(i), "bar")->text(), bars[i].text);
+        EXPECT_FLOAT_EQ(eng::test::GaugeFillOf(pool.At(i), "plain")->percentage(), 20.0f * float(i + 1));
+        EXPECT_EQ(eng::test::GaugeTextOf(pool.At(i), "plain"), nullptr);
+        EXPECT_EQ(eng::test::FindNode(pool.At(i), "plain")->children().size(), 1u) << "no frame, no text";
+        EXPECT_EQ(eng::test::GaugeFillOf(pool.At(i), "plain")->midpoint(), eng::Vec2(0, 1)) << "hangs from the top";
+        EXPECT_EQ(eng::test::GaugeFillOf(pool.At(i), "bar")->midpoint(), eng::Vec2(0, 0.5f)) << "fills from the left";
+    }
+    EXPECT_FLOAT_EQ(eng::test::GaugeFillOf(pool.At(3), "bar")->percentage(), 100) << "a row not filled stays full";
+    bars[1] = {100, "done"};
+    pool.Reapply(1);
+    EXPECT_EQ(eng::test::GaugeTextOf(pool.At(1), "bar")->text(), "done");
+    EXPECT_EQ(eng::test::GaugeTextOf(pool.At(0), "bar")->text(), "1/10") << "the other rows keep theirs";
+}
+
+TEST(VocabularyStrict, AGaugeWithoutItsBackgroundIsLoggedAndLeavesNoNode) {
+    eng::test::HeadlessConfig cfg = eng::test::gameConfig();
+    cfg.assets = eng::AssetPolicy::Strict;
+    GameInScene game(SceneType::Title, cfg);
+    ASSERT_TRUE(game.ready());
+    const size_t before = game.scene()->children().size();
+    const BuiltNodes n = BuildNodes(game.scene(), {
+        GaugeRow("no_gauge_bg.png", "no_gauge_bar.png", 14, {0.5f, 0.5f}, 1).Name("bar")
+            .Percent([] { return 50.0f; }),
+    });
+    EXPECT_EQ(n.Get("bar"), nullptr);
+    EXPECT_EQ(game.scene()->children().size(), before);
+    EXPECT_TRUE(eng::test::logged("ERROR,gauge image missing:no_gauge_bg.png"));
+    EXPECT_TRUE(eng::test::logged("ERROR,failed to build node row 0 (gauge \"no_gauge_bg.png\")"));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/App/Util.h"
 #include "Classes/Data/GameData.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/ResponseWaitingPanel.h"
@@ -146,14 +145,14 @@ TEST(RaidWindow, TheAnswerDrawsTheOpenLookAndTheClosedOne) {
     EXPECT_EQ(t.label("contribution"), "Mine : 1,234,567");
     EXPECT_EQ(t.label("hpTitle"), "Boss HP");
     EXPECT_TRUE(t.shown("hpBox"));
-    EXPECT_FLOAT_EQ(t.panel()->HpBar()->bar()->percentage(), 100.0f);
+    EXPECT_FLOAT_EQ(eng::test::GaugeFillOf(t.panel(), "hpBar")->percentage(), 100.0f);
     EXPECT_TRUE(t.enterEnabled());
     t.info(1, 1, bossId, 1000000, 0);
-    EXPECT_FLOAT_EQ(t.panel()->HpBar()->bar()->percentage(), 25.0f);
+    EXPECT_FLOAT_EQ(eng::test::GaugeFillOf(t.panel(), "hpBar")->percentage(), 25.0f);
     EXPECT_EQ(t.label("hp"), "1,000,000");
 
     t.info(1, 1, bossId, 0, 0);
-    EXPECT_FLOAT_EQ(t.panel()->HpBar()->bar()->percentage(), 0.0f);
+    EXPECT_FLOAT_EQ(eng::test::GaugeFillOf(t.panel(), "hpBar")->percentage(), 0.0f);
 
     t.info(1, 0, bossId, 500, 0);
     EXPECT_EQ(t.label("hp"), "");
@@ -210,7 +209,7 @@ TEST(RaidWindow, AnAnswerWithoutTheBossRowKeepsTheNameAndShowsAnEmptyBar) {
     t.info(1, 1, 30999, 500, 7);
     EXPECT_EQ(logCount("ERROR,monster data is null, monster id: 30999", Match::Part), before + 1);
     EXPECT_EQ(t.label("bossName"), "Hydra") << "the type's name stays";
-    EXPECT_FLOAT_EQ(t.panel()->HpBar()->bar()->percentage(), 0.0f);
+    EXPECT_FLOAT_EQ(eng::test::GaugeFillOf(t.panel(), "hpBar")->percentage(), 0.0f);
     EXPECT_EQ(t.label("hp"), "500");
 }
 

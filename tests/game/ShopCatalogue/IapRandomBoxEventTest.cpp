@@ -10,7 +10,6 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
-#include "Classes/Hud/ProgressBarWidget.h"
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Scenes/WorldScene.h"
 #include "Classes/ShopCatalogue/IapRandomBoxEventPanel.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/ProgressTimer.h"
 #include "tests/game/ShopCatalogue/RandomBoxTables.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/WorldFixture.h"
 
 namespace iap_random_box_event_test {
@@ -105,11 +105,12 @@ TEST_F(EventPopup, GaugeMarkersAndAcquiredLabelsByCountAndTarget) {
         popup->HidePanel(false);
         popup->ShowPanel();
         EXPECT_EQ(eng::test::logCount(kPastThePopup, Match::Prefix), before + (c.pastThePopup ? 1 : 0)) << name;
-        ProgressBarWidget* gauge = popup->Gauge();
-        ASSERT_NE(gauge, nullptr);
-        EXPECT_EQ(gauge->label()->text(), c.text) << name;
-        EXPECT_FLOAT_EQ(gauge->bar()->percentage(), c.percent) << name;
-        EXPECT_FALSE(std::isnan(gauge->bar()->percentage())) << name;
+        eng::Label* gaugeText = eng::test::GaugeTextOf(popup, "gauge");
+        eng::ProgressTimer* gaugeFill = eng::test::GaugeFillOf(popup, "gauge");
+        ASSERT_TRUE(gaugeText && gaugeFill);
+        EXPECT_EQ(gaugeText->text(), c.text) << name;
+        EXPECT_FLOAT_EQ(gaugeFill->percentage(), c.percent) << name;
+        EXPECT_FALSE(std::isnan(gaugeFill->percentage())) << name;
         const eng::Node* back = popup->MilestoneMark(0)->parent();
         const float width = back->contentSize().width;
         for (int k = 0; k < IapRandomBoxEventPanel::kMilestones; ++k) {
@@ -138,10 +139,10 @@ TEST_F(EventPopup, ASecondShowChangesNothingAndTheOpenPopupKeepsItsGauge) {
     auto* tab = FindNamed<eng::ui::Button>(popup, "tab0");
     ASSERT_NE(tab, nullptr);
     EXPECT_FALSE(tab->isEnabled()) << "the shown tab's button";
-    EXPECT_EQ(popup->Gauge()->label()->text(), "25/40");
+    EXPECT_EQ(eng::test::GaugeTextOf(popup, "gauge")->text(), "25/40");
     hold(35);
     popup->ShowPanel();
-    EXPECT_EQ(popup->Gauge()->label()->text(), "25/40") << "the open popup does not follow the items";
+    EXPECT_EQ(eng::test::GaugeTextOf(popup, "gauge")->text(), "25/40") << "the open popup does not follow the items";
     EXPECT_EQ(popup->AcquiredLabel(2)->isVisible(), false);
     // The close button hides it; the next show reads the items afresh.
     auto* close = FindNamed<eng::ui::Button>(popup, "close");
@@ -150,7 +151,7 @@ TEST_F(EventPopup, ASecondShowChangesNothingAndTheOpenPopupKeepsItsGauge) {
     w.frame();
     EXPECT_FALSE(popup->isVisible());
     popup->ShowPanel();
-    EXPECT_EQ(popup->Gauge()->label()->text(), "35/40");
+    EXPECT_EQ(eng::test::GaugeTextOf(popup, "gauge")->text(), "35/40");
     EXPECT_TRUE(popup->AcquiredLabel(2)->isVisible());
 }
 
