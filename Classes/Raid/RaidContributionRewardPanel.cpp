@@ -6,7 +6,6 @@
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
-#include "Classes/Player/GameLogic.h"
 #include "Classes/Player/PlayerReads.h"
 #include "Server/CommonData/MissionTables.h"
 #include "Server/CommonData/RaidTables.h"
