@@ -106,7 +106,7 @@ void TicketPanel::Init(eng::Node* parent) {
             .Outline().Name("count").Text([this](size_t i) { return listed_[i].count; }),
         ButtonRow("public_button2.png", {0.85f, 0.5f}, kWidgetZ, [this](eng::ui::Button* b) {
             onUse(int16_t(b->tag()));
-        }).Under(0).Name("use"),
+        }).Under(0).Name("use").TagOf(OfRow(listed_, &TicketView::id)),
         LabelRow("TEXT_COMMON_USE", 23, {0.5f, 0.5f}, kWidgetZ).Under(5).Alias().Anchor(0.5f, 0.5f).Outline()
             .Name("useLabel"),
     });
@@ -122,10 +122,7 @@ void TicketPanel::UpdateUi(float) {
         listed_.push_back(TicketView{t.id, t.grocery->iconImg, TextFor(t.grocery->titleAlias),
                                      TextFormat::Format("%s x%d", TextFor("TEXT_TICKET_COUNT"), t.count)});
     // A ticket without a row (one that could not be made) is not listed.
-    listed_.resize(ticketCells_.Refill(listed_.size(), [&](eng::ui::Widget* row, size_t i) {
-        row->setVisible(true);
-        if (auto* use = FindNamed<eng::ui::Button>(row, "use")) use->setTag(listed_[i].id);
-    }));
+    listed_.resize(ticketCells_.Refill(listed_.size(), [](eng::ui::Widget* row, size_t) { row->setVisible(true); }));
     ticketList_->jumpToTop();
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/Panels/PanelFrames.h"
 
+#include "Classes/Panels/PanelTexts.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/PackageRewardData.h"
@@ -62,9 +63,18 @@ std::vector<NodeRow> RewardLineRows(const std::string& background, const std::st
 
 NodeRow RewardIconRow(const PackageRewardData& reward, const eng::Vec2& at, int z) {
     float scale = 1.0f;
-    const std::string icon = GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType(reward.type),
-                                                                    EquipmentType(0), reward.dataId, &scale);
+    const std::string icon = RewardIconName(reward, &scale);
     return SpriteRow(icon, at, z).Scale(scale);
+}
+
+std::string RewardName(const PackageRewardData& reward) {
+    return TextFor(GameLogic::GetRewardAttachmentNameAlias(RewardAttachmentType(reward.type), EquipmentType(0),
+                                                           reward.dataId));
+}
+
+std::string RewardIconName(const PackageRewardData& reward, float* scale) {
+    return GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType(reward.type), EquipmentType(0), reward.dataId,
+                                                  scale);
 }
 
 std::vector<NodeRow> ShopFrameRows(const std::string& name, NodeRow::Act close, const std::string& title,

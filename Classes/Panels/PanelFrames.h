@@ -94,6 +94,11 @@ std::vector<NodeRow> RewardLineRows(const std::string& background, const std::st
 // A reward's icon: the one GameLogic gives its kind and data id (no
 // equipment type), at the scale that icon is shown at (1 when it has none).
 NodeRow RewardIconRow(const PackageRewardData& reward, const eng::Vec2& at, int z);
+// A reward's name (its alias's text) and its icon frame with the scale that
+// icon is shown at (scale left as it was when the icon has none), as
+// GameLogic gives them for its kind and data id (no equipment type).
+std::string RewardName(const PackageRewardData& reward);
+std::string RewardIconName(const PackageRewardData& reward, float* scale = nullptr);
 
 // --- the shop window ---
 

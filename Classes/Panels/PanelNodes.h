@@ -310,6 +310,13 @@ struct NodeRow {
         return *this;
     }
     NodeRow& Image(std::function<std::string(size_t)> fn) { bind.image = std::move(fn); return *this; }
+    // A reward's icon frame set by SetRewardIcon (an unknown name keeps the
+    // frame and logs, naming where); an empty name, no reward, leaves it alone.
+    NodeRow& RewardIcon(std::function<std::string(size_t)> fn, const char* where) {
+        bind.rewardIcon = std::move(fn);
+        bind.rewardIconOf = where;
+        return *this;
+    }
     // Whether a button takes touches, from the same state at the same times.
     NodeRow& Enabled(std::function<bool()> fn) {
         bind.enabled = [fn = std::move(fn)](size_t) { return fn(); };
@@ -324,6 +331,9 @@ struct NodeRow {
     NodeRow& Percent(std::function<float(size_t)> fn) { percent = std::move(fn); return *this; }
     NodeRow& GaugeFrame(const std::string& frame) { gaugeFrame = frame; return *this; }
     NodeRow& GaugeVertical() { gaugeVertical = true; return *this; }
+    // The node's tag from the same state at the same times, for a button
+    // whose act reads what its row shows (b->tag()).
+    NodeRow& TagOf(std::function<int(size_t)> fn) { bind.tag = std::move(fn); return *this; }
     // The look the panel's state gives the node (a state's colour or size),
     // laid on at each refresh, in a pool at each refill with the row's index.
     NodeRow& LookOf(std::function<Look()> fn) {

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "framework/Base/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrame.h"
 #include "platform/engine/Widget.h"
 
 void Bindings::Add(eng::Node* node, const RowBinding& binding) {
@@ -33,6 +35,22 @@ void Bindings::Apply(size_t index) const {
                 button->setImages(picture, button->pressedImage(), button->disabledImage(), button->textureType());
             }
         }
+        if (b.binding.rewardIcon) {
+            const std::string frame = b.binding.rewardIcon(index);
+            if (!frame.empty()) SetRewardIcon(dynamic_cast<eng::Sprite*>(node), frame, b.binding.rewardIconOf);
+        }
+        if (b.binding.tag) node->setTag(b.binding.tag(index));
         if (b.binding.restyle) b.binding.restyle(node, index);
     }
+}
+
+bool SetRewardIcon(eng::Sprite* icon, const std::string& frame, const char* where) {
+    if (!icon) return false;
+    eng::SpriteFrame* found = frame.empty() ? nullptr : eng::SpriteFrameCache::get().findFrame(frame);
+    if (!found || !icon->setFrame(found)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no reward icon frame, name: %s, in: %s", LOG_SRC, frame.c_str(),
+                   where ? where : "");
+        return false;
+    }
+    return true;
 }

@@ -1,6 +1,6 @@
 // What fills a built node from its panel's state: its text, whether it shows,
-// its picture, whether it takes touches, its look. A row says it (.Text(...),
-// .Shown(...), .Image(...), .Enabled(...), .LookOf(...)); the panel (or the
+// its picture, whether it takes touches, its look, its tag. A row says it (.Text(...),
+// .Shown(...), .Image(...), .RewardIcon(...), .Enabled(...), .LookOf(...), .TagOf(...)); the panel (or the
 // row pool) applies them again on every refresh, so a panel never looks its
 // nodes up to fill them.
 #pragma once
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Fwd.h"
 #include "platform/engine/Node.h"
 
 struct RowBinding {
@@ -19,13 +20,19 @@ struct RowBinding {
     std::function<std::string(size_t)> text;
     std::function<bool(size_t)> shown;
     std::function<std::string(size_t)> image;
+    // A sprite's frame set as SetRewardIcon sets it, logging where; an empty
+    // name (no reward) leaves the sprite alone.
+    std::function<std::string(size_t)> rewardIcon;
+    const char* rewardIconOf = "";
+    // The node's tag, for a button whose act reads what its row shows.
+    std::function<int(size_t)> tag;
     // Whether a widget (a button) takes touches.
     std::function<bool(size_t)> enabled;
     // A look laid on the node again (a row's OnRefill looks).
     std::function<void(eng::Node*)> relook;
     // A look chosen by the panel's state (a row's LookOf), laid on the node.
     std::function<void(eng::Node*, size_t)> restyle;
-    bool any() const { return text || shown || image || enabled || relook || restyle; }
+    bool any() const { return text || shown || image || rewardIcon || tag || enabled || relook || restyle; }
 };
 
 class Bindings {
@@ -44,6 +51,10 @@ private:
     };
     std::vector<Bound> bound_;
 };
+
+// Shows a reward's icon frame from the loaded sheets; an empty or unknown
+// name keeps the frame the icon had and logs, naming where.
+bool SetRewardIcon(eng::Sprite* icon, const std::string& frame, const char* where);
 
 // Shows or hides a node that no binding fills (a plain object's own nodes,
 // kept as they were where its update stops early); nothing for none.

@@ -4,9 +4,9 @@
 #include "Classes/App/StoredData.h"
 #include "Classes/Net/GameRequest.h"
 #include "Classes/Net/Messages/RegionMessages.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelTimeline.h"
-#include "Classes/Player/GameLogic.h"
 #include "Server/CommonData/RaidTables.h"
 
 void BossChallengeClearPanel::Init(eng::Node* parent) {
@@ -56,8 +56,7 @@ void BossChallengeClearPanel::UpdateUi(float) {
     // Without the stage's reward the slot stays as built.
     if (const BossChallengeRewardData* row = FromTables(GetBossChallengeReward, region)) {
         float scale = 1.0f;
-        const std::string icon = GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType(row->reward.type),
-                                                                        EquipmentType(0), row->reward.dataId, &scale);
+        const std::string icon = RewardIconName(row->reward, &scale);
         // An icon that cannot be made keeps the frame it has.
         auto* s = Named<eng::Sprite>("rewardIcon");
         if (s && !icon.empty() && s->setFrame(icon)) s->setScale(scale);

@@ -9,7 +9,6 @@
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/GameLogic.h"
 #include "Classes/Raid/RaidAuction.h"
-#include "Classes/Raid/RaidEntryPanelParts.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ShopTables.h"
 #include "platform/engine/Layout.h"

@@ -9,6 +9,8 @@
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelNodes.h"
 
+struct RaidRewardData;
+
 class RaidContributionRewardPanel : public PanelBase {
 public:
     // Stored only; the next show from hidden refills the table.
@@ -26,5 +28,7 @@ public:
 private:
     int16_t raidId_ = 0;
     int8_t raidType_ = 0;
+    // The table of the last refresh, read by the rows' bindings as it fills them.
+    const RaidRewardData* table_ = nullptr;
     RowPool rows_;
 };

@@ -28,8 +28,6 @@
 #include "framework/Base/Log.h"
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/SpriteFrame.h"
 
 namespace raid_entry {
 
@@ -259,15 +257,4 @@ void CarryOutRaidEnter(const RaidEnterDecision& d, int16_t raidId) {
             break;
         case RaidEnterStep::Send: SendGameRequest(kEnterRaidReq, raidId); break;
     }
-}
-
-bool SetRewardIcon(eng::Sprite* icon, const std::string& frame, const char* where) {
-    if (!icon) return false;
-    eng::SpriteFrame* found = frame.empty() ? nullptr : eng::SpriteFrameCache::get().findFrame(frame);
-    if (!found || !icon->setFrame(found)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no reward icon frame, name: %s, in: %s", LOG_SRC, frame.c_str(),
-                   where ? where : "");
-        return false;
-    }
-    return true;
 }

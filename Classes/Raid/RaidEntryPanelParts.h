@@ -94,7 +94,3 @@ RaidEnterDecision DecideRaidEnter(int16_t raidId, bool weaponMatched);
 RaidEnterStep RaidWeaponAndSkillStep(bool weaponMatched);
 // Shows the refusal or the confirmation, or sends EnterRaidReq.
 void CarryOutRaidEnter(const RaidEnterDecision& decision, int16_t raidId);
-
-// Shows a reward's icon frame; an empty or unknown name keeps the frame the
-// icon had and logs, naming where.
-bool SetRewardIcon(eng::Sprite* icon, const std::string& frame, const char* where);

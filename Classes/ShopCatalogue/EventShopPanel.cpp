@@ -2,8 +2,8 @@
 
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/Util.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
-#include "Classes/Player/GameLogic.h"
 #include "Classes/ShopCatalogue/EventPackages.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ShopTables.h"
@@ -144,18 +144,14 @@ void EventShopPanel::fillCard(size_t i, const EventPackage& row) {
     }
     for (int j = 0; j < kRewards && row.package->rewards[j].type != 0; ++j, ++card.listed) {
         const PackageRewardData& reward = row.package->rewards[j];
-        const auto kind = RewardAttachmentType(reward.type);
         Reward& r = card.at[j];
-        r.line = TextFormat::Format("%s x%s", TextFor(GameLogic::GetRewardAttachmentNameAlias(kind, EquipmentType(0),
-                                                                                            reward.dataId)),
-                                    Util::numberToCurrency(reward.value));
+        r.line = TextFormat::Format("%s x%s", RewardName(reward), Util::numberToCurrency(reward.value));
         float scale = 1.0f;
-        const std::string picture = GameLogic::GetRewardAttachmentIconInfo(kind, EquipmentType(0), reward.dataId,
-                                                                           &scale);
+        const std::string picture = RewardIconName(reward, &scale);
         // The goods box is drawn at scale 1, which the icon's scale is divided by.
         if (TakeShopPicture(r.icon, picture)) r.iconScale = scale * listIconScale_;
         TakeShopPicture(r.image, picture);
-        r.randomBox = kind == REWARD_ATTACHMENT_RANDOM_BOX;
+        r.randomBox = reward.type == REWARD_ATTACHMENT_RANDOM_BOX;
     }
     updateIconListPos(i, card.listed);
 }

@@ -37,15 +37,16 @@ void EnhancementResultPanel::Init(eng::Node* parent) {
         LabelRow("0", 23, {0.22f, 0.4f}, 0).Under(kCostBox).Looks(Golden()).Name("gold")
             .Text([this] { return std::to_string(gold_); }),
         SpriteRow("enhancement_scroll.png", {0.4f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll1")
-            .Image([this] { return firstIcon_; }).Shown([this] { return firstShown_; }),
+            .Image([this] { return firstIcon_; }).Shown([this] { return both_ || !secondOnly_; }),
         LabelRow("0", 23, {0.575f, 0.4f}, 0).Under(kCostBox).Looks(Golden()).Name("scroll1Count")
-            .Text([this] { return first_; }).Shown([this] { return firstShown_; }),
+            .Text([this] { return first_; }).Shown([this] { return both_ || !secondOnly_; }),
+        // Alone, the second slot stands where the first would.
         SpriteRow("enhancement_scroll_high.png", {0.74f, 0.4f}, 0).Under(kCostBox).Scale(0.5f).Name("scroll2")
-            .Shown([this] { return secondShown_; })
-            .LookOf([this] { return Look().At(secondBeside_ ? 0.74f : 0.4f, 0.4f); }),
+            .Shown([this] { return both_ || secondOnly_; })
+            .LookOf([this] { return Look().At(both_ ? 0.74f : 0.4f, 0.4f); }),
         LabelRow("0", 23, {0.87f, 0.4f}, 0).Under(kCostBox).Looks(Golden()).Name("scroll2Count")
-            .Text([this] { return second_; }).Shown([this] { return secondShown_; })
-            .LookOf([this] { return Look().At(secondBeside_ ? 0.87f : 0.575f, 0.4f); }),
+            .Text([this] { return second_; }).Shown([this] { return both_ || secondOnly_; })
+            .LookOf([this] { return Look().At(both_ ? 0.87f : 0.575f, 0.4f); }),
         ButtonRow("button_exit.png", {0.975f, 0.985f}, 120).Under(kOuter).Sound(Click::Popup).Closes().Name("exit"),
     }, this);
     rootNode = n[kOuter];
@@ -108,9 +109,7 @@ void EnhancementResultPanel::setConsumedCost() {
 }
 
 void EnhancementResultPanel::setScrollPosition(bool both, bool secondOnly) {
-    firstShown_ = !secondOnly || both;
-    secondShown_ = both || secondOnly;
-    // Alone, the second slot stands where the first would.
-    secondBeside_ = both;
+    both_ = both;
+    secondOnly_ = secondOnly;
     Refresh();
 }

@@ -30,7 +30,7 @@ private:
     // What the cost box shows, applied by its rows, at first the first
     // scroll slot alone: that slot keeps what an earlier run put there.
     std::string first_ = "0", second_ = "0", firstIcon_ = "enhancement_scroll.png";
-    bool firstShown_ = true, secondShown_ = false, secondBeside_ = false;
+    bool both_ = false, secondOnly_ = false;  // as setScrollPosition was last asked
     const PacketBase* pending_ = nullptr;
     int64_t gold_ = 0, scrolls_ = 0, accessoryScrolls_ = 0, highScrolls_ = 0;
 };

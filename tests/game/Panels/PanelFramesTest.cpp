@@ -9,6 +9,7 @@
 
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Panels/PanelTexts.h"
 #include "Classes/Scenes/SceneType.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/PackageRewardData.h"
@@ -154,6 +155,23 @@ TEST_F(Frames, ARewardIconTakesTheIconOfItsKindAtThatIconsScale) {
         EXPECT_EQ(icon->localZOrder(), 3);
         icon->removeFromParent();
     }
+}
+
+// The name is the alias's text in the text language; a scale is given only
+// where the icon has one, else the caller's stays.
+TEST_F(Frames, ARewardsNameIsItsAliasesTextAndItsIconKeepsTheCallersScaleWhenItHasNone) {
+    PackageRewardData gold;
+    gold.type = REWARD_ATTACHMENT_GOLD;
+    EXPECT_EQ(RewardName(gold), TextFor("MONEY_GOLD"));
+    float scale = 3;
+    EXPECT_EQ(RewardIconName(gold, &scale), "ingame_gold.png");
+    EXPECT_FLOAT_EQ(scale, 3);
+    PackageRewardData ruby;
+    ruby.type = REWARD_ATTACHMENT_DIAMOND;
+    EXPECT_EQ(RewardIconName(ruby, &scale), "ingame_ruby.png");
+    EXPECT_FLOAT_EQ(scale, 0.95f);
+    EXPECT_EQ(RewardName(ruby), TextFor("MONEY_DIAMOND"));
+    EXPECT_EQ(RewardIconName(ruby), "ingame_ruby.png") << "no scale asked for";
 }
 
 TEST_F(Frames, ACelebrationDimsTheScreenUnderItsEffectHoldsItsTextsInItsBoxAndTakesATapAnywhere) {

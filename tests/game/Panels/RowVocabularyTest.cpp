@@ -20,6 +20,7 @@
 #include "platform/engine/Layout.h"
 #include "platform/engine/ProgressTimer.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrame.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
@@ -440,6 +441,48 @@ TEST_F(Vocabulary, APoolRowsTaggedNodesCarryTheRowsIndexHoweverLateTheRowIsMade)
         EXPECT_EQ(FindNamed(pool.At(i), "plain")->tag(), 7) << "a fixed tag stays the row's";
     }
     EXPECT_EQ(pool.At(0)->tag(), -1) << "only the rows that say so";
+}
+
+// A reward icon shows the frame its row names when the sheets have it; an
+// unknown name keeps the frame shown and logs, no reward (an empty name)
+// keeps it without a line; the info button's tag follows the same rows.
+TEST_F(Vocabulary, APoolRowsRewardIconAndTagFollowTheirRowsAndAnUnknownIconKeepsTheFrame) {
+    eng::SpriteFrameCache::get().addFrame("vocabulary_gold.png", eng::Size(40, 30));
+    eng::SpriteFrameCache::get().addFrame("vocabulary_box.png", eng::Size(50, 50));
+    struct Prize {
+        std::string icon;
+        int id = 0;
+    };
+    std::vector<Prize> prizes = {{"vocabulary_gold.png", 7}, {"vocabulary_box.png", 0}};
+    RowPool pool;
+    pool.Build(2, {
+        LayoutRow("", Points(300, 60), {0, 0}, 0),
+        SpriteRow("icon_new.png", {0.1f, 0.5f}, 1).Under(0).Name("icon")
+            .RewardIcon(OfRow(prizes, &Prize::icon), "vocab"),
+        ButtonRow("public_button2.png", {0.8f, 0.5f}, 1).Under(0).Name("info").TagOf(OfRow(prizes, &Prize::id)),
+    });
+    ASSERT_EQ(pool.Refill(2, {}), 2u);
+    auto* first = FindNamed<eng::Sprite>(pool.At(0), "icon");
+    auto* second = FindNamed<eng::Sprite>(pool.At(1), "icon");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->frameName(), "vocabulary_gold.png");
+    EXPECT_FLOAT_EQ(first->contentSize().width, 40) << "the frame's own size";
+    EXPECT_EQ(second->frameName(), "vocabulary_box.png");
+    EXPECT_EQ(FindNamed(pool.At(0), "info")->tag(), 7);
+    EXPECT_EQ(FindNamed(pool.At(1), "info")->tag(), 0);
+
+    const char* unknown = "ERROR,no reward icon frame, name: vocabulary_none.png, in: vocab";
+    const size_t lines = eng::test::logCount(unknown, eng::test::Match::Part);
+    prizes[0] = {"vocabulary_none.png", 3};
+    prizes[1] = {"", 9};
+    pool.Reapply();
+    EXPECT_EQ(first->frameName(), "vocabulary_gold.png") << "an unknown name keeps the frame shown";
+    EXPECT_EQ(eng::test::logCount(unknown, eng::test::Match::Part), lines + 1);
+    EXPECT_EQ(second->frameName(), "vocabulary_box.png") << "no reward keeps the frame";
+    EXPECT_EQ(eng::test::logCount("ERROR,no reward icon frame, name: , in: vocab", eng::test::Match::Part), 0u);
+    EXPECT_EQ(FindNamed(pool.At(0), "info")->tag(), 3);
+    EXPECT_EQ(FindNamed(pool.At(1), "info")->tag(), 9);
 }
 
 TEST_F(Vocabulary, LooksKeyOnTheDisplayTypeAndAnOnRefillLookIsLaidOnAfterTheFill) {

@@ -11,6 +11,7 @@
 #include "Classes/App/TextManager.h"
 #include "Classes/Character/ActionSkillSlot.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Panels/RowBindings.h"
 #include "Classes/Pet/PetManager.h"
 #include "Classes/Player/EquipmentManager.h"
 #include "Classes/Player/User.h"

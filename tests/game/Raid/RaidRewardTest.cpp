@@ -17,6 +17,7 @@
 #include "Server/CommonData/CommonDataType.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
@@ -100,6 +101,36 @@ TEST(RaidReward, AHeaderAndARowPerStep) {
     }
     EXPECT_FALSE(t.text(2, "name0").empty()) << "a random box shows its name";
     EXPECT_EQ(t.panel()->RaidId(), 5);
+}
+
+// Each reward's icon stands right after its name (none but a random box's)
+// and its count right after the icon; a missing second reward leaves its
+// icon as built, without a log line.
+TEST(RaidReward, ARewardsIconFollowsItsNameAndItsCountTheIcon) {
+    const size_t lines = logCount("ERROR,no reward icon frame", Match::Part);
+    const size_t emptyLines = logCount("ERROR,no reward icon frame, name: , in:", Match::Part);
+    Reward t(1);
+    ASSERT_TRUE(t.ready()) << t.error();
+    auto rightOf = [](const eng::Node* n) { return n->position().x + n->contentSize().width * n->scaleX(); };
+    for (size_t row : {1u, 2u}) {
+        for (const char* j : {"0", "1"}) {
+            SCOPED_TRACE(std::to_string(row) + " reward " + j);
+            const auto* name = eng::test::FindNode<eng::Label>(t.row(row), std::string("name") + j);
+            const auto* icon = eng::test::FindNode<eng::Sprite>(t.row(row), std::string("icon") + j);
+            const auto* count = eng::test::FindNode<eng::Label>(t.row(row), std::string("count") + j);
+            ASSERT_TRUE(name && icon && count);
+            EXPECT_FLOAT_EQ(icon->position().x, rightOf(name));
+            EXPECT_FLOAT_EQ(count->position().x, rightOf(icon));
+        }
+    }
+    EXPECT_GT(eng::test::FindNode<eng::Label>(t.row(2), "name0")->contentSize().width, 0) << "the box's name";
+    EXPECT_EQ(eng::test::FindNode<eng::Sprite>(t.row(1), "icon1")->frameName(), "skinbox_event_2nd.png");
+    EXPECT_EQ(eng::test::FindNode<eng::Sprite>(t.row(1), "icon0")->frameName(), "ingame_gold.png");
+    // The box has no table row of its own: its stand-in icon is not in the
+    // sheets, so its icon keeps the built frame and only that name is logged.
+    EXPECT_EQ(eng::test::FindNode<eng::Sprite>(t.row(2), "icon0")->frameName(), "skinbox_event_2nd.png");
+    EXPECT_EQ(logCount("ERROR,no reward icon frame", Match::Part), lines + 1);
+    EXPECT_EQ(logCount("ERROR,no reward icon frame, name: , in:", Match::Part), emptyLines);
 }
 
 TEST(RaidReward, ATypeWithoutItsTableShowsOnlyTheWindowAndLogs) {
