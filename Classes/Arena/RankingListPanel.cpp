@@ -209,88 +209,100 @@ void RankingListPanel::ownName() {
 }
 
 void RankingListPanel::onRankingList(const PacketBase& p) {
-    TextManager* tm = TextManager::GetInstance();
-    const CommonData* tables = GameData::GetInstance()->GetCommonData();
-    User* user = World::CurrentUser();
     const int16_t subKey = p.i16(kListSubKeyAt);
     size_t first = 0;
     if (leagueList()) {
-        const DuelLeagueData* league = tables ? GetDuelLeagueData(*tables, subKey) : nullptr;
-        if (!league) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid duel league data, leagueId:%d", LOG_SRC, int(subKey));
-            return;
-        }
-        // The league's header: its icon and its name centred in the header colour.
-        RowView& header = views_[0];
-        header.name = TextFormat::Format("[%s]", GameLogic::GetLeagueNameByLeagueId(subKey));
-        header.icon = league->iconName;
-        header.iconShown = true;
-        header.iconLook = Look().Scale(0.7f).At(0.25f, 0.5f);
-        header.nameLook = Look().Color(kHeaderColour).Anchor(0.5f, 0.5f).At(0.55f, 0.5f)
-            .FontSize(tm->GetDisplayLanguageType() == 0 ? 23 : 32);
+        if (!showLeagueHeader(subKey)) return;
         first = 1;
     }
-    const bool eventList = type_ == RANKING_TYPE_EVENT;
     const EventRankingData* event =
-        tables ? GetEventRankingDataByDataId(*tables, World::GetInstance()->GetEventRankingDataId()) : nullptr;
+        FromTables(GetEventRankingDataByDataId, World::GetInstance()->GetEventRankingDataId());
     const size_t ranked = fillRanked(first, [&](size_t k, RowView& v) -> int64_t {
         RankingRowRecord r;
         if (!r.Load(p, kListRowsAt + k * RankingRowRecord::kSize) || r.userNo() == 0) return 0;
-        v.name = std::string(r.name());
-        v.value2Shown = false;
-        if (eventList) {
-            if (event) v.value = TextFormat::Format("%s", tm->GetTextData(event->nameAlias));
-            v.value2 = TextFormat::Format("%s", grouped(r.value()));
-            v.value2Shown = true;
-            v.valueLook = Look().At(0.77f, 0.7f);
-            v.value2Look = Look().At(0.77f, 0.3f);
-            return r.userNo();
-        }
-        v.value = TextFormat::Format("%s %d", tm->GetTextData("USER_HERO_LEVEL"), r.value());
-        std::string second;
-        switch (type_) {
-            case RANKING_TYPE_CHALLENGE_TOWER:
-                second = TextFormat::Format("%d%s", int(r.highestFloor()), tm->GetTextData("TOWER_FLOOR"));
-                break;
-            case RANKING_TYPE_DUEL_LEAGUE:
-            case RANKING_TYPE_PVP: second = TextFormat::Format("%spt", grouped(r.duelPoints())); break;
-            case RANKING_TYPE_RANKER_CUT:
-                if (subKey == 0) {
-                    v.value = TextFormat::Format("%dpt", int(r.rankerCutCount()));
-                    second = TextFormat::Format("%s %d s", tm->GetTextData("TEXT_RANKER_CUT_CLEAR_TIME"),
-                                                r.rankerCutClearTime());
-                } else {
-                    second = TextFormat::Format("%d %s", int(r.rankerCutCount()), tm->GetTextData("TEXT_KILL"));
-                }
-                break;
-            case RANKING_TYPE_BOSS_CHALLENGE: v.value = TextFormat::Format("%d pt", r.value()); break;
-            default: break;
-        }
-        if (!second.empty()) {
-            v.value2 = second;
-            v.value2Shown = true;
-        }
-        v.valueLook = Look().At(0.75f, v.value2Shown ? 0.7f : 0.5f);
-        v.value2Look = Look().At(0.745f, 0.3f);
+        showRankedRow(r, subKey, event, v);
         return r.userNo();
     });
-
-    const int64_t playerRank = p.i64(kListPlayerRankAt);
     RankingProperty own;
     own.Load(p, kListPropertyAt);
-    const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
+    showOwnLine(p.i64(kListPlayerRankAt), own, subKey, event);
+    showRows(first + ranked);
+}
+
+// The league's header: its icon and its name centred in the header colour.
+bool RankingListPanel::showLeagueHeader(int16_t subKey) {
+    const DuelLeagueData* league = FromTables(GetDuelLeagueData, subKey);
+    if (!league) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid duel league data, leagueId:%d", LOG_SRC, int(subKey));
+        return false;
+    }
+    RowView& header = views_[0];
+    header.name = TextFormat::Format("[%s]", GameLogic::GetLeagueNameByLeagueId(subKey));
+    header.icon = league->iconName;
+    header.iconShown = true;
+    header.iconLook = Look().Scale(0.7f).At(0.25f, 0.5f);
+    header.nameLook = Look().Color(kHeaderColour).Anchor(0.5f, 0.5f).At(0.55f, 0.5f)
+        .FontSize(TextManager::GetInstance()->GetDisplayLanguageType() == 0 ? 23 : 32);
+    return true;
+}
+
+// A ranked place's values by the list's type: the event's name over the
+// value, else the level over what the type ranks by.
+void RankingListPanel::showRankedRow(const RankingRowRecord& r, int16_t subKey, const EventRankingData* event,
+                                     RowView& v) const {
+    v.name = std::string(r.name());
+    v.value2Shown = false;
+    if (type_ == RANKING_TYPE_EVENT) {
+        if (event) v.value = TextFor(event->nameAlias);
+        v.value2 = grouped(r.value());
+        v.value2Shown = true;
+        v.valueLook = Look().At(0.77f, 0.7f);
+        v.value2Look = Look().At(0.77f, 0.3f);
+        return;
+    }
+    v.value = TextFormat::Format("%s %d", TextFor("USER_HERO_LEVEL"), r.value());
+    std::string second;
+    switch (type_) {
+        case RANKING_TYPE_CHALLENGE_TOWER:
+            second = TextFormat::Format("%d%s", int(r.highestFloor()), TextFor("TOWER_FLOOR"));
+            break;
+        case RANKING_TYPE_DUEL_LEAGUE:
+        case RANKING_TYPE_PVP: second = TextFormat::Format("%spt", grouped(r.duelPoints())); break;
+        case RANKING_TYPE_RANKER_CUT:
+            if (subKey == 0) {
+                v.value = TextFormat::Format("%dpt", int(r.rankerCutCount()));
+                second = TextFormat::Format("%s %d s", TextFor("TEXT_RANKER_CUT_CLEAR_TIME"), r.rankerCutClearTime());
+            } else {
+                second = TextFormat::Format("%d %s", int(r.rankerCutCount()), TextFor("TEXT_KILL"));
+            }
+            break;
+        case RANKING_TYPE_BOSS_CHALLENGE: v.value = TextFormat::Format("%d pt", r.value()); break;
+        default: break;
+    }
+    if (!second.empty()) {
+        v.value2 = second;
+        v.value2Shown = true;
+    }
+    v.valueLook = Look().At(0.75f, v.value2Shown ? 0.7f : 0.5f);
+    v.value2Look = Look().At(0.745f, 0.3f);
+}
+
+// The player's bar by the list's type: the rank only where the answer gives
+// it, the value from the answer's record or the player's own.
+void RankingListPanel::showOwnLine(int64_t playerRank, const RankingProperty& own, int16_t subKey,
+                                   const EventRankingData* event) {
+    const User* user = World::CurrentUser();
     ownName();
     switch (type_) {
         case RANKING_TYPE_HERO_LEVEL:
             own_.rank = TextFormat::Format("%lld", (long long)(playerRank + 1));
             if (user)
-                own_.value =
-                    TextFormat::Format("%s %s", tm->GetTextData("USER_HERO_LEVEL"), grouped(user->GetUserLevel()));
+                own_.value = TextFormat::Format("%s %s", TextFor("USER_HERO_LEVEL"), grouped(user->GetUserLevel()));
             break;
         case RANKING_TYPE_EVENT:
             own_.rank = TextFormat::Format("%lld", (long long)(playerRank + 1));
             if (event && user)
-                own_.value = TextFormat::Format("%s %s", tm->GetTextData(event->nameAlias),
+                own_.value = TextFormat::Format("%s %s", TextFor(event->nameAlias),
                                                 grouped(user->GetRankingListValue()));
             break;
         case RANKING_TYPE_DUEL_LEAGUE:
@@ -302,36 +314,35 @@ void RankingListPanel::onRankingList(const PacketBase& p) {
             own_.rank.clear();
             if (user)
                 own_.value = TextFormat::Format("%d%s", int(user->GetRecord().challengeClearStage(subKey)),
-                                                tm->GetTextData("TOWER_FLOOR"));
+                                                TextFor("TOWER_FLOOR"));
             break;
         case RANKING_TYPE_RANKER_CUT:
             own_.rank.clear();
             if (!user) break;
             if (subKey == 0) {
+                const CommonRuleData* rules = CurrentCommonRules();
                 int64_t points = 0;
                 for (int d = 1; d <= 3; ++d)
                     points += int64_t(user->GetRecord().rankerKillCount(d)) * (rules ? rules->ranker_kill_score[d] : 0);
                 own_.value = TextFormat::Format("%s pt", grouped(points));
             } else {
                 own_.value = TextFormat::Format("%d %s", int(user->GetRecord().rankerKillCount(subKey)),
-                                                tm->GetTextData("TEXT_KILL"));
+                                                TextFor("TEXT_KILL"));
             }
             break;
         case RANKING_TYPE_BOSS_CHALLENGE:
             own_.rank.clear();
             own_.name.clear();
-            own_.value = tm->GetTextData("TEXT_BOSS_CHALLENGE_RANKING_DESC");
+            own_.value = TextFor("TEXT_BOSS_CHALLENGE_RANKING_DESC");
             break;
         default: break;
     }
-    showRows(first + ranked);
 }
 
 void RankingListPanel::onRaidList(const PacketBase& p) {
-    TextManager* tm = TextManager::GetInstance();
-    const std::string scoreText = tm->GetTextData("HELP_EVENT_RAID_TITLE_01");
+    const std::string scoreText = TextFor("HELP_EVENT_RAID_TITLE_01");
     const int8_t group = p.i8(kRaidGroupAt);
-    const int32_t lang = tm->GetLanguageType();
+    const int32_t lang = TextManager::GetInstance()->GetLanguageType();
     // The group's header, the last attacker, then the ranks: each row shows
     // only its icon or only its number.
     size_t n = 0;
@@ -350,14 +361,14 @@ void RankingListPanel::onRaidList(const PacketBase& p) {
         if (n == 0) {
             v.groupShown = group >= 1 && group <= 7;
             if (!v.groupShown) continue;
-            v.group = TextFormat::Format("[%s]", tm->GetTextData(kRaidGroups[group - 1].alias));
+            v.group = TextFormat::Format("[%s]", TextFor(kRaidGroups[group - 1].alias));
             v.icon = kRaidGroups[group - 1].icon;
             v.iconShown = true;
             v.iconLook = Look().Scale(0.5f).At(0.25f, 0.5f);
             continue;
         }
         if (n == 1) {
-            v.rank = tm->GetTextData("RAID_LAST_ATTACK");
+            v.rank = TextFor("RAID_LAST_ATTACK");
             v.rankShown = true;
             v.rankLook = Look().Anchor(0, 0.5f).At(0.03f, 0.5f).Color(255, 255, 255);
             float nameX = 0.2f;
@@ -397,8 +408,7 @@ void RankingListPanel::onGuildList(const PacketBase& p) {
     ownName();
     const User* user = World::CurrentUser();
     const bool inGuild = user && user->GetGuildNo() > 0 && user->GetGuild();
-    own_.value = inGuild ? std::string(user->GetGuild()->GetProp().name())
-                         : TextFor("GUILD_NOT_JOINED");
+    own_.value = inGuild ? std::string(user->GetGuild()->GetProp().name()) : TextFor("GUILD_NOT_JOINED");
     showRows(ranked);
 }
 

@@ -19,6 +19,8 @@
 #include "Classes/Panels/PanelNodes.h"
 
 class PacketBase;
+struct EventRankingData;
+struct RankingProperty;
 
 class RankingListPanel : public PanelBase {
 public:
@@ -66,6 +68,11 @@ private:
     // list), at most 50; the ids of the places after them are cleared.
     size_t fillRanked(size_t first, const std::function<int64_t(size_t k, RowView& v)>& read);
     void ownName();
+    // The parts of a ranking list's answer: the league header (false, logged,
+    // without the league's row), a ranked place's row and the player's bar.
+    bool showLeagueHeader(int16_t subKey);
+    void showRankedRow(const RankingRowRecord& r, int16_t subKey, const EventRankingData* event, RowView& v) const;
+    void showOwnLine(int64_t playerRank, const RankingProperty& own, int16_t subKey, const EventRankingData* event);
 
     struct OwnLine {
         std::string rank, name, value;
