@@ -10,8 +10,8 @@
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/CraftingMessages.h"
 #include "Classes/Net/Messages/MoneyPotionMessages.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
-#include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/ContentsNotification.h"
 #include "Classes/Shops/PotionSlot.h"
 #include "Classes/Shops/ShopsOpeners.h"
@@ -133,9 +133,7 @@ void PotionSettingPanel::Init(eng::Node* parent) {
                      .Shown([this] { return !autoOn_; }).Name("autoOff"));
     AddRow(rows, LabelRow("", 19, {0.5f, 0.5f}, 100).Under(autoSwitch).Looks(Plain())
                      .Text([this] { return TextFor(autoOn_ ? "TEXT_AUTO_ON" : "TEXT_AUTO_OFF"); }).Name("autoLabel"));
-    AddRow(rows, ButtonRow("button_help.png", {japanese ? 0.67f : 0.52f, 0.83f}, 0,
-                           [](eng::ui::Button*) { ShowHelp("auto_upgrade", 1.0f, 20, 20); })
-                     .Under(deck).Sound(Click::Popup).Name("help"));
+    AddRow(rows, HelpButtonRow("auto_upgrade", {japanese ? 0.67f : 0.52f, 0.83f}, 0, 1.0f, 20, 20).Under(deck));
     AddRow(rows, ButtonRow("button_next.png", {0.78f, 0.83f}, 0, [this](eng::ui::Button*) { TouchPreviousDeck(); })
                      .Under(deck).Scale(-1, 1).Sound(Click::None).Name("previousDeck"));
     AddRow(rows, ButtonRow("button_next.png", {0.905f, 0.83f}, 0, [this](eng::ui::Button*) { TouchNextDeck(); })
@@ -156,6 +154,25 @@ void PotionSettingPanel::Init(eng::Node* parent) {
     const int tray = AddRow(rows, NineSliceRow("public_window02.png", Points(580, 145), {0.5f, 0.47f}, 0)
                                       .Under(deck).Name("tray"));
     AddRow(rows, NineSliceRow("public_window03.png", Points(556, 121), {0.5f, 0.5f}, 0).Under(tray));
+    addSlotRows(rows, tray);
+    const int box = AddRow(rows, NineSliceRow("popup_window1.png", Points(604, 108), {0.765f, 0.15f}, 0).Under(root)
+                                     .Cascade());
+    AddRow(rows, NineSliceRow("window_edge.png", Points(605, 108), {0.5f, 0.5f}, 1).Under(box));
+    const int inner = AddRow(rows, NineSliceRow("popup_window2.png", Points(567, 75), {0.5f, 0.5f}, 0).Under(box));
+    AddRow(rows, LabelRow("TEXT_AUTO_POTION_SETTING_DESC", 22, {0.5f, 0.5f}, 100).Under(inner).Alias()
+                     .Looks(Plain()).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
+    const BuiltNodes n = BuildNodes(this, rows, this);
+    rootNode = n[size_t(root)];
+    buildRows(n.Get<eng::ui::ListView>("potionList"), potions);
+    const StoredData* stored = CurrentStoredData();
+    autoOn_ = stored && stored->GetSettings().isSetPotionAutoOn == 1;
+    Refresh();
+    HidePanel(false);
+}
+
+// The deck's slots on the tray, each its button with the filled frame, the
+// selection, the icon and the count, and the arrow over the selected slot.
+void PotionSettingPanel::addSlotRows(std::vector<NodeRow>& rows, int tray) {
     const Extent slotSize = Points(ps::kSlotSide, ps::kSlotSide);
     for (int s = 0; s < kSlots; ++s) {
         const std::string n = std::to_string(s);
@@ -184,19 +201,6 @@ void PotionSettingPanel::Init(eng::Node* parent) {
                                                  eng::MoveBy::create(0.75f, eng::Vec2(0, -15))))));
                      })
                      .Keep(arrow_).Name("arrow"));
-    const int box = AddRow(rows, NineSliceRow("popup_window1.png", Points(604, 108), {0.765f, 0.15f}, 0).Under(root)
-                                     .Cascade());
-    AddRow(rows, NineSliceRow("window_edge.png", Points(605, 108), {0.5f, 0.5f}, 1).Under(box));
-    const int inner = AddRow(rows, NineSliceRow("popup_window2.png", Points(567, 75), {0.5f, 0.5f}, 0).Under(box));
-    AddRow(rows, LabelRow("TEXT_AUTO_POTION_SETTING_DESC", 22, {0.5f, 0.5f}, 100).Under(inner).Alias()
-                     .Looks(Plain()).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
-    const BuiltNodes n = BuildNodes(this, rows, this);
-    rootNode = n[size_t(root)];
-    buildRows(n.Get<eng::ui::ListView>("potionList"), potions);
-    const StoredData* stored = CurrentStoredData();
-    autoOn_ = stored && stored->GetSettings().isSetPotionAutoOn == 1;
-    Refresh();
-    HidePanel(false);
 }
 
 void PotionSettingPanel::buildRows(eng::ui::ListView* list, const std::vector<const PotionData*>& potions) {

@@ -79,6 +79,7 @@ private:
     };
 
     void buildRows(eng::ui::ListView* list, const std::vector<const PotionData*>& potions);
+    void addSlotRows(std::vector<NodeRow>& rows, int tray);
 
     std::vector<Row> rows_;
     RowPool pool_;
