@@ -52,10 +52,12 @@ void RecommenderPanel::Init(eng::Node* parent) {
         LabelRow("RECOMMEND_COMMENT", 21, {0.15f, 0.36f}, 100).Under(kWindow).Alias().Anchor(0, 0.5f)
             .Color(recommender_panel::kRecommendBrown).Lang(kJapanese, Look().At(0.1f, 0.36f)),
         LabelRow("", 23, {0.38f, 0.105f}, 100).Under(kWindow).Outline().Align(eng::TextHAlignment::CENTER)
-            .Name("recommendCount").Keep(count_).Lang(kJapanese, Look().FontSize(21).At(0.1f, 0.105f)),
+            .Name("recommendCount").Keep(count_).Lang(kJapanese, Look().FontSize(21).At(0.1f, 0.105f))
+            .Text([this] { return countText_; }),
         ButtonRow("button_exit.png", {0.98f, 0.98f}, 100).Under(kWindow).Closes().Name("recommendExit"),
         ButtonRow("public_button8.png", {0.75f, 0.105f}, 100, [this](eng::ui::Button*) { receiveReward(); })
-            .Under(kWindow).Name("recommendReward").Keep(reward_).Lang(kJapanese, Look().Size(Points(150, 54))),
+            .Under(kWindow).Name("recommendReward").Lang(kJapanese, Look().Size(Points(150, 54)))
+            .Enabled([this] { return unrewarded_ > 0; }).Shown([this] { return !limitReached_; }),
         LabelRow("GET_REWARD", 23, {0.495f, 0.5f}, 100).Under(kReward).Alias().Outline()
             .Align(eng::TextHAlignment::CENTER).Lang(kJapanese, Look().FontSize(17).At(0.5f, 0.5f)),
     }, this);
@@ -75,15 +77,15 @@ void RecommenderPanel::UpdateUi(float) {
     const User* user = recommender_panel::recommendUser();
     if (!user || !count_) return;
     if (user->GetRecommenderCount() < recommender_panel::maxRecommender()) {
-        const int unrewarded = user->GetRecommendRewardCount();
-        count_->setText(TextFor("RECOMMEND_COUNT_TEXT", unrewarded));
-        if (reward_) reward_->setEnabled(unrewarded > 0);
-        return;
+        unrewarded_ = user->GetRecommendRewardCount();
+        countText_ = TextFor("RECOMMEND_COUNT_TEXT", unrewarded_);
+    } else {
+        // From the limit on there is nothing more to claim; the label stays centred.
+        if (window_) count_->setPositionX(window_->contentSize().width * 0.5f);
+        countText_ = TextFor("RECOMMEND_COUNT_MAX");
+        limitReached_ = true;
     }
-    // From the limit on there is nothing more to claim; the label stays centred.
-    if (window_) count_->setPositionX(window_->contentSize().width * 0.5f);
-    count_->setText(TextFor("RECOMMEND_COUNT_MAX"));
-    if (reward_) reward_->setVisible(false);
+    Refresh();
 }
 
 const PanelHear<RecommenderPanel> RecommenderPanel::kHears[] = {

@@ -28,5 +28,8 @@ private:
     std::string name_;
     eng::Node* window_ = nullptr;
     eng::Label* count_ = nullptr;
-    eng::ui::Button* reward_ = nullptr;
+    std::string countText_;
+    int unrewarded_ = 0;
+    // Once reached the reward button stays hidden.
+    bool limitReached_ = false;
 };
