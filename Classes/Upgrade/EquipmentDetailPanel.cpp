@@ -149,13 +149,13 @@ void EquipmentDetailPanel::Init(eng::Node* parent) {
                               onAction(b ? b->tag() : -1);
                           }).Disabled("public_button10.png").Tag(tag).Name(a.name)
                               .Lang(LongTextLanguages(), Look().Size(Points(135, 54))));
-        NodeRow label = LabelRow(a.alias, 24, {0.5f, 0.5f}, detail::kPartZ).Under(buttons[tag]).Alias()
-                            .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline().Align(centre, middle).Tag(kLabelTag);
-        if (tag == TAG_EQUIP)
-            label.Name("equipLabel").Text([this] {
-                return detail::textOf(worn_ ? "INVENTORY_DETAIL_UNEQUIP" : "INVENTORY_DETAIL_EQUIP");
-            });
-        AddRow(rows, label);
+        // Only the equip button's caption turns, to take off a worn piece.
+        AddRow(rows, LabelRow(a.alias, 24, {0.5f, 0.5f}, detail::kPartZ).Under(buttons[tag]).Alias()
+                         .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline().Align(centre, middle).Tag(kLabelTag)
+                         .Name(tag == TAG_EQUIP ? "equipLabel" : "")
+                         .Text([this, tag, alias = a.alias] {
+                             return detail::textOf(tag == TAG_EQUIP && worn_ ? "INVENTORY_DETAIL_UNEQUIP" : alias);
+                         }));
     }
     // The take-off look of the equip button.
     AddRow(rows, NineSliceRow("public_button9.png", {}, {0.5f, 0.5f}, detail::kPartZ).Under(buttons[TAG_EQUIP])
