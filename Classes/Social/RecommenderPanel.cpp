@@ -33,12 +33,11 @@ void RecommenderPanel::Init(eng::Node* parent) {
     AttachCounted(parent);
     backKeyBlocked = true;
     TextManager* tm = TextManager::GetInstance();
-    const bool japanese = tm->GetLanguageType() == TEXT_LANGUAGE_JAPANESE;
     const std::vector<int32_t> kJapanese{TEXT_LANGUAGE_JAPANESE};
     enum { kMask, kWindow, kInner, kEdge, kTitle, kBox, kInput, kInputText, kComment, kCount, kExit, kReward };
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0).Name("recommendMask"),
-        NineSliceRow("popup_window1.png", Points(508, 466), {0.5f, 0.5f}, 110).Cascade().Name("recommendWindow").Keep(window_),
+        NineSliceRow("popup_window1.png", Points(508, 466), {0.5f, 0.5f}, 110).Cascade().Name("recommendWindow"),
         NineSliceRow("popup_window2.png", Points(476, 360), {0.5f, 0.57f}, 0).Under(kWindow),
         NineSliceRow("window_edge.png", Points(508, 466), {0.5f, 0.5f}, 0).Under(kWindow),
         LabelRow("RECOMMEND_TITLE_TEXT", 34, {0.5f, 0.87f}, 100).Under(kWindow).Alias().Outline()
@@ -52,8 +51,10 @@ void RecommenderPanel::Init(eng::Node* parent) {
         LabelRow("RECOMMEND_COMMENT", 21, {0.15f, 0.36f}, 100).Under(kWindow).Alias().Anchor(0, 0.5f)
             .Color(recommender_panel::kRecommendBrown).Lang(kJapanese, Look().At(0.1f, 0.36f)),
         LabelRow("", 23, {0.38f, 0.105f}, 100).Under(kWindow).Outline().Align(eng::TextHAlignment::CENTER)
-            .Name("recommendCount").Keep(count_).Lang(kJapanese, Look().FontSize(21).At(0.1f, 0.105f))
-            .Text([this] { return countText_; }),
+            .Name("recommendCount").Lang(kJapanese, Look().FontSize(21).At(0.1f, 0.105f).Anchor(0, 0.5f))
+            .Text([this] { return countText_; })
+            // From the limit on there is nothing more to claim; the label stays centred.
+            .LookOf([this] { return limitReached_ ? Look().At(0.5f, 0.105f) : Look(); }),
         ButtonRow("button_exit.png", {0.98f, 0.98f}, 100).Under(kWindow).Closes().Name("recommendExit"),
         ButtonRow("public_button8.png", {0.75f, 0.105f}, 100, [this](eng::ui::Button*) { receiveReward(); })
             .Under(kWindow).Name("recommendReward").Lang(kJapanese, Look().Size(Points(150, 54)))
@@ -62,7 +63,6 @@ void RecommenderPanel::Init(eng::Node* parent) {
             .Align(eng::TextHAlignment::CENTER).Lang(kJapanese, Look().FontSize(17).At(0.5f, 0.5f)),
     }, this);
     rootNode = n[kMask];
-    if (japanese && count_) count_->setAnchorPoint(eng::Vec2(0, 0.5f));
     if (auto* layout = dynamic_cast<eng::ui::Layout*>(n[kBox])) layout->setBackgroundNineSlice(true);
     if (eng::ui::TextField* field =
             entry_.Build(n[kBox], this,
@@ -75,13 +75,11 @@ void RecommenderPanel::Init(eng::Node* parent) {
 
 void RecommenderPanel::UpdateUi(float) {
     const User* user = recommender_panel::recommendUser();
-    if (!user || !count_) return;
+    if (!user) return;
     if (user->GetRecommenderCount() < recommender_panel::maxRecommender()) {
         unrewarded_ = user->GetRecommendRewardCount();
         countText_ = TextFor("RECOMMEND_COUNT_TEXT", unrewarded_);
     } else {
-        // From the limit on there is nothing more to claim; the label stays centred.
-        if (window_) count_->setPositionX(window_->contentSize().width * 0.5f);
         countText_ = TextFor("RECOMMEND_COUNT_MAX");
         limitReached_ = true;
     }
