@@ -32,8 +32,6 @@ constexpr size_t kChatLinesAt = 1;
 constexpr size_t kChatNameField = 25;
 constexpr int kChatMaxNameLength = 24;
 
-eng::Color4B opaque(const eng::Color3B& c) { return eng::Color4B(c.r, c.g, c.b, 255); }
-
 // The first n characters of a UTF-8 text, whole characters only.
 std::string firstChars(const std::string& text, size_t n) {
     size_t at = 0, chars = 0;
@@ -83,15 +81,20 @@ void ChatMessagePanel::Init(eng::Node* parent) {
     const eng::Vec2 labelAt = whole ? eng::Vec2(0, 1) : eng::Vec2(0, 0.5f);
     NodeRow button = ButtonRow("magnifier.png", labelAt, 100, [this](eng::ui::Button* b) { touched(b->tag()); })
                          .Under(0).Pressed("magnifier.png").Disabled("magnifier.png").Size(Points(30, 30))
-                         .Anchor(labelAnchor.x, labelAnchor.y).Sound(Click::Popup).TagByRow().Name("magnifier");
+                         .Anchor(labelAnchor.x, labelAnchor.y).Sound(Click::Popup).TagByRow().Name("magnifier")
+                         .Shown([this](size_t i) { return lines_[i].magnifier; });
     if (!whole) button.Hidden();
     rows_.Build(kLineCount, {
         LayoutRow("", Points(width, kRowHeight), {0, 0}, 0).Cascade().Name("chatRow"),
         button,
         LabelRow("", font, labelAt, 100).Under(0).Anchor(labelAnchor.x, labelAnchor.y).CharacterNameFont()
-            .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP).Color(255, 255, 0).Name("chatName"),
+            .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP).Color(255, 255, 0).Name("chatName")
+            .Text([this](size_t i) { return lines_[i].nameText; })
+            .LookOf([this](size_t i) { return Look().Color(lines_[i].nameColour); }),
         LabelRow("", font, labelAt, 100).Under(0).Anchor(labelAnchor.x, labelAnchor.y).CharacterNameFont()
-            .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP).Color(255, 255, 255).Name("chatText"),
+            .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP).Color(255, 255, 255).Name("chatText")
+            .Text([this](size_t i) { return lines_[i].text; })
+            .LookOf([this](size_t i) { return Look().Color(lines_[i].textColour); }),
     });
     lines_.clear();
     pool_.clear();
@@ -147,8 +150,9 @@ std::vector<ChatMessagePanel::ShownLine> ChatMessagePanel::Shown() const {
 }
 
 void ChatMessagePanel::emptyLabels(Line& line) {
-    if (line.name) line.name->setText("");
-    if (line.message) line.message->setText("");
+    line.nameText.clear();
+    line.text.clear();
+    rows_.Reapply(size_t(&line - lines_.data()));
 }
 
 void ChatMessagePanel::AddMessage(int8_t type, const std::string& name, const std::string& text, int32_t /*value*/,
@@ -177,11 +181,9 @@ void ChatMessagePanel::AddMessage(int8_t type, const std::string& name, const st
     line.score = 0;
 
     const ChatLineRules::Look look = ChatLineRules::LookOf(type);
-    if (line.message) line.message->setTextColor(opaque(look.message));
-    if (line.name) {
-        line.name->setTextColor(opaque(look.name));
-        line.name->setText(ChatLineRules::NamePrefix(type, name));
-    }
+    line.textColour = look.message;
+    line.nameColour = look.name;
+    line.nameText = ChatLineRules::NamePrefix(type, name);
     if (look.keepsSender) {
         line.sender = name;
         line.score = score;
@@ -190,7 +192,9 @@ void ChatMessagePanel::AddMessage(int8_t type, const std::string& name, const st
 
     const bool whole = screenType_ == SCREEN_WHOLE;
     const bool button = whole && look.keepsSender;
-    if (line.button) line.button->setVisible(button);
+    line.magnifier = button;
+    line.text = shown;
+    rows_.Reapply(size_t(index));
     const float buttonWidth = button && line.button ? line.button->contentSize().width : 0;
     const float nameWidth = line.name ? line.name->contentSize().width : 0;
     if (whole) {
@@ -198,16 +202,15 @@ void ChatMessagePanel::AddMessage(int8_t type, const std::string& name, const st
         const float measured = measure_ ? measure_->contentSize().width : 0;
         const float height = room > 0 ? (float(int(measured / room)) + 1) * kRowHeight : kRowHeight;
         line.row->setContentSize(eng::Size(kWholeWidth, height));
-        if (line.message) {
-            line.message->setBox(eng::Size(std::max(room, 0.0f), height));
-            line.message->setText(shown);
-        }
+        if (line.message) line.message->setBox(eng::Size(std::max(room, 0.0f), height));
         if (line.button) line.button->setPosition(eng::Vec2(0, height - 3.5f));
         if (line.name) line.name->setPosition(eng::Vec2(buttonWidth, height));
         if (line.message) line.message->setPosition(eng::Vec2(buttonWidth + nameWidth, height));
     } else if (line.message) {
-        line.message->setText(shown);
-        if (line.message->contentSize().width >= kMiniCutWidth) line.message->setText(firstChars(shown, kMiniCutChars) + "..");
+        if (line.message->contentSize().width >= kMiniCutWidth) {
+            line.text = firstChars(shown, kMiniCutChars) + "..";
+            rows_.Reapply(size_t(index));
+        }
         if (line.name) line.name->setPositionX(0);
         line.message->setPositionX(nameWidth);
     }

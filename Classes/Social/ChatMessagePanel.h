@@ -57,6 +57,11 @@ private:
         eng::Label* name = nullptr;
         eng::Label* message = nullptr;
         eng::ui::Button* button = nullptr;
+        // What the row shows, laid on by its bindings.
+        std::string nameText, text;
+        eng::Color3B nameColour{255, 255, 0};
+        eng::Color3B textColour{255, 255, 255};
+        bool magnifier = false;
         int32_t type = 0;
         std::string sender;
         int64_t score = 0;

@@ -50,13 +50,11 @@ void FriendPanel::Init(eng::Node* parent) {
         ButtonRow("button_exit.png", {0.99f, 0.995f}, 100).Under(kEdge).Sound(Click::Popup).Closes()
             .Name("friendClose"),
         NineSliceRow("character_amountbox.png", Points(127, 44), {0.15f, 0.08f}, 100).Under(kFrame)
-            .Name("friendCountBox"),
+            .Name("friendCountBox").Shown([this] { return current_ == kTabFriendList; }),
         LabelRow("", 23, {0.5f, 0.5f}, 100).Under(kCountBox).Outline().Align(eng::TextHAlignment::CENTER)
-            .Name("friendCount"),
+            .Name("friendCount").Text([this] { return countText_; }),
     }, this);
     rootNode = n[kMask];
-    countBox_ = n[kCountBox];
-    count_ = dynamic_cast<eng::Label*>(n[kCount]);
     eng::Node* frame = n[kFrame];
     std::vector<TabWindow::Tab> tabs{
         {friend_window::kTabCaptions[0], &MakeChild<FriendListPanel>},
@@ -68,17 +66,17 @@ void FriendPanel::Init(eng::Node* parent) {
                 std::move(tabs));
     tabs_.OnSelect([this](int tab) {
         current_ = tab;
-        if (countBox_) countBox_->setVisible(current_ == kTabFriendList);
+        Refresh();
     });
     // Every tab exists from the start, so the answers reach the hidden ones.
     for (int i = 0; i < kTabCount; ++i) tabs_.Make(i);
     for (int i = 0; i < kTabCount && size_t(i) < tabs_.Bar().Count(); ++i) {
         eng::Node* button = tabs_.Bar().At(size_t(i)).button;
         if (!button) continue;
-        BuiltNodes badge = BuildNodes(button, {
-            SpriteRow("icon_exclamation.png", {0.94f, 0.9f}, 101).Hidden().Name("friendBadge" + std::to_string(i)),
+        BuildNodes(button, {
+            SpriteRow("icon_exclamation.png", {0.94f, 0.9f}, 101).Hidden().Name("friendBadge" + std::to_string(i))
+                .Shown([this, i] { return i == kTabRequest && requests_; }),
         }, this);
-        badges_[size_t(i)] = badge[0];
     }
     HidePanel(false);
 }
@@ -102,22 +100,14 @@ void FriendPanel::changeTab(int tab) {
         }
     }
     current_ = tab;
-    if (countBox_) countBox_->setVisible(current_ == kTabFriendList);
+    Refresh();
 }
 
 void FriendPanel::UpdateUi(float) {
     const World* world = World::IfExists();
-    const bool requests = world && world->GetNotificationCount(NOTIFICATION_FRIEND_REQUEST) > 0;
-    for (int i = 0; i < kTabCount; ++i)
-        if (eng::Node* badge = badges_[size_t(i)]) badge->setVisible(i == kTabRequest && requests);
-    if (count_) {
-        std::string text = getFriendCountText();
-        if (text != countText_) {
-            count_->setText(text);
-            countText_ = std::move(text);
-        }
-    }
-    if (countBox_) countBox_->setVisible(current_ == kTabFriendList);
+    requests_ = world && world->GetNotificationCount(NOTIFICATION_FRIEND_REQUEST) > 0;
+    countText_ = getFriendCountText();
+    Refresh();
 }
 
 std::string FriendPanel::getFriendCountText() {

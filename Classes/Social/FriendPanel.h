@@ -4,8 +4,6 @@
 // the tabs.
 #pragma once
 
-#include <array>
-
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelShapes.h"
 
@@ -53,8 +51,7 @@ private:
     void followQuestLink(const PacketBase& packet);
     TabWindow tabs_;
     int current_ = kTabFriendList;
-    std::array<eng::Node*, kTabCount> badges_{};
-    eng::Node* countBox_ = nullptr;
-    eng::Label* count_ = nullptr;
+    // The requests badge and the count as the last frame found them.
+    bool requests_ = false;
     std::string countText_;
 };

@@ -33,12 +33,11 @@ void RecommenderPanel::Init(eng::Node* parent) {
     AttachCounted(parent);
     backKeyBlocked = true;
     TextManager* tm = TextManager::GetInstance();
-    const bool japanese = tm->GetLanguageType() == TEXT_LANGUAGE_JAPANESE;
     const std::vector<int32_t> kJapanese{TEXT_LANGUAGE_JAPANESE};
     enum { kMask, kWindow, kInner, kEdge, kTitle, kBox, kInput, kInputText, kComment, kCount, kExit, kReward };
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0).Name("recommendMask"),
-        NineSliceRow("popup_window1.png", Points(508, 466), {0.5f, 0.5f}, 110).Cascade().Name("recommendWindow").Keep(window_),
+        NineSliceRow("popup_window1.png", Points(508, 466), {0.5f, 0.5f}, 110).Cascade().Name("recommendWindow"),
         NineSliceRow("popup_window2.png", Points(476, 360), {0.5f, 0.57f}, 0).Under(kWindow),
         NineSliceRow("window_edge.png", Points(508, 466), {0.5f, 0.5f}, 0).Under(kWindow),
         LabelRow("RECOMMEND_TITLE_TEXT", 34, {0.5f, 0.87f}, 100).Under(kWindow).Alias().Outline()
@@ -52,15 +51,18 @@ void RecommenderPanel::Init(eng::Node* parent) {
         LabelRow("RECOMMEND_COMMENT", 21, {0.15f, 0.36f}, 100).Under(kWindow).Alias().Anchor(0, 0.5f)
             .Color(recommender_panel::kRecommendBrown).Lang(kJapanese, Look().At(0.1f, 0.36f)),
         LabelRow("", 23, {0.38f, 0.105f}, 100).Under(kWindow).Outline().Align(eng::TextHAlignment::CENTER)
-            .Name("recommendCount").Keep(count_).Lang(kJapanese, Look().FontSize(21).At(0.1f, 0.105f)),
+            .Name("recommendCount").Lang(kJapanese, Look().FontSize(21).At(0.1f, 0.105f).Anchor(0, 0.5f))
+            .Text([this] { return countText_; })
+            // From the limit on there is nothing more to claim; the label stays centred.
+            .LookOf([this] { return limitReached_ ? Look().At(0.5f, 0.105f) : Look(); }),
         ButtonRow("button_exit.png", {0.98f, 0.98f}, 100).Under(kWindow).Closes().Name("recommendExit"),
         ButtonRow("public_button8.png", {0.75f, 0.105f}, 100, [this](eng::ui::Button*) { receiveReward(); })
-            .Under(kWindow).Name("recommendReward").Keep(reward_).Lang(kJapanese, Look().Size(Points(150, 54))),
+            .Under(kWindow).Name("recommendReward").Lang(kJapanese, Look().Size(Points(150, 54)))
+            .Enabled([this] { return unrewarded_ > 0; }).Shown([this] { return !limitReached_; }),
         LabelRow("GET_REWARD", 23, {0.495f, 0.5f}, 100).Under(kReward).Alias().Outline()
             .Align(eng::TextHAlignment::CENTER).Lang(kJapanese, Look().FontSize(17).At(0.5f, 0.5f)),
     }, this);
     rootNode = n[kMask];
-    if (japanese && count_) count_->setAnchorPoint(eng::Vec2(0, 0.5f));
     if (auto* layout = dynamic_cast<eng::ui::Layout*>(n[kBox])) layout->setBackgroundNineSlice(true);
     if (eng::ui::TextField* field =
             entry_.Build(n[kBox], this,
@@ -73,17 +75,15 @@ void RecommenderPanel::Init(eng::Node* parent) {
 
 void RecommenderPanel::UpdateUi(float) {
     const User* user = recommender_panel::recommendUser();
-    if (!user || !count_) return;
+    if (!user) return;
     if (user->GetRecommenderCount() < recommender_panel::maxRecommender()) {
-        const int unrewarded = user->GetRecommendRewardCount();
-        count_->setText(TextFor("RECOMMEND_COUNT_TEXT", unrewarded));
-        if (reward_) reward_->setEnabled(unrewarded > 0);
-        return;
+        unrewarded_ = user->GetRecommendRewardCount();
+        countText_ = TextFor("RECOMMEND_COUNT_TEXT", unrewarded_);
+    } else {
+        countText_ = TextFor("RECOMMEND_COUNT_MAX");
+        limitReached_ = true;
     }
-    // From the limit on there is nothing more to claim; the label stays centred.
-    if (window_) count_->setPositionX(window_->contentSize().width * 0.5f);
-    count_->setText(TextFor("RECOMMEND_COUNT_MAX"));
-    if (reward_) reward_->setVisible(false);
+    Refresh();
 }
 
 const PanelHear<RecommenderPanel> RecommenderPanel::kHears[] = {

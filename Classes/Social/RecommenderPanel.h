@@ -26,7 +26,8 @@ private:
 
     TextEntry entry_;
     std::string name_;
-    eng::Node* window_ = nullptr;
-    eng::Label* count_ = nullptr;
-    eng::ui::Button* reward_ = nullptr;
+    std::string countText_;
+    int unrewarded_ = 0;
+    // Once reached the reward button stays hidden.
+    bool limitReached_ = false;
 };

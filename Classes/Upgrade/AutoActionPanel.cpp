@@ -27,9 +27,12 @@ void AutoActionPanel::Init(eng::Node* parent) {
         NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 0),
         SpriteRow("popup2_window.png", {0.5f, 0.5f}, 0).Name("window"),
         LabelRow("", 25, {0.25f, 0.805f}, 0).Under(kWindow).Outline().Align(centre, middle).Name("number")
-            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.15f, 0.805f)),
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().At(0.15f, 0.805f))
+            .Text([this] { return shown_ < 0 ? std::string() : std::to_string(shown_); })
+            .Shown([] { return !oneLine(); }),
         LabelRow(kWaiting, 25, {0.555f, 0.805f}, 0).Under(kWindow).Alias().Outline().Align(centre, middle)
-            .Name("message").Lang(LongTextLanguages(), Look().At(0.5f, 0.805f)),
+            .Name("message").Lang(LongTextLanguages(), Look().At(0.5f, 0.805f))
+            .Text([this] { return oneLine() ? TextFor(kWaiting, shown_) : TextFor(kWaiting); }),
         SpriteRow("public_loading.png", {0.5f, 0.55f}, 0).Under(kWindow).Name("loading"),
         ButtonRow("public_button5.png", {0.5f, 0.175f}, 0, [this](eng::ui::Button*) {
             kind_ = NONE;
@@ -47,15 +50,9 @@ void AutoActionPanel::Init(eng::Node* parent) {
 
 void AutoActionPanel::SetInfo(int32_t kind) {
     kind_ = kind;
-    auto* message = Named<eng::Label>("message");
-    if (!message) return;
-    const std::string text = TextFor(kWaiting);
-    if (oneLine()) {
-        message->setText(TextFormat::Format(text, countdown_));
-        if (eng::Node* number = Named("number")) number->setVisible(false);
-    } else {
-        message->setText(text);
-    }
+    // One line reads the count as it stands; otherwise the number keeps its own.
+    if (oneLine()) shown_ = countdown_;
+    Refresh();
 }
 
 void AutoActionPanel::ShowPanel() {
@@ -69,21 +66,12 @@ void AutoActionPanel::ShowPanel() {
     touchEnable(true);
 }
 
-void AutoActionPanel::showCountdown() {
-    if (oneLine()) {
-        if (auto* message = Named<eng::Label>("message"))
-            message->setText(TextFor(kWaiting, countdown_));
-        if (eng::Node* number = Named("number")) number->setVisible(false);
-    } else if (auto* number = Named<eng::Label>("number")) {
-        number->setText(std::to_string(countdown_));
-    }
-}
-
 void AutoActionPanel::UpdateUi(float dt) {
     if (finished_ || !isVisible()) return;
     elapsed_ += dt;
     if (elapsed_ < 1.0f) return;
-    showCountdown();
+    shown_ = countdown_;
+    Refresh();
     --countdown_;
     if (countdown_ >= 0) {
         elapsed_ -= 1.0f;

@@ -27,10 +27,11 @@ public:
 private:
     // One line in the languages shown as English: the number inside the text.
     static bool oneLine();
-    void showCountdown();
 
     int32_t kind_ = NONE;
     int32_t countdown_ = 0;
+    // The count on screen; below 0 before the first.
+    int32_t shown_ = -1;
     float elapsed_ = 0;
     bool finished_ = false;
 };

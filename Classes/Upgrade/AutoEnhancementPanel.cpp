@@ -22,21 +22,22 @@ void AutoEnhancementPanel::Init(eng::Node* parent) {
         LabelRow("AUTO_ENHANCEMENT", 34, {0.5f, 0.9f}, 0).Under(kWindow).Alias().Color(255, 187, 0).Outline()
             .Align(centre),
         NineSliceRow("popup_subbox.png", Points(172, 49), {0.5f, 0.415f}, 0).Under(kWindow),
-        LabelRow("", 25, {0.5f, 0.5f}, 0).Under(kTargetBox).Color(233, 193, 148).Align(centre, middle).Name("target"),
+        LabelRow("", 25, {0.5f, 0.5f}, 0).Under(kTargetBox).Color(233, 193, 148).Align(centre, middle).Name("target")
+            .Text([this] { return std::to_string(int(target_)); }),
         ButtonRow("public_minus1.png", {0.24f, 0.415f}, 0, [this](eng::ui::Button*) {
             if (current_ + 1 < target_) {
                 --target_;
-                checkButtonEnable();
+                Refresh();
             }
         }).Under(kWindow).Name("minus").Enabled([this] { return current_ + 1 < target_; }),
         ButtonRow("public_plus1.png", {0.76f, 0.415f}, 0, [this](eng::ui::Button*) {
             if (target_ < max_) {
                 ++target_;
-                checkButtonEnable();
+                Refresh();
             }
         }).Under(kWindow).Name("plus").Enabled([this] { return target_ < max_; }),
         LabelRow("", 20, {0.5f, 0.565f}, 0).Under(kWindow).Outline().Align(centre, middle).Name("name")
-            .Lang(LongTextLanguages(), Look().At(0.5f, 0.55f).Box(Points(200, 45))),
+            .Text([this] { return name_; }).Lang(LongTextLanguages(), Look().At(0.5f, 0.55f).Box(Points(200, 45))),
         LabelRow("TARGET_EQUIPMENT_STEP", 25, {0.5f, 0.28f}, 0).Under(kWindow).Alias().Outline().Align(centre),
         ButtonRow("public_button7.png", {0.35f, 0.1f}, 0, [this](eng::ui::Button*) { HidePanel(false); })
             .Under(kWindow).Name("close"),
@@ -78,21 +79,9 @@ void AutoEnhancementPanel::updatePanel() {
     icon_.UpdateProp(prop);
     const EquipmentEnhancementInfo info = GameLogic::GetEquipmentEnhancementInfo(prop);
     max_ = int8_t(info.max_step);
-    if (auto* name = Named<eng::Label>("name")) {
-        const std::string text = info.name_alias.empty() ? std::string()
-                                                         : TextFor(info.name_alias);
-        name->setText(TextFormat::Format("+%d %s", int(current_), text));
-    }
-    checkButtonEnable();
-}
-
-void AutoEnhancementPanel::checkButtonEnable() {
+    const std::string text = info.name_alias.empty() ? std::string() : TextFor(info.name_alias);
+    name_ = TextFormat::Format("+%d %s", int(current_), text);
     Refresh();
-    updateTargetStep();
-}
-
-void AutoEnhancementPanel::updateTargetStep() {
-    if (auto* target = Named<eng::Label>("target")) target->setText(std::to_string(int(target_)));
 }
 
 void AutoEnhancementPanel::start() {

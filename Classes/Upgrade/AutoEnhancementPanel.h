@@ -26,11 +26,11 @@ private:
     // What it hears.
     void onEnhanced(const PacketBase& packet);
     void updatePanel();
-    void checkButtonEnable();
-    void updateTargetStep();
     void start();
 
     int64_t instanceId_ = 0;
     int8_t current_ = 0, max_ = 0, target_ = 0;
+    // "+step name" of the last refresh.
+    std::string name_;
     EquipmentIcon icon_;
 };

@@ -118,12 +118,14 @@ void EquipmentDetailPanel::Init(eng::Node* parent) {
     in(ButtonRow("button_exit.png", {0.975f, 0.985f}, 120, [this](eng::ui::Button*) { HidePanel(false); })
            .Sound(Click::Popup).Name("exit"));
     in(LabelRow("", 26, {0.26f, 0.915f}, detail::kPartZ).Anchor(0, 0.5f).Color(254, 246, 216)
-           .Outline(eng::Color4B(53, 21, 14, 255)).Align(eng::TextHAlignment::LEFT, middle).Name("name").Keep(name_));
+           .Outline(eng::Color4B(53, 21, 14, 255)).Align(eng::TextHAlignment::LEFT, middle).Name("name").Keep(name_)
+           .Text([this] { return nameText_; }));
     in(LabelRow("", 21, {0.265f, 0.85f}, detail::kPartZ).Anchor(0, 0.5f).Color(255, 215, 81)
            .Outline(eng::Color4B(78, 36, 19, 255)).Align(eng::TextHAlignment::LEFT, middle).Name("category")
-           .Keep(category_));
+           .Text([this] { return categoryText_; }));
     in(LabelRow("", 21, {0.265f, 0.79f}, detail::kPartZ).Anchor(0, 0.5f).Color(255, 215, 81)
-           .Outline(eng::Color4B(78, 36, 19, 255)).Align(eng::TextHAlignment::LEFT, middle).Name("info").Keep(info_));
+           .Outline(eng::Color4B(78, 36, 19, 255)).Align(eng::TextHAlignment::LEFT, middle).Name("info")
+           .Text([this] { return infoText_; }));
     const int lockRow = in(LayoutRow("", Points(180, 30), {0.675f, 0.827f}, detail::kPartZ).Anchor(0.5f, 0.5f)
                                .LetTouchesThrough().Name("lockRow"));
     AddRow(rows, LabelRow("EQUIP_SELL_LOCK_TEXT", 23, {0.19f, 0.5f}, detail::kPartZ).Under(lockRow).Alias()
@@ -147,13 +149,18 @@ void EquipmentDetailPanel::Init(eng::Node* parent) {
                               onAction(b ? b->tag() : -1);
                           }).Disabled("public_button10.png").Tag(tag).Name(a.name)
                               .Lang(LongTextLanguages(), Look().Size(Points(135, 54))));
+        // Only the equip button's caption turns, to take off a worn piece.
         AddRow(rows, LabelRow(a.alias, 24, {0.5f, 0.5f}, detail::kPartZ).Under(buttons[tag]).Alias()
                          .Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline().Align(centre, middle).Tag(kLabelTag)
-                         .Name(tag == TAG_EQUIP ? "equipLabel" : ""));
+                         .Name(tag == TAG_EQUIP ? "equipLabel" : "")
+                         .Text([this, tag, alias = a.alias] {
+                             return detail::textOf(tag == TAG_EQUIP && worn_ ? "INVENTORY_DETAIL_UNEQUIP" : alias);
+                         }));
     }
     // The take-off look of the equip button.
     AddRow(rows, NineSliceRow("public_button9.png", {}, {0.5f, 0.5f}, detail::kPartZ).Under(buttons[TAG_EQUIP])
-                     .Tag(kOverlayTag).Name("equipOverlay").Lang(LongTextLanguages(), Look().Size(Points(135, 54))));
+                     .Tag(kOverlayTag).Name("equipOverlay").Lang(LongTextLanguages(), Look().Size(Points(135, 54)))
+                     .Shown([this] { return worn_; }));
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[size_t(root)];
     window_ = n[size_t(window)];
@@ -206,22 +213,20 @@ void EquipmentDetailPanel::UpdateUi(float) {
     icon_.UpdateProp(prop);
     ability_.UpdateProp(prop);
     option_.UpdateProp(prop);
-    if (eng::ui::Button* equip = actions_[TAG_EQUIP]) {
-        auto* label = dynamic_cast<eng::Label*>(equip->childByTag(kLabelTag));
-        eng::Node* overlay = equip->childByTag(kOverlayTag);
-        if (label && overlay) {
-            const bool worn = piece->IsEquipped();
-            label->setText(detail::textOf(worn ? "INVENTORY_DETAIL_UNEQUIP" : "INVENTORY_DETAIL_EQUIP"));
-            overlay->setVisible(worn);
-            if (worn) PlaceInParent(overlay, 0.5f, 0.5f);
-        }
-    }
+    worn_ = piece->IsEquipped();
+    eng::Node* overlay = actions_[TAG_EQUIP] ? actions_[TAG_EQUIP]->childByTag(kOverlayTag) : nullptr;
+    if (overlay && worn_) PlaceInParent(overlay, 0.5f, 0.5f);
 
     std::string typeAlias, categoryAlias, info;
     const int8_t type = prop.equipmentType();
-    if (type >= EQUIPMENT_TYPE_WEAPON && type <= EQUIPMENT_TYPE_BELT) {
+    const bool tabled = type >= EQUIPMENT_TYPE_WEAPON && type <= EQUIPMENT_TYPE_BELT;
+    if (tabled) {
         const PieceTableRow row = FindPieceTableRow(type, prop.dataId());
-        if (!row.found()) return;
+        // The equip button still follows the piece; its texts stay.
+        if (!row.found()) {
+            Refresh();
+            return;
+        }
         transformable_ = true;
         if (const WeaponData* w = row.weapon) {
             const detail::WeaponWords words = detail::weaponWords(w->weaponType, w->oneHand);
@@ -236,24 +241,23 @@ void EquipmentDetailPanel::UpdateUi(float) {
         } else if (const AccessoryData* c = row.accessory) {
             typeAlias = detail::accessoryTypeAlias(c->type);
         }
-        if (name_) {
-            name_->setText(TextFormat::Format("+%d %s", int(prop.enhancement()), detail::textOf(row.nameAlias)));
-            const bool wide = window_ && name_->contentSize().width > window_->contentSize().width * detail::kLongNameShare;
-            name_->setScale(wide ? detail::kLongNameScale : 1.0f);
-        }
+        nameText_ = TextFormat::Format("+%d %s", int(prop.enhancement()), detail::textOf(row.nameAlias));
     } else {
         // No table for such a type: shown without its texts.
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type:%d", LOG_SRC, int(type));
-        if (name_) {
-            name_->setText(TextFormat::Format("+%d %s", int(prop.enhancement()), ""));
-            name_->setScale(1.0f);
-        }
+        nameText_ = TextFormat::Format("+%d %s", int(prop.enhancement()), "");
     }
-    if (category_)
-        category_->setText(categoryAlias.empty()
-                               ? detail::textOf(typeAlias)
-                               : TextFormat::Format("%s [%s]", detail::textOf(typeAlias), detail::textOf(categoryAlias)));
-    if (info_) info_->setText(info);
+    categoryText_ = categoryAlias.empty()
+                        ? detail::textOf(typeAlias)
+                        : TextFormat::Format("%s [%s]", detail::textOf(typeAlias), detail::textOf(categoryAlias));
+    infoText_ = info;
+    Refresh();
+    if (name_) {
+        // A long name shrinks to stay within the window.
+        const bool wide = tabled && window_ &&
+                          name_->contentSize().width > window_->contentSize().width * detail::kLongNameShare;
+        name_->setScale(wide ? detail::kLongNameScale : 1.0f);
+    }
     piece->ResetNewItem();
     updateLockState();
 }

@@ -73,9 +73,11 @@ private:
     eng::Node* window_ = nullptr;
     int64_t instanceId_ = 0;
     int64_t pendingEquipId_ = 0;
+    // Kept to shrink a long name once it is shown.
     eng::Label* name_ = nullptr;
-    eng::Label* category_ = nullptr;
-    eng::Label* info_ = nullptr;
+    // What the piece's labels show from the last refresh.
+    bool worn_ = false;
+    std::string nameText_, categoryText_, infoText_;
     EquipmentIcon icon_;
     EquipmentAbility ability_;
     EquipmentOption option_;

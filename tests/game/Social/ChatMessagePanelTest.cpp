@@ -21,6 +21,7 @@
 #include "platform/engine/ListView.h"
 #include "tests/support/ChatBodies.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/WorldFixture.h"
 
 namespace chat_message_panel_test {
@@ -121,6 +122,28 @@ TEST_F(ChatList, PrefixesSendersAndMagnifiersFollowTheType) {
     ChatMessagePanel* mini = make(ChatMessagePanel::SCREEN_MINI, 0);
     hear(mini, {{1, "Ann", "a"}});
     EXPECT_FALSE(mini->Shown().at(0).magnifier);
+}
+
+TEST_F(ChatList, RecycledRowsTakeTheColoursOfTheirNewLine) {
+    ChatMessagePanel* p = make(ChatMessagePanel::SCREEN_WHOLE, 0);
+    // Whispers fill every row, then normal chat takes the oldest 30 over.
+    for (int i = 0; i < 51; ++i) p->AddMessage(CHAT_MESSAGE_WHISPER, "Ann", "w" + std::to_string(i), 0, 0);
+    for (int i = 0; i < 30; ++i) p->AddMessage(CHAT_MESSAGE_NORMAL, "Bo", "n" + std::to_string(i), 0, 0);
+    const std::vector<eng::ui::Widget*> rows = p->ListView()->items();
+    ASSERT_EQ(rows.size(), 51u);
+    const eng::Color4B whisper(225, 142, 209, 255);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool whispered = i < 21;
+        auto* name = eng::test::FindNode<eng::Label>(rows[i], "chatName");
+        auto* text = eng::test::FindNode<eng::Label>(rows[i], "chatText");
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(name->text(), whispered ? "Ann : " : "Bo : ");
+        EXPECT_EQ(text->text(), whispered ? "w" + std::to_string(i + 30) : "n" + std::to_string(i - 21));
+        EXPECT_EQ(name->textColor(), whispered ? whisper : eng::Color4B(255, 255, 0, 255));
+        EXPECT_EQ(text->textColor(), whispered ? whisper : eng::Color4B(255, 255, 255, 255));
+    }
 }
 
 TEST_F(ChatList, TheMiniLayoutCutsWideTextsAtWholeCharacters) {

@@ -95,6 +95,30 @@ TEST_F(Recommender, TheCountAndRewardButtonFollowThePlayersValues) {
     }
 }
 
+// In Japanese the count hangs from its left end beside the comment, and at
+// the limit it still moves to the middle with that anchor.
+TEST_F(Recommender, InJapaneseTheCountHangsFromItsLeftAndCentresAtTheLimit) {
+    TextManager::GetInstance()->Init(TEXT_LANGUAGE_JAPANESE);
+    auto* p = eng::create<RecommenderPanel>();
+    p->Init(t.panel()->parent());
+    auto* count = eng::test::FindNode<eng::Label>(p, "recommendCount");
+    eng::Node* window = eng::test::FindNode(p, "recommendWindow");
+    ASSERT_NE(count, nullptr);
+    ASSERT_NE(window, nullptr);
+    values(2, 1, 0);
+    p->UpdateUi(0);
+    EXPECT_EQ(count->anchorPoint(), eng::Vec2(0, 0.5f));
+    EXPECT_FLOAT_EQ(count->position().x, window->contentSize().width * 0.1f);
+    EXPECT_EQ(count->fontSize(), 21);
+    values(kMaxRecommender, 0, 0);
+    p->UpdateUi(0);
+    EXPECT_FLOAT_EQ(count->position().x, window->contentSize().width * 0.5f);
+    EXPECT_FLOAT_EQ(count->position().y, window->contentSize().height * 0.105f);
+    EXPECT_EQ(count->anchorPoint(), eng::Vec2(0, 0.5f));
+    p->removeFromParent(true);
+    TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
+}
+
 TEST_F(Recommender, TheInputButtonRefusesInItsOrderBeforeAnyRequest) {
     struct Case {
         const char* what;
