@@ -195,10 +195,10 @@ void MyPetShopPanel::Init(eng::Node* parent) {
     const float w = GoodsBoxWidth();
     CardStripLook look{330, 0.7f * w, 1.5f * w};
     look.at = eng::Vec2(0.6f, 0.43f);
+    look.soldOutNote = false;
     strip_.Build(rootNode, size_t(count), look,
                  pshop::cardRows([this](eng::ui::Button* b) { buyTouched(pshop::cardOf(b)); },
                               [this](eng::ui::Button* b) { infoTouched(pshop::cardOf(b)); }, goods_));
-    if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
     goods_.resize(strip_.Size());
     HidePanel(false);
 }
@@ -274,7 +274,6 @@ void MyPetShopPanel::UpdateUi(float) {
         for (const char* name : {"buy", "info"})
             if (eng::Node* b = FindNamed(card, name)) b->setTag(int(p));
     });
-    if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
 }
 
 void MyPetShopPanel::buyTouched(size_t card) {
