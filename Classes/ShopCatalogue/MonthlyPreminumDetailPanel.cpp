@@ -69,13 +69,17 @@ void MonthlyPreminumDetailPanel::initList() {
     }
 }
 
+void MonthlyPreminumDetailPanel::updateList() {
+    level_ = User::GetPreminumLevel();
+    Refresh();
+}
+
 void MonthlyPreminumDetailPanel::ShowPanel() {
     if (!window_ || isVisible()) return;
     UpdateUi(0);
     setVisible(true);
     touchEnable(true);
-    level_ = User::GetPreminumLevel();
-    Refresh();
+    updateList();
     // The mask alone: every currency frame hidden.
     CurrencyFramePlace none[kCurrencyFramePlaces];
     for (int i = 0; i < kCurrencyFramePlaces; ++i) none[i] = {int32_t(i), 0, 0, false};

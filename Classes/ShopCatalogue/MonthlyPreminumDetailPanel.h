@@ -25,6 +25,8 @@ public:
 
     // The benefit texts, once.
     void initList();
+    // The title and the player's level marked.
+    void updateList();
 
 private:
     // What a level's column shows: its title and one text per benefit type.
