@@ -56,9 +56,10 @@ void GuildFundsDistributionPanel::Init(eng::Node* parent) {
     AddRow(rows, centred("TEXT_GUILD_FUNDS_REWARD_DISTRIBUTION", 34, 0.5f, 0.5f, 2).Under(title).Alias()
                      .Outline(eng::Color4B(82, 44, 19, 255), 2));
     captionRow(rows, window, 0.77f, "TEXT_GUILD_FUNDS_DISTRIBUTE_TARGET",
-               centred("User Name", 26, 0.5f, 0.5f, 2).GlobalFont().Keep(targetName_).Name("target"));
+               centred("User Name", 26, 0.5f, 0.5f, 2).GlobalFont().Name("target")
+                   .Text([this] { return targetName_; }));
     captionRow(rows, window, 0.64f, "TEXT_GUILD_FUNDS",
-               centred("0 G", 26, 0.5f, 0.5f, 2).Color(kYellow).Keep(funds_).Name("funds"));
+               centred("0 G", 26, 0.5f, 0.5f, 2).Color(kYellow).Name("funds").Text([this] { return funds_; }));
     AddRow(rows, centred("TEXT_GUILD_FUNDS_DISTRIBUTE_AMOUNT", 30, 0.5f, 0.528f, 2).Under(window).Alias());
     const int box = AddRow(rows, NineSliceRow("guild_window2.png", Points(560, 142), {0.5f, 0.342f}, kZ)
                                      .Under(window));
@@ -76,8 +77,8 @@ void GuildFundsDistributionPanel::Init(eng::Node* parent) {
     }
     const int amountBox = AddRow(rows, NineSliceRow("guild_window2.png", Points(450, 60), {0.5f, 0.3f}, kZ)
                                            .Under(box));
-    AddRow(rows, centred("0 G", 28, 0.5f, 0.5f, 2).Under(amountBox).Color(kYellow).Keep(amountLabel_)
-                     .Name("amount"));
+    AddRow(rows, centred("0 G", 28, 0.5f, 0.5f, 2).Under(amountBox).Color(kYellow).Name("amount")
+                     .Text([this] { return guild_funds::gold(amount_); }));
     const int cancel = AddRow(rows, ButtonRow("public_button14.png", {0.3f, 0.112f}, kZ).Under(window)
                                         .Size(Points(182, 62)).Sound(Click::Popup).Closes().Name("cancel"));
     AddRow(rows, centred("COMMON_TEXT_CANCLE", 28, 0.5f, 0.5f, 2).Under(cancel).Alias());
@@ -96,8 +97,8 @@ void GuildFundsDistributionPanel::UpdateUi(float) {
     // The member may have left meanwhile: no name, but the funds still show
     // and confirming stays the server's to refuse.
     const GuildMemberProperty* member = g->GetMember(target_);
-    if (targetName_) targetName_->setText(member ? std::string(member->name()) : std::string());
-    if (funds_) funds_->setText(guild_funds::gold(g->GetProp().funds()));
+    targetName_ = member ? std::string(member->name()) : std::string();
+    funds_ = guild_funds::gold(g->GetProp().funds());
 }
 
 void GuildFundsDistributionPanel::AddStep(int step) {
@@ -106,12 +107,12 @@ void GuildFundsDistributionPanel::AddStep(int step) {
     const int64_t room = std::numeric_limits<int64_t>::max() - amount_;
     const int64_t sum = steps_[step] > room ? std::numeric_limits<int64_t>::max() : amount_ + steps_[step];
     amount_ = std::min(sum, most);
-    showAmount();
+    Refresh();
 }
 
 void GuildFundsDistributionPanel::Reset() {
     amount_ = 0;
-    showAmount();
+    Refresh();
 }
 
 void GuildFundsDistributionPanel::Confirm() {
@@ -134,8 +135,4 @@ void GuildFundsDistributionPanel::onPaid(const PacketBase&) {
     guild_funds::toast("SYSTEM_MSG_GUILD_FUNDS_DISTRIBUTION_COMPLETED");
     // Last: the slot lets go of the panel here.
     CloseSlot();
-}
-
-void GuildFundsDistributionPanel::showAmount() {
-    if (amountLabel_) amountLabel_->setText(guild_funds::gold(amount_));
 }

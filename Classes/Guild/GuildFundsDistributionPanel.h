@@ -33,12 +33,10 @@ public:
     int32_t Step(int step) const { return step >= 0 && step < kStepCount ? steps_[step] : 0; }
 
 private:
-    void showAmount();
-
     const int32_t steps_[kStepCount] = {1000000, 5000000, 50000000};
-    eng::Label* targetName_ = nullptr;
-    eng::Label* funds_ = nullptr;
-    eng::Label* amountLabel_ = nullptr;
+    // What the name and funds labels show, as the last refresh read them.
+    std::string targetName_ = "User Name";
+    std::string funds_ = "0 G";
     int64_t target_ = 0;
     int64_t amount_ = 0;
 };

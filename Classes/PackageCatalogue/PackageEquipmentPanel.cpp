@@ -82,13 +82,15 @@ void PackageEquipmentPanel::Init(eng::Node* parent) {
         ButtonRow("packagestore_button.png", {wide ? 0.74f : 0.78f, 0.62f}, 100,
                   [this](eng::ui::Button*) { onSelector(); })
             .Size(Points(wide ? 178 : 141, 39)).Anchor(0.5f, 0.5f).Name("selector"),
-        SpriteRow("icon_arrow.png", {0.86f, 0.5f}, 100).Under(kSelector).Scale(0.95f).Hidden().Name("openArrow"),
+        SpriteRow("icon_arrow.png", {0.86f, 0.5f}, 100).Under(kSelector).Scale(0.95f).Hidden().Name("openArrow")
+            .Shown([this] { return arrowOpen_; }),
         SpriteRow("icon_arrow.png", {0.86f, 0.5f}, 100).Under(kSelector).Scale(0.95f)
-            .Tweak([](eng::Node* n) { n->setRotation(180); }).Name("closedArrow"),
+            .Tweak([](eng::Node* n) { n->setRotation(180); }).Name("closedArrow").Shown([this] { return !arrowOpen_; }),
         LabelRow("WEAPON_ONE_HAND_SWORD", 20, {0.49f, 0.5f}, 100).Under(kSelector).Alias().Font(nameFont)
-            .Color(255, 255, 255).Anchor(0.5f, 0.5f).Name("selectorLabel"),
+            .Color(255, 255, 255).Anchor(0.5f, 0.5f).Name("selectorLabel")
+            .Text([this] { return TextFor(selectorAlias_); }),
         NineSliceRow("illustrated_scroll4.png", Points(wide ? 240 : 230, 323), {1, 0}, 100).Under(kSelector)
-            .Anchor(1, 1).Hidden().Name("dropList"),
+            .Anchor(1, 1).Hidden().Name("dropList").Shown([this] { return listOpen_; }),
         LabelRow("INVENTORY_WEAPON", 20, {0.25f, 0.975f}, 100).Under(kDrop).Alias().Font(nameFont).Color(heading)
             .Anchor(0.5f, 1),
         LabelRow("INVENTORY_ARMOR", 20, {0.25f, 0.345f}, 100).Under(kDrop).Alias().Font(nameFont).Color(heading)
@@ -110,13 +112,8 @@ void PackageEquipmentPanel::Init(eng::Node* parent) {
     const int box = AddRow(nodes, NineSliceRow("event_box4.png", Points(200, 40), {0.89f, 0.7f}, 100)
                                      .Anchor(0.5f, 0.5f));
     nodes.push_back(LabelRow("", 20, {0.5f, 0.5f}, 100).Under(box).Looks(Plain())
-                       .Anchor(0.5f, 0.5f).Name("leftTime"));
-    const BuiltNodes n = BuildNodes(rootNode, nodes, this);
-    openArrow_ = n[kOpen];
-    closedArrow_ = n[kClosed];
-    dropList_ = n[kDrop];
-    selectorLabel_ = n.Get<eng::Label>("selectorLabel");
-    leftTimeLabel_ = n.Get<eng::Label>("leftTime");
+                       .Anchor(0.5f, 0.5f).Name("leftTime").Text([this] { return leftTime_; }));
+    BuildNodes(rootNode, nodes, this);
 
     const PackageRowLayout layout = rowLayout(wide);
     if (PackageListRow* row = BuildPackageRow(rootNode, layout, FractionOf(rootNode, wide ? 0.71f : 0.73f, 0.527f), 0,
@@ -124,7 +121,8 @@ void PackageEquipmentPanel::Init(eng::Node* parent) {
         rows.emplace_back(row);
         if (row->goodsBox) {
             const BuiltNodes m = BuildNodes(row->goodsBox, {
-                SpriteRow("enhance_bonus_1_on.png", {0.18f, 0.82f}, 100).Name("kindMark"),
+                SpriteRow("enhance_bonus_1_on.png", {0.18f, 0.82f}, 100).Name("kindMark")
+                    .Shown([this] { return markShown_; }),
             }, this);
             kindMark_ = dynamic_cast<eng::Sprite*>(m[0]);
         }
@@ -132,12 +130,9 @@ void PackageEquipmentPanel::Init(eng::Node* parent) {
     HidePanel(false);
 }
 
-bool PackageEquipmentPanel::DropListOpen() const { return dropList_ && dropList_->isVisible(); }
-
 void PackageEquipmentPanel::closeDropList() {
-    if (closedArrow_) closedArrow_->setVisible(true);
-    if (openArrow_) openArrow_->setVisible(false);
-    if (dropList_) dropList_->setVisible(false);
+    arrowOpen_ = listOpen_ = false;
+    Refresh();
 }
 
 void PackageEquipmentPanel::onSelector() {
@@ -146,9 +141,8 @@ void PackageEquipmentPanel::onSelector() {
         return;
     }
     choice_ = Choice{0, 0, 0};
-    if (closedArrow_) closedArrow_->setVisible(false);
-    if (openArrow_) openArrow_->setVisible(true);
-    if (dropList_) dropList_->setVisible(true);
+    arrowOpen_ = listOpen_ = true;
+    Refresh();
 }
 
 void PackageEquipmentPanel::onEntry(int entry) {
@@ -156,23 +150,24 @@ void PackageEquipmentPanel::onEntry(int entry) {
     const Entry& e = kEntries[entry];
     choice_.weaponType = e.weaponType;
     if (entry >= kFirstArmour) choice_.equipmentType = e.equipmentType;
+    selectorAlias_ = e.alias;
     closeDropList();
-    if (selectorLabel_) selectorLabel_->setText(TextFor(e.alias));
     updateList();
 }
 
 void PackageEquipmentPanel::onTransform() {
     choice_ = Choice{1, 0, 0};
-    if (dropList_) dropList_->setVisible(false);
-    if (selectorLabel_) selectorLabel_->setText(TextFor("SELECT_EQUIPMENT"));
+    // The arrows stay as they were.
+    listOpen_ = false;
+    selectorAlias_ = "SELECT_EQUIPMENT";
+    Refresh();
     updateList();
 }
 
 void PackageEquipmentPanel::UpdateUi(float dt) {
     if (leftTimeTicker_.Tick(dt) == 0) return;
-    if (leftTimeLabel_)
-        leftTimeLabel_->setText(TextFormat::Format("%s %s", TextFor("LEFT_TIME"),
-                                                   StoreResetText(World::RESET_EQUIPMENT_PACKAGE)));
+    leftTime_ = TextFormat::Format("%s %s", TextFor("LEFT_TIME"), StoreResetText(World::RESET_EQUIPMENT_PACKAGE));
+    Refresh();
 }
 
 void PackageEquipmentPanel::updateList() {
@@ -214,12 +209,11 @@ void PackageEquipmentPanel::updateList() {
     const int32_t bought = PackageBoughtCounts().Of(product->dataId);
     FillPackageRow(row, rowLayout(TextManager::GetInstance()->GetDisplayLanguageType() == 0), *product, *package,
                    bought, TextManager::GetInstance()->GetLanguageType(), market);
-    if (kindMark_) {
-        kindMark_->setVisible(entry != nullptr);
-        if (entry) {
-            SetPackagePicture(kindMark_, entry->mark);
-            kindMark_->setScale(entry->markScale);
-        }
+    markShown_ = entry != nullptr;
+    if (kindMark_ && entry) {
+        SetPackagePicture(kindMark_, entry->mark);
+        kindMark_->setScale(entry->markScale);
     }
+    Refresh();
     UpdateUi(1);
 }

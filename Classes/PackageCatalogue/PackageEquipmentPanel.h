@@ -41,22 +41,19 @@ public:
     void onTransform();
 
     const Choice& CurrentChoice() const { return choice_; }
-    bool DropListOpen() const;
-    eng::Label* SelectorLabel() const { return selectorLabel_; }
-    eng::Sprite* KindMark() const { return kindMark_; }
-    eng::Label* LeftTimeLabel() const { return leftTimeLabel_; }
-    eng::Node* OpenArrow() const { return openArrow_; }
-    eng::Node* ClosedArrow() const { return closedArrow_; }
+    bool DropListOpen() const { return listOpen_; }
 
 private:
     void closeDropList();
 
-    eng::Node* openArrow_ = nullptr;
-    eng::Node* closedArrow_ = nullptr;
-    eng::Node* dropList_ = nullptr;
-    eng::Label* selectorLabel_ = nullptr;
+    // The open arrow shows while arrowOpen_, the closed one while not; the
+    // transform button hides the list and leaves the arrows.
+    bool arrowOpen_ = false;
+    bool listOpen_ = false;
+    const char* selectorAlias_ = "WEAPON_ONE_HAND_SWORD";
     Choice choice_;
-    eng::Label* leftTimeLabel_ = nullptr;
+    std::string leftTime_;
     SecondTicker leftTimeTicker_;
     eng::Sprite* kindMark_ = nullptr;
+    bool markShown_ = true;
 };

@@ -30,6 +30,7 @@ void CardStrip::Build(eng::Node* parent, size_t count, const CardStripLook& look
             .Outline(eng::Color4B(0, 0, 0, 255), 1).Hidden().Name("soldOut"),
     });
     soldOut_ = notes.Get<eng::Label>("soldOut");
+    soldOutNote_ = look.soldOutNote;
     view_ = eng::ui::ScrollView::create();
     if (!view_) return;
     const eng::Size viewSize = look.view.ofParent ? SizeFraction(parent, look.view.w, look.view.h)
@@ -55,7 +56,7 @@ void CardStrip::Build(eng::Node* parent, size_t count, const CardStripLook& look
 
 size_t CardStrip::Refill(size_t n, const Fill& fill) {
     const size_t filled = pool_.Refill(n, fill);
-    if (soldOut_) soldOut_->setVisible(filled == 0);
+    if (soldOut_) soldOut_->setVisible(soldOutNote_ && filled == 0);
     return filled;
 }
 

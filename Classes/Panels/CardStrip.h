@@ -23,6 +23,7 @@ struct CardStripLook {
     Extent view = Points(840, 465);
     eng::Vec2 at{0.5935f, 0.4393f};      // the view's centre on the parent
     eng::Vec2 soldOutAt{0.6f, 0.5f};     // the note's centre on the parent
+    bool soldOutNote = true;             // false: an empty strip shows no note either
 };
 
 // The rows a goods card starts with: the card itself (row 0, width by 465),
@@ -62,6 +63,7 @@ private:
     RowPool pool_;
     eng::ui::ScrollView* view_ = nullptr;
     eng::Label* soldOut_ = nullptr;
+    bool soldOutNote_ = true;
 };
 
 // A paid product's price label (PaidProductPrice) on its card's button: at

@@ -66,7 +66,10 @@ size_t cardOf(const eng::ui::Button* sender) { return sender ? size_t(std::max(s
 
 using CardText = std::function<std::string(size_t)>;
 
-std::vector<NodeRow> cardRows(NodeRow::Act buy, NodeRow::Act info, CardText title, CardText description) {
+// A card's rows, each filled from its card's state.
+template <class Cards>
+std::vector<NodeRow> cardRows(NodeRow::Act buy, NodeRow::Act info, const Cards& cards) {
+    using Card = typename Cards::value_type;
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     std::vector<NodeRow> rows;
     const int root = AddRow(rows, LayoutRow("", Points(330, 465), {0, 0}, 0).Anchor(0.5f, 0.5f));
@@ -77,32 +80,35 @@ std::vector<NodeRow> cardRows(NodeRow::Act buy, NodeRow::Act info, CardText titl
     rows.push_back(LabelRow("", 27, {0.5f, 0.5f}, 100).Under(banner).Anchor(0.5f, 0.5f).Color(255, 255, 255)
                        .Outline(kTitleOutline, 1).Lang(ChineseLanguages(), Look().FontSize(23))
                        .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(23).At(0.5f, 0.51f)).Name("title")
-                       .Text(std::move(title)));
+                       .Text(OfRow(cards, &Card::title)));
     const int frame = AddRow(rows, NineSliceRow("shop_skin.png", Points(205, 205), {0.5f, 0.61f}, 100)
                                        .Under(box).Anchor(0.5f, 0.5f).Name("frame"));
     rows.push_back(SpriteRow("packagestore_goodsbox.png", {0.5f, 0.5f}, 100).Under(frame).Scale(1.168f));
     rows.push_back(NineSliceRow("window_edge.png", Points(209, 209), {0.5f, 0.5f}, 100).Under(frame)
                        .Anchor(0.5f, 0.5f));
     rows.push_back(SpriteRow("ingame_gold.png", {0.5f, 0.5f}, 100).Under(frame).Name("icon"));
-    rows.push_back(SpriteRow("event_icon.png", {0, 1}, 100).Under(frame).Anchor(0, 1).Hidden().Name("mark"));
+    rows.push_back(SpriteRow("event_icon.png", {0, 1}, 100).Under(frame).Anchor(0, 1).Hidden().Name("mark")
+                       .Shown(OfRow(cards, &Card::mark)));
     rows.push_back(ButtonRow("icon_information2.png", {1, 1}, 110, std::move(info)).Under(frame).Anchor(1, 1)
-                       .Scale(0.7f).Name("info"));
+                       .Scale(0.7f).Name("info").Shown(OfRow(cards, &Card::info)));
     NodeRow desc = LabelRow("", 20, {0.5f, 0.27f}, 100).Under(box).Anchor(0.5f, 1)
                        .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP).Name("desc")
-                       .Text(std::move(description));
+                       .Text(OfRow(cards, &Card::desc));
     rows.push_back(language == TEXT_LANGUAGE_JAPANESE ? desc.Color(0, 0, 0)
                                                       : desc.Color(255, 255, 255).Outline(kBlack, 1));
     const int buyAt = AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.085f}, 110, std::move(buy))
-                                       .Under(box).Size(Points(250, 150)).Name("buy"));
-    rows.push_back(SpriteRow("ingame_ruby.png", {0.22f, 0.505f}, 100).Under(buyAt).Scale(0.8f).Name("currency"));
+                                       .Under(box).Size(Points(250, 150)).Name("buy")
+                                       .Enabled(OfRow(cards, &Card::buyOn)));
+    rows.push_back(SpriteRow("ingame_ruby.png", {0.22f, 0.505f}, 100).Under(buyAt).Scale(0.8f).Name("currency")
+                       .Shown(OfRow(cards, &Card::currency)));
     rows.push_back(LabelRow("", 32, {0.55f, 0.5f}, 100).Under(buyAt).Anchor(0.5f, 0.5f).Color(255, 255, 255)
-                       .Outline(kPriceOutline, 1).Name("price"));
+                       .Outline(kPriceOutline, 1).Name("price").Text(OfRow(cards, &Card::price)));
     return rows;
 }
 
-std::vector<NodeRow> entryRows(CardText name, CardText count) {
+std::vector<NodeRow> entryRows(std::function<bool(size_t)> shown, CardText name, CardText count) {
     return {
-        LayoutRow("mailbox_box.png", Points(485, 105), {0, 0}, 0).Anchor(0.54f, 0.5f),
+        LayoutRow("mailbox_box.png", Points(485, 105), {0, 0}, 0).Anchor(0.54f, 0.5f).Shown(std::move(shown)),
         SpriteRow("public_equipbox1.png", {0.12f, 0.5f}, 100).Under(0).Name("iconFrame"),
         SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 100).Under(1).Name("icon"),
         LabelRow("Name", 23, {0.25f, 0.67f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline(kBlack, 1)
@@ -159,7 +165,7 @@ void MyPetShopPanel::Init(eng::Node* parent) {
         NineSliceRow("popup_window2.png", Points(860, 480), {0.6f, 0.43f}, 0).Under(kRoot).Anchor(0.5f, 0.5f)
             .Name("background"),
         NineSliceRow("public_window01.png", Points(521, 583), {0.5f, 0.5f}, 120).Under(kRoot).Anchor(0.5f, 0.5f)
-            .Hidden().Name("acquired"),
+            .Hidden().Name("acquired").Shown([this] { return acquiredShown_; }),
     };
     const int title = AddRow(rows, NineSliceRow("chat_windowtitle.png", Points(500, 65), {0.5f, 0.93f}, 100)
                                        .Under(kPopup).Anchor(0.5f, 0.5f));
@@ -177,8 +183,8 @@ void MyPetShopPanel::Init(eng::Node* parent) {
     if (!rootNode) return;
     acquired_ = n[kPopup];
     if (auto* view = dynamic_cast<eng::ui::ListView*>(n[size_t(list)])) {
-        pool_.Build(kAcquiredSlots, pshop::entryRows([this](size_t i) { return rewards_[i].name; },
-                                                     [this](size_t i) { return rewards_[i].count; }));
+        pool_.Build(kAcquiredSlots, pshop::entryRows(OfRow(rewards_, &Reward::shown), OfRow(rewards_, &Reward::name),
+                                                     OfRow(rewards_, &Reward::count)));
         pool_.Into(view);
         for (int i = 0; i < kAcquiredSlots; ++i) entries_[i] = pool_.At(size_t(i));
         pool_.Refill(0, {});
@@ -189,12 +195,10 @@ void MyPetShopPanel::Init(eng::Node* parent) {
     const float w = GoodsBoxWidth();
     CardStripLook look{330, 0.7f * w, 1.5f * w};
     look.at = eng::Vec2(0.6f, 0.43f);
+    look.soldOutNote = false;
     strip_.Build(rootNode, size_t(count), look,
                  pshop::cardRows([this](eng::ui::Button* b) { buyTouched(pshop::cardOf(b)); },
-                              [this](eng::ui::Button* b) { infoTouched(pshop::cardOf(b)); },
-                              [this](size_t p) { return p < goods_.size() ? goods_[p].title : std::string(); },
-                              [this](size_t p) { return p < goods_.size() ? goods_[p].desc : std::string(); }));
-    if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
+                              [this](eng::ui::Button* b) { infoTouched(pshop::cardOf(b)); }, goods_));
     goods_.resize(strip_.Size());
     HidePanel(false);
 }
@@ -232,45 +236,44 @@ void MyPetShopPanel::UpdateUi(float) {
     }
     strip_.Refill(rows.size(), [&](eng::ui::Widget* card, size_t p) {
         const ShopData& row = *rows[p];
+        Goods& g = goods_[p];
         auto* icon = pshop::part<eng::Sprite>(card, "icon");
         pshop::setPicture(icon, row.iconImg);
         if (icon) icon->setScale(1.3f);
-        if (eng::Node* mark = FindNamed(card, "mark")) mark->setVisible(row.eventEnable);
+        g.mark = row.eventEnable;
         const int64_t price = pshop::discounted(*t, row);
         auto* currency = pshop::part<eng::Sprite>(card, "currency");
         auto* label = pshop::part<eng::Label>(card, "price");
-        auto* buy = pshop::part<eng::ui::Button>(card, "buy");
         if (row.priceType == PRICE_DIAMOND) {
             pshop::setPicture(currency, "ingame_ruby.png");
-            if (label) label->setText(Util::numberToCurrency(price));
+            g.price = Util::numberToCurrency(price);
         } else if (row.priceType == PRICE_GOLD) {
             pshop::setPicture(currency, "ingame_gold.png");
             const ContentQuota* quota = pshop::shopQuota();
             const int32_t used = quota->GetConsumedQuotaCount();
             const int32_t most = quota->GetData() ? quota->GetData()->quota : 0;
             const QuotaPrice q = QuotaPriceText(price, used, most);
-            if (buy) buy->setEnabled(!q.soldOut);
-            if (currency) {
-                currency->setVisible(!q.soldOut);
-                PlaceInParent(currency, 0.2f, 0.505f);
-            }
+            // Only a gold price switches the button and the sign.
+            g.buyOn = g.currency = !q.soldOut;
+            if (currency) PlaceInParent(currency, 0.2f, 0.505f);
+            g.price = q.text;
             if (label) {
-                label->setText(q.text);
                 label->setFontSize(q.soldOut ? 25 : 27);
                 PlaceInParent(label, q.soldOut ? 0.5f : 0.56f, 0.5f);
             }
         } else {
-            const GroceryData* g = GameData::GetInstance()->GetGroceryData(row.priceDataId);
-            pshop::setPicture(currency, g ? g->iconImg : "");
-            if (label) label->setText(Util::numberToCurrency(price));
+            const GroceryData* item = GameData::GetInstance()->GetGroceryData(row.priceDataId);
+            pshop::setPicture(currency, item ? item->iconImg : "");
+            g.price = Util::numberToCurrency(price);
         }
-        goods_[p] = Goods{row.shopType, row.dataId, TextFor(row.nameAlias), TextFor(row.descAlias)};
+        g.shopType = row.shopType;
+        g.dataId = row.dataId;
+        g.title = TextFor(row.nameAlias);
+        g.desc = TextFor(row.descAlias);
+        g.info = GetRandomProbInfoData(*t, "pet", row.dataId) != nullptr;
         for (const char* name : {"buy", "info"})
             if (eng::Node* b = FindNamed(card, name)) b->setTag(int(p));
-        if (eng::Node* info = FindNamed(card, "info"))
-            info->setVisible(GetRandomProbInfoData(*t, "pet", row.dataId) != nullptr);
     });
-    if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
 }
 
 void MyPetShopPanel::buyTouched(size_t card) {
@@ -334,7 +337,8 @@ void MyPetShopPanel::updateAcquiredList() {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,acquire list frame is null", LOG_SRC);
         return;
     }
-    acquired_->setVisible(true);
+    acquiredShown_ = true;
+    Refresh();
     const PetManager* pets = pet_model::Pets();
     if (!pets) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,pet mgr is null", LOG_SRC);
@@ -343,7 +347,7 @@ void MyPetShopPanel::updateAcquiredList() {
     // Every entry goes first, so a slot the popup cannot show never leaves the
     // last draw's rewards standing after it. Entry i shows slot i: an empty
     // slot keeps its place, hidden.
-    pool_.Refill(kAcquiredSlots, [](eng::ui::Widget* entry, size_t) { entry->setVisible(false); });
+    pool_.Refill(kAcquiredSlots, [this](eng::ui::Widget*, size_t i) { rewards_[i].shown = false; });
     const CommonData* t = CurrentTables();
     for (int i = 0; i < PetManager::kRewardSlots && i < kAcquiredSlots; ++i) {
         const ClientGamePacket::RewardAttachmentInfo r = pets->GetRewardInfo(i);
@@ -363,13 +367,13 @@ void MyPetShopPanel::updateAcquiredList() {
             sprite->setFrame(icon);
             sprite->setScale(scale);
         }
-        rewards_[i] = Reward{TextFor(alias), TextFormat::Format("x%lld", static_cast<long long>(r.amount()))};
-        entry->setVisible(true);
+        rewards_[i] = Reward{TextFor(alias), TextFormat::Format("x%lld", static_cast<long long>(r.amount())), true};
     }
     pool_.Reapply();
 }
 
 void MyPetShopPanel::checkTouched() {
     PostClientEvent(ClientEvent::PetShopEvent);
-    if (acquired_) acquired_->setVisible(false);
+    acquiredShown_ = false;
+    Refresh();
 }

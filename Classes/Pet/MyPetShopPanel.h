@@ -32,19 +32,26 @@ public:
 private:
     // The purchase answer of the pet shop: the acquired list or the card shown.
     void bought(const PacketBase& packet);
+    // A card's goods and what the card shows of them.
     struct Goods {
         int32_t shopType = 0;
         int16_t dataId = 0;
-        std::string title, desc;
+        std::string title, desc, price;
+        bool mark = false;
+        bool info = true;
+        bool buyOn = true;     // set by a gold price only
+        bool currency = true;  // set by a gold price only
     };
     // What a popup entry shows.
     struct Reward {
         std::string name = "Name", count = "x 10";
+        bool shown = false;
     };
     CardStrip strip_;
     RowPool pool_;  // the popup's entries
     std::vector<Goods> goods_;
     Reward rewards_[kAcquiredSlots];
     eng::Node* acquired_ = nullptr;
+    bool acquiredShown_ = false;
     eng::ui::Widget* entries_[kAcquiredSlots] = {};
 };

@@ -37,11 +37,13 @@ int64_t held(int16_t dataId) {
 }
 
 // The goods box below the tabs with its icon and right-aligned count.
-std::vector<NodeRow> countBox(const GroceryData& row, float y, float iconX, float iconScale, const std::string& name) {
+std::vector<NodeRow> countBox(const GroceryData& row, float y, float iconX, float iconScale, const std::string& name,
+                              const int64_t& shown) {
     std::vector<NodeRow> rows;
     const int box = AddRow(rows, NineSliceRow("ingame_goodsbox.png", Points(195, 51), {0.1078f, y}, 100));
     AddRow(rows, SpriteRow(row.iconImg, {iconX, 0.53f}, 0).Under(box).Anchor(0.5f, 0.5f).Scale(iconScale));
-    AddRow(rows, LabelRow("0", 23, {0.85f, 0.5f}, 0).Under(box).Anchor(1, 0.5f).Color(255, 255, 255).Name(name));
+    AddRow(rows, LabelRow("0", 23, {0.85f, 0.5f}, 0).Under(box).Anchor(1, 0.5f).Color(255, 255, 255).Name(name)
+                     .Text([&shown] { return TextFormat::Format("%d", shown); }));
     return rows;
 }
 
@@ -80,18 +82,16 @@ void MyPetTabMenuPanel::Init(eng::Node* parent) {
                      .Under(kWindow).Alias().Color(255, 181, 0).Outline(eng::Color4B(142, 77, 9, 255), 1)
                      .Name("title"));
     if (const GroceryData* coin = ptm::grocery(kPetCoin)) {
-        AddRows(rows, ptm::countBox(*coin, 0.11f, 0.12f, 0.7f, "petCoins"), kWindow);
+        AddRows(rows, ptm::countBox(*coin, 0.11f, 0.12f, 0.7f, "petCoins", shownCoins_), kWindow);
     }
     const CommonRuleData* r = CurrentCommonRules();
     if (const GroceryData* event = r && r->shop_event_item_visible ? ptm::grocery(ptm::eventItemId()) : nullptr) {
-        AddRows(rows, ptm::countBox(*event, 0.2f, 0.08f, 0.6f, "eventItems"), kWindow);
+        AddRows(rows, ptm::countBox(*event, 0.2f, 0.08f, 0.6f, "eventItems", shownEventItems_), kWindow);
     }
     const BuiltNodes n = BuildNodes(this, rows, this);
     eng::Node* window = n[kWindow];
     if (!window) return;
     rootNode = window;
-    coinLabel_ = Named<eng::Label>("petCoins");
-    eventLabel_ = Named<eng::Label>("eventItems");
 
     TabStrip look;
     look.closed = "packagestore_categoryoff.png";
@@ -138,17 +138,16 @@ void MyPetTabMenuPanel::changeTab(int32_t tab) {
 }
 
 void MyPetTabMenuPanel::updatePetCoin() {
-    const int64_t coins = ptm::held(kPetCoin);
-    if (!coinLabel_) return;
-    shownCoins_ = coins;
-    coinLabel_->setText(TextFormat::Format("%d", coins));
+    if (!Named("petCoins")) return;
+    shownCoins_ = ptm::held(kPetCoin);
+    Refresh();
 }
 
 void MyPetTabMenuPanel::updateEventItem() {
     const int16_t id = ptm::eventItemId();
-    if (!ptm::grocery(id) || !eventLabel_) return;
+    if (!ptm::grocery(id) || !Named("eventItems")) return;
     shownEventItems_ = ptm::held(id);
-    eventLabel_->setText(TextFormat::Format("%d", shownEventItems_));
+    Refresh();
 }
 
 // Handed on by the pet hall.

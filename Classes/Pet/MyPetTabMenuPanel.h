@@ -37,8 +37,7 @@ private:
     void followQuestLink(const PacketBase& packet);
     TabWindow tabs_;
     int32_t current_ = kShop;
-    eng::Label* coinLabel_ = nullptr;
+    // The counts the boxes show.
     int64_t shownCoins_ = 0;
-    eng::Label* eventLabel_ = nullptr;
     int64_t shownEventItems_ = 0;
 };

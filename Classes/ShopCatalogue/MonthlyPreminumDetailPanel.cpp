@@ -22,86 +22,56 @@ void MonthlyPreminumDetailPanel::Init(eng::Node* parent) {
             .Name("window"),
         NineSliceRow("chat_line.png", Points(397, 5), {0.5f, 0.895f}, 100).Under(kWindow).Anchor(0.5f, 0.5f),
         LabelRow("TEXT_ACQUIRE_PROB", 35, {0.5f, 0.94f}, 100).Under(kWindow).Alias().Anchor(0.5f, 0.5f)
-            .Color(eng::Color3B::ORANGE).Name("title"),
+            .Color(eng::Color3B::ORANGE).Name("title").Text([this] {
+                return level_ >= 1 && level_ <= kLevels ? TextFor("TEXT_PREMIUM_APPLY", level_) : "VIP Premium";
+            }),
     };
+    const eng::Color3B own = kOwnLevel;
     for (int i = 0; i < kLevels; ++i) {
         const int frame = AddRow(rows, NineSliceRow("minigame_edge.png", Points(395, 547),
                                                     {0.17f + 0.33f * float(i), 0.45f}, 100)
                                            .Under(kWindow).Anchor(0.5f, 0.5f).Name("column" + std::to_string(i)));
+        ColumnTexts& texts = columns_[size_t(i)];
         rows.push_back(LabelRow("Title Text", 25, {0.5f, 0.95f}, 100).Under(frame).Anchor(0.5f, 0.5f)
                            .Color(eng::Color3B::ORANGE).Outline().Align(eng::TextHAlignment::LEFT,
                                                                         eng::TextVAlignment::CENTER)
-                           .Name("columnTitle"));
-        rows.push_back(SpriteRow("icon_check.png", {0.05f, 0.97f}, 100).Under(frame).Hidden().Name("check"));
+                           .Name("columnTitle").Text([&texts] { return texts.title; }));
+        rows.push_back(SpriteRow("icon_check.png", {0.05f, 0.97f}, 100).Under(frame).Hidden().Name("check")
+                           .Shown([this, i] { return level_ == i + 1; }));
         for (int k = 0; k < kBenefitTypes; ++k)
             rows.push_back(LabelRow("", 20, {0.5f, 0.89f - 0.06f * float(k)}, 100).Under(frame).Anchor(0.5f, 0.5f)
                                .Looks(Plain())
                                .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER)
-                               .Name("benefit" + std::to_string(k)));
+                               .Name("benefit" + std::to_string(k))
+                               .Text([&texts, k] { return texts.benefits[size_t(k)]; })
+                               .LookOf([this, i, own] {
+                                   return Look().Color(level_ == i + 1 ? own : eng::Color3B::WHITE);
+                               }));
     }
     const BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kRoot];
     window_ = n[kWindow];
-    titleLabel_ = n.Get<eng::Label>("title");
-    for (int i = 0; i < kLevels; ++i) {
-        PremiumLevelColumn& c = rows_[size_t(i)];
-        c.frame = n.Get("column" + std::to_string(i));
-        if (!c.frame) continue;
-        c.titleLabel = FindNamed<eng::Label>(c.frame, "columnTitle");
-        c.checkIcon = FindNamed(c.frame, "check");
-        for (int k = 0; k < kBenefitTypes; ++k)
-            c.benefitLabels[size_t(k)] = FindNamed<eng::Label>(c.frame, "benefit" + std::to_string(k));
-    }
     initList();
     HidePanel(true);
-}
-
-eng::Label* MonthlyPreminumDetailPanel::ColumnTitle(int column) const {
-    return column >= 0 && column < kLevels ? rows_[size_t(column)].titleLabel : nullptr;
-}
-
-eng::Label* MonthlyPreminumDetailPanel::Benefit(int column, int line) const {
-    if (column < 0 || column >= kLevels || line < 0 || line >= kBenefitTypes) return nullptr;
-    return rows_[size_t(column)].benefitLabels[size_t(line)];
-}
-
-eng::Node* MonthlyPreminumDetailPanel::Check(int column) const {
-    return column >= 0 && column < kLevels ? rows_[size_t(column)].checkIcon : nullptr;
 }
 
 void MonthlyPreminumDetailPanel::initList() {
     TextManager* tm = TextManager::GetInstance();
     const CommonData* tables = CurrentTables();
     for (int level = 1; level <= kLevels; ++level) {
-        PremiumLevelColumn& c = rows_[size_t(level - 1)];
-        if (!c.frame) break;
-        if (c.titleLabel) c.titleLabel->setText(TextFormat::Format(tm->GetTextData("TEXT_PREMIUM_TITLE_2"), level, level));
+        ColumnTexts& c = columns_[size_t(level - 1)];
+        c.title = TextFormat::Format(tm->GetTextData("TEXT_PREMIUM_TITLE_2"), level, level);
         for (int type = 1; type <= kBenefitTypes; ++type) {
             const PremiumBenefitsData* b =
                 tables ? GetPremiumBenefitsData(*tables, PremiumBenefitsType(type), PremiumLevel(level)) : nullptr;
-            eng::Label* line = c.benefitLabels[size_t(type - 1)];
-            if (b && line) line->setText(TextFormat::Format(tm->GetTextData(b->descAlias), double(b->value)));
+            if (b) c.benefits[size_t(type - 1)] = TextFormat::Format(tm->GetTextData(b->descAlias), double(b->value));
         }
     }
 }
 
 void MonthlyPreminumDetailPanel::updateList() {
-    for (PremiumLevelColumn& c : rows_) {
-        for (eng::Label* line : c.benefitLabels)
-            if (line) line->setTextColor(eng::Color4B::WHITE);
-        if (c.checkIcon) c.checkIcon->setVisible(false);
-    }
-    const int level = User::GetPreminumLevel();
-    if (level >= 1 && level <= kLevels) {
-        if (titleLabel_)
-            titleLabel_->setText(TextFor("TEXT_PREMIUM_APPLY", level));
-        PremiumLevelColumn& c = rows_[size_t(level - 1)];
-        if (c.checkIcon) c.checkIcon->setVisible(true);
-        for (eng::Label* line : c.benefitLabels)
-            if (line) line->setTextColor(eng::Color4B(kOwnLevel.r, kOwnLevel.g, kOwnLevel.b, 255));
-    } else if (titleLabel_) {
-        titleLabel_->setText("VIP Premium");
-    }
+    level_ = User::GetPreminumLevel();
+    Refresh();
 }
 
 void MonthlyPreminumDetailPanel::ShowPanel() {

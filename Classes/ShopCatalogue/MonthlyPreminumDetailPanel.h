@@ -28,19 +28,14 @@ public:
     // The title and the player's level marked.
     void updateList();
 
-    eng::Label* Title() const { return titleLabel_; }
-    eng::Label* ColumnTitle(int column) const;
-    eng::Label* Benefit(int column, int line) const;
-    eng::Node* Check(int column) const;
-
 private:
-    struct PremiumLevelColumn {
-        eng::Node* frame = nullptr;
-        eng::Label* titleLabel = nullptr;
-        std::array<eng::Label*, kBenefitTypes> benefitLabels{};
-        eng::Node* checkIcon = nullptr;
+    // What a level's column shows: its title and one text per benefit type.
+    struct ColumnTexts {
+        std::string title = "Title Text";
+        std::array<std::string, kBenefitTypes> benefits;
     };
     eng::Node* window_ = nullptr;
-    eng::Label* titleLabel_ = nullptr;
-    std::array<PremiumLevelColumn, kLevels> rows_{};
+    std::array<ColumnTexts, kLevels> columns_;
+    // The player's premium level as the last showing read it.
+    int level_ = 0;
 };

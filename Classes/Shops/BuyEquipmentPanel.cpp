@@ -44,18 +44,19 @@ void BuyEquipmentPanel::Init(eng::Node* parent) {
                      .Name("header"));
     AddRow(rows, ButtonRow("button_exit.png", {0.975f, 0.985f}, 120, [this](eng::ui::Button*) { HidePanel(false); })
                      .Under(window).Sound(Click::Popup).Name("close"));
-    AddRow(rows, LabelRow("", 27, {0.5f, 0.927f}, 100).Under(window).Looks(WindowHeading()).Keep(title_).Name("title"));
+    AddRow(rows, LabelRow("", 27, {0.5f, 0.927f}, 100).Under(window).Looks(WindowHeading()).Name("title")
+                     .Text([this] { return title_; }));
     const int coin = AddRow(rows, ButtonRow("public_button8.png", {0.7f, 0.08f}, 100,
                                             [this](eng::ui::Button*) { TouchCoinBuy(); })
                                       .Under(window).Size(Points(170, 50)).Sound(Click::None).Name("coinBuy"));
     AddRow(rows, SpriteRow("coin_equipment.png", {0.16f, 0.5f}, 1).Under(coin).Scale(0.4f));
     AddRow(rows, LabelRow("", 26, {0.61f, 0.5f}, 1).Under(coin).Color(white).Outline(be::kBrownOutline, 1)
-                     .Keep(coinLabel_).Name("coinPrice"));
+                     .Name("coinPrice").Text([this] { return coinText_; }));
     const int ruby = AddRow(rows, ButtonRow("public_button5.png", {0.3f, 0.08f}, 100,
                                             [this](eng::ui::Button*) { TouchRubyBuy(); })
                                       .Under(window).Size(Points(170, 50)).Sound(Click::None).Name("rubyBuy"));
     AddRow(rows, LabelRow("", 26, {0.59f, 0.5f}, 1).Under(ruby).Color(white).Outline(be::kBrownOutline, 1)
-                     .Keep(rubyLabel_).Name("rubyPrice"));
+                     .Name("rubyPrice").Text([this] { return rubyText_; }));
     AddRow(rows, SpriteRow("ingame_ruby.png", {0.16f, 0.5f}, 1).Under(ruby).Scale(0.6f));
     const BuiltNodes n = BuildNodes(this, rows, this);
     eng::Node* w = n[size_t(window)];
@@ -85,11 +86,11 @@ void BuyEquipmentPanel::UpdateUi(float) {
     if (!row.found()) return;
     const std::string& nameAlias = row.nameAlias;
     const int64_t price = row.weapon ? row.weapon->purchasePriceCoin : row.armor->purchasePriceCoin;
-    if (title_) title_->setText(TextFormat::Format("+%d %s", 0, TextFor(nameAlias.c_str())));
+    title_ = TextFormat::Format("+%d %s", 0, TextFor(nameAlias.c_str()));
     const int64_t coin = PrivateStore::ApplyPremiumDiscount(PREMIUM_BENEFITS_FORGE_DISCOUNT, price);
     const int64_t ruby = be::truncatedPrice(float(coin) * be::rubyScale());
-    if (coinLabel_) coinLabel_->setText(Util::numberToCurrency(coin));
-    if (rubyLabel_) rubyLabel_->setText(Util::numberToCurrency(ruby));
+    coinText_ = Util::numberToCurrency(coin);
+    rubyText_ = Util::numberToCurrency(ruby);
     rubyPrice_ = ruby;
     coinPrice_ = coin;
 }

@@ -42,9 +42,10 @@ private:
     void onBought(const PacketBase& packet);
     EquipmentProperty piece_;
     EquipmentSheet sheet_;
-    eng::Label* title_ = nullptr;
-    eng::Label* coinLabel_ = nullptr;
-    eng::Label* rubyLabel_ = nullptr;
+    // What the title and the price labels show, as the last opening read them.
+    std::string title_;
+    std::string coinText_;
+    std::string rubyText_;
     int32_t offerIndex_ = 0;
     int64_t rubyPrice_ = 0;
     int64_t coinPrice_ = 0;

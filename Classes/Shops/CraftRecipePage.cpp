@@ -67,17 +67,17 @@ void CraftRecipePage::Init(eng::Node* parent) {
     const int exchange = craft_core::AddCraftButton(rows, right, 0.079f, "exchange",
                                                     [this](eng::ui::Button*) { TouchExchange(); });
     rows[size_t(exchange)].Enabled([this] { return exchangeOn_; });
+    // The gold label is the craft button's last row.
+    rows.back().Text([this] { return goldText_; });
     BuiltNodes n = BuildNodes(this, rows, this);
     eng::Node* root = n[size_t(frame.content)];
     eng::Node* leftWindow = n[size_t(left)];
     eng::Node* rightWindow = n[size_t(right)];
     exchange_ = dynamic_cast<eng::ui::Button*>(n[size_t(exchange)]);
-    gold_ = n.Get<eng::Label>("gold");
     if (!root || !leftWindow || !rightWindow || !exchange_) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,craft page not built", LOG_SRC);
         removeAllChildren();
         exchange_ = nullptr;
-        gold_ = nullptr;
         HidePanel(false);
         return;
     }
@@ -138,6 +138,7 @@ void CraftRecipePage::buildEntries(size_t tab, size_t count) {
     using namespace recipe_page;
     const auto centre = eng::TextHAlignment::CENTER;
     const auto middle = eng::TextVAlignment::CENTER;
+    const std::vector<EntryState>& states = tabs_[tab].states;
     std::vector<NodeRow> rows;
     const int entry = AddRow(rows, ButtonRow("skill_box.png", {0, 0}, 0, [this](eng::ui::Button* b) {
                                        TouchEntry(b->tag());
@@ -147,35 +148,34 @@ void CraftRecipePage::buildEntries(size_t tab, size_t count) {
                                        .Under(entry).Name("entryFrame"));
     AddRow(rows, SpriteRow("normal_crusades.png", {0.5f, 0.5f}, 100).Under(frame).Name("entryIcon"));
     NodeRow name = config_.entryName ? config_.entryName() : LabelRow("", 22, {0.24f, 0.7f}, 100);
-    AddRow(rows, name.Under(entry).Color(255, 255, 255).Name("name"));
+    AddRow(rows, name.Under(entry).Color(255, 255, 255).Name("name").Text(OfRow(states, &EntryState::name)));
     AddRow(rows, LabelRow("", 21, {0.24f, 0.3f}, 100).Under(entry).Anchor(0, 0.5f).Color(255, 211, 161)
-                     .Lang(kJapanese, Look().At(0.215f, 0.3f).FontSize(18)).Name("result"));
+                     .Lang(kJapanese, Look().At(0.215f, 0.3f).FontSize(18)).Name("result")
+                     .Text(OfRow(states, &EntryState::result)));
     if (config_.heldCount)
         AddRow(rows, LabelRow(craft_core::AliasFormat("STAMP_TOTAL_ACQUISITION", 0), 21, {0.95f, 0.3f}, 100)
                          .Under(entry).Anchor(1, 0.5f).Align(eng::TextHAlignment::RIGHT).Color(255, 211, 161)
-                         .Name("held"));
+                         .Name("held").Text(OfRow(states, &EntryState::held)));
     const int preview = AddRow(rows, ButtonRow("public_button2.png", {0.865f, 0.5f}, 100, [this](eng::ui::Button* b) {
                                          TouchPreview(b->tag());
                                      }).Under(entry).Sound(Click::None)
-                                         .Lang(LongTextLanguages(), Look().At(0.865f, 0.3f)).Name("preview"));
+                                         .Lang(LongTextLanguages(), Look().At(0.865f, 0.3f)).Name("preview")
+                                         .Shown(OfRow(states, &EntryState::preview)));
     AddRow(rows, LabelRow("COMMON_TEXT_SHOW_DETAIL", 21, {0.5f, 0.5f}, 100).Under(preview).Alias()
                      .Anchor(0.5f, 0.5f).Align(centre, middle).Looks(Plain())
                      .Lang(kJapanese, Look().FontSize(18)));
     AddRow(rows, NineSliceRow("boxselect_green.png", Points(507, 115), {0.5f, 0.5f}, 101).Under(entry).Hidden()
-                     .Name("selection"));
+                     .Name("selection").Shown(OfRow(states, &EntryState::selected)));
     Tab& t = tabs_[tab];
     t.pool.Build(count, rows);
     t.pool.Into(t.list);
+    t.states.resize(t.pool.Size());
     for (size_t i = 0; i < t.pool.Size(); ++i) {
         eng::ui::Widget* row = t.pool.At(i);
         CraftRecipeCell e;
         e.button = dynamic_cast<eng::ui::Button*>(row);
         e.icon = FindNamed<eng::Sprite>(row, "entryIcon");
-        e.name = FindNamed<eng::Label>(row, "name");
-        e.result = FindNamed<eng::Label>(row, "result");
-        e.held = FindNamed<eng::Label>(row, "held");
         e.preview = FindNamed<eng::ui::Button>(row, "preview");
-        e.selection = FindNamed<eng::Node>(row, "selection");
         if (e.button) e.button->setTag(int(i));
         if (e.preview) e.preview->setTag(int(i));
         t.entries.push_back(e);
@@ -231,7 +231,7 @@ std::vector<CraftRecipePage::Found> CraftRecipePage::walk(size_t tab) const {
     return out;
 }
 
-void CraftRecipePage::fillEntry(CraftRecipeCell& e, const Found& f, int place) {
+void CraftRecipePage::fillEntry(CraftRecipeCell& e, EntryState& state, const Found& f, int place) {
     using namespace recipe_page;
     const CraftData& row = *f.row;
     e.craftIndex = int16_t(f.index);
@@ -239,21 +239,16 @@ void CraftRecipePage::fillEntry(CraftRecipeCell& e, const Found& f, int place) {
         if (!f.icon.empty()) e.icon->setFrame(f.icon);
         e.icon->setScale(f.scale);
     }
-    if (e.name) e.name->setText(text(f.name));
+    state.name = text(f.name);
     // A reused entry keeps nothing of the recipe it showed before.
-    if (e.held)
-        e.held->setText(craft_core::AliasFormat(
-            "STAMP_TOTAL_ACQUISITION", row.craftType == CRAFT_GROCERY ? craft_core::HeldGrocery(row.dataId) : 0));
-    if (e.result) {
-        const CommonData* tables = CurrentTables();
-        const RandomBoxData* box = tables && row.randomBoxId > 0 ? GetRandomBoxData(*tables, row.randomBoxId) : nullptr;
-        e.result->setText(box ? craft_core::AliasFormat("EXCHANGE_CRAFT_ITEM_RESULT", text(box->nameAlias)) : "");
-    }
+    state.held = craft_core::AliasFormat(
+        "STAMP_TOTAL_ACQUISITION", row.craftType == CRAFT_GROCERY ? craft_core::HeldGrocery(row.dataId) : 0);
+    const CommonData* tables = CurrentTables();
+    const RandomBoxData* box = tables && row.randomBoxId > 0 ? GetRandomBoxData(*tables, row.randomBoxId) : nullptr;
+    state.result = box ? craft_core::AliasFormat("EXCHANGE_CRAFT_ITEM_RESULT", text(box->nameAlias)) : "";
+    state.preview = row.craftType == CRAFT_SKIN;
     if (e.button) e.button->setTag(place);
-    if (e.preview) {
-        e.preview->setTag(place);
-        e.preview->setVisible(row.craftType == CRAFT_SKIN);
-    }
+    if (e.preview) e.preview->setTag(place);
 }
 
 void CraftRecipePage::UpdateUi(float) {
@@ -261,7 +256,7 @@ void CraftRecipePage::UpdateUi(float) {
     for (size_t t = 0; t < tabCount_; ++t) {
         const std::vector<Found> found = walk(t);
         tabs_[t].pool.Refill(found.size(), [&](eng::ui::Widget*, size_t i) {
-            fillEntry(tabs_[t].entries[i], found[i], int(i));
+            fillEntry(tabs_[t].entries[i], tabs_[t].states[i], found[i], int(i));
         });
     }
 }
@@ -284,9 +279,8 @@ void CraftRecipePage::clampSelection() {
 void CraftRecipePage::updateSelected() {
     if (tab_ < 0 || size_t(tab_) >= tabCount_) return;
     Tab& t = tabs_[size_t(tab_)];
-    for (size_t i = 0; i < t.entries.size(); ++i)
-        if (t.entries[i].selection)
-            t.entries[i].selection->setVisible(int(i) == selected_ && i < t.pool.Filled());
+    for (size_t i = 0; i < t.states.size(); ++i) t.states[i].selected = int(i) == selected_ && i < t.pool.Filled();
+    t.pool.Reapply();
 }
 
 void CraftRecipePage::updateDetail() {
@@ -295,7 +289,7 @@ void CraftRecipePage::updateDetail() {
     if (!e) {
         // Nothing to make on this tab.
         grid_.Clear();
-        if (gold_) gold_->setText("");
+        goldText_.clear();
         exchangeOn_ = false;
         Refresh();
         return;
@@ -303,7 +297,7 @@ void CraftRecipePage::updateDetail() {
     const CraftData* row = craft_core::RecipeAt(e->craftIndex);
     if (!row) return;
     const bool enough = grid_.Fill(*row, 1);
-    if (gold_) gold_->setText(TextFormat::Format("%s G", Util::numberToCurrency(row->costGold)));
+    goldText_ = TextFormat::Format("%s G", Util::numberToCurrency(row->costGold));
     exchangeOn_ = enough;
     Refresh();
 }
@@ -356,7 +350,8 @@ void CraftRecipePage::TouchExchange() {
     const CraftData* row = craft_core::RecipeAt(e->craftIndex);
     if (!row) return;
     lastCrafted_ = 0;
-    ShowConfirmAction(recipe_page::kConfirmCraft, row->craftType, row->dataId, 1, e->name ? e->name->text() : "");
+    ShowConfirmAction(recipe_page::kConfirmCraft, row->craftType, row->dataId, 1,
+                      tabs_[size_t(tab_)].states[size_t(selected_)].name);
 }
 
 // Handed by its shop menu.

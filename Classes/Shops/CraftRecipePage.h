@@ -65,7 +65,6 @@ public:
     int EntryRecipe(int32_t tab, int place) const;
     const CraftMaterialGrid& Materials() const { return grid_; }
     eng::ui::Button* ExchangeButton() const { return exchange_; }
-    eng::Label* GoldLabel() const { return gold_; }
 
 protected:
     explicit CraftRecipePage(Config config);
@@ -77,12 +76,14 @@ private:
     struct CraftRecipeCell {
         eng::ui::Button* button = nullptr;  // held by the tab's pool
         eng::Sprite* icon = nullptr;
-        eng::Label* name = nullptr;
-        eng::Label* result = nullptr;
-        eng::Label* held = nullptr;
         eng::ui::Button* preview = nullptr;
-        eng::Node* selection = nullptr;
         int16_t craftIndex = -1;
+    };
+    // What an entry's labels, preview button and selection frame show.
+    struct EntryState {
+        std::string name, held, result;
+        bool preview = true;
+        bool selected = false;
     };
     struct Tab {
         eng::ui::Button* button = nullptr;
@@ -90,6 +91,7 @@ private:
         eng::ui::ListView* list = nullptr;
         RowPool pool;
         std::vector<CraftRecipeCell> entries;
+        std::vector<EntryState> states;
     };
     struct Found {
         int index;
@@ -102,7 +104,7 @@ private:
     // This tab's entries, walked from the table (a broken row ends them),
     // at most as many as it has built.
     std::vector<Found> walk(size_t tab) const;
-    void fillEntry(CraftRecipeCell& e, const Found& f, int place);
+    void fillEntry(CraftRecipeCell& e, EntryState& state, const Found& f, int place);
     const CraftRecipeCell* selectedEntry() const;
     void clampSelection();
 
@@ -114,7 +116,7 @@ private:
     Tab tabs_[kMaxTabs];
     size_t tabCount_ = 0;
     CraftMaterialGrid grid_;
-    eng::Label* gold_ = nullptr;
+    std::string goldText_;
     eng::ui::Button* exchange_ = nullptr;
     bool exchangeOn_ = true;  // laid on the exchange button by Refresh()
 };

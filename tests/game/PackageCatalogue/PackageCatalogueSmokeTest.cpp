@@ -15,6 +15,7 @@
 #include "Classes/PackageCatalogue/PackageCataloguePanels.h"
 #include "Classes/ShopCatalogue/MonthlyPreminumDetailPanel.h"
 #include "platform/engine/Label.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace package_catalogue_smoke_test {
@@ -45,8 +46,9 @@ const std::vector<HostSmokeRow> kPackageCatalogueSmokeHosts = {
      },
      [](eng::test::Headless&, eng::Node* host) {
          auto* panel = static_cast<MonthlyPreminumDetailPanel*>(host);
-         ASSERT_NE(panel->ColumnTitle(2), nullptr);
-         EXPECT_FALSE(panel->ColumnTitle(2)->text().empty());
+         auto* title = eng::test::FindNode<eng::Label>(eng::test::FindNode(panel, "column2"), "columnTitle");
+         ASSERT_NE(title, nullptr);
+         EXPECT_FALSE(title->text().empty());
      },
      [](eng::Node* host) {
          static_cast<PanelBase*>(host)->HidePanel(true);

@@ -18,6 +18,7 @@
 #include "platform/engine/Sprite.h"
 #include "tests/game/PackageCatalogue/PackageShopTables.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/WorldFixture.h"
 
 namespace package_equipment_tab_test {
@@ -48,23 +49,27 @@ struct EquipmentTab : t::TabWindow {
         tab->Init(window);
     }
     const PackageListRow& row() const { return *tab->Row(0); }
+    template <class T = eng::Node>
+    T* node(const char* name) const {
+        return eng::test::FindNode<T>(tab, name);
+    }
     std::string shownName() const { return rowLabel(&row(), "name")->text(); }
 };
 
 TEST_F(EquipmentTab, TheFirstShowingIsTheDaggerPackageUnderTheOneHandedSword) {
     build();
     EXPECT_FALSE(tab->isVisible()) << "built hidden";
-    EXPECT_EQ(tab->KindMark()->frameName(), "enhance_bonus_1_on.png") << "the placeholder until shown";
+    EXPECT_EQ(node<eng::Sprite>("kindMark")->frameName(), "enhance_bonus_1_on.png") << "the placeholder until shown";
     tab->ShowPanel();
     EXPECT_TRUE(tab->isVisible());
     EXPECT_FALSE(tab->isSwallowingTouches()) << "touches reach the host";
     EXPECT_EQ(shownName(), "Pack 601");
     EXPECT_EQ(row().dataId, s::kDagger);
     EXPECT_EQ(row().iapType, IAP_MONTHLY_PACKAGE);
-    EXPECT_TRUE(tab->KindMark()->isVisible());
-    EXPECT_EQ(tab->KindMark()->frameName(), "enhance_bonus_1_off.png");
-    EXPECT_FLOAT_EQ(tab->KindMark()->scaleX(), 0.5f);
-    EXPECT_EQ(tab->SelectorLabel()->text(), TextManager::GetInstance()->GetTextData("WEAPON_ONE_HAND_SWORD"));
+    EXPECT_TRUE(node<eng::Sprite>("kindMark")->isVisible());
+    EXPECT_EQ(node<eng::Sprite>("kindMark")->frameName(), "enhance_bonus_1_off.png");
+    EXPECT_FLOAT_EQ(node<eng::Sprite>("kindMark")->scaleX(), 0.5f);
+    EXPECT_EQ(node<eng::Label>("selectorLabel")->text(), TextManager::GetInstance()->GetTextData("WEAPON_ONE_HAND_SWORD"));
     EXPECT_EQ(rowLabel(&row(), "rewardLabel0")->text(), "Gold x601");
 }
 
@@ -94,13 +99,13 @@ TEST_F(EquipmentTab, EachEntryShowsItsPackageWithItsKindMark) {
         EXPECT_EQ(tab->CurrentChoice(), (Choice{0, 0, 0})) << "opening clears the choice";
         tab->onEntry(c.entry);
         EXPECT_FALSE(tab->DropListOpen()) << c.entry;
-        EXPECT_TRUE(tab->ClosedArrow()->isVisible());
-        EXPECT_FALSE(tab->OpenArrow()->isVisible());
+        EXPECT_TRUE(node("closedArrow")->isVisible());
+        EXPECT_FALSE(node("openArrow")->isVisible());
         EXPECT_EQ(tab->CurrentChoice(), c.choice) << c.entry;
         EXPECT_EQ(row().dataId, c.product) << c.entry;
-        EXPECT_EQ(tab->KindMark()->frameName(), c.mark) << c.entry;
-        EXPECT_FLOAT_EQ(tab->KindMark()->scaleX(), c.scale) << c.entry;
-        EXPECT_EQ(tab->SelectorLabel()->text(), c.label);
+        EXPECT_EQ(node<eng::Sprite>("kindMark")->frameName(), c.mark) << c.entry;
+        EXPECT_FLOAT_EQ(node<eng::Sprite>("kindMark")->scaleX(), c.scale) << c.entry;
+        EXPECT_EQ(node<eng::Label>("selectorLabel")->text(), c.label);
     }
 }
 
@@ -111,11 +116,11 @@ TEST_F(EquipmentTab, TheTransformButtonHidesTheMarkAndLeavesTheArrowsAsTheyWere)
     tab->onTransform();
     EXPECT_EQ(tab->CurrentChoice(), (Choice{1, 0, 0}));
     EXPECT_EQ(row().dataId, s::kTransform);
-    EXPECT_FALSE(tab->KindMark()->isVisible());
-    EXPECT_EQ(tab->SelectorLabel()->text(), "<SELECT_EQUIPMENT>");
+    EXPECT_FALSE(node<eng::Sprite>("kindMark")->isVisible());
+    EXPECT_EQ(node<eng::Label>("selectorLabel")->text(), "<SELECT_EQUIPMENT>");
     EXPECT_FALSE(tab->DropListOpen());
-    EXPECT_TRUE(tab->OpenArrow()->isVisible()) << "the open arrow still shows";
-    EXPECT_FALSE(tab->ClosedArrow()->isVisible());
+    EXPECT_TRUE(node("openArrow")->isVisible()) << "the open arrow still shows";
+    EXPECT_FALSE(node("closedArrow")->isVisible());
     // The list is hidden, so the selector opens it again and clears the choice.
     tab->onSelector();
     EXPECT_TRUE(tab->DropListOpen());
@@ -135,7 +140,7 @@ TEST_F(EquipmentTab, OpeningAndClosingWithoutAChoiceLeavesTheRowAndARefillIsLogg
     EXPECT_EQ(logCount("ERROR,equipment type invalid, 0", Match::Part), 1u);
     EXPECT_EQ(shownName(), "Pack 601");
     EXPECT_EQ(row().dataId, s::kDagger);
-    EXPECT_EQ(tab->KindMark()->frameName(), "enhance_bonus_1_off.png");
+    EXPECT_EQ(node<eng::Sprite>("kindMark")->frameName(), "enhance_bonus_1_off.png");
 }
 
 TEST_F(EquipmentTab, MissingProductsAndPackagesLeaveTheRowAsItWas) {
@@ -223,18 +228,18 @@ TEST_F(EquipmentTab, TheCountdownIsWrittenOncePerWholeSecondAndAtOnceAfterARefil
     TextManager::GetInstance()->Add({"LEFT_TIME", "Reset"});
     build();
     for (int i = 0; i < 3; ++i) tab->UpdateUi(0.25f);
-    EXPECT_EQ(tab->LeftTimeLabel()->text(), "") << "three quarters gathered";
+    EXPECT_EQ(node<eng::Label>("leftTime")->text(), "") << "three quarters gathered";
     tab->UpdateUi(0.25f);
-    const std::string first = tab->LeftTimeLabel()->text();
+    const std::string first = node<eng::Label>("leftTime")->text();
     EXPECT_EQ(first.rfind("Reset ", 0), 0u) << first;
-    tab->LeftTimeLabel()->setText("");
+    node<eng::Label>("leftTime")->setText("");
     tab->UpdateUi(0.5f);
-    EXPECT_EQ(tab->LeftTimeLabel()->text(), "");
+    EXPECT_EQ(node<eng::Label>("leftTime")->text(), "");
     tab->updateList();
-    EXPECT_EQ(tab->LeftTimeLabel()->text(), first) << "a refill writes it at once";
-    tab->LeftTimeLabel()->setText("");
+    EXPECT_EQ(node<eng::Label>("leftTime")->text(), first) << "a refill writes it at once";
+    node<eng::Label>("leftTime")->setText("");
     tab->UpdateUi(0.5f);
-    EXPECT_EQ(tab->LeftTimeLabel()->text(), first) << "the gathered half second was kept";
+    EXPECT_EQ(node<eng::Label>("leftTime")->text(), first) << "the gathered half second was kept";
 }
 
 }  // namespace package_equipment_tab_test

@@ -200,6 +200,17 @@ struct PremiumDetail : MonthlyTab {
         d->ShowPanel();
         return d;
     }
+    template <class T = eng::Label>
+    static T* inColumn(const MonthlyPreminumDetailPanel* d, int column, const std::string& name) {
+        return eng::test::FindNode<T>(eng::test::FindNode(d, "column" + std::to_string(column)), name);
+    }
+    static eng::Label* title(const MonthlyPreminumDetailPanel* d) { return eng::test::FindNode<eng::Label>(d, "title"); }
+    static eng::Label* benefit(const MonthlyPreminumDetailPanel* d, int column, int line) {
+        return inColumn(d, column, "benefit" + std::to_string(line));
+    }
+    static eng::Node* check(const MonthlyPreminumDetailPanel* d, int column) {
+        return inColumn<eng::Node>(d, column, "check");
+    }
 };
 
 TEST_F(PremiumDetail, ColumnsLineUpByBenefitTypeAndTheOwnLevelIsTickedInGold) {
@@ -211,37 +222,37 @@ TEST_F(PremiumDetail, ColumnsLineUpByBenefitTypeAndTheOwnLevelIsTickedInGold) {
     s::addBenefit("PREMIUM_BENEFITS_RAID_ADMISSIONS_INCREASE", 2, 1);
     s::addBenefit("PREMIUM_BENEFITS_RAID_ADMISSIONS_INCREASE", 3, 2);
     MonthlyPreminumDetailPanel* d = openDetail();
-    EXPECT_EQ(d->Title()->text(), "VIP Premium");
+    EXPECT_EQ(title(d)->text(), "VIP Premium");
     for (int c = 0; c < 3; ++c) {
-        EXPECT_EQ(d->ColumnTitle(c)->text(), "Level " + std::to_string(c + 1) + " of " + std::to_string(c + 1));
-        EXPECT_FALSE(d->Check(c)->isVisible()) << c;
+        EXPECT_EQ(inColumn(d, c, "columnTitle")->text(), "Level " + std::to_string(c + 1) + " of " + std::to_string(c + 1));
+        EXPECT_FALSE(check(d, c)->isVisible()) << c;
     }
     // Forge discount is type 4 (line 3), raid admissions type 14 (line 13).
     const char* lines[3][2] = {{"Forge -5%", ""}, {"Forge -10%", "Raid +1"}, {"", "Raid +2"}};
     for (int c = 0; c < 3; ++c) {
-        EXPECT_EQ(d->Benefit(c, 3)->text(), lines[c][0]) << c;
-        EXPECT_EQ(d->Benefit(c, 13)->text(), lines[c][1]) << c;
-        EXPECT_EQ(d->Benefit(c, 3)->position().y, d->Benefit(0, 3)->position().y) << "same height in every column";
+        EXPECT_EQ(benefit(d, c, 3)->text(), lines[c][0]) << c;
+        EXPECT_EQ(benefit(d, c, 13)->text(), lines[c][1]) << c;
+        EXPECT_EQ(benefit(d, c, 3)->position().y, benefit(d, 0, 3)->position().y) << "same height in every column";
     }
 
     d->HidePanel(true);
     s::holdPass(31, CurrentServerTime() + 600);
     s::holdPass(32, CurrentServerTime() + 600);
     d->ShowPanel();
-    EXPECT_EQ(d->Title()->text(), "Premium 2");
+    EXPECT_EQ(title(d)->text(), "Premium 2");
     const eng::Color4B gold(247, 178, 57, 255);
     for (int c = 0; c < 3; ++c) {
-        EXPECT_EQ(d->Check(c)->isVisible(), c == 1) << c;
+        EXPECT_EQ(check(d, c)->isVisible(), c == 1) << c;
         for (int k = 0; k < MonthlyPreminumDetailPanel::kBenefitTypes; ++k)
-            EXPECT_EQ(d->Benefit(c, k)->textColor(), c == 1 ? gold : eng::Color4B::WHITE) << c << " " << k;
+            EXPECT_EQ(benefit(d, c, k)->textColor(), c == 1 ? gold : eng::Color4B::WHITE) << c << " " << k;
     }
     // A touch anywhere closes it.
     d->HidePanel(true);
     s::holdPass(32, 0, 3);
     d->ShowPanel();
-    EXPECT_EQ(d->Title()->text(), "Premium 1");
-    EXPECT_TRUE(d->Check(0)->isVisible());
-    EXPECT_EQ(d->Benefit(1, 3)->textColor(), eng::Color4B::WHITE) << "the old highlight is gone";
+    EXPECT_EQ(title(d)->text(), "Premium 1");
+    EXPECT_TRUE(check(d, 0)->isVisible());
+    EXPECT_EQ(benefit(d, 1, 3)->textColor(), eng::Color4B::WHITE) << "the old highlight is gone";
 }
 
 }  // namespace package_monthly_test

@@ -73,4 +73,16 @@ TEST_F(Strip, RefillShowsTheFirstCardsHidesTheRestAndTheNoteWhenNoneIsLeft) {
     EXPECT_EQ(strip.View()->inner()->childCount(), 3u);
 }
 
+TEST_F(Strip, AStripWithoutTheNoteNeverShowsItEmpty) {
+    CardStripLook look{303, 190, 450};
+    look.soldOutNote = false;
+    CardStrip strip;
+    strip.Build(parent, 2, look, card());
+    for (size_t n : {size_t(0), size_t(2), size_t(0)}) {
+        strip.Refill(n, {});
+        EXPECT_FALSE(strip.SoldOut()->isVisible()) << n;
+        EXPECT_EQ(strip.Card(0)->isVisible(), n > 0) << n;
+    }
+}
+
 }  // namespace

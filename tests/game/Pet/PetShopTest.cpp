@@ -172,6 +172,16 @@ TEST(PetShop, AFillEndsAtARowItCannotPriceAndHidesTheRowsAfterIt) {
     }
 }
 
+TEST(PetShop, AShopWithNoCardToShowHasNoSoldOutNote) {
+    Shop s({{{7, "PRICE_FREE", 10}, kRows[0]}, 5, 5, 0});
+    ASSERT_TRUE(s.t.ready()) << s.t.error();
+    s.shop()->UpdateUi(0);
+    EXPECT_EQ(s.shop()->ShownCards(), 0u);
+    const eng::Node* note = eng::test::FindNode(s.shop(), "soldOut");
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+}
+
 TEST(PetShop, AConfirmedGoldPurchaseSends138WithCountZero) {
     Shop s({kRows, 5, 3, 2});
     ASSERT_TRUE(s.t.ready()) << s.t.error();

@@ -26,6 +26,7 @@
 #include "platform/engine/Sprite.h"
 #include "tests/game/Shops/CraftTables.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 
 namespace craft_recipe_page_test {
@@ -98,7 +99,7 @@ TEST_F(SkillBooks, TheFirstTabListsThePotionShopsGroceriesAndTheSecondItsSkillBo
     EXPECT_TRUE(FindNamed<eng::Node>(page().Entry(1, 1), "preview")->isVisible());
     // Five gems held for three: enough, though the player has no gold.
     EXPECT_EQ(page().Materials().Slot(0).count->text(), "5/3");
-    EXPECT_EQ(page().GoldLabel()->text(), "700 G");
+    EXPECT_EQ(eng::test::FindNode<eng::Label>(&page(), "gold")->text(), "700 G");
     EXPECT_TRUE(page().ExchangeButton()->isEnabled()) << "gold is the server's to check here";
 }
 
