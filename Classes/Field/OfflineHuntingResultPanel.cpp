@@ -34,8 +34,7 @@ const GradeLine kGradeLines[3] = {{"EQUIPMENT_GRADE_NORMAL", eng::Color3B(255, 2
 using namespace offline_result;
 
 OfflineHuntingResultPanel::~OfflineHuntingResultPanel() {
-    for (OfflineResultMaterialRow& r : rows_)
-        if (r.container) r.container->release();
+    for (eng::ui::Widget* row : rows_) row->release();
 }
 
 void OfflineHuntingResultPanel::Init(eng::Node* parent) {
@@ -149,8 +148,8 @@ void OfflineHuntingResultPanel::Init(eng::Node* parent) {
         row->setContentSize(eng::Size(370, 65));
         row->setCascadeOpacityEnabled(true);
         row->setName("material" + std::to_string(i));
-        const Material& m = materials_[size_t(i)];
-        BuiltNodes parts = BuildNodes(
+        const Material& m = materials_[rows_.size()];
+        BuildNodes(
             row, {NineSliceRow("public_equipbox1.png", Points(54, 54), {0.1f, 0.5f}, 100).Name("iconBox"),
                   SpriteRow(m.icon, {0.5f, 0.5f}, 100).Under(0).Name("icon").Image([&m] { return m.icon; })
                       .LookOf([&m] { return Look().Scale(m.iconScale); }),
@@ -162,14 +161,7 @@ void OfflineHuntingResultPanel::Init(eng::Node* parent) {
                       .Text([&m] { return m.count; })}, this);
         list_->pushBack(row);
         row->retain();
-        OfflineResultMaterialRow r;
-        r.container = row;
-        r.iconBox = parts.Get("iconBox");
-        r.icon = parts.Get<eng::Sprite>("icon");
-        r.fatigue = parts.Get<eng::Label>("fatigue");
-        r.name = parts.Get<eng::Label>("name");
-        r.count = parts.Get<eng::Label>("count");
-        rows_.push_back(r);
+        rows_.push_back(row);
     }
     HidePanel(false);
 }
@@ -197,8 +189,7 @@ void OfflineHuntingResultPanel::UpdateUi(float) {
     if (!hasResult_) return;
     const PacketBase result(0, result_.data(), result_.size());
     TextManager* tm = TextManager::GetInstance();
-    for (OfflineResultMaterialRow& r : rows_)
-        if (r.container) r.container->setVisible(false);
+    for (eng::ui::Widget* row : rows_) row->setVisible(false);
     const int32_t minutes = result.i32(kTimeAt);
     view_.title = TextFormat::Format(tm->GetTextData("OFFLINE_FIELD_RESULT"), minutes);
     const int64_t gold = result.i64(kGoldAt);
@@ -252,8 +243,7 @@ void OfflineHuntingResultPanel::UpdateUi(float) {
 void OfflineHuntingResultPanel::updateWidget(int row, int16_t groceryId, int count) {
     if (groceryId == 0 || count == 0) return;
     if (row < 0 || size_t(row) >= rows_.size()) return;
-    OfflineResultMaterialRow& r = rows_[size_t(row)];
-    if (r.container) r.container->setVisible(true);
+    rows_[size_t(row)]->setVisible(true);
     const GroceryData* grocery = GameData::GetInstance()->GetGroceryData(groceryId);
     if (!grocery) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid grocery data, groceryId:%d", LOG_SRC, int(groceryId));

@@ -13,15 +13,6 @@
 #include "Classes/Panels/PanelBase.h"
 #include "platform/engine/Types.h"
 
-struct OfflineResultMaterialRow {
-    eng::ui::Widget* container = nullptr;
-    eng::Sprite* icon = nullptr;
-    eng::Label* fatigue = nullptr;
-    eng::Node* iconBox = nullptr;
-    eng::Label* name = nullptr;
-    eng::Label* count = nullptr;
-};
-
 class OfflineHuntingResultPanel : public PanelBase {
 public:
     static constexpr size_t kBodySize = 40;
@@ -42,7 +33,8 @@ public:
     bool HasReported() const { return reported_; }
 
 private:
-    std::vector<OfflineResultMaterialRow> rows_;
+    // The material rows' containers, retained; their nodes are bound rows.
+    std::vector<eng::ui::Widget*> rows_;
     // What the nodes show: the equipment lines (each shown or not, in its
     // grade's colour), the title, the time and field values, the field's
     // pictures, the gold and the experience.
