@@ -7,9 +7,7 @@
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Server/CommonData/FieldTables.h"
 #include "Server/CommonData/PotionTables.h"
-#include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/NineSliceSprite.h"
 
 namespace offline_result {
 
@@ -141,26 +139,23 @@ void OfflineHuntingResultPanel::Init(eng::Node* parent) {
             ? 23
             : 27;
     for (int i = 0; list_ && i < kMaterialRows; ++i) {
-        eng::ui::Layout* row = eng::ui::Layout::create();
-        if (!row) continue;
-        row->setBackgroundNineSlice(true);
-        row->setBackgroundImage("popup_window2.png", eng::ui::TextureType::FRAME);
-        row->setContentSize(eng::Size(370, 65));
-        row->setCascadeOpacityEnabled(true);
-        row->setName("material" + std::to_string(i));
         const Material& m = materials_[rows_.size()];
-        BuildNodes(
-            row, {NineSliceRow("public_equipbox1.png", Points(54, 54), {0.1f, 0.5f}, 100).Name("iconBox"),
-                  SpriteRow(m.icon, {0.5f, 0.5f}, 100).Under(0).Name("icon").Image([&m] { return m.icon; })
-                      .LookOf([&m] { return Look().Scale(m.iconScale); }),
-                  LabelRow("TEXT_FATIGUE", fatigueSize, {0.5f, 0.5f}, 100).Under(0).Alias().Color(239, 102, 41)
-                      .Outline().Hidden().Name("fatigue"),
-                  LabelRow("", 23, {0.24f, 0.5f}, 100).Anchor(0, 0.5f).Color(255, 255, 255).Name("name")
-                      .Text([&m] { return m.name; }),
-                  LabelRow("", 23, {0.7f, 0.5f}, 100).Anchor(0, 0.5f).Color(255, 255, 255).Name("count")
-                      .Text([&m] { return m.count; })}, this);
+        BuiltNodes parts;
+        eng::ui::Widget* row = BuildKeptRow(
+            {LayoutRow("popup_window2.png", Points(370, 65), {0, 0}, 0).SlicedBackground().Cascade()
+                 .Name("material" + std::to_string(i)).Shown([&m] { return m.shown; }),
+             NineSliceRow("public_equipbox1.png", Points(54, 54), {0.1f, 0.5f}, 100).Under(0).Name("iconBox"),
+             SpriteRow(m.icon, {0.5f, 0.5f}, 100).Under(1).Name("icon").Image([&m] { return m.icon; })
+                 .LookOf([&m] { return Look().Scale(m.iconScale); }),
+             LabelRow("TEXT_FATIGUE", fatigueSize, {0.5f, 0.5f}, 100).Under(1).Alias().Color(239, 102, 41)
+                 .Outline().Hidden().Name("fatigue"),
+             LabelRow("", 23, {0.24f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("name")
+                 .Text([&m] { return m.name; }),
+             LabelRow("", 23, {0.7f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("count")
+                 .Text([&m] { return m.count; })},
+            this, parts);
+        if (!row) continue;
         list_->pushBack(row);
-        row->retain();
         rows_.push_back(row);
     }
     HidePanel(false);
@@ -189,7 +184,7 @@ void OfflineHuntingResultPanel::UpdateUi(float) {
     if (!hasResult_) return;
     const PacketBase result(0, result_.data(), result_.size());
     TextManager* tm = TextManager::GetInstance();
-    for (eng::ui::Widget* row : rows_) row->setVisible(false);
+    for (Material& m : materials_) m.shown = false;
     const int32_t minutes = result.i32(kTimeAt);
     view_.title = TextFormat::Format(tm->GetTextData("OFFLINE_FIELD_RESULT"), minutes);
     const int64_t gold = result.i64(kGoldAt);
@@ -243,14 +238,14 @@ void OfflineHuntingResultPanel::UpdateUi(float) {
 void OfflineHuntingResultPanel::updateWidget(int row, int16_t groceryId, int count) {
     if (groceryId == 0 || count == 0) return;
     if (row < 0 || size_t(row) >= rows_.size()) return;
-    rows_[size_t(row)]->setVisible(true);
+    Material& m = materials_[size_t(row)];
+    m.shown = true;
     const GroceryData* grocery = GameData::GetInstance()->GetGroceryData(groceryId);
     if (!grocery) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid grocery data, groceryId:%d", LOG_SRC, int(groceryId));
-        return;
+        return Refresh();
     }
     TextManager* tm = TextManager::GetInstance();
-    Material& m = materials_[size_t(row)];
     m.icon = grocery->iconImg;
     m.iconScale = 0.5f;
     m.name = tm->GetTextData(grocery->titleAlias);

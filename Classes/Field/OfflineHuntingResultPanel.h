@@ -33,7 +33,7 @@ public:
     bool HasReported() const { return reported_; }
 
 private:
-    // The material rows' containers, retained; their nodes are bound rows.
+    // The material rows, retained.
     std::vector<eng::ui::Widget*> rows_;
     // What the nodes show: the equipment lines (each shown or not, in its
     // grade's colour), the title, the time and field values, the field's
@@ -48,8 +48,10 @@ private:
         std::string bossIcon = "stage_beginnermap.png";
     };
     View view_;
-    // A material row's icon (at its own scale until filled), name and count.
+    // Whether a material row shows, its icon (at its own scale until
+    // filled), name and count.
     struct Material {
+        bool shown = true;
         std::string icon = "public_equipbox1.png";
         float iconScale = 0;
         std::string name, count;
