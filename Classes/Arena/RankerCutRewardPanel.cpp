@@ -39,7 +39,8 @@ bool RankerCutRewardPanel::Build() {
                              .Image([this, j](size_t i) { return tiers_[i].icons[j]; })
                              .LookOf([this, j](size_t i) { return Look().Scale(tiers_[i].scales[j]); }));
         AddRow(rowNodes, LabelRow("", 22, {x + 0.03f, 0.5f}, 10).Under(0).Anchor(0, 0.5f).Color(255, 255, 255)
-                             .Name("amount" + std::to_string(j)).Text([this, j](size_t i) { return tiers_[i].amounts[j]; }));
+                             .Name("amount" + std::to_string(j))
+                             .Text([this, j](size_t i) { return tiers_[i].amounts[j]; }));
     }
     // A row per position at most; only the listed tiers' rows are made.
     rows_.Build(size_t(count), rowNodes);
