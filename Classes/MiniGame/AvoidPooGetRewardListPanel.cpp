@@ -31,6 +31,7 @@ void AvoidPooGetRewardListPanel::Init(eng::Node* parent) {
     rootNode = n[kRoot];
     rows_.Into(n.Get<eng::ui::ListView>("list"));
     std::vector<NodeRow> line = RewardLineRows("public_box1.png", "public_equipbox1.png", "count", 100);
+    // The line's name and count labels, its fourth and fifth rows.
     line[3].Text(OfRow(lines_, &Line::name));
     line[4].Text(OfRow(lines_, &Line::count));
     rows_.Build(kRowCount, line);
