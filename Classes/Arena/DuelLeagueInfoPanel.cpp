@@ -28,27 +28,26 @@ void DuelLeagueInfoPanel::Init(eng::Node* parent) {
     rootNode = n[kContent];
 
     const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
-    std::vector<const DuelLeagueData*> leagues;
-    while (data) {
-        const DuelLeagueData* league = GetDuelLeagueDataByIndex(*data, int(leagues.size()));
-        if (!league) break;
-        leagues.push_back(league);
-    }
-    rows_.Build(leagues.size(), {
-        LayoutRow("transparent_10x10.png", Points(490, 54), {0, 0}, 0),
-        SpriteRow("pvp_bronze.png", {0.08f, 0.5f}, 100).Under(0).Scale(0.4f).Name("icon"),
-        LabelRow("", 23, {0.155f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(94, 72, 49).Name("name"),
-        LabelRow("", 22, {0.45f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(197, 133, 85).Name("range"),
-    });
     TextManager* tm = TextManager::GetInstance();
-    for (size_t i = 0; i < rows_.Size() && i < leagues.size(); ++i) {
-        eng::ui::Widget* row = rows_.At(i);
-        if (auto* l = dynamic_cast<eng::ui::Layout*>(row)) {
+    while (data) {
+        const DuelLeagueData* league = GetDuelLeagueDataByIndex(*data, int(lines_.size()));
+        if (!league) break;
+        lines_.push_back(Line{league->iconName, tm->GetTextData(league->nameAlias), ""});
+    }
+    rows_.Build(lines_.size(), {
+        LayoutRow("transparent_10x10.png", Points(490, 54), {0, 0}, 0),
+        SpriteRow("pvp_bronze.png", {0.08f, 0.5f}, 100).Under(0).Scale(0.4f).Name("icon")
+            .Image(OfRow(lines_, &Line::icon)),
+        LabelRow("", 23, {0.155f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(94, 72, 49).Name("name")
+            .Text(OfRow(lines_, &Line::name)),
+        LabelRow("", 22, {0.45f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(197, 133, 85).Name("range")
+            .Text(OfRow(lines_, &Line::range)),
+    });
+    for (size_t i = 0; i < rows_.Size(); ++i) {
+        if (auto* l = dynamic_cast<eng::ui::Layout*>(rows_.At(i))) {
             l->setBackgroundImage(i % 2 == 0 ? "transparent_10x10.png" : "pvp_box.png", eng::ui::TextureType::FRAME);
             l->setBackgroundNineSlice(true);
         }
-        if (auto* icon = FindNamed<eng::Sprite>(row, "icon")) icon->setFrame(leagues[i]->iconName);
-        if (auto* name = FindNamed<eng::Label>(row, "name")) name->setText(tm->GetTextData(leagues[i]->nameAlias));
     }
     rows_.Into(n.Get<eng::ui::ListView>("list"));
     rows_.Refill(rows_.Size(), nullptr);
@@ -62,21 +61,21 @@ void DuelLeagueInfoPanel::UpdateUi(float) {
     const int32_t level = user ? user->GetUserLevel() : 0;
     const int count = data->Tables().duelLeagues.size();
     TextManager* tm = TextManager::GetInstance();
-    for (int i = 0; i < count && size_t(i) < rows_.Size(); ++i) {
+    for (int i = 0; i < count && size_t(i) < lines_.size(); ++i) {
         const DuelLeagueData* league = GetDuelLeagueDataByIndex(*data, i);
         if (!league) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid duel league data, index:%d", LOG_SRC, i);
-            return;
+            break;
         }
         const DuelLeagueData* next = GetDuelLeagueDataByIndex(*data, i + 1);
         const int32_t nextLevel = next ? next->entranceLevel : kNoNextLevel;
-        std::string range;
+        std::string& range = lines_[size_t(i)].range;
         if (i == 0) range = TextFormat::Format(tm->GetTextData("DUEL_LEAGUE_LEVEL_INFO_1"), nextLevel - 1);
         else if (level < league->entranceLevel) range = tm->GetTextData("DUEL_LEAGUE_LEVEL_QUESTION");
         else if (i < count - 1)
             range = TextFormat::Format(tm->GetTextData("DUEL_LEAGUE_LEVEL_INFO_2"), league->entranceLevel,
                                        nextLevel - 1);
         else range = TextFormat::Format(tm->GetTextData("DUEL_LEAGUE_LEVEL_INFO_3"), league->entranceLevel);
-        if (auto* label = FindNamed<eng::Label>(rows_.At(size_t(i)), "range")) label->setText(range);
     }
+    rows_.Reapply();
 }

@@ -20,5 +20,12 @@ public:
     const RowPool& Rows() const { return rows_; }
 
 private:
+    // By league in table order; the range is filled by UpdateUi.
+    struct Line {
+        std::string icon;
+        std::string name;
+        std::string range;
+    };
+    std::vector<Line> lines_;
     RowPool rows_;
 };

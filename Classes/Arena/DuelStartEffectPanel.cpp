@@ -44,9 +44,9 @@ void DuelStartEffectPanel::Init(eng::Node* parent) {
                                                     {ds::kPlateStart[i].x, ds::kPlateStart[i].y}, 100)
                                            .Under(mask).Name(ds::kPlate[i]));
         AddRow(rows, LabelRow("", 31, {x, 0.7f}, 100).Under(plate).Anchor(ax, 0.5f).CharacterNameFont()
-                         .Looks(Plain()).Name(ds::kName[i]));
+                         .Looks(Plain()).Name(ds::kName[i]).Text([this, i] { return names_[i]; }));
         AddRow(rows, LabelRow("", 28, {x, 0.3f}, 100).Under(plate).Anchor(ax, 0.5f).Color(255, 168, 0).Outline()
-                         .Name(ds::kPoints[i]));
+                         .Name(ds::kPoints[i]).Text([this, i] { return points_[i]; }));
     }
     const BuiltNodes nodes = BuildNodes(this, rows, this);
     rootNode = nodes[size_t(mask)];
@@ -68,12 +68,13 @@ void DuelStartEffectPanel::onDuelEntered(const PacketBase& p) {
     duel.Load(p);
     const DuelUserInfo sides[2] = {duel.player(), duel.opponent()};
     for (int i = 0; i < 2; ++i) {
-        if (auto* name = Named<eng::Label>(ds::kName[i]))
-            name->setText(NameText(sides[i].level(), std::string(sides[i].name())));
-        if (auto* points = Named<eng::Label>(ds::kPoints[i])) points->setText(PointsText(sides[i].duelPoints()));
+        names_[i] = NameText(sides[i].level(), std::string(sides[i].name()));
+        points_[i] = PointsText(sides[i].duelPoints());
     }
     // Shown first, so the moves start from the start positions ShowPanel puts.
     ShowPanel();
+    // An entry while shown refreshes the plates too.
+    Refresh();
     playEffect();
 }
 

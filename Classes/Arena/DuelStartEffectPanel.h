@@ -27,4 +27,9 @@ public:
     // "Lv.%d %s" and "%d pt" of one fighter.
     static std::string NameText(int32_t level, const std::string& name);
     static std::string PointsText(int32_t points);
+
+private:
+    // Both fighters' plates, the player's first, from the last entry.
+    std::string names_[2];
+    std::string points_[2];
 };

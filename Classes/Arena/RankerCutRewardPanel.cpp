@@ -25,17 +25,22 @@ bool RankerCutRewardPanel::Build() {
 
     const CommonData* data = GameData::Exists() ? GameData::GetInstance()->GetCommonData() : nullptr;
     const int count = data ? GetRankingRewardDataCountByType(*data, RANKING_REWARD_TYPE_RANKER_CUT) : 0;
+    const Tier built;
     std::vector<NodeRow> rowNodes = {
         LayoutRow("mail_window.png", Points(600, 45), {0, 0}, 0),
-        SpriteRow("ranking_icon1.png", {0.07f, 0.505f}, 10).Under(0).Scale(0.55f).Name("rankIcon"),
+        SpriteRow(built.rankIcon, {0.07f, 0.505f}, 10).Under(0).Scale(0.55f).Name("rankIcon")
+            .Image(OfRow(tiers_, &Tier::rankIcon)),
         LabelRow("", 23, {0.032f, 0.5f}, 10).Under(0).Anchor(0, 0.5f).Color(255, 255, 255)
-            .Outline(eng::Color4B::BLACK, -1).Name("range"),
+            .Outline(eng::Color4B::BLACK, -1).Name("range").Text(OfRow(tiers_, &Tier::range)),
     };
-    for (int j = 0; j < kRewards; ++j) {
+    for (size_t j = 0; j < kRewards; ++j) {
         const float x = 0.35f + 0.23f * float(j);
-        AddRow(rowNodes, SpriteRow("make_stone.png", {x, 0.5f}, 10).Under(0).Name("reward" + std::to_string(j)));
+        AddRow(rowNodes, SpriteRow(built.icons[j], {x, 0.5f}, 10).Under(0).Name("reward" + std::to_string(j))
+                             .Image([this, j](size_t i) { return tiers_[i].icons[j]; })
+                             .LookOf([this, j](size_t i) { return Look().Scale(tiers_[i].scales[j]); }));
         AddRow(rowNodes, LabelRow("", 22, {x + 0.03f, 0.5f}, 10).Under(0).Anchor(0, 0.5f).Color(255, 255, 255)
-                             .Name("amount" + std::to_string(j)));
+                             .Name("amount" + std::to_string(j))
+                             .Text([this, j](size_t i) { return tiers_[i].amounts[j]; }));
     }
     // A row per position at most; only the listed tiers' rows are made.
     rows_.Build(size_t(count), rowNodes);
@@ -47,37 +52,31 @@ bool RankerCutRewardPanel::Build() {
         // A tier without a target is no row.
         if (!tier || tier->rewardTarget == RANKING_REWARD_TARGET_NONE) continue;
         eng::ui::Widget* row = rows_.At(shown++);
+        Tier& t = tiers_.emplace_back();
+        // What a tier does not show leaves the row.
         if (i < 3) {
             if (auto* label = FindNamed(row, "range")) label->removeFromParent();
-            if (auto* icon = FindNamed<eng::Sprite>(row, "rankIcon"))
-                icon->setFrame(TextFormat::Format("ranking_icon%d.png", i + 1));
+            t.rankIcon = TextFormat::Format("ranking_icon%d.png", i + 1);
             ranges.Pass(tier->targetCount);
         } else {
             if (auto* icon = FindNamed(row, "rankIcon")) icon->removeFromParent();
             const RewardRange kind =
                 tier->rewardTarget == RANKING_REWARD_TARGET_TOP_RANKER ? RewardRange::Rank : RewardRange::Percent;
-            if (auto* label = FindNamed<eng::Label>(row, "range"))
-                label->setText(ranges.Label(kind, tier->targetCount));
+            t.range = ranges.Label(kind, tier->targetCount);
         }
-        for (int j = 0; j < kRewards; ++j) {
+        for (size_t j = 0; j < kRewards; ++j) {
             const PackageRewardData& reward = tier->rewards[j];
-            auto* icon = FindNamed<eng::Sprite>(row, "reward" + std::to_string(j));
-            auto* amount = FindNamed<eng::Label>(row, "amount" + std::to_string(j));
             // A reward of no kind leaves its place empty.
             if (reward.type == 0) {
-                if (icon) icon->removeFromParent();
-                if (amount) amount->removeFromParent();
+                if (auto* icon = FindNamed(row, "reward" + std::to_string(j))) icon->removeFromParent();
+                if (auto* amount = FindNamed(row, "amount" + std::to_string(j))) amount->removeFromParent();
                 continue;
             }
             float scale = 1.0f;
-            const std::string picture =
-                GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType(reward.type), EquipmentType(0),
-                                                       reward.dataId, &scale);
-            if (icon) {
-                icon->setFrame(picture);
-                icon->setScale(scale * 0.7f);
-            }
-            if (amount) amount->setText(TextFormat::Format("x %s", Util::numberToCurrency(reward.value)));
+            t.icons[j] = GameLogic::GetRewardAttachmentIconInfo(RewardAttachmentType(reward.type), EquipmentType(0),
+                                                                reward.dataId, &scale);
+            t.scales[j] = scale * 0.7f;
+            t.amounts[j] = TextFormat::Format("x %s", Util::numberToCurrency(reward.value));
         }
     }
     rows_.Into(n.Get<eng::ui::ListView>("list"));

@@ -5,6 +5,8 @@
 // "rankIcon" or "range", "reward0".."reward2" and "amount0".."amount2".
 #pragma once
 
+#include <array>
+
 #include "Classes/Panels/PanelFrames.h"
 
 class RankerCutRewardPanel : public SelfClosingPopup {
@@ -17,5 +19,15 @@ protected:
     bool Build() override;
 
 private:
+    // A listed tier's rank icon or range and its rewards' icons, scales
+    // and amounts; a row's nodes keep their built looks where it has none.
+    struct Tier {
+        std::string rankIcon = "ranking_icon1.png";
+        std::string range;
+        std::array<std::string, kRewards> icons{{"make_stone.png", "make_stone.png", "make_stone.png"}};
+        std::array<float, kRewards> scales{};
+        std::array<std::string, kRewards> amounts;
+    };
+    std::vector<Tier> tiers_;
     RowPool rows_;
 };

@@ -71,12 +71,15 @@ void FieldDropGroceryInfoPanel::Init(eng::Node* parent) {
         const float y = float(0.87 - 0.05 * (g + 1));
         AddRow(rows, LabelRow(kGradeAliases[g], 25, {0.125f, y}, 0).Alias().Anchor(0.5f, 0.5f).Outline()
                          .Color(kDropGold));
-        for (int c = 0; c < 3; ++c)
-            AddRow(rows, LabelRow("0%", 24, {kKindColumns[c], y}, 0).Anchor(0.5f, 0.5f).Outline()
-                             .Color(255, 255, 255).Name(kKindNames[c] + std::to_string(g + 1)));
+        for (int c = 0; c < 3; ++c) {
+            percents_[c][g] = "0%";
+            AddRow(rows, LabelRow(percents_[c][g], 24, {kKindColumns[c], y}, 0).Anchor(0.5f, 0.5f).Outline()
+                             .Color(255, 255, 255).Name(kKindNames[c] + std::to_string(g + 1))
+                             .Text([this, c, g] { return percents_[c][g]; }));
+        }
     }
     AddRow(rows, LabelRow("TEXT_FIELD_ACQUIRE_GROCERY", 30, {0.5f, 0.57f}, 0).Alias().Anchor(0.5f, 0.5f).Outline()
-                     .Color(255, 255, 255).Name("groceryHeading"));
+                     .Color(255, 255, 255).Name("groceryHeading").Shown([this] { return headingShown_; }));
     const float nameSize = TextManager::GetInstance()->GetLanguageType() == TEXT_LANGUAGE_JAPANESE ? 20 : 22;
     double y = 0.55;
     for (int j = 0; j < kRowCount; ++j) {
@@ -84,16 +87,12 @@ void FieldDropGroceryInfoPanel::Init(eng::Node* parent) {
         const int row = AddRow(rows, LayoutRow("", Points(scrollW * 0.5f, float(kRowHeight)),
                                                {j % 2 == 0 ? 0.01f : 0.51f, float(y)}, 0)
                                          .Anchor(0, 0.5f).Cascade().Name("row" + std::to_string(j)));
-        AddRow(rows, SpriteRow("transparent_10x10.png", {0.11f, 0.6f}, 0).Under(row).Anchor(0.5f, 0.5f).Scale(0.7f)
-                         .Name("icon"));
+        AddRow(rows, SpriteRow(groceries_[j].icon, {0.11f, 0.6f}, 0).Under(row).Anchor(0.5f, 0.5f).Scale(0.7f)
+                         .Name("icon").Image([this, j] { return groceries_[j].icon; }));
         AddRow(rows, LabelRow("", nameSize, {0.23f, 0.5f}, 0).Under(row).Anchor(0, 0.5f).Outline().Color(kDropGold)
-                         .Name("name"));
+                         .Name("name").Text([this, j] { return groceries_[j].name; }));
     }
     BuildNodes(scroll_->inner(), rows, this);
-    for (int c = 0; c < 3; ++c)
-        for (int g = 0; g < 3; ++g)
-            percent_[c][g] = FindNamed<eng::Label>(scroll_, kKindNames[c] + std::to_string(g + 1));
-    groceryHeading_ = FindNamed<eng::Label>(scroll_, "groceryHeading");
     rows_.reserve(kRowCount);
     for (int j = 0; j < kRowCount; ++j) {
         DropGroceryRow r;
@@ -113,6 +112,11 @@ void FieldDropGroceryInfoPanel::ShowPanel() {
 }
 
 void FieldDropGroceryInfoPanel::updateFieldGroceryInfo() {
+    readDrops();
+    Refresh();
+}
+
+void FieldDropGroceryInfoPanel::readDrops() {
     const FieldData* field = LookUpRegionField(regionId_).field;
     if (!field) return;
     GameData* data = GameData::GetInstance();
@@ -122,10 +126,10 @@ void FieldDropGroceryInfoPanel::updateFieldGroceryInfo() {
     for (int c = 0; c < 3; ++c)
         for (int g = 0; g < 3; ++g) {
             const float share = float(double(int32_t(kinds[c]) * int32_t(grades[g])) * 0.0001);
-            if (percent_[c][g]) percent_[c][g]->setText(TextFormat::Format("%.1f%%", double(share)));
+            percents_[c][g] = TextFormat::Format("%.1f%%", double(share));
         }
 
-    if (groceryHeading_) groceryHeading_->setVisible(false);
+    headingShown_ = false;
     int16_t shown[kRowCount] = {};
     int count = 0;
     TextManager* tm = TextManager::GetInstance();
@@ -158,13 +162,10 @@ void FieldDropGroceryInfoPanel::updateFieldGroceryInfo() {
                 break;
             }
             shown[count] = grocery->dataId;
-            if (size_t(count) < rows_.size()) {
-                const DropGroceryRow& row = rows_[size_t(count)];
-                if (row.icon) row.icon->setFrame(grocery->iconImg);
-                if (row.name) row.name->setText(tm->GetTextData(grocery->titleAlias));
-            }
+            groceries_[count].icon = grocery->iconImg;
+            groceries_[count].name = tm->GetTextData(grocery->titleAlias);
             ++count;
         }
-        if (groceryHeading_) groceryHeading_->setVisible(true);
+        headingShown_ = true;
     }
 }

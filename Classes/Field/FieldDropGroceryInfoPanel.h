@@ -32,10 +32,19 @@ public:
     const std::vector<DropGroceryRow>& Rows() const { return rows_; }
 
 private:
+    // The drops of the field, kept where a read stops early.
+    void readDrops();
+
+    struct Grocery {
+        std::string icon = "transparent_10x10.png";
+        std::string name;
+    };
+
     std::vector<DropGroceryRow> rows_;
     // By kind (weapon, armor, accessory), then grade (normal, rare, unique).
-    eng::Label* percent_[3][3] = {};
-    eng::Label* groceryHeading_ = nullptr;
+    std::string percents_[3][3];
+    bool headingShown_ = true;
+    Grocery groceries_[kRowCount];
     eng::ui::ScrollView* scroll_ = nullptr;
     int regionId_ = 0;
 };

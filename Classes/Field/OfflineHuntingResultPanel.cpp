@@ -7,9 +7,7 @@
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Server/CommonData/FieldTables.h"
 #include "Server/CommonData/PotionTables.h"
-#include "platform/engine/Layout.h"
 #include "platform/engine/ListView.h"
-#include "platform/engine/NineSliceSprite.h"
 
 namespace offline_result {
 
@@ -23,19 +21,18 @@ constexpr int kMaterialEntries = 3;
 
 struct GradeLine {
     const char* alias;
-    eng::Color4B colour;
+    eng::Color3B colour;
 };
-const GradeLine kGradeLines[3] = {{"EQUIPMENT_GRADE_NORMAL", eng::Color4B(255, 255, 255, 255)},
-                                  {"EQUIPMENT_GRADE_RARE", eng::Color4B(0, 153, 255, 255)},
-                                  {"EQUIPMENT_GRADE_UNIQUE", eng::Color4B(247, 178, 57, 255)}};
+const GradeLine kGradeLines[3] = {{"EQUIPMENT_GRADE_NORMAL", eng::Color3B(255, 255, 255)},
+                                  {"EQUIPMENT_GRADE_RARE", eng::Color3B(0, 153, 255)},
+                                  {"EQUIPMENT_GRADE_UNIQUE", eng::Color3B(247, 178, 57)}};
 
 }  // namespace offline_result
 
 using namespace offline_result;
 
 OfflineHuntingResultPanel::~OfflineHuntingResultPanel() {
-    for (OfflineResultMaterialRow& r : rows_)
-        if (r.container) r.container->release();
+    for (eng::ui::Widget* row : rows_) row->release();
 }
 
 void OfflineHuntingResultPanel::Init(eng::Node* parent) {
@@ -63,11 +60,11 @@ void OfflineHuntingResultPanel::Init(eng::Node* parent) {
                      .Name("title").Text([this] { return view_.title; }));
     AddRow(rows, ButtonRow("button_help.png", {0.992f, 0.993f}, 101, [](eng::ui::Button*) {
                      ShowHelp("offline_hunting", 1.0f, 0, 0);
-                 }).Under(window).Sound(Click::Popup).Keep(help_).Name("help"));
-    const int image = AddRow(rows, SpriteRow("stage_beginnermap.png", {0.98f, 0.88f}, 100).Under(inner).Anchor(1, 1)
-                                       .Scale(0.5f).Keep(fieldImage_).Name("fieldImage"));
-    AddRow(rows, SpriteRow("stage_beginnermap.png", {1, 0}, 100).Under(image).Anchor(1, 0).Keep(bossIcon_)
-                     .Name("bossIcon"));
+                 }).Under(window).Sound(Click::Popup).Name("help").Shown([] { return true; }));
+    const int image = AddRow(rows, SpriteRow(view_.fieldImage, {0.98f, 0.88f}, 100).Under(inner).Anchor(1, 1)
+                                       .Scale(0.5f).Name("fieldImage").Image([this] { return view_.fieldImage; }));
+    AddRow(rows, SpriteRow(view_.bossIcon, {1, 0}, 100).Under(image).Anchor(1, 0).Name("bossIcon")
+                     .Image([this] { return view_.bossIcon; }));
     const struct {
         float y;
         const char* caption;
@@ -92,9 +89,10 @@ void OfflineHuntingResultPanel::Init(eng::Node* parent) {
             for (size_t i = 0; i < 4; ++i) {
                 view_.equipment[i] = "grade xN";
                 AddRow(rows, LabelRow(view_.equipment[i], 25, {0.1f, float(0.7 - 0.2 * double(i))}, 100).Under(box).Anchor(0, 0.5f)
-                                 .Color(255, 255, 255).Outline(kBrownOutline).Keep(equipment_[i])
+                                 .Color(255, 255, 255).Outline(kBrownOutline)
                                  .Name("equip" + std::to_string(i)).Text([this, i] { return view_.equipment[i]; })
-                                 .Shown([this, i] { return view_.equipmentShown[i]; }));
+                                 .Shown([this, i] { return view_.equipmentShown[i]; })
+                                 .LookOf([this, i] { return Look().Color(view_.equipmentColour[i]); }));
             }
         else
             material = box;
@@ -141,30 +139,24 @@ void OfflineHuntingResultPanel::Init(eng::Node* parent) {
             ? 23
             : 27;
     for (int i = 0; list_ && i < kMaterialRows; ++i) {
-        eng::ui::Layout* row = eng::ui::Layout::create();
+        const Material& m = materials_[rows_.size()];
+        BuiltNodes parts;
+        eng::ui::Widget* row = BuildKeptRow(
+            {LayoutRow("popup_window2.png", Points(370, 65), {0, 0}, 0).SlicedBackground().Cascade()
+                 .Name("material" + std::to_string(i)).Shown([&m] { return m.shown; }),
+             NineSliceRow("public_equipbox1.png", Points(54, 54), {0.1f, 0.5f}, 100).Under(0).Name("iconBox"),
+             SpriteRow(m.icon, {0.5f, 0.5f}, 100).Under(1).Name("icon").Image([&m] { return m.icon; })
+                 .LookOf([&m] { return Look().Scale(m.iconScale); }),
+             LabelRow("TEXT_FATIGUE", fatigueSize, {0.5f, 0.5f}, 100).Under(1).Alias().Color(239, 102, 41)
+                 .Outline().Hidden().Name("fatigue"),
+             LabelRow("", 23, {0.24f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("name")
+                 .Text([&m] { return m.name; }),
+             LabelRow("", 23, {0.7f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("count")
+                 .Text([&m] { return m.count; })},
+            this, parts);
         if (!row) continue;
-        row->setBackgroundNineSlice(true);
-        row->setBackgroundImage("popup_window2.png", eng::ui::TextureType::FRAME);
-        row->setContentSize(eng::Size(370, 65));
-        row->setCascadeOpacityEnabled(true);
-        row->setName("material" + std::to_string(i));
-        BuiltNodes parts = BuildNodes(
-            row, {NineSliceRow("public_equipbox1.png", Points(54, 54), {0.1f, 0.5f}, 100).Name("iconBox"),
-                  SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 100).Under(0).Name("icon"),
-                  LabelRow("TEXT_FATIGUE", fatigueSize, {0.5f, 0.5f}, 100).Under(0).Alias().Color(239, 102, 41)
-                      .Outline().Hidden().Name("fatigue"),
-                  LabelRow("", 23, {0.24f, 0.5f}, 100).Anchor(0, 0.5f).Color(255, 255, 255).Name("name"),
-                  LabelRow("", 23, {0.7f, 0.5f}, 100).Anchor(0, 0.5f).Color(255, 255, 255).Name("count")});
         list_->pushBack(row);
-        row->retain();
-        OfflineResultMaterialRow r;
-        r.container = row;
-        r.iconBox = parts.Get("iconBox");
-        r.icon = parts.Get<eng::Sprite>("icon");
-        r.fatigue = parts.Get<eng::Label>("fatigue");
-        r.name = parts.Get<eng::Label>("name");
-        r.count = parts.Get<eng::Label>("count");
-        rows_.push_back(r);
+        rows_.push_back(row);
     }
     HidePanel(false);
 }
@@ -192,11 +184,9 @@ void OfflineHuntingResultPanel::UpdateUi(float) {
     if (!hasResult_) return;
     const PacketBase result(0, result_.data(), result_.size());
     TextManager* tm = TextManager::GetInstance();
-    for (OfflineResultMaterialRow& r : rows_)
-        if (r.container) r.container->setVisible(false);
+    for (Material& m : materials_) m.shown = false;
     const int32_t minutes = result.i32(kTimeAt);
     view_.title = TextFormat::Format(tm->GetTextData("OFFLINE_FIELD_RESULT"), minutes);
-    if (help_) help_->setVisible(true);
     const int64_t gold = result.i64(kGoldAt);
     const int32_t exp = result.i32(kExpAt);
     if (gold <= 0 && exp <= 0 && result.i16(kFurtherAt) <= 0) return Refresh();
@@ -208,7 +198,7 @@ void OfflineHuntingResultPanel::UpdateUi(float) {
         const int16_t count = result.i16(kEquipmentAt + 2 * size_t(grade));
         if (count <= 0) continue;
         const GradeLine& g = kGradeLines[grade - 1];
-        if (eng::Label* l = equipment_[line]) l->setTextColor(g.colour);
+        view_.equipmentColour[line] = g.colour;
         view_.equipmentShown[line] = true;
         view_.equipment[line] = "[" + tm->GetTextData(g.alias) + "]" + tm->GetTextData("CHARACTER_TAB_EQUIPMENT") +
                                 " " + TextFormat::Format("x%d", int(count));
@@ -235,8 +225,8 @@ void OfflineHuntingResultPanel::UpdateUi(float) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid region id, regionId:%d", LOG_SRC, int(regionId));
             return Refresh();
         }
-        if (fieldImage_) fieldImage_->setFrame(region->mapIcon);
-        if (bossIcon_) bossIcon_->setFrame(region->bossIcon);
+        view_.fieldImage = region->mapIcon;
+        view_.bossIcon = region->bossIcon;
         view_.field = "[" + tm->GetTextData(TextFormat::Format("FIELD_DIFFICULTY_%d", region->difficulty)) + "] " +
                       tm->GetTextData(region->nameAlias);
     }
@@ -248,18 +238,17 @@ void OfflineHuntingResultPanel::UpdateUi(float) {
 void OfflineHuntingResultPanel::updateWidget(int row, int16_t groceryId, int count) {
     if (groceryId == 0 || count == 0) return;
     if (row < 0 || size_t(row) >= rows_.size()) return;
-    OfflineResultMaterialRow& r = rows_[size_t(row)];
-    if (r.container) r.container->setVisible(true);
+    Material& m = materials_[size_t(row)];
+    m.shown = true;
     const GroceryData* grocery = GameData::GetInstance()->GetGroceryData(groceryId);
     if (!grocery) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid grocery data, groceryId:%d", LOG_SRC, int(groceryId));
-        return;
+        return Refresh();
     }
     TextManager* tm = TextManager::GetInstance();
-    if (r.icon) {
-        r.icon->setFrame(grocery->iconImg);
-        r.icon->setScale(0.5f);
-    }
-    if (r.name) r.name->setText(tm->GetTextData(grocery->titleAlias));
-    if (r.count) r.count->setText(TextFormat::Format(tm->GetTextData("COMMON_COUNTING_FORMAT"), count));
+    m.icon = grocery->iconImg;
+    m.iconScale = 0.5f;
+    m.name = tm->GetTextData(grocery->titleAlias);
+    m.count = TextFormat::Format(tm->GetTextData("COMMON_COUNTING_FORMAT"), count);
+    Refresh();
 }

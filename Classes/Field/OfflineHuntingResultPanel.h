@@ -11,15 +11,7 @@
 #include <array>
 
 #include "Classes/Panels/PanelBase.h"
-
-struct OfflineResultMaterialRow {
-    eng::ui::Widget* container = nullptr;
-    eng::Sprite* icon = nullptr;
-    eng::Label* fatigue = nullptr;
-    eng::Node* iconBox = nullptr;
-    eng::Label* name = nullptr;
-    eng::Label* count = nullptr;
-};
+#include "platform/engine/Types.h"
 
 class OfflineHuntingResultPanel : public PanelBase {
 public:
@@ -41,19 +33,30 @@ public:
     bool HasReported() const { return reported_; }
 
 private:
-    std::vector<OfflineResultMaterialRow> rows_;
-    std::array<eng::Label*, 4> equipment_{};
-    eng::ui::Button* help_ = nullptr;
-    eng::Sprite* fieldImage_ = nullptr;
-    eng::Sprite* bossIcon_ = nullptr;
-    // What the labels show: the equipment lines (each shown or not), the
-    // title, the time and field values, the gold and the experience.
+    // The material rows, retained.
+    std::vector<eng::ui::Widget*> rows_;
+    // What the nodes show: the equipment lines (each shown or not, in its
+    // grade's colour), the title, the time and field values, the field's
+    // pictures, the gold and the experience.
     struct View {
         std::array<std::string, 4> equipment;
         std::array<bool, 4> equipmentShown{{true, true, true, true}};
+        std::array<eng::Color3B, 4> equipmentColour{{eng::Color3B::WHITE, eng::Color3B::WHITE, eng::Color3B::WHITE,
+                                                     eng::Color3B::WHITE}};
         std::string title, time, field, gold, exp;
+        std::string fieldImage = "stage_beginnermap.png";
+        std::string bossIcon = "stage_beginnermap.png";
     };
     View view_;
+    // Whether a material row shows, its icon (at its own scale until
+    // filled), name and count.
+    struct Material {
+        bool shown = true;
+        std::string icon = "public_equipbox1.png";
+        float iconScale = 0;
+        std::string name, count;
+    };
+    std::array<Material, kMaterialRows> materials_{};
     eng::ui::ListView* list_ = nullptr;
     // The result being shown, copied from the record handed over.
     std::array<uint8_t, kBodySize> result_{};

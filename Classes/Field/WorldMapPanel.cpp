@@ -171,7 +171,7 @@ void WorldMapPanel::buildEntries() {
         AddRow(rows, condition);
         if (i == kTowerRegion)
             AddRow(rows, SpriteRow("icon_exclamation.png", {0.06f, 0.83f}, 100).Under(frame).Anchor(0.5f, 0.5f)
-                             .Name("towerNotice").Keep(towerNoticeIcon_));
+                             .Name("towerNotice").Shown([this] { return towerNotice_; }));
         if (i == kRaidRegion)
             AddRow(rows, SpriteRow("icon_exclamation.png", {0.06f, 0.83f}, 100).Under(frame).Anchor(0.5f, 0.5f)
                              .Name("raidNotice").Keep(raidNoticeIcon_));
@@ -194,20 +194,17 @@ bool WorldMapPanel::buildAroundMap() {
     }
     if (occupation->release) {
         const std::vector<int32_t>& english = LongTextLanguages();
-        BuiltNodes n = BuildNodes(mapRoot_, {
+        BuildNodes(mapRoot_, {
             ButtonRow("worldmap_scramblebutton.png", {0.117f, 0.105f}, 100,
                       [this](eng::ui::Button*) { occupationTouched(); })
-                .Anchor(0.5f, 0.5f).Name("occupation").Enabled([this] { return occupationOpen_; })
+                .Anchor(0.5f, 0.5f).Name("occupation").Inactive().Enabled([this] { return occupationOpen_; })
                 .Lang(english, Look().Scale(1.1f).At(0.118f, 0.107f)),
             LabelRow("GUILD_OCCUPATION", 28, {0.6f, 0.345f}, 100).Under(0).Alias().Anchor(0.5f, 0.5f)
                 .Looks(Plain()).Lang(english, Look().FontSize(18).At(0.55f, 0.29f)),
             LabelRow("", 21, {0.6f, 0.16f}, 100).Under(0).Anchor(0.5f, 0.5f).Color(255, 206, 34).Outline()
-                .Lang(english, Look().FontSize(20).At(0.6f, 0.5f)).Name("occupationTime").Keep(occupationTimeLabel_),
+                .Lang(english, Look().FontSize(20).At(0.6f, 0.5f).Anchor(0.5f, 0)).Name("occupationTime").Hidden()
+                .Shown([this] { return occupationOpen_; }).Text([this] { return occupationTime_; }),
         }, this);
-        if (auto* button = n.Get<eng::ui::Button>("occupation")) button->setEnabled(false);
-        const int32_t language = TextManager::GetInstance()->GetLanguageType();
-        for (int32_t l : english)
-            if (l == language && occupationTimeLabel_) occupationTimeLabel_->setAnchorPoint(eng::Vec2(0.5f, 0));
     }
     BuildNodes(mapRoot_, {
         ButtonRow("icon_boss_ranking.png", {0.28f, 0.07f}, 100,
@@ -216,7 +213,7 @@ bool WorldMapPanel::buildAroundMap() {
         NineSliceRow("skill_namebox.png", Points(505, 65), {0.54f, 0.063f}, 100).Anchor(0.5f, 0.5f)
             .Lang(SmallTextLanguages(), Look().Size(Points(600, 65))).Name("offlineBox"),
         LabelRow("", 22, {0.495f, 0.5f}, 100).Under(1).Anchor(0.5f, 0.5f).Looks(Plain())
-            .Name("offlineField").Keep(offlineFieldLabel_),
+            .Name("offlineField").Text([this] { return offlineField_; }),
     }, this);
     return true;
 }
@@ -322,11 +319,11 @@ void WorldMapPanel::updateUi(float) {
 }
 
 void WorldMapPanel::updateOfflineFieldInfo() {
-    if (!offlineFieldLabel_) return;
     const User* u = Player();
     const int16_t regionId = u ? u->GetRecord().offlineRegion() : 0;
     if (regionId == 0) {
-        offlineFieldLabel_->setText(field_reads::Text("OFFLINE_FIELD_INFO_NOT_SELECTED"));
+        offlineField_ = field_reads::Text("OFFLINE_FIELD_INFO_NOT_SELECTED");
+        Refresh();
         return;
     }
     const CommonData* t = mapTables();
@@ -336,22 +333,24 @@ void WorldMapPanel::updateOfflineFieldInfo() {
         return;
     }
     const std::string difficulty = field_reads::Text("FIELD_DIFFICULTY_" + std::to_string(region->difficulty));
-    offlineFieldLabel_->setText(TextFormat::Format(field_reads::Text("OFFLINE_FIELD_INFO"), difficulty, field_reads::Text(region->nameAlias)));
+    offlineField_ = TextFormat::Format(field_reads::Text("OFFLINE_FIELD_INFO"), difficulty,
+                                       field_reads::Text(region->nameAlias));
+    Refresh();
 }
 
 void WorldMapPanel::updateNotification() {
-    if (!towerNoticeIcon_) return;
-    towerNoticeIcon_->setVisible(playerLevel() >= towerLevelLimit() && towerQuotaLeft());
+    towerNotice_ = playerLevel() >= towerLevelLimit() && towerQuotaLeft();
+    Refresh();
 }
 
 void WorldMapPanel::updateRefreshTime(float dt) {
     refreshTimer_ += dt;
     if (refreshTimer_ < kRefreshSeconds) return;
     refreshTimer_ -= kRefreshSeconds;
-    if (!occupationTimeLabel_) return;
     const World* w = World::GetInstance();
     const int64_t seconds = w ? w->GetResetCountdown(World::RESET_WORLD_MAP) : 0;
-    occupationTimeLabel_->setText(GameLogic::GetTimeInfo(seconds));
+    occupationTime_ = GameLogic::GetTimeInfo(seconds);
+    Refresh();
 }
 
 void WorldMapPanel::changeGuildOccupationState(bool open) {
@@ -366,7 +365,6 @@ void WorldMapPanel::changeGuildOccupationState(bool open) {
     }
     occupationOpen_ = open;
     Refresh();
-    if (occupationTimeLabel_) occupationTimeLabel_->setVisible(open);
 }
 
 void WorldMapPanel::UpdateUi(float dt) { updateRefreshTime(dt); }

@@ -67,11 +67,13 @@ private:
     std::array<bool, kRegionCount> locked_{};
     std::array<std::string, kRegionCount> conditions_{};
     int selectedRegion_ = 0;
-    eng::Label* offlineFieldLabel_ = nullptr;
+    std::string offlineField_;
     eng::Sprite* raidNoticeIcon_ = nullptr;
-    eng::Sprite* towerNoticeIcon_ = nullptr;
-    // The guild occupation is open: its button takes touches (built not taking them).
+    // The tower's notice shows (built shown) while the player may enter it.
+    bool towerNotice_ = true;
+    // The guild occupation is open: its button takes touches and its time
+    // shows (built not taking them, hidden).
     bool occupationOpen_ = false;
-    eng::Label* occupationTimeLabel_ = nullptr;
+    std::string occupationTime_;
     float refreshTimer_ = 1.0f;
 };

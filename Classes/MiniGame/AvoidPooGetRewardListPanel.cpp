@@ -30,7 +30,11 @@ void AvoidPooGetRewardListPanel::Init(eng::Node* parent) {
     }, this);
     rootNode = n[kRoot];
     rows_.Into(n.Get<eng::ui::ListView>("list"));
-    rows_.Build(kRowCount, RewardLineRows("public_box1.png", "public_equipbox1.png", "count", 100));
+    std::vector<NodeRow> line = RewardLineRows("public_box1.png", "public_equipbox1.png", "count", 100);
+    // The line's name and count labels, its fourth and fifth rows.
+    line[3].Text(OfRow(lines_, &Line::name));
+    line[4].Text(OfRow(lines_, &Line::count));
+    rows_.Build(kRowCount, line);
     HidePanel(false);
 }
 
@@ -50,26 +54,23 @@ void AvoidPooGetRewardListPanel::UpdateUi(float) {
     if (!handling_) return;
     MiniGameRewards rewards;
     if (!ReadMiniGameRewards(*handling_, rewards)) return;
-    std::vector<const ClientGamePacket::RewardAttachmentInfo*> granted;
-    for (const auto& r : rewards)
-        if (r.amount() != 0) granted.push_back(&r);
-    rows_.Refill(granted.size(), [&](eng::ui::Widget*, size_t row) {
-        const auto& r = *granted[row];
-        updateWidget(int(row), RewardAttachmentType(r.type()), EquipmentType(r.subKind()), r.dataId(), r.amount());
-    });
-}
-
-void AvoidPooGetRewardListPanel::updateWidget(int row, RewardAttachmentType type, EquipmentType equipment,
-                                              int16_t dataId, int64_t value) {
-    eng::ui::Widget* w = rows_.At(size_t(row));
-    auto* name = FindNamed<eng::Label>(w, "name");
-    auto* count = FindNamed<eng::Label>(w, "count");
-    if (value == 0 || !name || !count) return;
-    w->setVisible(true);
-    float scale = 1.0f;
-    TakeIconFrame(FindNamed<eng::Sprite>(w, "icon"), GameLogic::GetRewardAttachmentIconInfo(type, equipment, dataId,
-                                                                                            &scale));
     TextManager* tm = TextManager::GetInstance();
-    name->setText(tm->GetTextData(GameLogic::GetRewardAttachmentNameAlias(type, equipment, dataId)));
-    count->setText(TextFormat::Format(tm->GetTextData("COMMON_COUNTING_FORMAT"), value));
+    lines_.clear();
+    for (const auto& r : rewards) {
+        if (r.amount() == 0) continue;
+        const auto type = RewardAttachmentType(r.type());
+        const auto equipment = EquipmentType(r.subKind());
+        const int16_t dataId = r.dataId();
+        const int64_t value = r.amount();
+        float scale = 1.0f;
+        Line line;
+        line.icon = GameLogic::GetRewardAttachmentIconInfo(type, equipment, dataId, &scale);
+        line.name = tm->GetTextData(GameLogic::GetRewardAttachmentNameAlias(type, equipment, dataId));
+        line.count = TextFormat::Format(tm->GetTextData("COMMON_COUNTING_FORMAT"), value);
+        lines_.push_back(line);
+    }
+    // The icons are the sprite cache's frames, which no row binding reads.
+    rows_.Refill(lines_.size(), [this](eng::ui::Widget* row, size_t i) {
+        TakeIconFrame(FindNamed<eng::Sprite>(row, "icon"), lines_[i].icon);
+    });
 }

@@ -18,12 +18,18 @@ public:
     // nothing without one.
     void UpdateUi(float dt) override;
     PANEL_HEARS(AvoidPooGetRewardListPanel)
-    void updateWidget(int row, RewardAttachmentType type, EquipmentType equipment, int16_t dataId, int64_t value);
 
 private:
     // The finish answer its map hands on: the rows filled from it.
     void finished(const PacketBase& packet);
 
+    // The granted rewards, by row.
+    struct Line {
+        std::string icon;
+        std::string name;
+        std::string count;
+    };
+    std::vector<Line> lines_;
     RowPool rows_;
     const PacketBase* handling_ = nullptr;
 };

@@ -68,7 +68,7 @@ void MiniGamePanel::Init(eng::Node* parent) {
         const GameButton& g = kGameButtons[t - 1];
         rows.push_back(ButtonRow(g.on, {cellX(cell), cellY(cell)}, 110, [this, t](eng::ui::Button*) { gameTouched(t); })
                            .Under(kFrame).Disabled(g.off).Tag(t).Name(id("game", t))
-                           .Enabled([this, t] { return featured_[t - 1]; }));
+                           .Enabled([this, t] { return enabled_[t - 1]; }));
         rows.push_back(NineSliceRow("boxselect_blue.png", Points(268, 122), {cellX(cell), cellY(cell)}, 116)
                            .Under(kFrame).Anchor(0.5f, 0.5f).Hidden().Name(id("featured", t))
                            .Shown([this, t] { return featured_[t - 1]; }));
@@ -79,8 +79,8 @@ void MiniGamePanel::Init(eng::Node* parent) {
         rows.push_back(LabelRow("COMMING\nSOON", 30, {cellX(cell), cellY(cell)}, 110).Under(kFrame)
                            .Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER)
                            .Color(255, 0, 0));
-    rows.push_back(LabelRow("[NEXT GAME : 00:00:00]", 25, {0.58f, 0.9f}, 100).Under(kFrame).Anchor(0, 0.5f)
-                       .Color(255, 252, 0).Name("countdown"));
+    rows.push_back(LabelRow(countdown_, 25, {0.58f, 0.9f}, 100).Under(kFrame).Anchor(0, 0.5f)
+                       .Color(255, 252, 0).Name("countdown").Text([this] { return countdown_; }));
     const int back = AddRow(rows, ButtonRow("talk_back2.png", {0.93f, 0.93f}, 110, [this](eng::ui::Button*) {
                                       backTouched();
                                   }).Name("back"));
@@ -114,6 +114,7 @@ void MiniGamePanel::updateMinigameInfo() {
         return;
     }
     for (bool& f : featured_) f = false;
+    for (bool& e : enabled_) e = false;
     for (int32_t t : row->minigame) {
         if (t == 0) continue;
         if (t < 1 || t > kGameCount) {
@@ -121,7 +122,7 @@ void MiniGamePanel::updateMinigameInfo() {
                        int(scheduleId));
             continue;
         }
-        featured_[t - 1] = true;
+        featured_[t - 1] = enabled_[t - 1] = true;
     }
     Refresh();
 }
@@ -131,7 +132,8 @@ void MiniGamePanel::updateLeftTime(float dt) {
     if (accumulator_ < 1.0f) return;
     World* w = World::GetInstance();
     const int64_t left = (w ? w->GetEnhanceBonusEndTime() : 0) - CurrentServerTime();
-    if (auto* l = Named<eng::Label>("countdown")) l->setText(CountdownText(left));
+    countdown_ = CountdownText(left);
+    Refresh();
     accumulator_ -= 1.0f;
 }
 

@@ -43,6 +43,9 @@ private:
     MiniGameCardPanel* card_ = nullptr;
     float accumulator_ = 0;
     int actionState_ = kGrid;
-    // By game, from the last schedule read; the grid is built before any.
+    // By game, from the last schedule read; the grid is built before any,
+    // every game taking touches.
     bool featured_[kGameCount] = {};
+    bool enabled_[kGameCount] = {true, true, true, true};
+    std::string countdown_ = CountdownText(0);
 };

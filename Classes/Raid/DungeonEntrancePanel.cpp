@@ -85,24 +85,27 @@ void DungeonEntrancePanel::Init(eng::Node* parent) {
         AddRow(rows, SpriteRow("pvp_platinum.png", {0.15f, 0.87f}, 4).Under(button).Scale(0.3f).Name("league"));
     }
     auto details = [this] { return view_.details; };
+    auto detailLook = [this] { return view_.detailLook; };
     AddRow(rows, LabelRow("", 35, {0.5f, 0.45f}, 2).Under(inner).Color(de::kCream).Outline().Name("name")
-                     .Text([this] { return view_.name; }).Shown(details));
+                     .Text([this] { return view_.name; }).Shown(details).LookOf(detailLook));
     AddRow(rows, LabelRow("TEXT_DUNGEON_ACQUIRE_INFO_DESC", 28, {0.5f, 0.43f}, 2).Under(inner).Alias()
                      .Color(de::kCream).Outline().Hidden().Name("hint").Shown([this] { return view_.hint; }));
     const char* titles[4] = {"POPUP_SCARECROW_SUB_TITLE", "TEXT_PEOPLE_COUNT", "DUEL_LEAGUE_GRADE", "TEXT_EXPIRE_TIME"};
     for (int i = 0; i < 4; ++i) {
         const float y = 0.33f - 0.08f * float(i);
         AddRow(rows, LabelRow(titles[i], 25, {titleX, y}, 2).Under(inner).Alias().Looks(Plain().Anchor(0, 0.5f))
-                         .Name("title" + std::to_string(i)).Shown(details));
+                         .Name("title" + std::to_string(i)).Shown(details).LookOf(detailLook));
         AddRow(rows, LabelRow("", 25, {valueX, y}, 2).Under(inner).Looks(Plain().Anchor(0, 0.5f))
-                         .Name("value" + std::to_string(i)).Text([this, i] { return view_.values[i]; }).Shown(details));
+                         .Name("value" + std::to_string(i)).Text([this, i] { return view_.values[i]; }).Shown(details)
+                         .LookOf(detailLook));
     }
     AddRow(rows, ButtonRow("icon_material.png", {0.77f, 0.12f}, 2).Under(inner).Name("reward")
                      .Shown([this] { return view_.reward; })
                      .Acts([this](eng::ui::Button*) { ShowRandomProbInfoPanel("dungeon_reward", selectedFieldId_); }));
     const int box = AddRow(rows, ButtonRow("feather_window2.png", {0.9f, 0.18f}, 2).Under(inner).Sound(Click::Popup)
                                      .Name("featherBox").Acts([this](eng::ui::Button*) {
-                                         if (eng::Node* tip = Named("featherTip")) tip->setVisible(!tip->isVisible());
+                                         view_.featherTip = !view_.featherTip;
+                                         Refresh();
                                      }));
     AddRow(rows, SpriteRow("feather_edge1.png", {0.5f, 0.5f}, 1).Under(box));
     auto feather = [this] { return view_.feather; };
@@ -111,8 +114,10 @@ void DungeonEntrancePanel::Init(eng::Node* parent) {
                      .Text([this] { return view_.featherCount; }).Shown(feather));
     const int tip = AddRow(rows, ButtonRow("chatting_channelbox.png", {0.5f, 0.5f}, 5).Under(box).Size(Points(360, 110))
                                      .Anchor(1, 0).Sound(Click::Popup).Hidden().Name("featherTip")
+                                     .Shown([this] { return view_.featherTip; })
                                      .Acts([this](eng::ui::Button*) {
-                                         if (eng::Node* t = Named("featherTip")) t->setVisible(false);
+                                         view_.featherTip = false;
+                                         Refresh();
                                      }));
     AddRow(rows, LabelRow("HELP_DUNGEON_DESC_07", 20, {0.5f, 0.5f}, 1).Under(tip).Alias().Color(de::kWhite)
                      .Box(OfParent(0.9f, 0.8f)).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
@@ -226,11 +231,7 @@ void DungeonEntrancePanel::updateSelectDungoen(int index) {
     if (selectionValid_) {
         if (const DungeonPassData* row = de::passRow(slot->passId)) {
             // On the text colour, not the tint: a tint would multiply the name's cream.
-            const eng::Color4B state(slot->expired ? de::kExpired : de::kWhite);
-            for (int i = 0; i < 4; ++i)
-                for (const std::string& name : {"title" + std::to_string(i), "value" + std::to_string(i)})
-                    if (auto* l = Named<eng::Label>(name)) l->setTextColor(state);
-            if (auto* l = Named<eng::Label>("name")) l->setTextColor(state);
+            v.detailLook = Look().Color(slot->expired ? de::kExpired : de::kWhite);
             v.details = v.reward = true;
             v.hint = false;
             selectedFieldId_ = row->fieldId;

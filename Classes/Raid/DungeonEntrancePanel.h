@@ -12,6 +12,7 @@
 #include <array>
 
 #include "Classes/Panels/PanelBase.h"
+#include "Classes/Panels/PanelNodes.h"
 
 class DungeonEntrancePanel : public PanelBase {
 public:
@@ -57,7 +58,9 @@ private:
     struct View {
         std::string name, values[4], quota, featherCount, countdown;
         bool details = true, hint = false, reward = true, remove = true, enter = true, feather = true,
-             leftTime = true, enterEnabled = true;
+             leftTime = true, enterEnabled = true, featherTip = false;
+        // The selected pass's name and details in its state's colour (their own until a pass is chosen).
+        Look detailLook;
     };
 
     eng::Node* window_ = nullptr;

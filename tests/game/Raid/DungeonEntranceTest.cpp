@@ -155,6 +155,21 @@ TEST_F(Dungeon, TheSelectedPassesNameAndRowsDrawWhiteOrRedWhenExpired) {
     }
 }
 
+// The feather box opens and closes its tip, the tip closes itself, and a
+// pass chosen while it is open leaves it open.
+TEST_F(Dungeon, TheFeatherBoxTogglesItsTipAndTheTipClosesItself) {
+    EXPECT_FALSE(shown("featherTip"));
+    ASSERT_TRUE(t.tap("featherBox"));
+    EXPECT_TRUE(shown("featherTip"));
+    ASSERT_TRUE(t.tap("slot1"));
+    EXPECT_TRUE(shown("featherTip")) << "choosing a pass leaves the tip as it was";
+    ASSERT_TRUE(t.tap("featherBox"));
+    EXPECT_FALSE(shown("featherTip"));
+    ASSERT_TRUE(t.tap("featherBox"));
+    ASSERT_TRUE(t.tap("featherTip"));
+    EXPECT_FALSE(shown("featherTip"));
+}
+
 TEST_F(DungeonWithoutEntries, NoEntryLeftShowsTheResetTimeAndSendsNothing) {
     EXPECT_EQ(label("quota"), "(0/7)");
     EXPECT_TRUE(shown("leftTime"));
