@@ -31,8 +31,8 @@ protected:
     void initSubUi() override;
 
 private:
-    // What UpdateUi found, which the rows show.
     short skillId_ = 0;
+    // What UpdateUi found, which the rows show.
     int16_t current_ = 0;
     int16_t next_ = 0;
     bool found_ = false;  // the skill's row
