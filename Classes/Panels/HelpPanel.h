@@ -25,15 +25,8 @@ public:
     const RowPool& Rows() const { return rows_; }
 
 private:
-    // What row i shows; its sizes follow them (fitRow).
-    struct Help {
-        std::string icon;  // "" none; an icon stands instead of the title
-        std::string title;
-        std::string description;
-    };
-    void fitRow(eng::ui::Widget* row, size_t i);
+    void fillRow(eng::ui::Widget* row, const struct HelpData& help);
 
-    std::vector<Help> helps_;
     RowPool rows_;
     std::string topic_;
     float titleScale_ = 1.0f;
