@@ -48,22 +48,23 @@ void SoulStrengthPanel::Init(eng::Node* parent) {
             LabelRow("COMMON_TEXT_ACQUIRE", 24, {0.78f, 0.5f}, kWidgetZ).Alias().Anchor(0, 0.5f).Outline()
                 .Name("acquire"),
             LabelRow("", 24, {0.77f, 0.5f}, kWidgetZ).Anchor(1, 0.5f).Align(eng::TextHAlignment::RIGHT)
-                .Color(kValueColour).Outline().Keep(spRange_).Name("spRange"),
+                .Color(kValueColour).Outline().Name("spRange").Text([this] { return spRange_; }),
         }, this);
     }
     if (!Quota()) {
         HidePanel(false);
         return;
     }
-    uses_ = BuildNodes(rootNode, {
-        LabelRow("", 24, {0.81f, 0.12f}, kWidgetZ).Anchor(0.5f, 0.5f).Color(kValueColour).Outline().Name("uses"),
-    }, this).Get<eng::Label>("uses");
+    eng::Node* uses = BuildNodes(rootNode, {
+        LabelRow("", 24, {0.81f, 0.12f}, kWidgetZ).Anchor(0.5f, 0.5f).Color(kValueColour).Outline().Name("uses")
+            .Text([this] { return uses_; }),
+    }, this)[0];
     // The languages shown as English stack the two windows under a wider talk box.
     if (TextManager::GetInstance()->GetDisplayLanguageType() == TEXT_LANGUAGE_ENGLISH) {
         if (npc_) npc_->SetDialogBoxSize(1000, 200);
         if (eng::Node* stoneWindow = Named("stoneWindow")) PlaceInParent(stoneWindow, 0.765f, 0.44f);
         if (spWindow) PlaceInParent(spWindow, 0.765f, 0.34f);
-        if (uses_) PlaceInParent(uses_, 0.79f, 0.12f);
+        if (uses) PlaceInParent(uses, 0.79f, 0.12f);
     }
     buildButtons([] { SendGameRequest(kStrengthenSoulReq); });
     HidePanel(false);
@@ -77,11 +78,9 @@ void SoulStrengthPanel::UpdateUi(float) {
         stones->setText(TextFormat::Format(tm->GetTextData("REINCARNATION_SKILL_POINT_ACQUISITION"),
                                              int32_t(GameLogic::GetRequiredStoneSoulStrength())));
     const CommonRuleData* rules = CurrentCommonRules();
-    if (spRange_)
-        spRange_->setText(TextFormat::Format(tm->GetTextData("SOULSTRENGTH_SKILL_POINT_ACQUISITION"),
-                                             int32_t(rules ? rules->soul_strengthening_min_acquisition_sp : 0),
-                                             int32_t(rules ? rules->soul_strengthening_max_acquisition_sp : 0)));
-    if (uses_)
-        uses_->setText(TextFormat::Format("%s (%d/%d)", tm->GetTextData("TOWER_REMAINED_QUOTA"),
-                                          int32_t(quota->GetRemaining()), MaxUses(*quota)));
+    spRange_ = TextFor("SOULSTRENGTH_SKILL_POINT_ACQUISITION",
+                       int32_t(rules ? rules->soul_strengthening_min_acquisition_sp : 0),
+                       int32_t(rules ? rules->soul_strengthening_max_acquisition_sp : 0));
+    uses_ = TextFormat::Format("%s (%d/%d)", tm->GetTextData("TOWER_REMAINED_QUOTA"), int32_t(quota->GetRemaining()),
+                               MaxUses(*quota));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Classes/Character/SoulStoneDialogPanel.h"
 
@@ -27,6 +28,7 @@ public:
     void UpdateUi(float dt) override;
 
 private:
-    eng::Label* spRange_ = nullptr;
-    eng::Label* uses_ = nullptr;
+    // The values the last UpdateUi that found the quota wrote, which the labels show.
+    std::string spRange_;
+    std::string uses_;
 };

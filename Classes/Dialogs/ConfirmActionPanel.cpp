@@ -384,8 +384,10 @@ eng::Size boxInNode(const Extent& box, const eng::Node* of) {
 DialogRow ConfirmActionPanel::Frame() {
     return DialogRow().TitleAt(0.5f, 0.78f).MessageAt(0.5f, 0.6f).ConfirmAt(0.65f, 0.14f).CloseAt(0.35f, 0.14f)
         .ConfirmText("CONFIRMATION").CloseText("COMMON_TEXT_CANCLE")
+        .TitleText([this] { return titleText_; }).MessageText([this] { return messageText_; })
         .Rows({LabelRow("TEXT_DUNGEON_ENTER_NOT_PARTY", 22, {0.5f, 0.37f}, 100).Alias().Color(255, 127, 0).Outline()
-                   .Align(eng::TextHAlignment::CENTER).Hidden().Name("notInParty")});
+                   .Align(eng::TextHAlignment::CENTER).Hidden().Name("notInParty")
+                   .Shown([this] { return notInParty_; })});
 }
 
 void ConfirmActionPanel::initSubUi() {
@@ -422,13 +424,14 @@ void ConfirmActionPanel::UpdateUi(float) {
         closeLabel->setPositionX(0.48f * confirm_->contentSize().width);
     }
 
-    std::string titleText, messageText;
+    titleText_.clear();
+    messageText_.clear();
     if (const ActionKindRow* row = kindRow(kind_)) {
-        titleText = row->titleAlias ? TextFor(row->titleAlias) : row->title ? row->title(values_) : std::string();
-        messageText = row->messageAlias ? TextFor(row->messageAlias)
-                      : row->message    ? row->message(values_, group)
-                                        : std::string();
-        if (row->layout) row->layout(l, values_, group, !messageText.empty());
+        titleText_ = row->titleAlias ? TextFor(row->titleAlias) : row->title ? row->title(values_) : std::string();
+        messageText_ = row->messageAlias ? TextFor(row->messageAlias)
+                       : row->message    ? row->message(values_, group)
+                                         : std::string();
+        if (row->layout) row->layout(l, values_, group, !messageText_.empty());
     }
 
     const float w = window->contentSize().width, h = window->contentSize().height;
@@ -442,10 +445,10 @@ void ConfirmActionPanel::UpdateUi(float) {
     message->setBox(boxInNode(l.messageBox, l.messageBoxOfInner ? Named("inner") : window));
     message->setVAlign(l.messageCentred ? eng::TextVAlignment::CENTER : eng::TextVAlignment::TOP);
     message->setPosition(eng::Vec2(0.5f * w, l.messageY * h));
-    if (eng::Node* notInParty = Named("notInParty")) notInParty->setVisible(l.notInParty);
+    notInParty_ = l.notInParty;
 
-    title->setText(titleText);
-    message->setText(messageText);
+    // The texts go on in the looks just laid, and a title too wide for them is set smaller.
+    Refresh();
     if (title->contentSize().width > 0.985f * w) title->setFontSize(l.titleSize - 4);
 }
 

@@ -37,4 +37,7 @@ private:
 
     int32_t kind_ = 0;
     Values values_;
+    // What UpdateUi chose for the kind, which the frame shows.
+    std::string titleText_, messageText_;
+    bool notInParty_ = false;
 };

@@ -15,25 +15,25 @@ DialogRow ConfirmChangeNickNamePanel::Frame() {
             .Under(DialogRow::kInner);
     };
     return DialogRow().Window(550, 306).Inner(520, 212, 0.5f, 0.6f).ConfirmAt(0.65f, 0.14f).CloseAt(0.35f, 0.14f)
-        .ConfirmText("TEXT_CHANGE").CloseText("COMMON_TEXT_CANCLE").Buttons(140, 54)
+        .ConfirmText("TEXT_CHANGE").CloseText("COMMON_TEXT_CANCLE").Buttons(140, 54).NoEdge()
         .Rows({
             NineSliceRow("window_edge2.png", Points(553, 308), {0.5f, 0.5f}, 0),
             SpriteRow("ticket_title.png", {0.5f, 1.0f}, 0),
-            LabelRow("TEXT_TICKET_NICKNAME_CHANGE", 35, {0.5f, 0.5f}, 100).Under(1).Alias()
-                .Color(250, 199, 73).Outline().Anchor(0.5f, 0.5f).Name("renameTitle"),
+            LabelRow(titleAlias_, 35, {0.5f, 0.5f}, 100).Under(1).Alias()
+                .Color(250, 199, 73).Outline().Anchor(0.5f, 0.5f).Name("renameTitle")
+                .Text([this] { return TextFor(titleAlias_); }),
             caption("TEXT_TICKET_CURRENT_NAME", 0.6f),
             caption("TEXT_TICKET_CHANGE_NAME", 0.3f),
             NineSliceRow("notice_box.png", Points(315, 43), {0.65f, 0.6f}, 0).Under(DialogRow::kInner)
                 .Anchor(0.5f, 0.5f),
-            LabelRow("AAA", 25, {0.5f, 0.5f}, 100).Under(5).CharacterNameFont().Color(255, 255, 255).Outline()
-                .Anchor(0.5f, 0.5f).Name("currentName"),
+            LabelRow(currentName_, 25, {0.5f, 0.5f}, 100).Under(5).CharacterNameFont().Color(255, 255, 255).Outline()
+                .Anchor(0.5f, 0.5f).Name("currentName").Text([this] { return currentName_; }),
             LayoutRow("notice_box.png", Points(315, 43), {0.65f, 0.3f}, 100).Under(DialogRow::kInner).Anchor(0.5f, 0.5f)
                 .Name("nameBox"),
         });
 }
 
 void ConfirmChangeNickNamePanel::initSubUi() {
-    if (eng::Node* edge = Named("edge")) edge->setVisible(false);
     const std::string nameFont = TextManager::GetInstance()->GetCharacterNameFont();
     BuildNameLine(name_, Named("nameBox"), this, TextEntry::Spec{"CHANGE_NAME_TEXT_HINT", nameFont, 25}
                                                   .Color(eng::Color3B(232, 184, 154)).Named("name"));
@@ -46,19 +46,16 @@ void ConfirmChangeNickNamePanel::initSubUi() {
 }
 
 void ConfirmChangeNickNamePanel::UpdateUi(float) {
-    TextManager* tm = TextManager::GetInstance();
-    auto* title = Named<eng::Label>("renameTitle");
-    auto* current = Named<eng::Label>("currentName");
     const User* user = DialogUser();
     if (ticketDataId_ == kNicknameTicket) {
-        if (title) title->setText(tm->GetTextData("TEXT_TICKET_NICKNAME_CHANGE"));
-        if (current && user) current->setText(std::string(user->GetName()));
+        titleAlias_ = "TEXT_TICKET_NICKNAME_CHANGE";
+        if (user) currentName_ = user->GetName();
         confirmAction_ = [this] { renameNickname(); };
     } else if (ticketDataId_ == kGuildNameTicket) {
-        if (title) title->setText(tm->GetTextData("TEXT_TICKET_GUILDNAME_CHANGE"));
+        titleAlias_ = "TEXT_TICKET_GUILDNAME_CHANGE";
         const Guild* guild = user ? user->GetGuild() : nullptr;
         if (guild && guild->GetProp().guildNo() != 0) {
-            if (current) current->setText(std::string(guild->GetProp().name()));
+            currentName_ = guild->GetProp().name();
             confirmAction_ = [this] { renameGuild(); };
         }
     }

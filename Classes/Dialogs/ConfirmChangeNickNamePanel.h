@@ -32,6 +32,9 @@ private:
     void renameGuild();
 
     int16_t ticketDataId_ = 0;
+    // What the title and the name to be replaced show; another ticket keeps them.
+    const char* titleAlias_ = "TEXT_TICKET_NICKNAME_CHANGE";
+    std::string currentName_ = "AAA";
     TextEntry name_;
     std::function<void()> confirmAction_;
 };

@@ -24,7 +24,8 @@ void ConfirmPanel::Init(eng::Node* parent) {
     std::vector<NodeRow> rows;
     const int mask =
         AddRow(rows, NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, kZOrder).Anchor(0, 0).Name("mask").Keep(mask_));
-    AddRow(rows, NineSliceRow("window_edge.png", f.edge, {0.5f, 0.5f}, 101).Under(mask).Name("edge"));
+    AddRow(rows, NineSliceRow("window_edge.png", f.edge, {0.5f, 0.5f}, 101).Under(mask).Hidden(!f.edgeShown)
+                     .Name("edge"));
     const int window = AddRow(
         rows, NineSliceRow(windowFrame, f.window, {0.5f, 0.5f}, 100).Under(mask).Cascade().Name("window"));
     const std::string innerFrame = f.innerPicture.empty() ? std::string("popup_window2.png") : f.innerPicture;

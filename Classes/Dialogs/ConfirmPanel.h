@@ -62,6 +62,7 @@ struct DialogRow {
     // Looks laid over the frame's own on the title and the message.
     TextLook titleLook, messageLook;
     bool titleShown = true;
+    bool edgeShown = true;
     Extent messageBox;  // empty: the frame's own; a fraction: of the window
     // The dialog's own widgets, built under the window (or the inner
     // window) after the frame; Under() counts among these rows, and
@@ -103,6 +104,8 @@ struct DialogRow {
     DialogRow& TitleLooks(const TextLook& look) { titleLook = look; return *this; }
     DialogRow& MessageLooks(const TextLook& look) { messageLook = look; return *this; }
     DialogRow& NoTitle() { titleShown = false; return *this; }
+    // The window without its edge frame (built hidden).
+    DialogRow& NoEdge() { edgeShown = false; return *this; }
     DialogRow& MessageBox(const Extent& box) { messageBox = box; return *this; }
     // The inner window as fractions of the window.
     DialogRow& InnerOf(float fw, float fh, float fx, float fy) {

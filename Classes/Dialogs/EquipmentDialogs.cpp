@@ -49,7 +49,7 @@ void ShowEquipmentPanel::SetData(const EquipmentProperty& prop) {
 
 DialogRow ShowEquipmentPanel::Frame() {
     constexpr float kWindowW = 529, kInnerOfWindow = 0.95f;
-    return DialogRow().Window(kWindowW, 586).InnerPicture("public_window01sub.png")
+    return DialogRow().Window(kWindowW, 586).InnerPicture("public_window01sub.png").NoEdge()
         .InnerOf(kInnerOfWindow, kInnerOfWindow, 0.5f, 0.5f).ConfirmAt(0.5f, 0.08f).Rows({
             LabelRow("", 27, {0.5f, 0.927f}, 100).Looks(WindowHeading()).Align(eng::TextHAlignment::CENTER)
                 .Name("name").Keep(name_),
@@ -60,7 +60,6 @@ DialogRow ShowEquipmentPanel::Frame() {
 }
 
 void ShowEquipmentPanel::initSubUi() {
-    if (eng::Node* edge = Named("edge")) edge->setVisible(false);
     sheet_.Init(Named("window"), EquipmentAbility::COMPARE_EQUIPPED);
     OnTapped(confirm_, [this] { CloseSlot(); });
 }

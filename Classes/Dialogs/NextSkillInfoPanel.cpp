@@ -10,8 +10,7 @@ namespace next_skill_info {
 constexpr float kNarrowWindowW = 540, kWideWindowW = 570, kWindowHeight = 420;
 constexpr float kNarrowInnerW = 512, kWideInnerW = 542, kInnerHeight = 338;
 const eng::Color3B kOrange(255, 155, 5);
-const eng::Color4B kGrey(123, 116, 114, 255);
-const eng::Color4B kOrangeText(255, 155, 5, 255);
+const eng::Color3B kGrey(123, 116, 114);
 
 // The texts of Japanese and of the long-text languages get the wide form.
 const std::vector<int32_t>& wideSkillLanguages() {
@@ -31,24 +30,25 @@ NodeRow levelOrName(const char* text, float fx, float fy, float anchorX) {
     return labelRow(text, 24, fx, fy, anchorX).Lang(LongTextLanguages(), Look().FontSize(23));
 }
 
-// A level's box with its middle line and its two description lines.
-// Its lines are named "detail<frame><line>".
-void addBox(std::vector<NodeRow>& rows, int frame, float fy, eng::Label*& line0, eng::Label*& line1) {
+// A level's box with its middle line and its two description lines, which
+// bind fills. Its lines are named "detail<frame><line>".
+void addBox(std::vector<NodeRow>& rows, int frame, float fy, const std::function<void(NodeRow&, int line)>& bind) {
     const int box = AddRow(rows, NineSliceRow("character_awakebox.png", Points(490, 94), {0.5f, fy}, 0)
                                      .Lang(wideSkillLanguages(), Look().Size(Points(510, 94)))
                                      .Name("box" + std::to_string(frame)));
     AddRow(rows, NineSliceRow("equipment_windowline.png", Points(470, 5), {0.5f, 0.5f}, 0)
                      .Under(box)
                      .Lang(wideSkillLanguages(), Look().Size(Points(500, 5))));
-    int line = 0;
-    for (auto [fyLine, out] : {std::pair{0.727f, &line0}, std::pair{0.277f, &line1}})
-        AddRow(rows, LabelRow("", 24, {0.5f, fyLine}, 100)
-                         .Under(box)
-                         .Name("detail" + std::to_string(frame) + std::to_string(line++))
-                         .Outline()
-                         .Color(255, 255, 255)
-                         .Lang(LongTextLanguages(), Look().FontSize(20))
-                         .Keep(*out));
+    for (int line = 0; line < 2; ++line) {
+        NodeRow row = LabelRow("", 24, {0.5f, line == 0 ? 0.727f : 0.277f}, 100)
+                          .Under(box)
+                          .Name("detail" + std::to_string(frame) + std::to_string(line))
+                          .Outline()
+                          .Color(255, 255, 255)
+                          .Lang(LongTextLanguages(), Look().FontSize(20));
+        bind(row, line);
+        AddRow(rows, std::move(row));
+    }
 }
 
 bool isActionSkill(int32_t type) { return type >= SKILL_DOUBLE_ATTACK && type <= SKILL_THUNDERBOLT; }
@@ -65,21 +65,40 @@ DialogRow NextSkillInfoPanel::Frame() {
         std::find(wideSkillLanguages().begin(), wideSkillLanguages().end(), language) != wideSkillLanguages().end();
     const float innerX = wide ? kNarrowInnerW / kWideInnerW : 1.0f;
     const float windowX = wide ? kNarrowWindowW / kWideWindowW : 1.0f;
+    // An action skill not learned yet is greyed; other skills keep the layout's orange and white.
+    auto greyedOr = [this](const eng::Color3B& colour) {
+        return [this, colour] { return Look().Color(greyed_ ? kGrey : colour); };
+    };
+    // Without the skill's row the names keep their placeholders.
+    auto nameRow = [this, innerX](const char* placeholder, float fy) {
+        return levelOrName(placeholder, 0.17f * innerX, fy, 0).Text([this, placeholder] {
+            return found_ ? name_ : std::string(placeholder);
+        });
+    };
+    auto nextShown = [this] { return !top_; };
     std::vector<NodeRow> rows;
     rows.push_back(levelOrName("LV.0", 0.105f * innerX, 0.91f, 0.5f).Color(kOrange).Name("currentLevel")
-                       .Keep(currentLevel_));
-    rows.push_back(levelOrName("Current Level Skill Name", 0.17f * innerX, 0.91f, 0).Name("currentName")
-                       .Keep(currentName_));
-    rows.push_back(levelOrName("LV.0", 0.105f * innerX, 0.388f, 0.5f).Color(kOrange).Name("nextLevel").Keep(nextLevel_));
-    rows.push_back(levelOrName("Next Level Skill Name", 0.17f * innerX, 0.388f, 0).Name("nextName").Keep(nextName_));
-    rows.push_back(labelRow("MAX", 21, 0.85f * innerX, 0.908f, 0).Color(kOrange).Hidden().Name("max").Keep(max_));
-    addBox(rows, SKILL_INFO_FRAME_CURRENT, 0.7f, details_[0], details_[1]);
-    addBox(rows, SKILL_INFO_FRAME_NEXT, 0.185f, details_[2], details_[3]);
+                       .Text([this] { return "Lv." + std::to_string(current_); }).LookOf(greyedOr(kOrange)));
+    rows.push_back(nameRow("Current Level Skill Name", 0.91f).Name("currentName").LookOf(greyedOr(eng::Color3B::WHITE)));
+    rows.push_back(levelOrName("LV.0", 0.105f * innerX, 0.388f, 0.5f).Color(kOrange).Name("nextLevel")
+                       .Text([this] { return "LV." + std::to_string(next_); }).Shown(nextShown));
+    rows.push_back(nameRow("Next Level Skill Name", 0.388f).Name("nextName").Shown(nextShown));
+    rows.push_back(labelRow("MAX", 21, 0.85f * innerX, 0.908f, 0).Color(kOrange).Hidden().Name("max")
+                       .Shown([this] { return top_; }));
+    for (int frame : {SKILL_INFO_FRAME_CURRENT, SKILL_INFO_FRAME_NEXT})
+        addBox(rows, frame, frame == SKILL_INFO_FRAME_CURRENT ? 0.7f : 0.185f, [&](NodeRow& row, int line) {
+            const size_t i = size_t(frame * 2 + line);
+            // Until the skill's row is found the lines stay as built.
+            row.Text([this, i] { return details_[i]; }).Shown([this, frame, line] {
+                return !found_ || (line < detailCounts_[size_t(frame)] && !(frame == SKILL_INFO_FRAME_NEXT && top_));
+            });
+            if (frame == SKILL_INFO_FRAME_CURRENT) row.LookOf(greyedOr(eng::Color3B::WHITE));
+        });
     for (size_t i = 0; i < 2; ++i)
         rows.push_back(SpriteRow("icon_select2.png", {0.5f * innerX, i == 0 ? 0.503f : 0.473f}, 0)
                            .Tweak([](eng::Node* n) { n->setRotation(90); })
                            .Name("arrow" + std::to_string(i))
-                           .Keep(arrows_[i]));
+                           .Shown(nextShown));
     DialogRow f = DialogRow()
                       .Window(kNarrowWindowW, kWindowHeight)
                       .Edge(kNarrowWindowW * 1.01f, kWindowHeight * 1.01f)
@@ -111,44 +130,24 @@ void NextSkillInfoPanel::UpdateUi(float) {
     const User* user = World::GetInstance()->GetUser();
     const SkillUpgradeManager* upgrades = user ? user->GetSkillUpgradeManager() : nullptr;
     const SkillUpgrade* record = upgrades ? upgrades->GetByDataId(skillId_) : nullptr;
-    const int16_t current = record ? record->GetStep() : 0;
-    const bool top = current >= kTopLevel;
-    const int16_t next = top ? 0 : int16_t(current + 1);
-    if (currentLevel_) currentLevel_->setText("Lv." + std::to_string(current));
-    if (nextLevel_) nextLevel_->setText("LV." + std::to_string(next));
+    current_ = record ? record->GetStep() : 0;
+    const bool top = current_ >= kTopLevel;
+    next_ = top ? 0 : int16_t(current_ + 1);
 
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     const SkillData* skill = tables ? GetSkillData(*tables, skillId_) : nullptr;
     if (!skill) return;
-    const std::string name = skill->nameAlias.empty() ? "" : TextFor(skill->nameAlias);
-    for (eng::Label* l : {currentName_, nextName_})
-        if (l) l->setText(name);
-    updateSkillDetail(nullptr, skillId_, SKILL_INFO_FRAME_CURRENT, current);
-    updateSkillDetail(nullptr, skillId_, SKILL_INFO_FRAME_NEXT, next);
-
-    if (max_) max_->setVisible(top);
-    std::vector<eng::Node*> nextFrame{nextLevel_, nextName_, arrows_[0], arrows_[1]};
-    if (top) nextFrame.insert(nextFrame.end(), {detail(SKILL_INFO_FRAME_NEXT, 0), detail(SKILL_INFO_FRAME_NEXT, 1)});
-    for (eng::Node* n : nextFrame)
-        if (n) n->setVisible(!top);
-
-    if (!isActionSkill(skill->skillType)) return;
-    // An action skill not learned yet is greyed.
-    const bool learned = current > 0;
-    if (currentLevel_) currentLevel_->setTextColor(learned ? kOrangeText : kGrey);
-    for (eng::Label* l : {currentName_, detail(SKILL_INFO_FRAME_CURRENT, 0), detail(SKILL_INFO_FRAME_CURRENT, 1)})
-        if (l) l->setTextColor(learned ? eng::Color4B::WHITE : kGrey);
+    found_ = true;
+    name_ = skill->nameAlias.empty() ? "" : TextFor(skill->nameAlias);
+    updateSkillDetail(nullptr, skillId_, SKILL_INFO_FRAME_CURRENT, current_);
+    updateSkillDetail(nullptr, skillId_, SKILL_INFO_FRAME_NEXT, next_);
+    top_ = top;
+    greyed_ = isActionSkill(skill->skillType) && current_ == 0;
 }
 
 void NextSkillInfoPanel::updateSkillDetail(SkillUpgradeData*, short, SkillInfoFrameNumbering frame, short level) {
-    eng::Label* lines[2] = {detail(frame, 0), detail(frame, 1)};
-    for (eng::Label* l : lines)
-        if (l) l->setVisible(false);
-    std::string texts[2];
-    const int32_t count = GameLogic::GetSkillIDetailAbility(skillId_, level, texts[0], texts[1]);
-    for (int i = 0; i < 2; ++i) {
-        if (!lines[i]) continue;
-        lines[i]->setText(texts[i]);
-        lines[i]->setVisible(i < count);
-    }
+    std::string* lines = &details_[size_t(frame * 2)];
+    lines[0].clear();
+    lines[1].clear();
+    detailCounts_[size_t(frame)] = GameLogic::GetSkillIDetailAbility(skillId_, level, lines[0], lines[1]);
 }

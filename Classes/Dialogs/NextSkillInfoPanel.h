@@ -22,8 +22,8 @@ public:
     void SetData(short skillId) { skillId_ = skillId; }
     short SkillId() const { return skillId_; }
     void UpdateUi(float) override;
-    // The description lines of one frame at that level (the skill is the
-    // dialog's own; the row is not read).
+    // The description lines of one frame at that level, shown at the next
+    // refresh (the skill is the dialog's own; the row is not read).
     void updateSkillDetail(SkillUpgradeData* data, short skillId, SkillInfoFrameNumbering frame, short level);
 
 protected:
@@ -31,14 +31,14 @@ protected:
     void initSubUi() override;
 
 private:
-    eng::Label* detail(int frame, int line) const { return details_[size_t(frame * 2 + line)]; }
-
     short skillId_ = 0;
-    eng::Label* currentLevel_ = nullptr;
-    eng::Label* nextLevel_ = nullptr;
-    eng::Label* currentName_ = nullptr;
-    eng::Label* nextName_ = nullptr;
-    eng::Label* max_ = nullptr;
-    std::array<eng::Label*, 4> details_{};
-    std::array<eng::Node*, 2> arrows_{};
+    // What UpdateUi found, which the rows show.
+    int16_t current_ = 0;
+    int16_t next_ = 0;
+    bool found_ = false;  // the skill's row
+    std::string name_;
+    bool top_ = false;
+    bool greyed_ = false;
+    std::array<std::string, 4> details_;  // by frame, then line
+    std::array<int32_t, 2> detailCounts_{};
 };

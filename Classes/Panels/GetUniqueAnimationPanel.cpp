@@ -33,14 +33,15 @@ void GetUniqueAnimationPanel::Init(eng::Node* parent) {
         GroupRow(VisibleSize(), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Cascade(),
         NineSliceRow("black.png", VisibleSize(), {0.5f, 0.5f}, 10).Under(kRoot),
         SpriteRow("public_equipbox2.png", {0.5f, 0.5f}, 30).Under(kRoot).Hidden().Name("frame"),
-        SpriteRow(kEmptyPicture, {0.5f, 0.5f}, 100).Under(kFrame).Hidden().Name("icon"),
+        SpriteRow(kEmptyPicture, {0.5f, 0.5f}, 100).Under(kFrame).Hidden().Name("icon")
+            .Image([this] { return icon_; }),
         LabelRow("", 20, {0.5f, 0.39f}, 110).Under(kRoot).Anchor(0.5f, 0).Color(255, 215, 0).Outline(black, -1)
-            .Hidden().Name("name"),
+            .Hidden().Name("name").Text([this] { return name_; }),
         LabelRow("EQUIPMENT_ENHANCEMENT_SUCCESS", 20, {0.5f, 0.35f}, 110).Under(kRoot).Alias().Anchor(0.5f, 0)
             .Color(250, 85, 210).Outline(black, -1).Hidden().Name("success"),
         SpriteRow("icon_breakLimit.png", {0.12f, 0.88f}, 100).Under(kFrame).Anchor(0.5f, 0.5f).Hidden().Name("mark"),
         LabelRow("", 18, {0.5f, 0.5f}, 100).Under(kMark).Anchor(0.5f, 0.5f).Color(255, 255, 255).Outline()
-            .Name("level"),
+            .Name("level").Text([this] { return level_; }),
         SkeletonRow(transcend_ ? kTranscendence : kUnique, {0.5f, 0.5f}, 50).Under(kRoot).Name("effect"),
     }, this);
     rootNode = n[kRoot];
@@ -107,11 +108,11 @@ bool GetUniqueAnimationPanel::fill() {
         CloseSlot();
         return false;
     }
-    if (auto* levelLabel = Named<eng::Label>("level"); levelLabel && levelShown)
-        levelLabel->setText(std::to_string(level));
-    if (auto* iconSprite = Named<eng::Sprite>("icon")) iconSprite->setFrame(icon);
-    if (auto* name = Named<eng::Label>("name"))
-        name->setText(alias.empty() ? std::string() : TextFor(alias));
+    // An accessory keeps the level it had.
+    if (levelShown) level_ = std::to_string(level);
+    icon_ = icon;
+    name_ = alias.empty() ? std::string() : TextFor(alias);
+    Refresh();
     runAnimationAction();
     return true;
 }

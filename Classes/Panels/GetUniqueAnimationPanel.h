@@ -34,4 +34,8 @@ private:
 
     long long equipmentId_ = 0;
     bool transcend_ = false;
+    // The piece fill found, which the rows show.
+    std::string icon_;
+    std::string name_;
+    std::string level_;
 };

@@ -60,15 +60,21 @@ void RandomProbInfoPanel::Init(eng::Node* parent) {
     };
     for (size_t i = 0; i < kRowCount; ++i) {
         const float y = kFirstRowY - columns.step * float(i);
-        for (const char* column : {"name", "chance"})
-            rows.push_back(LabelRow("", columns.textSize, {column[0] == 'n' ? nameColumnX_ : chanceColumnX_, y}, 100)
-                               .Under(kWindow).Anchor(0.5f, 0.5f).Color(255, 255, 255)
-                               .Name(column + std::to_string(i)));
+        auto cell = [&](const char* column, float x) {
+            return LabelRow("", columns.textSize, {x, y}, 100).Under(kWindow).Anchor(0.5f, 0.5f).Color(255, 255, 255)
+                .Name(column + std::to_string(i)).Shown([this, i] { return i < used_; });
+        };
+        // A heading stands in the middle, over the rows below it.
+        rows.push_back(cell("name", nameColumnX_).Text([this, i] { return lines_[i].name; }).LookOf([this, i, y] {
+            return Look().At(lines_[i].heading ? 0.5f : nameColumnX_, y);
+        }));
+        rows.push_back(cell("chance", chanceColumnX_).Text([this, i] { return lines_[i].chance; }));
     }
+    auto costumes = [this] { return category_ == kCostumeGroupSet; };
     const int costume = AddRow(rows, NineSliceRow("talk_window.png", Points(675, 510), {1.015f, 0.5f}, 111)
-                                         .Under(kRoot).Anchor(1, 0.5f).Hidden().Name("costumes"));
+                                         .Under(kRoot).Anchor(1, 0.5f).Hidden().Name("costumes").Shown(costumes));
     AddRow(rows, SpriteRow("arrow_icon.png", {0.93f, 0.47f}, 100).Under(kWindow).Hidden()
-                     .Tweak([](eng::Node* a) { a->setRotation(270); }).Name("arrow"));
+                     .Tweak([](eng::Node* a) { a->setRotation(270); }).Name("arrow").Shown(costumes));
     for (size_t j = 0; j < kCardCount; ++j) {
         const int card = AddRow(rows, NineSliceRow("event_window2.png", Points(210, 240),
                                                    {kCardPlaces[j].x, kCardPlaces[j].y}, 100)
@@ -76,9 +82,10 @@ void RandomProbInfoPanel::Init(eng::Node* parent) {
         const int plate = AddRow(rows, NineSliceRow("character_window.png", Points(200, 40), {0.5f, 0.905f}, 100)
                                            .Under(card).Anchor(0.5f, 0.5f));
         AddRow(rows, LabelRow("", 23, {0.5f, 0.5f}, 100).Under(plate).Anchor(0.5f, 0.5f).Color(255, 255, 255)
-                         .Outline().Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18)).Name("cardName"));
-        AddRow(rows, SpriteRow("transparent_10x10.png", {0.5f, 0.44f}, 100).Under(card).Anchor(0.5f, 0.5f)
-                         .Scale(0.9f).Name("cardIcon"));
+                         .Outline().Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(18)).Name("cardName")
+                         .Text([this, j] { return cards_[j].name; }));
+        AddRow(rows, SpriteRow(kNoCardIcon, {0.5f, 0.44f}, 100).Under(card).Anchor(0.5f, 0.5f)
+                         .Scale(0.9f).Name("cardIcon").Image([this, j] { return cards_[j].icon; }));
     }
     rootNode = BuildNodes(this, rows, this)[kWindow];
     HidePanel(false);
@@ -96,49 +103,24 @@ void RandomProbInfoPanel::UpdateUi(float) {
     TextManager* tm = TextManager::GetInstance();
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     const float width = window->contentSize().width;
-    size_t used = 0;
+    used_ = 0;
     const int count = tables ? GetRandomProbInfoDataSize(*tables) : 0;
-    for (int i = 0; i < count && used < kRowCount; ++i) {
+    for (int i = 0; i < count && used_ < kRowCount; ++i) {
         const RandomProbInfoData* row = GetRandomProbInfoDataByIndex(*tables, i);
         if (!row) break;
         if (row->scene != category_ || row->dataId != dataId_) continue;
-        auto* name = Named<eng::Label>("name" + std::to_string(used));
-        auto* chance = Named<eng::Label>("chance" + std::to_string(used));
-        ++used;
+        Line& line = lines_[used_++];
         const std::string item = tm->GetTextData(row->itemAlias);
-        if (name) {
-            name->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            name->setTextColor(eng::Color4B::WHITE);
-            name->setVisible(true);
-        }
-        if (chance) chance->setVisible(true);
-        if (row->itemProb > 0) {
-            if (name) {
-                name->setPositionX(width * nameColumnX_);
-                name->setText(item);
-            }
-            if (chance) {
-                chance->setPositionX(width * chanceColumnX_);
-                chance->setText(TextFormat::Format("%.2f%%", double(row->itemProb)));
-            }
-        } else {
-            // A heading over the rows below it.
-            if (name) {
-                name->setPositionX(width * 0.5f);
-                name->setText("<" + item + ">");
-            }
-            if (chance) chance->setText("");
-        }
+        line.heading = row->itemProb <= 0;
+        line.name = line.heading ? "<" + item + ">" : item;
+        line.chance = line.heading ? "" : TextFormat::Format("%.2f%%", double(row->itemProb));
         if (category_ == kCostumeGroupSet && row->groupId > 0) updateCostumeRewardInfo(row->groupId);
     }
-    for (size_t i = used; i < kRowCount; ++i)
-        for (const char* column : {"name", "chance"})
-            if (eng::Node* label = Named(column + std::to_string(i))) label->setVisible(false);
     const bool costumes = category_ == kCostumeGroupSet;
-    eng::Node* arrow = Named("arrow");
     if (const eng::Node* root = window->parent()) {
         const eng::Size size = root->contentSize();
         if (costumes) {
+            eng::Node* arrow = Named("arrow");
             if (arrow && tm->GetLanguageType() == TEXT_LANGUAGE_JAPANESE)
                 arrow->setPositionY(window->contentSize().height * 0.53f);
             window->setAnchorPoint(eng::Vec2(1, 0.5f));
@@ -148,8 +130,6 @@ void RandomProbInfoPanel::UpdateUi(float) {
             window->setPosition(eng::Vec2((size.width - width) * 0.5f, size.height * 0.5f));
         }
     }
-    if (arrow) arrow->setVisible(costumes);
-    if (eng::Node* costumeWindow = Named("costumes")) costumeWindow->setVisible(costumes);
 }
 
 void RandomProbInfoPanel::updateCostumeRewardInfo(int16_t groupId) {
@@ -162,8 +142,7 @@ void RandomProbInfoPanel::updateCostumeRewardInfo(int16_t groupId) {
         if (card == kCardCount) break;
         const CostumeData* costume = GetCostumeData(*tables, reward.rewardDataId);
         if (!costume) continue;
-        const eng::Node* c = Named("card" + std::to_string(card++));
-        if (auto* name = FindNamed<eng::Label>(c, "cardName")) name->setText(tm->GetTextData(costume->nameAlias));
-        if (auto* icon = FindNamed<eng::Sprite>(c, "cardIcon")) icon->setFrame(costume->iconImg);
+        cards_[card++] = Card{tm->GetTextData(costume->nameAlias), costume->iconImg};
     }
+    Refresh();
 }

@@ -7,6 +7,8 @@
 // cards "card0".."card5", each with its "cardName" and "cardIcon".
 #pragma once
 
+#include <array>
+
 #include "Classes/Panels/PanelBase.h"
 
 class RandomProbInfoPanel : public PanelBase {
@@ -27,8 +29,24 @@ public:
     void updateCostumeRewardInfo(int16_t groupId);
 
 private:
+    // A card's icon until a costume fills it.
+    static constexpr const char* kNoCardIcon = "transparent_10x10.png";
+
+    // What the rows show; rows past the used ones keep what they had, hidden.
+    struct Line {
+        std::string name, chance;
+        bool heading = false;  // a group's name over the rows below it
+    };
+    struct Card {
+        std::string name;
+        std::string icon = kNoCardIcon;
+    };
+
     std::string category_;
     int16_t dataId_ = 0;
     float nameColumnX_ = 0.35f;
     float chanceColumnX_ = 0.8f;
+    size_t used_ = 0;
+    std::array<Line, kRowCount> lines_;
+    std::array<Card, kCardCount> cards_;
 };

@@ -77,6 +77,12 @@ protected:
     }
 };
 
+// A dialog whose window has no edge frame.
+class EdgelessDialog : public ConfirmPanel {
+protected:
+    DialogRow Frame() override { return DialogRow().NoEdge(); }
+};
+
 // A dialog whose row says both its buttons close it.
 class ClosingDialog : public ConfirmPanel {
 protected:
@@ -163,6 +169,27 @@ TEST_F(DialogFrame, TheRowSizesTheButtonsLooksAndPlacesTheirLabelsAndPutsRowsUnd
     EXPECT_EQ(FindNode(d, "onInner")->position(), eng::Vec2(0.5f * 450, 194)) << "placed on the inner window";
     EXPECT_EQ(FindNode(d, "onInnerRow")->parent(), FindNode(d, "onInner")) << "Under() still counts the rows";
     d->removeFromParent();
+}
+
+// Without its edge the window stays framed by nothing, shown or not; the
+// plain frame keeps its edge.
+TEST_F(DialogFrame, AFrameWithoutItsEdgeBuildsItHiddenAndShowsTheWindowAlone) {
+    ConfirmPanel* plain = make(false);
+    ConfirmPanel* edgeless = make<EdgelessDialog>(false);
+    for (ConfirmPanel* d : {plain, edgeless}) {
+        const bool edged = d == plain;
+        SCOPED_TRACE(edged);
+        d->ShowPanel();
+        ASSERT_TRUE(d->isVisible());
+        const eng::Node* edge = FindNode(d, "edge");
+        ASSERT_NE(edge, nullptr);
+        EXPECT_EQ(edge->isVisible(), edged);
+        EXPECT_EQ(edge->contentSize(), eng::Size(483, 293)) << "built all the same, for a dialog that shows it later";
+        EXPECT_TRUE(FindNode(d, "window")->isVisible());
+        EXPECT_TRUE(FindNode(d, "confirm")->isVisible());
+        d->HidePanel();
+        d->removeFromParent();
+    }
 }
 
 TEST_F(DialogFrame, EachShowTakesOneStepAndEachHideOfAShownDialogGivesItBack) {

@@ -1,6 +1,7 @@
 // The rename tickets' dialog: each ticket's checks at the name's whole byte
 // length (and the forbidden words for a guild) with the bytes it sends, the
-// second ticket after the first, and a rename answered by the peer.
+// second ticket after the first, what another ticket or the guild ticket
+// without a guild keeps, and a rename answered by the peer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,6 +111,31 @@ TEST(Rename, TheGuildTicketAfterTheNicknameShowsTheGuildAndSendsItsRequestWithTh
     t.mark();
     ASSERT_TRUE(t.tap("confirm"));
     EXPECT_EQ(t.requests(), Lines{guildNameBytes("Knights")});
+}
+
+// Another ticket changes nothing the dialog shows or does; the guild ticket
+// without a guild changes only the title, so confirming still renames the player.
+TEST(Rename, AnotherTicketOrTheGuildTicketWithoutAGuildKeepsWhatTheDialogHad) {
+    struct Case {
+        int16_t ticket;
+        const char* title;
+    } cases[] = {{4005, "New nickname"}, {Rename::kGuildNameTicket, "New guild name"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ticket);
+        PanelTest<Rename> t;
+        ASSERT_TRUE(t.ready()) << t.error();
+        TextManager::GetInstance()->Add({"TEXT_TICKET_NICKNAME_CHANGE", "New nickname"});
+        TextManager::GetInstance()->Add({"TEXT_TICKET_GUILDNAME_CHANGE", "New guild name"});
+        showFor(t.panel(), Rename::kNicknameTicket);
+        ASSERT_TRUE(dialog_test::TypeInto(t, "name", "Knights"));
+        showFor(t.panel(), c.ticket);
+        t.frame();
+        EXPECT_EQ(t.node<eng::Label>("renameTitle")->text(), c.title);
+        EXPECT_EQ(t.node<eng::Label>("currentName")->text(), "Hero");
+        t.mark();
+        ASSERT_TRUE(t.tap("confirm"));
+        EXPECT_EQ(t.requests(), Lines{nicknameBytes("Knights")});
+    }
 }
 
 TEST(Rename, ANicknameRenameAnsweredByTheServerRenamesThePlayer) {
