@@ -91,7 +91,8 @@ void PackageMonthlyPanel::Init(eng::Node* parent) {
                 .Shown([state] { return state->applied; }).Text([state] { return leftTimeText(state->endTime); }),
             LabelRow("CURRENTLY_APPLIED", 21, {0.87f, 0.55f}, 100).Under(kRow).Alias().Color(eng::Color3B::RED)
                 .Name("applied").Shown([state] { return state->applied; }),
-            SpriteRow("1plus1_icon_green.png", {0.07f, 0.736f}, 100).Under(kRow).Hidden().Name("mark"),
+            SpriteRow("1plus1_icon_green.png", {0.07f, 0.736f}, 100).Under(kRow).Hidden().Name("mark")
+                .Shown([state] { return state->markShown; }),
             ButtonRow("button_2.png", {0.87f, 0.15f}, 100).Under(kRow).Size(Points(135, 40)).Name("buy")
                 .Enabled([state] { return state->buyable; }),
             SpriteRow(sign, {0.16f, 0.5f}, 100).Under(kBuy).Scale(0.8f).Name("sign"),
@@ -124,8 +125,7 @@ void PackageMonthlyPanel::Init(eng::Node* parent) {
         LabelRow("TEXT_VIP_PKG_BENEFIT", 20, {0.5f, 0.5f}, 100).Under(kVip).Alias().Color(255, 255, 255)
             .Outline().Anchor(0.5f, 0.5f),
     };
-    const BuiltNodes hd = BuildNodes(rootNode, header, this);
-    premiumIcon_ = hd[kIcon];
+    BuildNodes(rootNode, header, this);
     HidePanel(false);
 }
 
@@ -171,22 +171,14 @@ void PackageMonthlyPanel::updateList() {
         row.buyable = held == nullptr;
         if (held) row.endTime = held->GetValue();
         row.price = PaidProductPrice(*product, language, market).text;
-        if (eng::Sprite* mark = row.markSprite) {
-            mark->setVisible(false);
-            if (product->isNew) {
-                SetPackagePicture(mark, "new_icon_ribbon.png");
-                mark->setVisible(true);
-            }
-            if (product->isBest) {
-                SetPackagePicture(mark, "best_icon_purple.png");
-                mark->setScale(0.8f);
-                mark->setVisible(true);
-            }
-            if (product->onePlusEvent) {
-                SetPackagePicture(mark, "1plus1_icon_green.png");
-                mark->setVisible(true);
-            }
+        // The last that applies shows: 1+1 over best over new; the best scale stays.
+        row.markShown = product->isNew || product->isBest || product->onePlusEvent;
+        if (product->isNew) SetPackagePicture(row.markSprite, "new_icon_ribbon.png");
+        if (product->isBest) {
+            SetPackagePicture(row.markSprite, "best_icon_purple.png");
+            if (row.markSprite) row.markSprite->setScale(0.8f);
         }
+        if (product->onePlusEvent) SetPackagePicture(row.markSprite, "1plus1_icon_green.png");
         ++n;
     }
     updatePremiumText();
@@ -197,12 +189,8 @@ void PackageMonthlyPanel::updateList() {
 void PackageMonthlyPanel::updatePremiumText() {
     if (!rootNode) return;
     const int level = PlayerPremiumLevel();
-    if (level == 1 || level == 2) {
-        if (premiumIcon_) premiumIcon_->setVisible(true);
-        premiumText_ = TextFor("TEXT_PREMIUM_APPLY", level);
-    } else {
-        premiumText_ = TextFor("BUFF_TITLE_VIP");
-    }
+    // The icon shows from the start and nothing hides it.
+    premiumText_ = level == 1 || level == 2 ? TextFor("TEXT_PREMIUM_APPLY", level) : TextFor("BUFF_TITLE_VIP");
 }
 
 void PackageMonthlyPanel::UpdateUi(float dt) {

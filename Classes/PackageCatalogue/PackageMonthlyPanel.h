@@ -30,6 +30,7 @@ public:
         std::string price;
         bool applied = true;
         bool buyable = true;
+        bool markShown = false;
     };
 
     ~PackageMonthlyPanel() override;
@@ -57,7 +58,6 @@ private:
     eng::ui::ScrollView* scrollView_ = nullptr;
     std::vector<std::unique_ptr<PackageMonthlyRow>> rows_;
     SecondTicker leftTimeTicker_;
-    eng::Node* premiumIcon_ = nullptr;
     std::string premiumText_;
     MonthlyPreminumDetailPanel* detailPanel_ = nullptr;
 };

@@ -72,12 +72,12 @@ void setMark(PackageListRow& row, const PackageRowLayout& layout, const std::str
     if (!row.markSprite) return;
     SetPackagePicture(row.markSprite, frame);
     if (!layout.scaleBestOnly || scale != 1) row.markSprite->setScale(scale);
-    row.markSprite->setVisible(true);
+    row.markShown = true;
 }
 
 void fillMark(PackageListRow& row, const PackageRowLayout& layout, const IAPData& p) {
     if (!row.markSprite) return;
-    row.markSprite->setVisible(false);
+    row.markShown = false;
     if (p.isNew) setMark(row, layout, "new_icon_ribbon.png", 1);
     if (p.isBest) setMark(row, layout, "best_icon_purple.png", 0.8f);
     if (p.onePlusEvent) {
@@ -125,6 +125,8 @@ PackageListRow* BuildPackageRow(eng::Node* parent, const PackageRowLayout& layou
     const float priceFont = language == TEXT_LANGUAGE_KOREAN ? 23 : layout.priceFont;
 
     auto row = std::make_unique<PackageListRow>();
+    // The row's bindings live in the row, so they may read it.
+    const PackageListRow* state = row.get();
     const std::shared_ptr<PackageListRow::Texts> texts = row->texts;
     texts->name = pr::text("INAPP_PACKAGE_100");
     texts->amount = "X 350000";
@@ -151,7 +153,8 @@ PackageListRow* BuildPackageRow(eng::Node* parent, const PackageRowLayout& layou
         const float y = layout.rewardTop - layout.rewardStep * float(j);
         rewardIcon[size_t(j)] = AddRow(rows, SpriteRow("ingame_ruby.png", {layout.rewardIconX, y}, 100).Under(bg)
                                                  .Anchor(0, 0.5f).Scale(layout.rewardIconScale)
-                                                 .Name("rewardIcon" + std::to_string(j)));
+                                                 .Name("rewardIcon" + std::to_string(j))
+                                                 .Shown([state, j] { return j < state->rewardsShown; }));
         rows.push_back(LabelRow("RANDOM_BOX_WEAPON_ALL_RANDOM_UNIQUE", layout.rewardFont, {layout.rewardLabelX, y},
                                 100).Under(bg).Alias().Anchor(0, 0.5f).Color(255, 255, 255)
                            .Name("rewardLabel" + std::to_string(j))
@@ -166,21 +169,22 @@ PackageListRow* BuildPackageRow(eng::Node* parent, const PackageRowLayout& layou
     const int quota = AddRow(rows, NineSliceRow("user_window4.png", Points(layout.quotaSize.width,
                                                                              layout.quotaSize.height),
                                                 {layout.quotaAt.x, layout.quotaAt.y}, 100).Under(bg).Anchor(0.5f, 0.5f)
-                                       .Name("quotaFrame"));
+                                       .Name("quotaFrame").Shown([state] { return !state->soldOut; }));
     rows.push_back(LabelRow(texts->quota, layout.quotaFont, {0.5f, 0.5f}, 100).Under(quota).Color(255, 255, 255)
                        .Name("quota").Text([texts] { return texts->quota; }));
     const int mark = layout.mark
         ? AddRow(rows, SpriteRow("1plus1_icon_green.png", {layout.markAt.x, layout.markAt.y}, 100).Under(bg)
-                           .Hidden().Name("mark"))
+                           .Hidden().Name("mark").Shown([state] { return state->markShown; }))
         : -1;
     const int buy = AddRow(rows, ButtonRow("button_2.png", {layout.buyAt.x, layout.buyAt.y}, 100).Under(bg)
-                                     .Size(Points(layout.buySize.width, layout.buySize.height)).Name("buy"));
+                                     .Size(Points(layout.buySize.width, layout.buySize.height)).Name("buy")
+                                     .Enabled([state] { return !state->soldOut; }));
     const int signRow = AddRow(rows, SpriteRow(sign, {0.16f, 0.5f}, 100).Under(buy).Scale(0.8f).Name("sign"));
     rows.push_back(LabelRow("", priceFont, {0.58f, 0.51f}, 100).Under(buy).Color(255, 255, 255)
                        .Outline(pr::kPriceOutline, 1).Name("price").Text([texts] { return texts->price; }));
     const int cover = AddRow(rows, NineSliceRow(layout.cover, Points(layout.coverSize.width, layout.coverSize.height),
                                                 {0.5f, 0.5f}, 100).Under(bg).Anchor(0.5f, 0.5f).Opacity(95).Hidden()
-                                       .Name("purchased"));
+                                       .Name("purchased").Shown([state] { return state->soldOut; }));
     rows.push_back(SpriteRow("purchased_icon.png", {layout.purchasedIconAt.x, layout.purchasedIconAt.y}, 100)
                        .Under(cover));
 
@@ -210,11 +214,11 @@ void FillPackageRow(PackageListRow& row, const PackageRowLayout& layout, const I
     texts.name = pr::text(product.nameAlias);
 
     const int rewards = pr::rewardCount(package);
+    row.rewardsShown = rewards;
     int64_t sum = 0;
     for (int j = 0; j < kPackageRowRewards; ++j) {
         eng::Sprite* icon = row.rewardIcons[size_t(j)];
         if (!icon) continue;
-        icon->setVisible(j < rewards);
         if (j >= rewards) {
             texts.rewards[size_t(j)].clear();
             continue;
@@ -242,12 +246,7 @@ void FillPackageRow(PackageListRow& row, const PackageRowLayout& layout, const I
 
     const bool soldOut = bought >= package.purchaseLimit;
     if (!soldOut) texts.quota = PackageRepeatText(pr::purchasesLeft(package.purchaseLimit, bought));
-    if (soldOut || !layout.soldOutStays) {
-        row.soldOut = soldOut;
-        if (row.quotaFrame) row.quotaFrame->setVisible(!soldOut);
-        if (row.buyButton) row.buyButton->setEnabled(!soldOut);
-        if (row.purchasedOverlay) row.purchasedOverlay->setVisible(soldOut);
-    }
+    if (soldOut || !layout.soldOutStays) row.soldOut = soldOut;
 
     if (layout.mark) pr::fillMark(row, layout, product);
     if (layout.badge == PackageRowLayout::Badge::OnProduct && product.dataId == layout.badgeProduct)

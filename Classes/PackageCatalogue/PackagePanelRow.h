@@ -124,6 +124,8 @@ struct PackageListRow {
     int32_t marketType = 0;
     int16_t dataId = 0;
     bool soldOut = false;       // set by a fill; cleared only where the layout lets it
+    int rewardsShown = kPackageRowRewards;  // reward icons shown, from the top
+    bool markShown = false;
     bool onePlusMoved = false;  // the 1+1 mark went to its corner
 };
 

@@ -135,7 +135,7 @@ void PackageShopPanel::Init(eng::Node* parent) {
         NineSliceRow("bg_packagestore_blue.png", Points(945, 588), {0.5f, 0.5f}, 110).Under(kContent)
             .Anchor(0.5f, 0.5f).Cascade().Name("background"),
         NineSliceRow("packagestore_backboard.png", Points(725, 216), {1.0f, 0.38f}, 100).Under(kBackground)
-            .Anchor(1, 0.5f).Opacity(150).Name("backboard"),
+            .Anchor(1, 0.5f).Opacity(150).Name("backboard").Shown([this] { return backboardShown_; }),
         NineSliceRow("packagestore_edge.png", Points(948, 590), {0.593f, 0.5f}, 110).Under(kWindow)
             .Anchor(0.5f, 0.5f).Name("contentEdge"),
         ButtonRow("transparent_10x10.png", {0.22f, 0.5f}, 100, [this](eng::ui::Button*) { onNpcTouched(); })
@@ -146,7 +146,8 @@ void PackageShopPanel::Init(eng::Node* parent) {
             .Name("column"),
         NineSliceRow("packagestore_edge.png", Points(213, 590), {0.5f, 0.5f}, 100).Under(kColumn)
             .Anchor(0.5f, 0.5f),
-        SpriteRow("best_icon_purple.png", {0, 1}, 110).Under(kContentEdge).Anchor(0, 1).Hidden().Name("largeBest"),
+        SpriteRow("best_icon_purple.png", {0, 1}, 110).Under(kContentEdge).Anchor(0, 1).Hidden().Name("largeBest")
+            .Shown([this] { return largeBestShown_; }),
         ButtonRow("talk_back2.png", {0.945f, 0.935f}, 110, [this](eng::ui::Button*) { onBack(); })
             .Sound(Click::Popup).Name("back"),
         LabelRow("BACK", 32, {0.525f, 0.5f}, 100).Under(kBack).Anchor(0.5f, 0.5f).Color(255, 255, 255),
@@ -312,8 +313,6 @@ void PackageShopPanel::changeTab(int tab) {
 void PackageShopPanel::updateNpcAnimation(int tab) {
     if (!inRange(tab) || !contentArea_) return;
     const Scenery& s = kScenery[tab];
-    if (largeBestMark_) largeBestMark_->setVisible(bestFlags_[size_t(tab)]);
-    if (backboard_) backboard_->setVisible(false);
     if (background_ && !background_->setFrame(s.background))
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,package shop background missing, frame:%s", LOG_SRC, s.background);
     // A figure that cannot be made leaves the one shown before.
@@ -329,8 +328,9 @@ void PackageShopPanel::updateNpcAnimation(int tab) {
     } else {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,package shop figure missing, file:%s", LOG_SRC, s.skeleton);
     }
-    if (backboard_) backboard_->setVisible(s.backboard);
-    if (tab == TAB_MONTHLY && largeBestMark_) largeBestMark_->setVisible(false);
+    backboardShown_ = s.backboard;
+    largeBestShown_ = tab != TAB_MONTHLY && bestFlags_[size_t(tab)];
+    Refresh();
 }
 
 void PackageShopPanel::setIsEvent(int32_t displayType) {

@@ -89,5 +89,8 @@ private:
     eng::NineSliceSprite* background_ = nullptr;
     eng::Node* backboard_ = nullptr;
     eng::Node* largeBestMark_ = nullptr;
+    // The scenery's: as built until a tab's scenery shows.
+    bool backboardShown_ = true;
+    bool largeBestShown_ = false;
     std::array<bool, kTabCount> bestFlags_{}, newFlags_{}, onePlusOneFlags_{};
 };

@@ -1,6 +1,5 @@
 #include "Classes/ShopCatalogue/IapRandomBoxPanel.h"
 
-#include <functional>
 
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/SpriteCache.h"
@@ -140,11 +139,10 @@ Face paidFace(const IAPData& row, int32_t language, int32_t market) {
 
 size_t cardOf(const eng::ui::Button* sender) { return sender ? size_t(std::max(sender->tag(), 0)) : 0; }
 
-// What fills a card's label by its index.
-using CardText = std::function<std::string(size_t)>;
+using Card = IapRandomBoxPanel::Card;
 
-std::vector<NodeRow> cardRows(int32_t language, int32_t market, NodeRow::Act buy, NodeRow::Act info, CardText name,
-                              CardText description, CardText price, std::function<bool(size_t)> buyEnabled) {
+std::vector<NodeRow> cardRows(int32_t language, int32_t market, NodeRow::Act buy, NodeRow::Act info,
+                              const std::vector<Card>& cards) {
     TextManager* tm = TextManager::GetInstance();
     const bool chinese = language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL;
     std::vector<NodeRow> rows;
@@ -152,17 +150,19 @@ std::vector<NodeRow> cardRows(int32_t language, int32_t market, NodeRow::Act buy
     rows.push_back(LabelRow("", language == TEXT_LANGUAGE_JAPANESE ? 20 : chinese ? 22 : 27, {0.5f, 0.5f}, 100)
                        .Under(band).Anchor(0.5f, 0.5f).Font(tm->GetNameFont()).Color(255, 255, 255)
                        .Outline(kNameOutline, 1).Align(eng::TextHAlignment::CENTER).Name("name")
-                       .Text(std::move(name)));
+                       .Text(OfRow(cards, &Card::name)));
     const int box = AddRow(rows, SpriteRow("packagestore_goodsbox.png", {0.5f, 0.635f}, 100).Under(card)
                                      .Name("goodsBox"));
     rows.push_back(SpriteRow("ingame_gold.png", {0.5f, 0.5f}, 100).Under(box).Name("icon"));
-    rows.push_back(SpriteRow("event_icon.png", {0.125f, 0.93f}, 100).Under(box).Hidden().Name("eventMark"));
-    rows.push_back(SpriteRow("1plus1_icon.png", {0.125f, 0.93f}, 100).Under(box).Hidden().Name("onePlusMark"));
+    rows.push_back(SpriteRow("event_icon.png", {0.125f, 0.93f}, 100).Under(box).Hidden().Name("eventMark")
+                       .Shown(OfRow(cards, &Card::eventMark)));
+    rows.push_back(SpriteRow("1plus1_icon.png", {0.125f, 0.93f}, 100).Under(box).Hidden().Name("onePlusMark")
+                       .Shown(OfRow(cards, &Card::onePlusMark)));
     rows.push_back(ButtonRow("icon_information2.png", {0.98f, 0.99f}, 110, std::move(info)).Under(box).Scale(0.7f)
-                       .Name("info"));
+                       .Name("info").Shown(OfRow(cards, &Card::info)));
     NodeRow desc = LabelRow("", 20, {0.5f, chinese ? 0.335f : 0.315f}, 100).Under(card).Color(255, 255, 255)
                        .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP).Name("desc")
-                       .Text(std::move(description));
+                       .Text(OfRow(cards, &Card::desc));
     if (language == TEXT_LANGUAGE_JAPANESE) desc.fontSize = 22;
     if (language == TEXT_LANGUAGE_THAI) desc.fontSize = 19;
     if (language == TEXT_LANGUAGE_JAPANESE || language == TEXT_LANGUAGE_THAI) desc.Color(0, 0, 0);
@@ -170,13 +170,13 @@ std::vector<NodeRow> cardRows(int32_t language, int32_t market, NodeRow::Act buy
     rows.push_back(std::move(desc));
     const int button = AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.085f}, 110, std::move(buy))
                                         .Under(card).Size(Points(250, 150)).Name("buy")
-                                        .Enabled(std::move(buyEnabled)));
+                                        .Enabled(OfRow(cards, &Card::buyEnabled)));
     // A paid product's sign, chosen once by the language and the store.
     IAPData any;
     const std::string sign = PaidProductPrice(any, language, market).sign;
     rows.push_back(SpriteRow(sign, {kSignAt.x, kSignAt.y}, 100).Under(button).Name("currency"));
     rows.push_back(LabelRow("", 32, {0.58f, 0.51f}, 100).Under(button).Color(255, 255, 255)
-                       .Outline(kPriceOutline, 1).Name("price").Text(std::move(price)));
+                       .Outline(kPriceOutline, 1).Name("price").Text(OfRow(cards, &Card::price)));
     return rows;
 }
 
@@ -224,16 +224,14 @@ void IapRandomBoxPanel::Init(eng::Node* parent) {
                               std::max(GetShopTypeCount(*t, SHOP_RANDOM_BOX), 0)
                         : 0;
     const float g = GoodsBoxWidth();
-    strip_.Build(rootNode, size_t(count), CardStripLook{rbt::kCardWidth, 0.65f * g, 1.5f * g},
+    CardStripLook look{rbt::kCardWidth, 0.65f * g, 1.5f * g};
+    // An empty tab shows no sold-out note.
+    look.soldOutNote = false;
+    strip_.Build(rootNode, size_t(count), look,
                  rbt::cardRows(language, market, [this](eng::ui::Button* b) { buyTouched(rbt::cardOf(b)); },
-                               [this](eng::ui::Button* b) { infoTouched(rbt::cardOf(b)); },
-                               [this](size_t i) { return i < texts_.size() ? texts_[i].name : std::string(); },
-                               [this](size_t i) { return i < texts_.size() ? texts_[i].desc : std::string(); },
-                               [this](size_t i) { return i < texts_.size() ? texts_[i].price : std::string(); },
-                               [this](size_t i) { return i >= texts_.size() || texts_[i].buyEnabled; }));
-    if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
+                               [this](eng::ui::Button* b) { infoTouched(rbt::cardOf(b)); }, cards_));
     goods_.assign(strip_.Size(), Goods{});
-    texts_.assign(strip_.Size(), CardTexts{});
+    cards_.assign(strip_.Size(), Card{});
     HidePanel(false);
 }
 
@@ -315,11 +313,13 @@ void IapRandomBoxPanel::updateList() {
         const bool paid = f.paid != nullptr;
         const std::string& icon = paid ? f.paid->iconImg : f.shop->iconImg;
         rbt::setPicture(FindNamed<eng::Sprite>(card, "icon"), icon);
-        if (eng::Node* m = FindNamed(card, "eventMark")) m->setVisible(paid ? f.paid->eventEnable : f.shop->eventEnable);
-        if (eng::Node* m = FindNamed(card, "onePlusMark"))
-            m->setVisible(paid ? f.paid->onePlusEvent : f.shop->onePlusEvent);
-        texts_[i] = CardTexts{TextFor(paid ? f.paid->nameAlias : f.shop->nameAlias),
-                              TextFor(paid ? f.paid->descAlias : f.shop->descAlias), f.price, f.buyEnabled};
+        Card& c = cards_[i];
+        c.name = TextFor(paid ? f.paid->nameAlias : f.shop->nameAlias);
+        c.desc = TextFor(paid ? f.paid->descAlias : f.shop->descAlias);
+        c.price = f.price;
+        c.buyEnabled = f.buyEnabled;
+        c.eventMark = paid ? f.paid->eventEnable : f.shop->eventEnable;
+        c.onePlusMark = paid ? f.paid->onePlusEvent : f.shop->onePlusEvent;
         if (auto* sign = FindNamed<eng::Sprite>(card, "currency")) {
             if (!f.sign.empty()) rbt::setPicture(sign, f.sign);
             sign->setScale(f.signScale);
@@ -340,11 +340,8 @@ void IapRandomBoxPanel::updateList() {
         goods_[i] = g;
         for (const char* name : {"buy", "info"})
             if (eng::Node* b = FindNamed(card, name)) b->setTag(int(i));
-        if (eng::Node* info = FindNamed(card, "info"))
-            info->setVisible(GetRandomProbInfoData(*t, paid ? rbt::kIapCategory : rbt::kShopCategory, g.dataId) !=
-                             nullptr);
+        c.info = GetRandomProbInfoData(*t, paid ? rbt::kIapCategory : rbt::kShopCategory, g.dataId) != nullptr;
     });
-    if (strip_.SoldOut()) strip_.SoldOut()->setVisible(false);
 }
 
 void IapRandomBoxPanel::initIapRandomBoxEventPanel() {

@@ -27,6 +27,14 @@ public:
         int16_t dataId = 0;
         int32_t shopType = 0;
     };
+    // What a card's nodes show; as built until a fill writes it.
+    struct Card {
+        std::string name, desc, price;
+        bool buyEnabled = true;
+        bool eventMark = false;
+        bool onePlusMark = false;
+        bool info = true;
+    };
 
     void Init(eng::Node* parent) override;
     void ShowPanel() override;
@@ -53,12 +61,6 @@ private:
     void onItemList(const PacketBase& packet);
     CardStrip strip_;
     std::vector<Goods> goods_;  // by card, as last filled
-    // What a card's labels show and whether its buy button takes touches,
-    // applied by their rows after each fill.
-    struct CardTexts {
-        std::string name, desc, price;
-        bool buyEnabled = true;
-    };
-    std::vector<CardTexts> texts_;
+    std::vector<Card> cards_;  // by card, applied by its rows after each fill
     IapRandomBoxEventPanel* eventPanel_ = nullptr;
 };

@@ -65,7 +65,7 @@ void RandomStoreGroceryPanel::Init(eng::Node* parent) {
                                                 [this, i](eng::ui::Button*) { selectSlot(i); })
                                           .Under(window).Disabled("pvp_window.png")
                                           .Size(Points(150, english ? 212 : 210)).Tag(i).Sound(Click::None)
-                                          .Name("cell" + k));
+                                          .Name("cell" + k).Shown([this, i] { return cells_[i].shown; }));
         AddRow(rows, NineSliceRow("pvp_line2.png", Points(130, 5), {0.5f, english ? 0.78f : 0.82f}, 0).Under(cell));
         AddRow(rows, NineSliceRow("button_2.png", Points(140, 40), {0.5f, 0.025f}, 0).Under(cell).Anchor(0.5f, 0));
         NodeRow name = LabelRow("", 20, {0.5f, english ? 0.895f : 0.903f}, 1).Under(cell).Color(97, 75, 53)
@@ -76,12 +76,14 @@ void RandomStoreGroceryPanel::Init(eng::Node* parent) {
         AddRow(rows, SpriteRow("dimension_stone.png", {0.5f, 0.55f}, 1).Under(cell).Scale(0.9f).Name("icon" + k));
         AddRow(rows, LabelRow("", 22, {0.5f, 0.29f}, 1).Under(cell).Color(white).Outline().Name("count" + k)
                          .Text([this, i] { return cells_[i].countText; }));
-        AddRow(rows, SpriteRow("ingame_gold.png", {0.2f, 0.113f}, 1).Under(cell).Scale(0.5f).Name("gold" + k));
-        AddRow(rows, SpriteRow("ingame_ruby.png", {0.2f, 0.113f}, 1).Under(cell).Scale(0.5f).Name("ruby" + k));
+        AddRow(rows, SpriteRow("ingame_gold.png", {0.2f, 0.113f}, 1).Under(cell).Scale(0.5f).Name("gold" + k)
+                         .Shown([this, i] { return cells_[i].goldShown; }));
+        AddRow(rows, SpriteRow("ingame_ruby.png", {0.2f, 0.113f}, 1).Under(cell).Scale(0.5f).Name("ruby" + k)
+                         .Shown([this, i] { return cells_[i].rubyShown; }));
         AddRow(rows, LabelRow("", lang >= 2 && lang <= 4 ? 18 : 19, {0.58f, 0.122f}, 1).Under(cell).Color(white)
                          .Outline().Name("price" + k).Text([this, i] { return cells_[i].priceText; }));
         AddRow(rows, NineSliceRow("boxselect_green.png", Points(162, 225), {0.5f, 0.5f}, 2).Under(cell).Hidden()
-                         .Name("selection" + k));
+                         .Name("selection" + k).Shown([this, i] { return selectedSlot_ == i; }));
         cellRow[i] = cell;
     }
     NodeRow buy = ButtonRow("public_button6.png", {0.5f, 0.07f}, 10, [this](eng::ui::Button*) { TouchBuy(); })
@@ -96,9 +98,6 @@ void RandomStoreGroceryPanel::Init(eng::Node* parent) {
         c.cell = dynamic_cast<eng::ui::Button*>(n[size_t(cellRow[i])]);
         c.name = n.Get<eng::Label>("name" + k);
         c.icon = n.Get<eng::Sprite>("icon" + k);
-        c.gold = n.Get("gold" + k);
-        c.ruby = n.Get("ruby" + k);
-        c.selection = n.Get("selection" + k);
     }
     rootNode = n[size_t(content)];
     selectSlot(0);
@@ -118,8 +117,7 @@ void RandomStoreGroceryPanel::ShowPanel() {
 void RandomStoreGroceryPanel::selectSlot(int slot) {
     if (slot < 0 || slot >= kSlots) return;
     selectedSlot_ = slot;
-    for (int i = 0; i < kSlots; ++i)
-        if (cells_[i].selection) cells_[i].selection->setVisible(i == slot);
+    Refresh();
 }
 
 void RandomStoreGroceryPanel::updateList() {
@@ -131,11 +129,8 @@ void RandomStoreGroceryPanel::updateList() {
         Cell& c = cells_[i];
         if (!c.cell) continue;
         const RandomStoreSlot slot = r.slot(i);
-        if (slot.kind() == 0) {
-            c.cell->setVisible(false);
-            continue;
-        }
-        c.cell->setVisible(true);
+        c.shown = slot.kind() != 0;
+        if (!c.shown) continue;
         std::string nameAlias, icon;
         if (slot.kind() == rsp::kStones) {
             nameAlias = "DIMENSION_STONE";
@@ -157,8 +152,8 @@ void RandomStoreGroceryPanel::updateList() {
         }
         c.countText = TextFormat::Format("%lld", (long long)slot.count());
         const bool gold = slot.currency() == rsp::kGold;
-        if (c.gold) c.gold->setVisible(gold);
-        if (c.ruby) c.ruby->setVisible(!gold);
+        c.goldShown = gold;
+        c.rubyShown = !gold;
         c.priceText = Util::numberToCurrency(s->GetSlotPrice(i));
     }
     freeRefresh_ = s->IsFreeRefreshLeft();

@@ -43,11 +43,11 @@ private:
         eng::ui::Button* cell = nullptr;
         eng::Label* name = nullptr;
         eng::Sprite* icon = nullptr;
-        eng::Node* gold = nullptr;
-        eng::Node* ruby = nullptr;
-        eng::Node* selection = nullptr;
-        // What its labels show.
+        // What its nodes show; as built until a fill writes it.
         std::string nameText, countText, priceText;
+        bool shown = true;
+        bool goldShown = true;
+        bool rubyShown = true;
     };
 
     Cell cells_[kSlots];
