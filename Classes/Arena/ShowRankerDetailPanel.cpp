@@ -54,18 +54,20 @@ void ShowRankerDetailPanel::Init(eng::Node* host) {
         }).Under(kWindow).Sound(Click::Popup).Name("exit"),
         ButtonRow("public_button5.png", {0.5f, 0.106f}, 10, [](eng::ui::Button*) {
             PanelManager::GetInstance()->HidePanel(PanelType::ShowRankerDetailPanel);
-        }).Under(kWindow).Sound(Click::Popup).Name("confirm"),
+        }).Under(kWindow).Sound(Click::Popup).Name("confirm").Shown([this] { return view_.confirm; }),
         ButtonRow("public_button11.png", {0.3f, 0.106f}, 10, [this](eng::ui::Button*) {
             ShowDeleteFriendCheckPanel(friendUserNo_);
-        }).Under(kWindow).Sound(Click::Popup).Name("delete_friend"),
+        }).Under(kWindow).Sound(Click::Popup).Name("delete_friend").Shown([this] { return view_.deleteFriend; }),
         ButtonRow("public_button5.png", {0.7f, 0.106f}, 10, [this](eng::ui::Button*) { inviteToParty(); })
-            .Under(kWindow).Sound(Click::Popup).Name("party"),
+            .Under(kWindow).Sound(Click::Popup).Name("party").Shown([this] { return view_.party; })
+            .LookOf([this] { return Look().At(view_.partyAt, 0.106f); }),
         LabelRow("", 36, {0.5f, 0.5f}, 1).Under(kTitleBar).GlobalFont().Anchor(0.5f, 0.5f).Looks(BarTitle())
             .Name("title").Text([this] { return view_.title; }),
         LabelRow("", 23, {0.5f, 0.73f}, 1).Under(kRankPlate).Anchor(0.5f, 0.5f).Color(255, 214, 2).Name("rank")
             .Text([this] { return view_.rank; }),
         LabelRow("", 20, {0.5f, 0.436f}, 1).Under(kRankPlate).Anchor(0.5f, 0.5f).Color(white).Name("level")
-            .Text([this] { return view_.level; }),
+            .Text([this] { return view_.level; })
+            .LookOf([this] { return Look().At(0.5f, view_.ranked ? 0.436f : 0.6f); }),
         LabelRow("", 28, {0.5f, 0.5f}, 1).Under(kNamePlate).CharacterNameFont()
             .Looks(Caption()).Name("name").Text([this] { return view_.name; }),
     };
@@ -134,12 +136,10 @@ void ShowRankerDetailPanel::showDetail(const PacketBase& p, const DetailLook& c)
     // The friend detail keeps the friend for its delete button.
     if (c.deleteFriend) friendUserNo_ = p.i64(kUserNoAt);
     view_.title = TextFor(c.title);
-    if (eng::Node* b = Named("confirm")) b->setVisible(c.confirm);
-    if (eng::Node* b = Named("delete_friend")) b->setVisible(c.deleteFriend);
-    if (eng::Node* b = Named("party")) {
-        b->setVisible(c.party);
-        PlaceInParent(b, c.partyAt, 0.106f);
-    }
+    view_.confirm = c.confirm;
+    view_.deleteFriend = c.deleteFriend;
+    view_.party = c.party;
+    view_.partyAt = c.partyAt;
     fill(detail);
     ShowPanel();
     if (c.otherCharacterQuest)
@@ -158,7 +158,7 @@ void ShowRankerDetailPanel::SetData(const std::string& titleAlias, const Equipme
                                     const AppearanceProperty& look, int16_t costumeId, int16_t weaponLookId,
                                     int16_t shieldLookId, int32_t rank, int32_t level, const std::string& name) {
     view_.title = TextFor(titleAlias.c_str());
-    if (eng::Node* b = Named("delete_friend")) b->setVisible(false);
+    view_.deleteFriend = false;
     updateDetail(pieces, look, costumeId, weaponLookId, shieldLookId, rank, level, name);
     ShowPanel();
 }
@@ -177,20 +177,10 @@ void ShowRankerDetailPanel::updateDetail(const EquipmentProperty* pieces, const 
         figure_->UpdateApperance(look, costumeId);
         figure_->UpdateEquipment(costumeId, weaponLookId, shieldLookId, worn, false, false);
     }
-    TextManager* tm = TextManager::GetInstance();
-    auto* rankLabel = Named<eng::Label>("rank");
-    auto* levelLabel = Named<eng::Label>("level");
-    if (rank >= 1) {
-        view_.rank = TextFormat::Format(tm->GetTextData("RANKING_RANK"), rank + 1);
-        if (rankLabel) PlaceInParent(rankLabel, 0.5f, 0.73f);
-        if (levelLabel) PlaceInParent(levelLabel, 0.5f, 0.436f);
-    } else {
-        view_.rank.clear();
-        if (levelLabel) PlaceInParent(levelLabel, 0.5f, 0.6f);
-        if (rank == -1)
-            if (eng::Node* b = Named("party")) b->setVisible(false);
-    }
-    view_.level = TextFormat::Format("%s %d", tm->GetTextData("USER_HERO_LEVEL"), level);
+    view_.ranked = rank >= 1;
+    view_.rank = view_.ranked ? TextFor("RANKING_RANK", rank + 1) : std::string();
+    if (rank == -1) view_.party = false;
+    view_.level = TextFormat::Format("%s %d", TextFor("USER_HERO_LEVEL"), level);
     view_.name = name;
     Refresh();
     partyName_.fill(0);

@@ -71,9 +71,13 @@ private:
     std::array<char, kPartyNameMax> partyName_{};
     eng::Node* window_ = nullptr;
     eng::Node* rankPlate_ = nullptr;
-    // What the title and the plates show.
+    // What the title, the plates and the buttons show; until a detail
+    // comes they stand as built.
     struct View {
         std::string title, rank, level, name;
+        bool ranked = true;  // the level sits under the rank, else alone higher up
+        bool confirm = true, deleteFriend = true, party = true;
+        float partyAt = 0.7f;
     };
     View view_;
 };

@@ -84,24 +84,26 @@ void GuildPanel::Init(eng::Node* parent) {
         LabelRow("BACK", 32, {0.525f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER)
             .Color(255, 255, 255),
         ButtonRow("public_button11.png", {0.91f, 0.06f}, kZOrder, [this](eng::ui::Button*) { TouchLeave(); })
-            .Keep(leave_).Name("leave"),
+            .Name("leave").Shown([this] { return member_ && actionState_ != ACTION_APPLY_GUILD; }),
         LabelRow("ACTION_LEAVE_GUILD", 27, {0.5f, 0.5f}, 100).Under(2).Alias().Anchor(0.5f, 0.5f)
             .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Outline(),
     };
     for (int i = 0; i < kButtons; ++i) {
         const std::string s = std::to_string(i);
-        ActionButton& a = actions_[size_t(i)];
         const int button = AddRow(rows, ButtonRow("Talk_Shop_box.png", {0.83f, 0.7f - 0.14f * float(i)}, gr::kButtonZ,
                                                   [this, i](eng::ui::Button*) { TouchAction(i); })
-                                            .Tag(i).Keep(a.button).Name("action" + s));
+                                            .Tag(i).Name("action" + s)
+                                            .Shown([this, i] { return actionState_ == ACTION_LIST && i < actionCount_; }));
         AddRow(rows, LabelRow("", actionSize, {0.5f, 0.5f}, gr::kButtonZ).Under(button).Anchor(0.5f, 0.5f)
                          .Align(eng::TextHAlignment::CENTER).Color(255, 255, 255).Name("actionLabel" + s)
                          .Text([this, i] {
                              if (i >= actionCount_) return std::string();
                              return TextFor(gr::kActionKeys[actionTypes_[size_t(i)]]);
                          }));
-        AddRow(rows, SpriteRow("icon_exclamation.png", {0.1f, 0.75f}, gr::kButtonZ).Under(button).Hidden().Keep(a.mark)
-                         .Name("mark" + s));
+        AddRow(rows, SpriteRow("icon_exclamation.png", {0.1f, 0.75f}, gr::kButtonZ).Under(button).Hidden()
+                         .Name("mark" + s).Shown([this, i] {
+                             return invited_ && actionTypes_[size_t(i)] == ACTION_ADMISSION_WAITING;
+                         }));
     }
     BuildNodes(background_, rows, this);
     updateActionState();
@@ -131,9 +133,9 @@ void GuildPanel::ShowPanel() {
 
 void GuildPanel::UpdateUi(float) {
     const bool invited = World::GetInstance()->GetNotificationCount(NOTIFICATION_GUILD_INVITATION) > 0;
-    for (int i = 0; i < actionCount_; ++i)
-        if (actionTypes_[size_t(i)] == ACTION_ADMISSION_WAITING && actions_[size_t(i)].mark)
-            actions_[size_t(i)].mark->setVisible(invited);
+    if (invited == invited_) return;
+    invited_ = invited;
+    Refresh();
 }
 
 bool GuildPanel::onTouchBegan(eng::Touch*, eng::Event*) {
@@ -159,34 +161,26 @@ void GuildPanel::updateActionList() {
                                                                     : gr::kMemberActions;
     for (int i = 0; i < gr::kActionCount; ++i) actionTypes_[size_t(i)] = list[i];
     actionCount_ = gr::kActionCount;
-    Refresh();
     updateActionState();
 }
 
 void GuildPanel::updateActionState() {
     if (talkBox_) talkBox_->HidePanel(false);
-    for (ActionButton& a : actions_)
-        if (a.button) a.button->setVisible(false);
     const Guild* guild = guild_hall::PlayerGuild();
-    const bool member = guild && guild->GetProp().guildNo() > 0 &&
-                        guild->GetMyMemberProp().grade() != GUILD_MEMBER_GRADE_LEADER;
-    if (leave_) leave_->setVisible(member);
+    member_ = guild && guild->GetProp().guildNo() > 0 &&
+              guild->GetMyMemberProp().grade() != GUILD_MEMBER_GRADE_LEADER;
+    Refresh();
     for (PanelBase* page : std::initializer_list<PanelBase*>{info_, management_, leader_, invitations_, admission_})
         if (page) page->HidePanel(false);
     switch (actionState_) {
         case ACTION_LIST: {
             if (talkBox_) talkBox_->ShowPanel();
-            for (int i = 0; i < actionCount_; ++i)
-                if (actions_[size_t(i)].button) actions_[size_t(i)].button->setVisible(true);
             const User* user = guild_hall::Player();
             if (user && user->GetGuildNo() >= 1) gr::show(info_);
             break;
         }
         case ACTION_CREATE_GUILD: gr::show(management_); break;
-        case ACTION_APPLY_GUILD:
-            gr::show(admission_);
-            if (leave_) leave_->setVisible(false);
-            break;
+        case ACTION_APPLY_GUILD: gr::show(admission_); break;
         case ACTION_ADMISSION_WAITING: gr::show(invitations_); break;
         case ACTION_GUILD_LEADER: gr::show(leader_); break;
         case ACTION_GUILD_NOTICE:

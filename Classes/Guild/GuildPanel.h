@@ -65,11 +65,6 @@ public:
     NpcDialoguePanel* talkBox() const { return talkBox_; }
 
 private:
-    struct ActionButton {
-        eng::ui::Button* button = nullptr;
-        eng::Sprite* mark = nullptr;
-    };
-
     void buildChildren();
     // What each message does beside handing it to the pages that hear it.
     void onGuildCreated(const PacketBase& p);
@@ -93,12 +88,14 @@ private:
     int actionCount_ = 0;
     std::array<int32_t, kButtons> actionTypes_{};
     int32_t actionState_ = ACTION_LIST;
-    std::array<ActionButton, kButtons> actions_{};
+    // A member who is not the leader may leave; set by updateActionState.
+    bool member_ = false;
+    // Whether an invitation waits (badge 28), for the invitations button's mark.
+    bool invited_ = false;
     NpcDialoguePanel* talkBox_ = nullptr;
     GuildInfoPanel* info_ = nullptr;
     GuildManagementPanel* management_ = nullptr;
     GuildLeaderPanel* leader_ = nullptr;
     GuildInvitationListPanel* invitations_ = nullptr;
     GuildAdmissionPanel* admission_ = nullptr;
-    eng::ui::Button* leave_ = nullptr;
 };

@@ -68,11 +68,11 @@ void DiceGameMapPanel::Init(eng::Node* parent) {
     const eng::Size bs = background_->contentSize();
     BuiltNodes w = BuildNodes(background_, {
         ButtonRow("public_button6.png", {0.732f, 0.092f}, 0, [this](eng::ui::Button*) { throwDice(); })
-            .Disabled("public_button10.png").Sound(Click::Button).Name("throw"),
+            .Disabled("public_button10.png").Sound(Click::Button).Name("throw").Enabled([this] { return throwOn_; }),
         LabelRow("MINIGAME_DICE_START_BUTTON_TEXT", 28, {0.5f, 0.5f}, 0).Under(0).Alias().Anchor(0.5f, 0.5f)
             .Color(black).Name("throwLabel"),
         ButtonRow("public_button7.png", {0.9f, 0.092f}, 0, [this](eng::ui::Button*) { askStop(); })
-            .Disabled("public_button10.png").Sound(Click::None).Name("stop"),
+            .Disabled("public_button10.png").Sound(Click::None).Name("stop").Enabled([this] { return stopOn_; }),
         LabelRow("MINIGAME_DICE_STOP_BUTTON_TEXT", 28, {0.5f, 0.5f}, 0).Under(2).Alias().Anchor(0.5f, 0.5f)
             .Color(black).Name("stopLabel"),
         LabelRow("", 32, {0.82f, 0.445f}, 0).Anchor(0.5f, 0.5f).Name("goForward")
@@ -211,9 +211,9 @@ void DiceGameMapPanel::resetGame() {
     steps_ = 0;
     if (doll_) doll_->SetPosition(eng::Vec2(tiles_[0].x, tiles_[0].y));
     side_ = Side::Throw;
+    throwOn_ = true;
+    stopOn_ = false;
     Refresh();
-    if (auto* b = Named<eng::ui::Button>("throw")) b->setEnabled(true);
-    if (auto* b = Named<eng::ui::Button>("stop")) b->setEnabled(false);
 }
 
 void DiceGameMapPanel::throwDice() {
@@ -232,8 +232,8 @@ void DiceGameMapPanel::askStop() {
 }
 
 void DiceGameMapPanel::moveDoll() {
-    for (const char* b : {"throw", "stop"})
-        if (auto* button = Named<eng::ui::Button>(b)) button->setEnabled(false);
+    throwOn_ = stopOn_ = false;
+    Refresh();
     int destination = int(current_) + int(steps_);
     if (destination < current_ || destination > kDiceLastTile) {
         const int clamped = destination < current_ ? int(current_) : kDiceLastTile;
@@ -247,8 +247,8 @@ void DiceGameMapPanel::moveDoll() {
 }
 
 void DiceGameMapPanel::setButtonEnable() {
-    for (const char* b : {"throw", "stop"})
-        if (auto* button = Named<eng::ui::Button>(b)) button->setEnabled(true);
+    throwOn_ = stopOn_ = true;
+    Refresh();
 }
 
 void DiceGameMapPanel::printMyReward() {
@@ -321,7 +321,6 @@ void DiceGameMapPanel::thrown(const PacketBase& packet) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,dice value below 0, value:%d", LOG_SRC, int(packet.i32(1)));
     if (dice_) dice_->SetAnimation(steps_);
     moveDoll();
-    Refresh();
 }
 
 void DiceGameMapPanel::finished(const PacketBase& packet) {

@@ -79,6 +79,8 @@ private:
     enum class Side : uint8_t { Throw, Thrown, Rewarded };
     Side side_ = Side::Throw;
     std::string rewardCount_ = "X 0";
+    // Whether the throw and stop buttons take touches; both while walking not.
+    bool throwOn_ = true, stopOn_ = true;
     DiceGameOverPanel* overDialog_ = nullptr;
     DiceCheckPanel* checkDialog_ = nullptr;
     DiceCongratulationPanel* winDialog_ = nullptr;

@@ -57,11 +57,6 @@ RaidAuction* auction() {
     return user ? user->GetRaidAuction() : nullptr;
 }
 
-void colour(eng::Label* l, const eng::Color3B& c) {
-    if (l) l->setTextColor(eng::Color4B(c.r, c.g, c.b, 255));
-}
-eng::Label* label(const eng::Node* under, const char* name) { return FindNamed<eng::Label>(under, name); }
-
 std::string itemName(const RaidAuctionItem& item) {
     return text(GameLogic::GetRewardAttachmentNameAlias(RewardAttachmentType(item.rewardType), EquipmentType(0),
                                                         item.dataId));
@@ -139,8 +134,9 @@ void RaidAuctionPanel::Init(eng::Node* parent) {
             .Text([this] { return goldTotal_; }).Name("goldTotal"),
         NineSliceRow("public_window01sub.png", Points(464, 476), {0.5f, 0.41f}, kInnerZ).Under(kList),
         NineSliceRow("window_edge1.png", Points(464, 476), {0.5f, 0.5f}, kInnerZ + 1).Under(kContent),
-        LabelRow("", 26, {0.5f, 0.075f}, kInnerZ).Under(kContent).Color(kCream).Outline().Keep(stateMsg_)
-            .Text([this] { return stateText_; }).Name("stateMsg"),
+        LabelRow("", 26, {0.5f, 0.075f}, kInnerZ).Under(kContent).Color(kCream).Outline()
+            .Text([this] { return stateText_; }).Name("stateMsg")
+            .LookOf([this] { return Look().Color(stateColour_).FontSize(stateSize_); }),
         ButtonRow("button_help.png", {0.965f, 0.975f}, kInnerZ + 2, [](eng::ui::Button*) {
             const bool korean = language() == TEXT_LANGUAGE_KOREAN;
             ShowHelp("raid_auction", 1.0f, int16_t(korean ? 28 : 23), int16_t(korean ? 23 : 20));
@@ -174,17 +170,20 @@ void RaidAuctionPanel::Init(eng::Node* parent) {
             LabelRow("ITEM NAME", 21, {0.28f, 0.74f}, kInnerZ).Under(kRow).Anchor(0, 0.5f).Color(0, 0, 0)
                 .Name("name").Text([&v] { return v.name; }),
             LabelRow("NAME", 19, {0.28f, 0.47f}, kInnerZ).Under(kRow).Anchor(0, 0.5f).GlobalFont().Color(kWhite)
-                .Outline().Name("bidder").Text([&v] { return v.bidder; }),
+                .Outline().Name("bidder").Text([&v] { return v.bidder; })
+                .LookOf([&v] { return Look().Color(v.valueColour); }),
             NineSliceRow("ranking_box.png", Points(100, 100), {0.865f, 0.55f}, kInnerZ).Under(kRow).Hidden()
                 .Name("mark").Shown([&v] { return v.mark; }),
             LabelRow("TEXT_WAITING", longText ? 20 : 29, {0.865f, 0.55f}, kInnerZ + 1).Under(kRow).Alias()
-                .Color(kGrey).Outline().Name("status").Text([&v] { return v.status; }),
+                .Color(kGrey).Outline().Name("status").Text([&v] { return v.status; })
+                .LookOf([&v] { return Look().Color(v.statusColour); }),
             NineSliceRow("pvp_titlesub.png", Points(206, 40), {0.5f, 0.2f}, kInnerZ).Under(kRow),
             SpriteRow("ingame_ruby.png", {0.1f, 0.5f}, kInnerZ).Under(kBar).Scale(0.5f).Hidden().Name("ruby")
                 .Shown([&v] { return v.ruby; }),
             SpriteRow("ingame_gold.png", {0.1f, 0.5f}, kInnerZ).Under(kBar).Scale(0.5f).Hidden().Name("gold")
                 .Shown([&v] { return v.gold; }),
-            LabelRow("0", 21, {0.55f, 0.5f}, kInnerZ).Under(kBar).Name("price").Text([&v] { return v.price; }),
+            LabelRow("0", 21, {0.55f, 0.5f}, kInnerZ).Under(kBar).Name("price").Text([&v] { return v.price; })
+                .LookOf([&v] { return Look().Color(v.valueColour); }),
         }, this);
         return dynamic_cast<eng::ui::Widget*>(r[kRow]);
     });
@@ -195,7 +194,7 @@ void RaidAuctionPanel::Init(eng::Node* parent) {
     BuiltNodes b = BuildNodes(this, {
         NineSliceRow("popup_window1.png", Points(484, 276), {0, 0}, kZ).Cascade()
             .Tweak([](eng::Node* w) { w->setPosition(VisiblePos(0.73f, 0.5f)); }).Hidden().Keep(bidWindow_)
-            .Name("bidWindow"),
+            .Name("bidWindow").Shown([this] { return bidShown_; }),
         NineSliceRow("window_edge.png", Points(484, 276), {0.5f, 0.5f}, kInnerZ + 1).Under(kBidWin),
         LabelRow("RAID_AUCTION_BID_TITLE", 35, {0.5f, 0.88f}, kInnerZ).Under(kBidWin).Alias().Color(kTitleColour),
         NineSliceRow("pvp_window.png", Points(450, 130), {0.5f, 0.5f}, kInnerZ).Under(kBidWin),
@@ -308,17 +307,14 @@ void RaidAuctionPanel::updateLeftFrame() {
         v.bidder = sold ? TextFormat::Format("%s : %s", text("TEXT_RAID_HIGHEST_BIDDER"), std::string(item.GetBidderName()))
                         : " -";
         v.price = sold ? number(item.highestBid) : "0";
+        // A new auction in the same rows shows its labels in their own colours again.
+        v.statusColour = item.state == RAID_AUCTION_ITEM_WAITING   ? kWhite
+                         : item.state == RAID_AUCTION_ITEM_BIDDING ? kBidding
+                                                                   : kGrey;
+        v.valueColour = sold ? kGoldColour : kWhite;
     }
     rows_.Refill(kItems, [&](eng::ui::Widget* row, size_t i) {
-        const RaidAuctionItem& item = a->GetItem(int(i));
-        setItemIcon(FindNamed<eng::Sprite>(row, "icon"), item);
-        // A new auction in the same rows shows its labels in their own colours again.
-        const bool sold = item.state == RAID_AUCTION_ITEM_SOLD;
-        colour(label(row, "status"), item.state == RAID_AUCTION_ITEM_WAITING   ? kWhite
-                                     : item.state == RAID_AUCTION_ITEM_BIDDING ? kBidding
-                                                                               : kGrey);
-        colour(label(row, "bidder"), sold ? kGoldColour : kWhite);
-        colour(label(row, "price"), sold ? kGoldColour : kWhite);
+        setItemIcon(FindNamed<eng::Sprite>(row, "icon"), a->GetItem(int(i)));
     });
     Refresh();
 }
@@ -326,20 +322,22 @@ void RaidAuctionPanel::updateLeftFrame() {
 void RaidAuctionPanel::updateStateMsg() {
     using namespace raid_auction_panel;
     const RaidAuction* a = auction();
-    if (!a || !stateMsg_) return;
+    if (!a) return;
     const StateLook look = stateLook(a->GetCurrentState());
     stateText_ = text(look.alias);
-    colour(stateMsg_, look.colour);
-    stateMsg_->setFontSize(smallStateMessage() ? look.smallSize : look.size);
+    stateColour_ = look.colour;
+    stateSize_ = smallStateMessage() ? look.smallSize : look.size;
     Refresh();
 }
 
 void RaidAuctionPanel::hideRightFrame() {
-    if (bidWindow_) bidWindow_->setVisible(false);
+    bidShown_ = false;
+    Refresh();
 }
 
 void RaidAuctionPanel::showRightFrame() {
-    if (bidWindow_) bidWindow_->setVisible(true);
+    bidShown_ = true;
+    Refresh();
 }
 
 void RaidAuctionPanel::updateRightFrame() {

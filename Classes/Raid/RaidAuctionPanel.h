@@ -64,6 +64,8 @@ private:
     struct ItemView {
         std::string count = "X 500", name = "ITEM NAME", status, bidder = "NAME", price = "0";
         bool mark = false, ruby = false, gold = false;
+        // The built colours: grey state, white bidder and price.
+        eng::Color3B statusColour{214, 219, 223}, valueColour{255, 255, 255};
     };
     struct BidView {
         std::string name = "ITEM NAME", count = "X 500", price = "0", highest = "0", bidder = "-",
@@ -75,10 +77,14 @@ private:
     eng::Node* listWindow_ = nullptr;
     eng::Node* bidWindow_ = nullptr;
     eng::Node* bidderBar_ = nullptr;
-    eng::Label* stateMsg_ = nullptr;
     eng::Label* leftTime_ = nullptr;
     eng::Label* bidderName_ = nullptr;
     std::string rubyTotal_ = "999909999", goldTotal_ = "999909999", stateText_;
+    // The state message's look, as built until the auction says.
+    eng::Color3B stateColour_{255, 211, 161};
+    float stateSize_ = 26;
+    // The bid window shows while an item is up for bidding.
+    bool bidShown_ = false;
     std::array<ItemView, kItems> items_;
     BidView bid_;
     RowPool rows_;

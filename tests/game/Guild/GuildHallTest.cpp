@@ -123,6 +123,23 @@ TEST(GuildHall, ActionListsLeaveButtonAndInfoByStanding) {
     }
 }
 
+// The mark belongs to the invitations button, not to its place: once the
+// player has a guild the third button is the members button, unmarked.
+TEST(GuildHall, TheInvitationMarkGoesWithTheInvitationsButton) {
+    Hall t(S::NoGuild);
+    ASSERT_TRUE(t.ready()) << t.error();
+    World::GetInstance()->AddNotification(NOTIFICATION_GUILD_INVITATION);
+    t.frame();
+    ASSERT_TRUE(t.hall()->Named("mark2")->isVisible());
+    hb::SetStanding(S::Member);
+    t.hall()->updateActionList();
+    t.frame();
+    EXPECT_EQ(t.hall()->actionType(2), G::ACTION_GUILD_MEMBER);
+    EXPECT_TRUE(t.hall()->Named("action2")->isVisible());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(t.hall()->Named("mark" + std::to_string(i))->isVisible()) << i;
+    World::GetInstance()->ClearNotification(NOTIFICATION_GUILD_INVITATION);
+}
+
 TEST(GuildHall, EachStateShowsItsPageAndBackReturnsToTheList) {
     struct Case {
         S standing;
