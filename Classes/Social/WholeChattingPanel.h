@@ -73,24 +73,21 @@ private:
     void buildTicker(eng::Node* area);
     void runTicker();
     void whisperChosen(const PacketBase& packet, size_t nameAt);
+    float inputWidth() const;  // the input box's, by tab
 
     int32_t currentTab_ = TAB_WHOLE;
     TabBar tabs_;
     std::array<ChatMessagePanel*, kTabCount> chatLists_{};
-    std::array<eng::Node*, kTabCount> tabBadges_{};
+    std::array<bool, kTabCount> badgeShown_{};
     std::string channelText_;  // beside the tabs
-    eng::Node* normalFrame_ = nullptr;
-    eng::Node* whisperFrame_ = nullptr;
-    eng::ui::Layout* inputBox_ = nullptr;
     TextEntry input_;
     TextEntry whisperName_;
     ChattingChannelListPanel* channelListPanel_ = nullptr;
     ReportViolationUserPanel* reportPanel_ = nullptr;
     ChatSendRules rules_;
     bool holdScrollPosition_ = false;
-    eng::Node* pinOffOverlay_ = nullptr;
     eng::ui::ScrollView* noticeTicker_ = nullptr;
-    eng::Label* noticeTitleLabel_ = nullptr;
+    bool noticeTitleShown_ = false;  // where the ticker does not run, from its first start
     int tickerLabels_ = 0;
     float tickerContentWidth_ = 0;
 };

@@ -152,13 +152,13 @@ TEST_F(ChatWindow, EachTabShowsItsListAndItsLook) {
         int tab;
         std::string channelBox;  // after the tab; "" unchanged
         bool whisperFrame, channelButton, inputEnabled;
-        float inputWidth;
+        float inputWidth, inputX;  // the box's x a fraction of the root's width
     } rows[] = {
-        {4, alias("CHATTING_SYSTEM"), false, false, false, 570},
-        {3, alias("CHATTING_SYSTEM"), true, false, true, 457},
-        {0, channel, false, true, true, 570},
-        {3, channel, true, false, true, 457},
-        {4, alias("CHATTING_SYSTEM"), false, false, false, 570},
+        {4, alias("CHATTING_SYSTEM"), false, false, false, 570, 0.52f},
+        {3, alias("CHATTING_SYSTEM"), true, false, true, 457, 0.5822f},
+        {0, channel, false, true, true, 570, 0.52f},
+        {3, channel, true, false, true, 457, 0.5822f},
+        {4, alias("CHATTING_SYSTEM"), false, false, false, 570, 0.52f},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("tab " + std::to_string(r.tab));
@@ -176,7 +176,14 @@ TEST_F(ChatWindow, EachTabShowsItsListAndItsLook) {
         EXPECT_EQ(h().isShown(FindNode(win, "chatWhisperName")), r.whisperFrame);
         EXPECT_EQ(FindNode<eng::ui::Button>(win, "chatChannelButton")->isEnabled(), r.channelButton);
         EXPECT_EQ(FindNode<eng::ui::TextField>(win, "chatInput")->isEnabled(), r.inputEnabled);
-        EXPECT_FLOAT_EQ(FindNode(win, "chatInputBox")->contentSize().width, r.inputWidth);
+        eng::Node* box = FindNode(win, "chatInputBox");
+        EXPECT_FLOAT_EQ(box->contentSize().width, r.inputWidth);
+        EXPECT_FLOAT_EQ(box->position().x, r.inputX * box->parent()->contentSize().width);
+        EXPECT_FLOAT_EQ(box->position().y, 0.1f * box->parent()->contentSize().height);
+        // The field fills the box but for its inset, at the box's middle.
+        auto* field = FindNode<eng::ui::TextField>(win, "chatInput");
+        EXPECT_FLOAT_EQ(field->contentSize().width, r.inputWidth - 15);
+        EXPECT_FLOAT_EQ(field->position().x, r.inputWidth / 2);
     }
 }
 
