@@ -108,6 +108,14 @@ void WholeChattingPanel::Init(eng::Node* parent) {
                      .Color(244, 165, 50).Outline().Hidden().Name("chatNoticeTitle")
                      .Shown([this] { return noticeTitleShown_; }));
     AddRow(rows, SpriteRow("chat_line.png", {0.5f, 0.845f}, 100).Under(area));
+    AddRow(rows, ScrollRow(OfParent(0.95f, 0.15f), {0.015f, 0.856f}, 100).Under(area).Horizontal().Anchor(0, 0)
+                     .Hidden().Name("chatNoticeTicker").Keep(noticeTicker_).Shown([this] { return tickerRunning_; })
+                     .Tweak([](eng::Node* n) {
+                         if (auto* v = dynamic_cast<eng::ui::ScrollView*>(n)) {
+                             v->setScrollBarOpacity(0);
+                             v->setTouchEnabled(false);
+                         }
+                     }));
     const int whisperBox = AddRow(rows, NineSliceRow("chatting_channelbox.png", Points(260, 54), {0.161f, 0.1f}, 100)
                                             .Under(whisper).Name("chatWhisperBox"));
     const int channelBox = AddRow(rows, NineSliceRow("chatting_channelbox.png", Points(146, 54), {0.1f, 0.1f}, 100)
@@ -170,7 +178,7 @@ void WholeChattingPanel::Init(eng::Node* parent) {
     }
 
     if (eng::Node* messageArea = n[size_t(area)]) {
-        buildTicker(messageArea);
+        buildTickerLabels();
         for (int i = 0; i < kTabCount; ++i) {
             auto* list = eng::create<ChatMessagePanel>();
             if (!list) continue;
@@ -188,21 +196,9 @@ void WholeChattingPanel::Init(eng::Node* parent) {
     PanelBase::HidePanel(false);
 }
 
-void WholeChattingPanel::buildTicker(eng::Node* area) {
-    noticeTicker_ = eng::ui::ScrollView::create();
+void WholeChattingPanel::buildTickerLabels() {
     if (!noticeTicker_) return;
-    const eng::Size areaSize = area->contentSize();
-    const eng::Size size(areaSize.width * 0.95f, areaSize.height * 0.15f);
-    noticeTicker_->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
-    noticeTicker_->setContentSize(size);
-    noticeTicker_->setScrollBarOpacity(0);
-    noticeTicker_->setTouchEnabled(false);
-    noticeTicker_->setAnchorPoint(eng::Vec2(0, 0));
-    noticeTicker_->setName("chatNoticeTicker");
-    area->addChild(noticeTicker_, 100);
-    PlaceInParent(noticeTicker_, 0.015f, 0.856f);
-    noticeTicker_->setVisible(false);
-
+    const eng::Size size = noticeTicker_->contentSize();
     // The labels are made once, from the notices held now.
     const Notice* notice = World::Exists() ? World::GetInstance()->GetNotice() : nullptr;
     const int count = notice ? notice->GetFlowNoticeCount() : 0;
@@ -249,9 +245,9 @@ void WholeChattingPanel::runTicker() {
     // Notices that came after the labels were made have no label: with none
     // made the ticker stays down rather than loop over nothing.
     const bool running = notice && notice->GetFlowNoticeCount() != 0 && tickerLabels_ > 0 && tickerContentWidth_ > 0;
+    tickerRunning_ = running;
     noticeTitleShown_ = !running;
     Refresh();
-    noticeTicker_->setVisible(running);
     if (!running || !content) return;
     const float width = noticeTicker_->contentSize().width;
     content->runAction(eng::RepeatForever::create(eng::Sequence::make(

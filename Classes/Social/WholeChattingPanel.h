@@ -70,7 +70,7 @@ private:
     void clearInput(bool closeKeyboard);
     void updateNotification();
     void addChannelMoveMsg();
-    void buildTicker(eng::Node* area);
+    void buildTickerLabels();
     void runTicker();
     void whisperChosen(const PacketBase& packet, size_t nameAt);
     float inputWidth() const;  // the input box's, by tab
@@ -87,6 +87,7 @@ private:
     ChatSendRules rules_;
     bool holdScrollPosition_ = false;
     eng::ui::ScrollView* noticeTicker_ = nullptr;
+    bool tickerRunning_ = false;
     bool noticeTitleShown_ = false;  // where the ticker does not run, from its first start
     int tickerLabels_ = 0;
     float tickerContentWidth_ = 0;

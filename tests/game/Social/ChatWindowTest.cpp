@@ -426,6 +426,17 @@ TEST_F(ChatWindow, TheTickerCarriesTheNoticesHeldWhenItWasBuilt) {
     EXPECT_FLOAT_EQ(labels[0]->position().x, 0);
     EXPECT_FLOAT_EQ(labels[1]->position().x, 220);
     EXPECT_EQ(labels[1]->text(), std::string(30, 'b'));
+    // A horizontal strip along the top of the message area that takes no touches.
+    const eng::Size area = ticker->parent()->contentSize();
+    EXPECT_EQ(ticker->direction(), eng::ui::ScrollView::Direction::HORIZONTAL);
+    EXPECT_FALSE(ticker->isTouchEnabled());
+    EXPECT_FLOAT_EQ(ticker->anchorPoint().x, 0);
+    EXPECT_FLOAT_EQ(ticker->anchorPoint().y, 0);
+    EXPECT_FLOAT_EQ(ticker->contentSize().width, area.width * 0.95f);
+    EXPECT_FLOAT_EQ(ticker->contentSize().height, area.height * 0.15f);
+    EXPECT_FLOAT_EQ(ticker->position().x, area.width * 0.015f);
+    EXPECT_FLOAT_EQ(ticker->position().y, area.height * 0.856f);
+    EXPECT_FLOAT_EQ(labels[1]->position().y, area.height * 0.15f / 2);
     // It runs from the ticker's right edge leftwards for 802 / 65 s a loop.
     const float width = ticker->contentSize().width;
     w->frame();
