@@ -261,12 +261,11 @@ void WholeChattingPanel::changeTab(int32_t tab) {
         if (list) list->HidePanel(false);
     eng::ui::TextField* field = input_.Field();
     if (field) field->setEnabled(tab != TAB_SYSTEM);
-    TextManager* tm = TextManager::GetInstance();
     switch (tab) {
         case TAB_WHOLE: channelText_ = channelText(chatUser()); break;
-        case TAB_GUILD: channelText_ = tm->GetTextData("LOBBY_KNIGHTS_TEXT"); break;
-        case TAB_PARTY: channelText_ = tm->GetTextData("TEXT_PARTY_TITLE"); break;
-        case TAB_SYSTEM: channelText_ = tm->GetTextData("CHATTING_SYSTEM"); break;
+        case TAB_GUILD: channelText_ = TextFor("LOBBY_KNIGHTS_TEXT"); break;
+        case TAB_PARTY: channelText_ = TextFor("TEXT_PARTY_TITLE"); break;
+        case TAB_SYSTEM: channelText_ = TextFor("CHATTING_SYSTEM"); break;
         default: break;  // the whisper tab keeps the one before
     }
     currentTab_ = tab;
@@ -389,11 +388,8 @@ void WholeChattingPanel::sendChatMessage(std::string text) {
         sender.guildNo = user->GetGuildNo();
     }
     const ChatSendRules::Verdict v = rules_.Apply(text, CurrentServerTime(), currentTab_, WhisperName(), sender);
-    TextManager* tm = TextManager::GetInstance();
-    for (const ChatSay& say : v.said) {
-        const std::string format = tm->GetTextData(say.alias);
-        chatSay(say.fill == ChatSay::Fill::Number ? TextFormat::Format(format, say.number) : format);
-    }
+    for (const ChatSay& say : v.said)
+        chatSay(say.fill == ChatSay::Fill::Number ? TextFor(say.alias, say.number) : TextFor(say.alias));
     if (!v.send) return;
     GameChannel* channel = CurrentGameChannel();
     if (!channel) {
