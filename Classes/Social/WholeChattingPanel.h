@@ -46,9 +46,7 @@ public:
     ReportViolationUserPanel* ReportPanel() const { return reportPanel_; }
     const std::string& ChatText() const { return input_.Text(); }
     std::string WhisperName() const;
-    const ChatSendRules& SendRules() const { return rules_; }
-    // The flow notices' ticker and what it carries.
-    eng::ui::ScrollView* NoticeTicker() const { return noticeTicker_; }
+    // What the flow notices' ticker carries.
     float TickerContentWidth() const { return tickerContentWidth_; }
 
 private:

@@ -416,7 +416,7 @@ TEST_F(ChatWindow, TheTickerCarriesTheNoticesHeldWhenItWasBuilt) {
     };
     start(WorldPlayer::Default(), options);
     show();
-    eng::ui::ScrollView* ticker = window()->NoticeTicker();
+    auto* ticker = FindNode<eng::ui::ScrollView>(window(), "chatNoticeTicker");
     ASSERT_NE(ticker, nullptr);
     EXPECT_TRUE(h().isShown(ticker));
     EXPECT_FALSE(h().isShown(FindNode(window(), "chatNoticeTitle")));
@@ -449,15 +449,17 @@ TEST_F(ChatWindow, TheTickerCarriesTheNoticesHeldWhenItWasBuilt) {
 TEST_F(ChatWindow, NoticesWithoutLabelsLeaveTheTitleUp) {
     start();
     show();
+    auto* ticker = FindNode<eng::ui::ScrollView>(window(), "chatNoticeTicker");
+    ASSERT_NE(ticker, nullptr);
     EXPECT_TRUE(h().isShown(FindNode(window(), "chatNoticeTitle")));
-    EXPECT_FALSE(h().isShown(window()->NoticeTicker()));
+    EXPECT_FALSE(h().isShown(ticker));
     ASSERT_TRUE(tap("chatExit"));
     // Notices that came after the window was built have no label.
     ASSERT_TRUE(w->world()->GetNotice()->LoadFlowNotice(flowNotice(3, "late")));
     show();
     EXPECT_TRUE(h().isShown(FindNode(window(), "chatNoticeTitle")));
-    EXPECT_FALSE(h().isShown(window()->NoticeTicker()));
-    EXPECT_EQ(window()->NoticeTicker()->inner()->runningActionCount(), 0);
+    EXPECT_FALSE(h().isShown(ticker));
+    EXPECT_EQ(ticker->inner()->runningActionCount(), 0);
 }
 
 TEST_F(ChatWindow, WhisperAndReportChoicesFillTheirNames) {
