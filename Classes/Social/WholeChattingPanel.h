@@ -86,7 +86,7 @@ private:
     bool holdScrollPosition_ = false;
     eng::ui::ScrollView* noticeTicker_ = nullptr;
     bool tickerRunning_ = false;
-    bool noticeTitleShown_ = false;  // where the ticker does not run, from its first start
+    bool noticeTitleShown_ = false;  // stands in for a stopped ticker; down until the first show
     int tickerLabels_ = 0;
     float tickerContentWidth_ = 0;
 };
