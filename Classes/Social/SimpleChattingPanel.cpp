@@ -27,11 +27,12 @@ void SimpleChattingPanel::Init(eng::Node* parent) {
     AttachAt(parent, 110);
     enum { kWindow, kCollapse, kCollapseArrow, kExpand, kExpandArrow, kIcon, kCaption };
     NodeRow window = NineSliceRow("chat_miniwindow.png", Points(326, 158), {0, 0}, 110).Anchor(0, 0.5f).Cascade()
-                         .Name("miniWindow");
+                         .Name("miniWindow").Shown([this] { return !iconOnly_ && unfolded_; });
     NodeRow expand = ButtonRow("chat_box.png", {0, 0}, 110, [this](eng::ui::Button*) { fold(false); })
-                         .Size(Points(50, 36)).Sound(Click::Popup).Hidden().Name("miniExpand");
+                         .Size(Points(50, 36)).Sound(Click::Popup).Hidden().Name("miniExpand")
+                         .Shown([this] { return !iconOnly_ && !unfolded_; });
     NodeRow icon = ButtonRow("icon_chat.png", {0, 0}, 110, [this](eng::ui::Button*) { openWholeChat(); })
-                       .Sound(Click::Popup).Name("miniChatIcon");
+                       .Sound(Click::Popup).Name("miniChatIcon").Shown([this] { return iconOnly_; });
     BuiltNodes n = BuildNodes(this, {
         atVisible(window, 0.005f, 0.623f),
         ButtonRow("chat_box.png", {0.1f, 0.025f}, 0, [this](eng::ui::Button*) { fold(true); })
@@ -44,9 +45,6 @@ void SimpleChattingPanel::Init(eng::Node* parent) {
             .Outline(eng::Color4B::BLACK, 2),
     }, this);
     rootNode = n[kWindow];
-    collapseButton_ = n.Get<eng::ui::Button>("miniCollapse");
-    expandButton_ = n.Get<eng::ui::Button>("miniExpand");
-    chatIconButton_ = n.Get<eng::ui::Button>("miniChatIcon");
     if (rootNode) {
         miniChatList_ = eng::create<ChatMessagePanel>();
         if (miniChatList_) {
@@ -71,23 +69,18 @@ void SimpleChattingPanel::ShowPanel() {
 void SimpleChattingPanel::UpdateUi(float) {
     if (!IsBuilt()) return;
     const GameType g = World::Exists() ? World::GetInstance()->GetGameType() : GameType::None;
-    if (g == GameType::Raid || g == GameType::Training) {
-        rootNode->setVisible(false);
-        if (miniChatList_) miniChatList_->HidePanel(false);
-        if (chatIconButton_) chatIconButton_->setVisible(true);
-        if (expandButton_) expandButton_->setVisible(false);
-        return;
+    iconOnly_ = g == GameType::Raid || g == GameType::Training;
+    unfolded_ = miniChatUnfolded();
+    if (miniChatList_) {
+        if (iconOnly_) miniChatList_->HidePanel(false);
+        else miniChatList_->ShowPanel();
     }
-    if (miniChatList_) miniChatList_->ShowPanel();
-    if (chatIconButton_) chatIconButton_->setVisible(false);
-    const bool unfolded = miniChatUnfolded();
-    rootNode->setVisible(unfolded);
-    if (expandButton_) expandButton_->setVisible(!unfolded);
+    Refresh();
 }
 
 void SimpleChattingPanel::fold(bool folded) {
-    if (expandButton_) expandButton_->setVisible(folded);
-    if (rootNode) rootNode->setVisible(!folded);
+    unfolded_ = !folded;
+    Refresh();
     if (StoredData* stored = CurrentStoredData()) stored->SaveIsSimpleChatOn(folded ? 0 : 1);
 }
 

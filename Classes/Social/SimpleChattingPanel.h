@@ -28,7 +28,6 @@ private:
     void addChannelMoveMsg();
 
     ChatMessagePanel* miniChatList_ = nullptr;
-    eng::ui::Button* chatIconButton_ = nullptr;
-    eng::ui::Button* collapseButton_ = nullptr;
-    eng::ui::Button* expandButton_ = nullptr;
+    bool iconOnly_ = false;  // raid and duel play: the chat icon alone
+    bool unfolded_ = true;   // the stored fold flag as last applied
 };

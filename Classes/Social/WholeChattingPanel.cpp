@@ -78,12 +78,13 @@ void WholeChattingPanel::Init(eng::Node* parent) {
                                       .Tweak([](eng::Node* n) { n->setPosition(VisiblePos(0.525f, 0.5f)); })
                                       .Name("chatRoot"));
     const int normal = AddRow(rows, SpriteRow("chatting_window2.png", {0.5f, 0.5f}, 110).Under(root).Cascade()
-                                        .Name("chatFrame"));
+                                        .Name("chatFrame").Shown([this] { return currentTab_ != TAB_WHISPER; }));
     const int whisper = AddRow(rows, NineSliceRow("chat_window.png", Points(875, 443), {0.5f, 0.5f}, 110)
                                          .Under(root).Cascade().Tweak([](eng::Node* n) {
                                              if (auto* s = dynamic_cast<eng::NineSliceSprite*>(n))
                                                  s->setCapInsets(eng::Rect(288, 15, 30, 40));
-                                         }).Name("chatWhisperFrame"));
+                                         }).Hidden().Name("chatWhisperFrame")
+                                         .Shown([this] { return currentTab_ == TAB_WHISPER; }));
     const int area = AddRow(rows, NineSliceRow("chat_mainwindow.png", Points(848, 352), {0.5f, 0.575f}, 100)
                                       .Under(root).Cascade().Name("chatArea"));
     const int pin = AddRow(rows, ButtonRow("public_button19.png", {0.845f, 1.02f}, 110,
@@ -92,7 +93,8 @@ void WholeChattingPanel::Init(eng::Node* parent) {
                                      .Size(Points(49, 48)).Sound(Click::None).Name("chatPin"));
     AddRow(rows, SpriteRow("icon_pin_on.png", {0.5f, 0.5f}, 0).Under(pin));
     const int pinOff = AddRow(rows, NineSliceRow("public_button13.png", Points(49, 48), {0.845f, 1.02f}, 110)
-                                        .Under(root).Name("chatPinOff"));
+                                        .Under(root).Name("chatPinOff")
+                                        .Shown([this] { return !holdScrollPosition_; }));
     AddRow(rows, SpriteRow("icon_pin_off.png", {0.5f, 0.5f}, 0).Under(pinOff));
     AddRow(rows, ButtonRow("chatting_reporticon.png", {0.9075f, 1.02f}, 110,
                            [this](eng::ui::Button*) {
@@ -103,8 +105,17 @@ void WholeChattingPanel::Init(eng::Node* parent) {
     AddRow(rows, ButtonRow("button_exit.png", {0.97f, 1.02f}, 110, [this](eng::ui::Button*) { HidePanel(false); })
                      .Under(root).Sound(Click::Popup).Name("chatExit"));
     AddRow(rows, LabelRow("CHATTING_TITLE_NOTICE", 28, {0.5f, 0.915f}, 100).Under(area).Alias()
-                     .Color(244, 165, 50).Outline().Hidden().Name("chatNoticeTitle"));
+                     .Color(244, 165, 50).Outline().Hidden().Name("chatNoticeTitle")
+                     .Shown([this] { return noticeTitleShown_; }));
     AddRow(rows, SpriteRow("chat_line.png", {0.5f, 0.845f}, 100).Under(area));
+    AddRow(rows, ScrollRow(OfParent(0.95f, 0.15f), {0.015f, 0.856f}, 100).Under(area).Horizontal().Anchor(0, 0)
+                     .Hidden().Name("chatNoticeTicker").Keep(noticeTicker_).Shown([this] { return tickerRunning_; })
+                     .Tweak([](eng::Node* n) {
+                         if (auto* v = dynamic_cast<eng::ui::ScrollView*>(n)) {
+                             v->setScrollBarOpacity(0);
+                             v->setTouchEnabled(false);
+                         }
+                     }));
     const int whisperBox = AddRow(rows, NineSliceRow("chatting_channelbox.png", Points(260, 54), {0.161f, 0.1f}, 100)
                                             .Under(whisper).Name("chatWhisperBox"));
     const int channelBox = AddRow(rows, NineSliceRow("chatting_channelbox.png", Points(146, 54), {0.1f, 0.1f}, 100)
@@ -117,7 +128,11 @@ void WholeChattingPanel::Init(eng::Node* parent) {
                      .Enabled([this] { return currentTab_ == TAB_WHOLE; }));
     const int inputBox = AddRow(rows, LayoutRow("chatting_inputbox.png", Points(kWholeInputWidth, kWholeInputHeight),
                                                 {kWholeInputX, kWholeInputY}, 100)
-                                          .Under(root).Anchor(0.5f, 0.5f).Name("chatInputBox"));
+                                          .Under(root).Anchor(0.5f, 0.5f).Name("chatInputBox").LookOf([this] {
+                                              const bool whisper = currentTab_ == TAB_WHISPER;
+                                              return Look().Size(Points(inputWidth(), kWholeInputHeight))
+                                                  .At(whisper ? kWholeWhisperInputX : kWholeInputX, kWholeInputY);
+                                          }));
     for (int i = 0; i < kTabCount; ++i) {
         const float y = kWholeTabTopY - kWholeTabStepY * float(i);
         const int tab = AddRow(rows, ButtonRow("chatting_tapoff.png", {-0.065f, y}, 100,
@@ -127,7 +142,7 @@ void WholeChattingPanel::Init(eng::Node* parent) {
         AddRow(rows, LabelRow(kWholeTabCaptions[i], 30, {0.5f, 0.5f}, 100).Under(tab).Alias().CharacterNameFont()
                          .Color(255, 255, 255).Outline().Name("chatTabCaption" + std::to_string(i)));
         AddRow(rows, SpriteRow("icon_exclamation.png", {0.0f, y}, 110).Under(normal).Hidden()
-                         .Name("chatBadge" + std::to_string(i)));
+                         .Name("chatBadge" + std::to_string(i)).Shown([this, i] { return badgeShown_[size_t(i)]; }));
     }
     const int send = AddRow(rows, ButtonRow("public_button1.png", {0.92f, 0.1f}, 110,
                                             [this](eng::ui::Button*) { sendPressed(); })
@@ -137,22 +152,17 @@ void WholeChattingPanel::Init(eng::Node* parent) {
     BuiltNodes n = BuildNodes(this, rows, this);
 
     rootNode = n[size_t(root)];
-    normalFrame_ = n[size_t(normal)];
-    whisperFrame_ = n[size_t(whisper)];
-    pinOffOverlay_ = n[size_t(pinOff)];
-    noticeTitleLabel_ = n.Get<eng::Label>("chatNoticeTitle");
-    inputBox_ = dynamic_cast<eng::ui::Layout*>(n[size_t(inputBox)]);
-    if (inputBox_) inputBox_->setBackgroundNineSlice(true);
+    auto* box = dynamic_cast<eng::ui::Layout*>(n[size_t(inputBox)]);
+    if (box) box->setBackgroundNineSlice(true);
     tabs_.SetColours(eng::Color4B(255, 255, 255, 255), eng::Color4B(191, 191, 191, 255));
     for (int i = 0; i < kTabCount; ++i) {
         const std::string index = std::to_string(i);
         tabs_.Add(n.Get<eng::ui::Button>("chatTab" + index), n.Get<eng::Label>("chatTabCaption" + index));
-        tabBadges_[size_t(i)] = n.Get<eng::Node>("chatBadge" + index);
     }
 
     const TextEntry::Spec inputSpec = TextEntry::Spec{"CHATTING_INPUT_DESC", tm->GetGlobalFont(), small ? 22.0f : 27.0f}
                                           .Named("chatInput").Rise(kKeyboardRise);
-    if (eng::ui::TextField* field = input_.Build(inputBox_, rootNode, inputSpec)) {
+    if (eng::ui::TextField* field = input_.Build(box, rootNode, inputSpec)) {
         field->setContentSize(eng::Size(kWholeInputWidth - kWholeInputFieldInset, kWholeInputHeight));
         field->setFixedSize(true);
         field->setHAlign(eng::TextHAlignment::LEFT);
@@ -168,7 +178,7 @@ void WholeChattingPanel::Init(eng::Node* parent) {
     }
 
     if (eng::Node* messageArea = n[size_t(area)]) {
-        buildTicker(messageArea);
+        buildTickerLabels();
         for (int i = 0; i < kTabCount; ++i) {
             auto* list = eng::create<ChatMessagePanel>();
             if (!list) continue;
@@ -184,24 +194,11 @@ void WholeChattingPanel::Init(eng::Node* parent) {
     addChannelMoveMsg();
     // Built hidden: nothing was shown, so the HUD is not told of a close.
     PanelBase::HidePanel(false);
-    if (whisperFrame_) whisperFrame_->setVisible(false);
 }
 
-void WholeChattingPanel::buildTicker(eng::Node* area) {
-    noticeTicker_ = eng::ui::ScrollView::create();
+void WholeChattingPanel::buildTickerLabels() {
     if (!noticeTicker_) return;
-    const eng::Size areaSize = area->contentSize();
-    const eng::Size size(areaSize.width * 0.95f, areaSize.height * 0.15f);
-    noticeTicker_->setDirection(eng::ui::ScrollView::Direction::HORIZONTAL);
-    noticeTicker_->setContentSize(size);
-    noticeTicker_->setScrollBarOpacity(0);
-    noticeTicker_->setTouchEnabled(false);
-    noticeTicker_->setAnchorPoint(eng::Vec2(0, 0));
-    noticeTicker_->setName("chatNoticeTicker");
-    area->addChild(noticeTicker_, 100);
-    PlaceInParent(noticeTicker_, 0.015f, 0.856f);
-    noticeTicker_->setVisible(false);
-
+    const eng::Size size = noticeTicker_->contentSize();
     // The labels are made once, from the notices held now.
     const Notice* notice = World::Exists() ? World::GetInstance()->GetNotice() : nullptr;
     const int count = notice ? notice->GetFlowNoticeCount() : 0;
@@ -248,8 +245,9 @@ void WholeChattingPanel::runTicker() {
     // Notices that came after the labels were made have no label: with none
     // made the ticker stays down rather than loop over nothing.
     const bool running = notice && notice->GetFlowNoticeCount() != 0 && tickerLabels_ > 0 && tickerContentWidth_ > 0;
-    if (noticeTitleLabel_) noticeTitleLabel_->setVisible(!running);
-    noticeTicker_->setVisible(running);
+    tickerRunning_ = running;
+    noticeTitleShown_ = !running;
+    Refresh();
     if (!running || !content) return;
     const float width = noticeTicker_->contentSize().width;
     content->runAction(eng::RepeatForever::create(eng::Sequence::make(
@@ -261,29 +259,22 @@ void WholeChattingPanel::changeTab(int32_t tab) {
     if (tab < 0 || tab >= kTabCount) return;
     for (ChatMessagePanel* list : chatLists_)
         if (list) list->HidePanel(false);
-    const bool whisper = tab == TAB_WHISPER;
-    if (eng::ui::TextField* field = input_.Field()) field->setEnabled(tab != TAB_SYSTEM);
-    if (normalFrame_) normalFrame_->setVisible(!whisper);
-    if (whisperFrame_) whisperFrame_->setVisible(whisper);
-    if (inputBox_ && rootNode) {
-        const float width = whisper ? kWholeWhisperInputWidth : kWholeInputWidth;
-        inputBox_->setContentSize(eng::Size(width, kWholeInputHeight));
-        PlaceInParent(inputBox_, whisper ? kWholeWhisperInputX : kWholeInputX, kWholeInputY);
-        if (eng::ui::TextField* field = input_.Field()) {
-            field->setContentSize(eng::Size(width - kWholeInputFieldInset, kWholeInputHeight));
-            PlaceInParent(field, 0.5f, 0.5f);
-        }
-    }
-    TextManager* tm = TextManager::GetInstance();
+    eng::ui::TextField* field = input_.Field();
+    if (field) field->setEnabled(tab != TAB_SYSTEM);
     switch (tab) {
         case TAB_WHOLE: channelText_ = channelText(chatUser()); break;
-        case TAB_GUILD: channelText_ = tm->GetTextData("LOBBY_KNIGHTS_TEXT"); break;
-        case TAB_PARTY: channelText_ = tm->GetTextData("TEXT_PARTY_TITLE"); break;
-        case TAB_SYSTEM: channelText_ = tm->GetTextData("CHATTING_SYSTEM"); break;
+        case TAB_GUILD: channelText_ = TextFor("LOBBY_KNIGHTS_TEXT"); break;
+        case TAB_PARTY: channelText_ = TextFor("TEXT_PARTY_TITLE"); break;
+        case TAB_SYSTEM: channelText_ = TextFor("CHATTING_SYSTEM"); break;
         default: break;  // the whisper tab keeps the one before
     }
     currentTab_ = tab;
     Refresh();
+    // The field follows the box the refresh sized.
+    if (field) {
+        field->setContentSize(eng::Size(inputWidth() - kWholeInputFieldInset, kWholeInputHeight));
+        PlaceInParent(field, 0.5f, 0.5f);
+    }
     if (ChatMessagePanel* list = chatLists_[size_t(tab)]) list->ShowPanel();
     if (!tabs_.Select(tab)) tabs_.Refresh();
     updateNotification();
@@ -310,15 +301,14 @@ void WholeChattingPanel::updateNotification() {
     auto count = [world](NotificationType type) { return world ? world->GetNotificationCount(type) : 0; };
     const User* user = chatUser();
     const BattleGroup* party = user ? user->GetBattleGroup() : nullptr;
-    const bool shown[kTabCount] = {
+    badgeShown_ = {
         false,
         count(NOTIFICATION_CHAT_GUILD) > 0,
         count(NOTIFICATION_CHAT_PARTY) > 0 && !(party && party->GetMemberCount() == 0),
         count(NOTIFICATION_CHAT_WHISPER) > 0,
         false,
     };
-    for (int i = 0; i < kTabCount; ++i)
-        if (eng::Node* badge = tabBadges_[size_t(i)]) badge->setVisible(shown[i]);
+    Refresh();
     PostClientEvent(C::ChattingNotificationEvent);
 }
 
@@ -343,10 +333,14 @@ void WholeChattingPanel::initChattingViolationPanel() {
 
 void WholeChattingPanel::togglePin() {
     holdScrollPosition_ = !holdScrollPosition_;
-    if (pinOffOverlay_) pinOffOverlay_->setVisible(!holdScrollPosition_);
+    Refresh();
     chatSayAlias(holdScrollPosition_ ? "SYSTEM_MSG_AUTO_SCROLL_ON" : "SYSTEM_MSG_AUTO_SCROLL_OFF");
     for (ChatMessagePanel* list : chatLists_)
         if (list) list->SetKeepPosition(holdScrollPosition_);
+}
+
+float WholeChattingPanel::inputWidth() const {
+    return currentTab_ == TAB_WHISPER ? kWholeWhisperInputWidth : kWholeInputWidth;
 }
 
 std::string WholeChattingPanel::WhisperName() const {
@@ -394,11 +388,8 @@ void WholeChattingPanel::sendChatMessage(std::string text) {
         sender.guildNo = user->GetGuildNo();
     }
     const ChatSendRules::Verdict v = rules_.Apply(text, CurrentServerTime(), currentTab_, WhisperName(), sender);
-    TextManager* tm = TextManager::GetInstance();
-    for (const ChatSay& say : v.said) {
-        const std::string format = tm->GetTextData(say.alias);
-        chatSay(say.fill == ChatSay::Fill::Number ? TextFormat::Format(format, say.number) : format);
-    }
+    for (const ChatSay& say : v.said)
+        chatSay(say.fill == ChatSay::Fill::Number ? TextFor(say.alias, say.number) : TextFor(say.alias));
     if (!v.send) return;
     GameChannel* channel = CurrentGameChannel();
     if (!channel) {

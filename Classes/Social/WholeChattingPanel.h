@@ -46,9 +46,7 @@ public:
     ReportViolationUserPanel* ReportPanel() const { return reportPanel_; }
     const std::string& ChatText() const { return input_.Text(); }
     std::string WhisperName() const;
-    const ChatSendRules& SendRules() const { return rules_; }
-    // The flow notices' ticker and what it carries.
-    eng::ui::ScrollView* NoticeTicker() const { return noticeTicker_; }
+    // What the flow notices' ticker carries.
     float TickerContentWidth() const { return tickerContentWidth_; }
 
 private:
@@ -70,27 +68,25 @@ private:
     void clearInput(bool closeKeyboard);
     void updateNotification();
     void addChannelMoveMsg();
-    void buildTicker(eng::Node* area);
+    void buildTickerLabels();
     void runTicker();
     void whisperChosen(const PacketBase& packet, size_t nameAt);
+    float inputWidth() const;  // the input box's, by tab
 
     int32_t currentTab_ = TAB_WHOLE;
     TabBar tabs_;
     std::array<ChatMessagePanel*, kTabCount> chatLists_{};
-    std::array<eng::Node*, kTabCount> tabBadges_{};
+    std::array<bool, kTabCount> badgeShown_{};
     std::string channelText_;  // beside the tabs
-    eng::Node* normalFrame_ = nullptr;
-    eng::Node* whisperFrame_ = nullptr;
-    eng::ui::Layout* inputBox_ = nullptr;
     TextEntry input_;
     TextEntry whisperName_;
     ChattingChannelListPanel* channelListPanel_ = nullptr;
     ReportViolationUserPanel* reportPanel_ = nullptr;
     ChatSendRules rules_;
     bool holdScrollPosition_ = false;
-    eng::Node* pinOffOverlay_ = nullptr;
     eng::ui::ScrollView* noticeTicker_ = nullptr;
-    eng::Label* noticeTitleLabel_ = nullptr;
+    bool tickerRunning_ = false;
+    bool noticeTitleShown_ = false;  // stands in for a stopped ticker; down until the first show
     int tickerLabels_ = 0;
     float tickerContentWidth_ = 0;
 };

@@ -152,13 +152,13 @@ TEST_F(ChatWindow, EachTabShowsItsListAndItsLook) {
         int tab;
         std::string channelBox;  // after the tab; "" unchanged
         bool whisperFrame, channelButton, inputEnabled;
-        float inputWidth;
+        float inputWidth, inputX;  // the box's x a fraction of the root's width
     } rows[] = {
-        {4, alias("CHATTING_SYSTEM"), false, false, false, 570},
-        {3, alias("CHATTING_SYSTEM"), true, false, true, 457},
-        {0, channel, false, true, true, 570},
-        {3, channel, true, false, true, 457},
-        {4, alias("CHATTING_SYSTEM"), false, false, false, 570},
+        {4, alias("CHATTING_SYSTEM"), false, false, false, 570, 0.52f},
+        {3, alias("CHATTING_SYSTEM"), true, false, true, 457, 0.5822f},
+        {0, channel, false, true, true, 570, 0.52f},
+        {3, channel, true, false, true, 457, 0.5822f},
+        {4, alias("CHATTING_SYSTEM"), false, false, false, 570, 0.52f},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("tab " + std::to_string(r.tab));
@@ -176,7 +176,14 @@ TEST_F(ChatWindow, EachTabShowsItsListAndItsLook) {
         EXPECT_EQ(h().isShown(FindNode(win, "chatWhisperName")), r.whisperFrame);
         EXPECT_EQ(FindNode<eng::ui::Button>(win, "chatChannelButton")->isEnabled(), r.channelButton);
         EXPECT_EQ(FindNode<eng::ui::TextField>(win, "chatInput")->isEnabled(), r.inputEnabled);
-        EXPECT_FLOAT_EQ(FindNode(win, "chatInputBox")->contentSize().width, r.inputWidth);
+        eng::Node* box = FindNode(win, "chatInputBox");
+        EXPECT_FLOAT_EQ(box->contentSize().width, r.inputWidth);
+        EXPECT_FLOAT_EQ(box->position().x, r.inputX * box->parent()->contentSize().width);
+        EXPECT_FLOAT_EQ(box->position().y, 0.1f * box->parent()->contentSize().height);
+        // The field fills the box but for its inset, at the box's middle.
+        auto* field = FindNode<eng::ui::TextField>(win, "chatInput");
+        EXPECT_FLOAT_EQ(field->contentSize().width, r.inputWidth - 15);
+        EXPECT_FLOAT_EQ(field->position().x, r.inputWidth / 2);
     }
 }
 
@@ -409,7 +416,7 @@ TEST_F(ChatWindow, TheTickerCarriesTheNoticesHeldWhenItWasBuilt) {
     };
     start(WorldPlayer::Default(), options);
     show();
-    eng::ui::ScrollView* ticker = window()->NoticeTicker();
+    auto* ticker = FindNode<eng::ui::ScrollView>(window(), "chatNoticeTicker");
     ASSERT_NE(ticker, nullptr);
     EXPECT_TRUE(h().isShown(ticker));
     EXPECT_FALSE(h().isShown(FindNode(window(), "chatNoticeTitle")));
@@ -419,6 +426,17 @@ TEST_F(ChatWindow, TheTickerCarriesTheNoticesHeldWhenItWasBuilt) {
     EXPECT_FLOAT_EQ(labels[0]->position().x, 0);
     EXPECT_FLOAT_EQ(labels[1]->position().x, 220);
     EXPECT_EQ(labels[1]->text(), std::string(30, 'b'));
+    // A horizontal strip along the top of the message area that takes no touches.
+    const eng::Size area = ticker->parent()->contentSize();
+    EXPECT_EQ(ticker->direction(), eng::ui::ScrollView::Direction::HORIZONTAL);
+    EXPECT_FALSE(ticker->isTouchEnabled());
+    EXPECT_FLOAT_EQ(ticker->anchorPoint().x, 0);
+    EXPECT_FLOAT_EQ(ticker->anchorPoint().y, 0);
+    EXPECT_FLOAT_EQ(ticker->contentSize().width, area.width * 0.95f);
+    EXPECT_FLOAT_EQ(ticker->contentSize().height, area.height * 0.15f);
+    EXPECT_FLOAT_EQ(ticker->position().x, area.width * 0.015f);
+    EXPECT_FLOAT_EQ(ticker->position().y, area.height * 0.856f);
+    EXPECT_FLOAT_EQ(labels[1]->position().y, area.height * 0.15f / 2);
     // It runs from the ticker's right edge leftwards for 802 / 65 s a loop.
     const float width = ticker->contentSize().width;
     w->frame();
@@ -431,15 +449,17 @@ TEST_F(ChatWindow, TheTickerCarriesTheNoticesHeldWhenItWasBuilt) {
 TEST_F(ChatWindow, NoticesWithoutLabelsLeaveTheTitleUp) {
     start();
     show();
+    auto* ticker = FindNode<eng::ui::ScrollView>(window(), "chatNoticeTicker");
+    ASSERT_NE(ticker, nullptr);
     EXPECT_TRUE(h().isShown(FindNode(window(), "chatNoticeTitle")));
-    EXPECT_FALSE(h().isShown(window()->NoticeTicker()));
+    EXPECT_FALSE(h().isShown(ticker));
     ASSERT_TRUE(tap("chatExit"));
     // Notices that came after the window was built have no label.
     ASSERT_TRUE(w->world()->GetNotice()->LoadFlowNotice(flowNotice(3, "late")));
     show();
     EXPECT_TRUE(h().isShown(FindNode(window(), "chatNoticeTitle")));
-    EXPECT_FALSE(h().isShown(window()->NoticeTicker()));
-    EXPECT_EQ(window()->NoticeTicker()->inner()->runningActionCount(), 0);
+    EXPECT_FALSE(h().isShown(ticker));
+    EXPECT_EQ(ticker->inner()->runningActionCount(), 0);
 }
 
 TEST_F(ChatWindow, WhisperAndReportChoicesFillTheirNames) {
