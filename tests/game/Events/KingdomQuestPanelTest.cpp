@@ -165,8 +165,8 @@ TEST(KingdomOngoing, RowsFollowTheirMissionsState) {
         {"rewarded", {602, 5, 1, 1, kNow + 100}, false, "COMMON_FINISH", false, false, "COMMON_FINISH", 100, -1, true,
          0.65f},
         {"achieved", {602, 7, 1, 0, kNow + 100}, true, "RECEIVE_REWARD", false, false, "5/5", 100, -1, false, 0.65f},
-        {"failed", {602, 2, 0, 0, kNow - 1}, false, "TEXT_FAIL", false, false, "TEXT_KINGDOM_QUEST_MISSION_FAIL", 100, -1,
-         true, 0.8f},
+        {"failed", {602, 2, 0, 0, kNow - 1}, false, "TEXT_FAIL", false, false, "TEXT_KINGDOM_QUEST_MISSION_FAIL", 100,
+         -1, true, 0.8f},
         {"running", {602, 2, 0, 0, kNow + 100}, false, "TEXT_ONGOING", true, true, "2/5", 40, 100, false, 0.8f},
         {"not begun", {602, 0, 0, 0, kNow + 100}, false, "TEXT_ONGOING", true, true, "0/5", 0, 100, false, 0.8f},
     };
