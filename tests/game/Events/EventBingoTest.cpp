@@ -48,6 +48,14 @@ void reopen(WorldFixture& w) {
     w.frame();
 }
 
+// The board opened on a ready world with the bingo tables; null when
+// either is missing.
+EventBingoPanel* openedBoard(WorldFixture& w) {
+    if (!w.ready() || !bt::loadBingoTables()) return nullptr;
+    reopen(w);
+    return board();
+}
+
 TEST(BingoGauge, FollowsTheCompletedLines) {
     const float want[] = {0, 10, 20, 30, 40, 50, 55, 63, 69, 73, 80, 85, 100};
     for (int count = 0; count <= 12; ++count) EXPECT_EQ(EventBingoPanel::GaugePercent(count), want[count]) << count;
@@ -112,11 +120,8 @@ TEST(BingoBoard, ShowsTheCellsMarksTiersAndGaugeOfTheBoard) {
 // and only the time: the other labels keep what the board last wrote.
 TEST(BingoBoard, TheTimeLabelTicksBySecondsAndLeavesTheOtherLabels) {
     WorldFixture w(bt::player(3, 10), WorldStage::InWorld);
-    ASSERT_TRUE(w.ready()) << w.error();
-    ASSERT_TRUE(bt::loadBingoTables());
-    reopen(w);
-    EventBingoPanel* b = board();
-    ASSERT_NE(b, nullptr);
+    EventBingoPanel* b = openedBoard(w);
+    ASSERT_NE(b, nullptr) << w.error();
     auto* time = b->Named<eng::Label>("time");
     ASSERT_NE(time, nullptr);
     const std::string before = time->text();
@@ -241,11 +246,8 @@ void hear(const std::vector<uint8_t>& body) {
 
 TEST(BingoBoard, TheAnswerRedrawsAfterItsDelayUnlessTheBoardClosesFirst) {
     WorldFixture w(bt::player(3, 10), WorldStage::InWorld);
-    ASSERT_TRUE(w.ready()) << w.error();
-    ASSERT_TRUE(bt::loadBingoTables());
-    reopen(w);
-    EventBingoPanel* b = board();
-    ASSERT_NE(b, nullptr);
+    EventBingoPanel* b = openedBoard(w);
+    ASSERT_NE(b, nullptr) << w.error();
     const int64_t value = int64_t(cells({5}));
     w.user()->GetBingo()->Load(value);
     hear(drawAnswer(value, 6, 0));
