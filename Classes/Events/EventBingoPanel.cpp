@@ -72,6 +72,7 @@ void EventBingoPanel::Init(eng::Node* parent) {
     const bool longTexts = !asian && text->GetDisplayLanguageType() == 0;
     const float descSize = asian ? 22.0f : longTexts ? 24.0f : 25.0f;
     const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
+    timeText_ = bingoLeftTime("3d 88:88:88");
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", Points(1280, 720), {0, 0}, 110).Anchor(0, 0),                        // 0
         NineSliceRow("bg_bingo.png", Points(1214, 561), {0.5f, 0.46f}, 110).Name("window"),             // 1
@@ -79,7 +80,7 @@ void EventBingoPanel::Init(eng::Node* parent) {
         NineSliceRow("ingame_goodsbox.png", Points(215, 51), {0.15f, 0.65f}, 100).Under(1),             // 3
         SpriteRow(item->iconImg, {0.1f, 0.53f}, 100).Under(3).Scale(0.8f),                              // 4
         LabelRow("0", 23, {0.85f, 0.5f}, 100).Under(3).Anchor(1, 0.5f).Name("itemCount")                // 5
-            .Text([this] { return TextFormat::Format("%d", static_cast<int32_t>(heldItems())); }),
+            .Text([this] { return heldText_; }),
         NineSliceRow("public_window03.png", longTexts ? Points(300, 300) : Points(290, 300), {0.15f, 0.3f}, 100)
             .Under(1),                                                                                    // 6
         LabelRow(TextFormat::Format(text->GetTextData("TEXT_BINGO_EVENT_DESC"), itemName), descSize,
@@ -91,27 +92,27 @@ void EventBingoPanel::Init(eng::Node* parent) {
             .Under(6).Anchor(0.5f, 1).Box(OfParent(0.96f, 0.4f)).Color(255, 146, 173)
             .Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::TOP).Name("description2"),            // 8
         NineSliceRow("event_box4.png", Points(302, 35), {0.5f, 0.94f}, 0).Under(1),                     // 9
-        LabelRow(bingoLeftTime("3d 88:88:88"), 20, {0.5f, 0.5f}, 100).Under(9).Outline().Name("time"),   // 10
+        LabelRow(timeText_, 20, {0.5f, 0.5f}, 100).Under(9).Outline().Name("time")                       // 10
+            .Text([this] { return timeText_; }),
         NineSliceRow("bingo_board.png", Points(493, 493), {0.5f, 0.46f}, 100).Under(1).Name("board"),   // 11
         ButtonRow("talk_back2.png", {0.945f, 0.935f}, 110).Sound(Click::Popup).Closes().Name("close"),  // 12
         LabelRow("BACK", 32, {0.525f, 0.5f}, 100).Under(12),                                             // 13
         LabelRow("COMMON_TEXT_REWARD", japanese ? 45.0f : 50.0f, {0.85f, 0.92f}, 100).Under(1).Alias()
             .Outline(kBrownOutline, 2).Name("rewardTitle"),                                               // 14
         ButtonRow("skin_buttonon.png", {0.85f, 0.09f}, 110, [this](eng::ui::Button*) { draw(); })
-            .Under(1).Size(Points(260, 77)).Sound(Click::Popup).Name("draw"),                             // 15
+            .Under(1).Size(Points(260, 77)).Sound(Click::Popup).Name("draw")                              // 15
+            .Enabled([this] { return drawOn_; }),
         SpriteRow(item->iconImg, {0.19f, 0.5f}, 100).Under(15).Scale(0.6f),                              // 16
         LabelRow(TextFormat::Format("%lld", static_cast<long long>(bingoPrice())), 30, {0.475f, 0.5f}, 100)
             .Under(15).Anchor(1, 0.5f).Outline(kBrownOutline, 2).Name("price"),                           // 17
-        LabelRow("(5/5)", 30, {0.9f, 0.5f}, 100).Under(15).Anchor(1, 0.5f).Outline(kBrownOutline, 2)
-            .Name("quota"),                                                                               // 18
+        LabelRow(quotaText_, 30, {0.9f, 0.5f}, 100).Under(15).Anchor(1, 0.5f).Outline(kBrownOutline, 2)
+            .Name("quota").Text([this] { return quotaText_; }),                                           // 18
         GaugeRow("bingo_gauge_back.png", "bingo_gauge.png", 17, {0.85f, 0.52f}, 100).Under(1).GaugeVertical()
             .Name("gauge").Percent([this] { return gaugePercent_; }),                                     // 19
     }, this);
     mainWindow_ = n[1];
     board_ = n[11];
-    timeLabel_ = dynamic_cast<eng::Label*>(n[10]);
     drawButton_ = dynamic_cast<eng::ui::Button*>(n[15]);
-    quotaLabel_ = dynamic_cast<eng::Label*>(n[18]);
     rootNode = mainWindow_;
     if (board_) buildBoard(board_);
     if (mainWindow_) buildRewardRows(mainWindow_);
@@ -122,15 +123,20 @@ void EventBingoPanel::buildBoard(eng::Node* board) {
     for (int i = 0; i < Bingo::kCells; ++i) {
         const int r = i / Bingo::kSide, c = i % Bingo::kSide;
         const std::string name = "cell" + std::to_string(i);
+        const size_t at = size_t(i);
         BuiltNodes n = BuildNodes(board, {
             NineSliceRow("bingo_square.png", Points(90, 90), {0.117f + 0.192f * float(c), 0.886f - 0.192f * float(r)},
-                         0).Hidden().Name(name),
+                         0).Hidden().Name(name).Shown([this, at] { return at < cells_.size() && cells_[at].open; }),
             LabelRow(TextFormat::Format("%d", i + 1), 45, {0.5f, 0.5f}, 100).Under(0)
                 .Font(TextManager::GetInstance()->GetNameFont())
                 .Outline(eng::Color4B(0, 113, 208, 255), 2),
-            SpriteRow("check_circle.png", {0.5f, 0.5f}, 100).Under(0).Name(name + "Circle"),
+            SpriteRow("check_circle.png", {0.5f, 0.5f}, 100).Under(0).Name(name + "Circle")
+                .Shown([this, at] { return at >= cells_.size() || cells_[at].circled; }),
         }, this);
-        cells_.push_back(BingoBoardCell{n[0], n[1], n[2]});
+        BingoBoardCell cell;
+        cell.square = n[0];
+        cell.circle = n[2];
+        cells_.push_back(cell);
     }
     std::vector<NodeRow> marks;
     for (int r = 0; r < Bingo::kSide; ++r)
@@ -142,8 +148,10 @@ void EventBingoPanel::buildBoard(eng::Node* board) {
     marks.push_back(SpriteRow("check_cross.png", {0.5f, 0.5f}, 100).Hidden()
                         .Tweak([](eng::Node* m) { m->setRotation(90); }).Name("diagonal0"));
     marks.push_back(SpriteRow("check_cross.png", {0.5f, 0.5f}, 100).Hidden().Name("diagonal1"));
+    for (size_t m = 0; m < marks.size(); ++m)
+        marks[m].Shown([this, m] { return m < lineMarks_.size() && lineMarks_[m].complete; });
     BuiltNodes built = BuildNodes(board, marks, this);
-    for (size_t i = 0; i < built.size(); ++i) lineMarks_.push_back(built[i]);
+    for (size_t i = 0; i < built.size(); ++i) lineMarks_.push_back(LineMark{built[i]});
 }
 
 void EventBingoPanel::buildRewardRows(eng::Node* window) {
@@ -165,7 +173,8 @@ void EventBingoPanel::buildRewardRows(eng::Node* window) {
                 .Under(0).Font(TextManager::GetInstance()->GetNameFont()).Anchor(1, 0.5f).Outline(kBrownOutline, 2),
             SpriteRow("icon_arrow3.png", {0.4f, 0.5f}, 100).Under(0),
             RewardIconRow(reward->reward, {0.75f, 0.5f}, 100).Under(0).Name(name + "Icon"),
-            SpriteRow("complete_text.png", {0.75f, 0.5f}, 100).Under(0).Name(name + "Complete"),
+            SpriteRow("complete_text.png", {0.75f, 0.5f}, 100).Under(0).Name(name + "Complete")
+                .Shown([this, at = size_t(i)] { return at >= rewardRows_.size() || rewardRows_[at].done; }),
             ButtonRow("magnifier.png", {0.96f, 0.5f}, 100,
                       [](eng::ui::Button* b) {
                           const CommonData* t = CurrentTables();
@@ -174,7 +183,7 @@ void EventBingoPanel::buildRewardRows(eng::Node* window) {
                       })
                 .Under(0).Tag(i).Name(name + "Info"),
         }, this);
-        rewardRows_.push_back(BingoRewardRow{n[0], n[4]});
+        rewardRows_.push_back(BingoRewardRow{n[4]});
     }
 }
 
@@ -187,11 +196,12 @@ void EventBingoPanel::ShowPanel() {
 }
 
 void EventBingoPanel::UpdateUi(float dt) {
-    if (!timeLabel_) return;
+    if (!mainWindow_) return;
     if (timeTicker_.Tick(dt) == 0) return;
     World* world = World::GetInstance();
     const int64_t left = world ? world->GetResetCountdown(World::RESET_WEEKLY) : 0;
-    timeLabel_->setText(bingoLeftTime(GameLogic::GetTimeInfo(left)));
+    timeText_ = bingoLeftTime(GameLogic::GetTimeInfo(left));
+    Refresh();
 }
 
 const PanelHear<EventBingoPanel> EventBingoPanel::kHears[] = {
@@ -222,14 +232,14 @@ void EventBingoPanel::updateList() {
     const Bingo* bingo = playerBingo();
     if (!bingo) return;
     for (int i = 0; i < int(cells_.size()); ++i)
-        if (bingo->IsOpenIndex(i) && cells_[size_t(i)].square) cells_[size_t(i)].square->setVisible(true);
+        if (bingo->IsOpenIndex(i)) cells_[size_t(i)].open = true;
     updateBingoLine();
     updateRewardBar();
-    if (!drawButton_) return;
-    drawButton_->setEnabled(true);
-    if (heldItems() < bingoPrice() || heldItems() == 0) drawButton_->setEnabled(false);
-    if (bingo->IsBingoFinished()) drawButton_->setEnabled(false);
-    if (!isQuotaLeft()) drawButton_->setEnabled(false);
+    if (drawButton_) {
+        const bool quotaLeft = isQuotaLeft();
+        drawOn_ = heldItems() >= bingoPrice() && heldItems() != 0 && !bingo->IsBingoFinished() && quotaLeft;
+    }
+    Refresh();
 }
 
 void EventBingoPanel::updateBingoLine() {
@@ -241,7 +251,7 @@ void EventBingoPanel::updateBingoLine() {
         const int lines = kind == Bingo::kDiagonal ? 2 : Bingo::kSide;
         for (int index = 0; index < lines; ++index, ++mark) {
             const bool complete = bingo->IsBingoLine(kind, index);
-            if (mark < lineMarks_.size() && lineMarks_[mark]) lineMarks_[mark]->setVisible(complete);
+            if (mark < lineMarks_.size()) lineMarks_[mark].complete = complete;
             if (complete) hideCircle(kind, index);
         }
     }
@@ -253,9 +263,9 @@ void EventBingoPanel::hideCircle(int kind, int index) {
         if (kind == Bingo::kRow) cell = index * Bingo::kSide + k;
         if (kind == Bingo::kColumn) cell = k * Bingo::kSide + index;
         if (kind == Bingo::kDiagonal) cell = index == 0 ? k * (Bingo::kSide + 1) : (k + 1) * (Bingo::kSide - 1);
-        if (cell >= 0 && cell < int(cells_.size()) && cells_[size_t(cell)].circle)
-            cells_[size_t(cell)].circle->setVisible(false);
+        if (cell >= 0 && cell < int(cells_.size())) cells_[size_t(cell)].circled = false;
     }
+    Refresh();
 }
 
 void EventBingoPanel::updateRewardBar() {
@@ -266,11 +276,10 @@ void EventBingoPanel::updateRewardBar() {
     for (int n = 0; n < kTiers; ++n) {
         const BingoRewardData* reward = GetBingoRewardDataByIndex(*tables, n);
         if (!reward) return;  // the gauge stays as it was
-        if (size_t(n) < rewardRows_.size() && rewardRows_[size_t(n)].complete)
-            rewardRows_[size_t(n)].complete->setVisible(count >= reward->bingoCount);
+        if (size_t(n) < rewardRows_.size()) rewardRows_[size_t(n)].done = count >= reward->bingoCount;
     }
     gaugePercent_ = GaugePercent(count);
-    Refresh();
+    showHeld();
 }
 
 int64_t EventBingoPanel::heldItems() const {
@@ -280,7 +289,13 @@ int64_t EventBingoPanel::heldItems() const {
     return item ? item->GetCount() : 0;
 }
 
-void EventBingoPanel::updateEventItem() { Refresh(); }
+void EventBingoPanel::updateEventItem() { showHeld(); }
+
+// The held count is read only here, where the board always showed it anew.
+void EventBingoPanel::showHeld() {
+    heldText_ = TextFormat::Format("%d", static_cast<int32_t>(heldItems()));
+    Refresh();
+}
 
 bool EventBingoPanel::isQuotaLeft() {
     User* u = bingoUser();
@@ -292,7 +307,8 @@ bool EventBingoPanel::isQuotaLeft() {
         return false;
     }
     const int most = quota->GetData() ? quota->GetData()->quota : 0;
-    if (quotaLabel_) quotaLabel_->setText(TextFormat::Format("(%d/%d)", int(quota->GetRemaining()), most));
+    quotaText_ = TextFormat::Format("(%d/%d)", int(quota->GetRemaining()), most);
+    Refresh();
     return quota->GetRemaining() > 0;
 }
 
@@ -341,8 +357,8 @@ bool EventBingoPanel::IsCircleShown(int cell) const {
            cells_[size_t(cell)].circle->isVisible();
 }
 bool EventBingoPanel::IsLineMarkShown(int line) const {
-    return line >= 0 && line < int(lineMarks_.size()) && lineMarks_[size_t(line)] &&
-           lineMarks_[size_t(line)]->isVisible();
+    return line >= 0 && line < int(lineMarks_.size()) && lineMarks_[size_t(line)].node &&
+           lineMarks_[size_t(line)].node->isVisible();
 }
 bool EventBingoPanel::IsTierComplete(size_t tier) const {
     return tier < rewardRows_.size() && rewardRows_[tier].complete && rewardRows_[tier].complete->isVisible();

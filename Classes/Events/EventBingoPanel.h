@@ -46,29 +46,36 @@ public:
 private:
     // The draw's answer; the world has applied it to the board first.
     void drawn(const PacketBase& packet);
+    // A cell stays open and its circle gone once shown so, until rebuilt.
     struct BingoBoardCell {
         eng::Node* square = nullptr;
-        eng::Node* number = nullptr;
         eng::Node* circle = nullptr;
+        bool open = false, circled = true;
     };
     struct BingoRewardRow {
-        eng::Node* box = nullptr;
         eng::Node* complete = nullptr;
+        bool done = true;  // the stamp shows until the first count
+    };
+    struct LineMark {
+        eng::Node* node = nullptr;
+        bool complete = false;
     };
     void buildBoard(eng::Node* board);
     void buildRewardRows(eng::Node* window);
     int64_t heldItems() const;
+    void showHeld();
 
     std::vector<BingoBoardCell> cells_;
     std::vector<BingoRewardRow> rewardRows_;
     eng::Node* mainWindow_ = nullptr;
     eng::Node* board_ = nullptr;
-    eng::Label* timeLabel_ = nullptr;
     eng::ui::Button* drawButton_ = nullptr;
-    eng::Label* quotaLabel_ = nullptr;
+    // What the labels show, as last written: a refresh for one re-shows the others.
+    std::string heldText_ = "0", timeText_, quotaText_ = "(5/5)";
+    bool drawOn_ = true;
     float gaugePercent_ = 0;
     SecondTicker timeTicker_;
-    std::vector<eng::Node*> lineMarks_;  // rows, columns, diagonals
+    std::vector<LineMark> lineMarks_;  // rows, columns, diagonals
     eng::Node* bingoAnim_ = nullptr;
     eng::Node* turnoverAnim_ = nullptr;
     int16_t countBeforeDraw_ = 0;

@@ -43,9 +43,10 @@ private:
         eng::Node *nameNode = nullptr, *bonusNode = nullptr;
     };
     std::vector<DailyEventRow> rows_;
-    eng::Label* caption_ = nullptr;
     eng::Label* time_ = nullptr;
     eng::Node* timeBox_ = nullptr;
+    // Below the growing support level the box tells the all-day buff, no time.
+    bool growing_ = false;
     float accumulator_ = 0;
 };
 

@@ -67,9 +67,17 @@ void EventDailyPanel::Init(eng::Node* parent) {
     AttachAt(parent, 110);
     eng::Node* content = event_tab_pages::buildContent(this, parent);
     rootNode = content;
-    const event_tab_pages::TimeBox box = event_tab_pages::buildTimeBox(this, content, "daily");
+    namespace etp = event_tab_pages;
+    const etp::TimeBox box = etp::buildTimeBox(this, content, "daily", [this](NodeRow& caption, NodeRow& time) {
+        caption.Text([this] { return etp::text(growing_ ? "TEXT_MILLION_LEVEL_ALL_DAY_BUFF" : "LEFT_TIME"); });
+        caption.LookOf([this] {
+            const eng::Color4B& c = growing_ ? etp::kGold : etp::kWhite;
+            return Look().Color(c.r, c.g, c.b).At(growing_ ? 0.5f : 0.45f, 0.5f);
+        });
+        // The time hangs on the caption's right whatever its text.
+        time.Shown([this] { return !growing_; }).LookOf([] { return Look().At(1.05f, 0.5f); });
+    });
     timeBox_ = box.box;
-    caption_ = box.caption;
     time_ = box.time;
     BuiltNodes l = BuildNodes(content, {
         ListRow(Points(780, 450), {0.5f, 0.445f}, 100).Margin(13).Gravity(eng::ui::Gravity::CENTER_VERTICAL)
@@ -208,26 +216,9 @@ void EventDailyPanel::updateLeftTime(float dt) {
     const World* w = World::IfExists();
     const User* u = w ? w->GetUser() : nullptr;
     const CommonRuleData* rules = CurrentCommonRules();
-    const bool growing = u && rules && u->GetUserLevel() < rules->growing_support_level;
-    if (growing) {
-        if (caption_) {
-            caption_->setText(event_tab_pages::text("TEXT_MILLION_LEVEL_ALL_DAY_BUFF"));
-            caption_->setTextColor(event_tab_pages::kGold);
-            PlaceInParent(caption_, 0.5f, 0.5f);
-        }
-        if (time_) time_->setVisible(false);
-        return;
-    }
-    if (caption_) {
-        caption_->setText(event_tab_pages::text("LEFT_TIME"));
-        caption_->setTextColor(event_tab_pages::kWhite);
-        PlaceInParent(caption_, 0.45f, 0.5f);
-    }
-    if (time_) {
-        time_->setVisible(true);
-        // The time hangs on the caption's right whatever its text.
-        PlaceInParent(time_, 1.05f, 0.5f);
-    }
+    growing_ = u && rules && u->GetUserLevel() < rules->growing_support_level;
+    Refresh();
+    if (growing_) return;
     event_tab_pages::tickLeftTime(time_, accumulator_, dt,
                                   [w] { return (w ? w->GetEnhanceBonusEndTime() : 0) - CurrentServerTime(); });
 }

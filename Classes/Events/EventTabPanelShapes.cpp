@@ -25,16 +25,19 @@ void reportCheckDailyFever() {
     if (RandomQuest* q = u ? u->GetRandomQuest() : nullptr) q->AchieveQuest(kCheckDailyFever, 0, 0);
 }
 
-TimeBox buildTimeBox(PanelBase* owner, eng::Node* content, const std::string& prefix) {
+TimeBox buildTimeBox(PanelBase* owner, eng::Node* content, const std::string& prefix,
+                     const std::function<void(NodeRow& caption, NodeRow& time)>& fills) {
     const float width = content ? content->contentSize().width : 800;
-    BuiltNodes n = BuildNodes(content, {
+    std::vector<NodeRow> rows = {
         NineSliceRow("event_box3.png", Points(0.985f * width, 47), {0.5f, 0.99f}, 110).Anchor(0.5f, 1),
         LabelRow("LEFT_TIME", 26, {0.45f, 0.5f}, 0).Under(0).Alias().Outline(eng::Color4B::BLACK, -1)
             .Align(eng::TextHAlignment::CENTER).Name(prefix + "TimeCaption"),
         LabelRow(TextFormat::Format("%d : %d : %d", kUnsetTime[0], kUnsetTime[1], kUnsetTime[2]), 25, {1.05f, 0.5f},
                  0)
             .Under(1).Anchor(0, 0.5f).Outline(eng::Color4B::BLACK, -1).Name(prefix + "Time"),
-    }, owner);
+    };
+    if (fills) fills(rows[1], rows[2]);
+    BuiltNodes n = BuildNodes(content, rows, owner);
     return TimeBox{n[0], dynamic_cast<eng::Label*>(n[1]), dynamic_cast<eng::Label*>(n[2])};
 }
 

@@ -30,8 +30,10 @@ struct TimeBox {
     eng::Label* caption = nullptr;
     eng::Label* time = nullptr;
 };
-// Nodes named prefix + "TimeCaption" and prefix + "Time".
-TimeBox buildTimeBox(PanelBase* owner, eng::Node* content, const std::string& prefix);
+// Nodes named prefix + "TimeCaption" and prefix + "Time"; fills binds
+// what the tab's state shows on them (none: the built texts stay).
+TimeBox buildTimeBox(PanelBase* owner, eng::Node* content, const std::string& prefix,
+                     const std::function<void(NodeRow& caption, NodeRow& time)>& fills = {});
 // The tab's content node: the parent's size, cascading.
 eng::Node* buildContent(PanelBase* owner, eng::Node* parent);
 // "TEXT_UPDATE_TIME_SOON" from 0 on, else the time info of left seconds.

@@ -40,10 +40,10 @@ std::vector<NodeRow> itemRows(const std::string& mainCaption, const NodeRow::Act
     }
     // An ongoing row centres its name and time above its progress bar.
     const eng::Vec2 anchor = ongoing ? eng::Vec2(0.5f, 0.5f) : eng::Vec2(0, 0.5f);
-    AddRow(rows, LabelRow("", 21, {ongoing ? 0.615f : 0.39f, ongoing ? 0.8f : 0.7f}, 100).Under(0)
+    const int nameRow = AddRow(rows, LabelRow("", 21, {ongoing ? 0.615f : 0.39f, ongoing ? 0.8f : 0.7f}, 100).Under(0)
                      .Anchor(anchor.x, anchor.y).Color(255, 211, 161).Outline().Name("name")
                      .Text(OfRow(texts, &ItemTexts::name)));
-    AddRow(rows, LabelRow("", 20, {ongoing ? 0.615f : 0.39f, ongoing ? 0.55f : 0.28f}, 100).Under(0)
+    const int timeRow = AddRow(rows, LabelRow("", 20, {ongoing ? 0.615f : 0.39f, ongoing ? 0.55f : 0.28f}, 100).Under(0)
                      .Anchor(anchor.x, anchor.y).Looks(Plain()).Name("time").Text(OfRow(texts, &ItemTexts::time)));
     const bool english = englishLook();
     const int button = AddRow(rows, ButtonRow("public_button12.png", {english ? 0.927f : 0.925f, 0.5f}, 100, main)
@@ -53,7 +53,17 @@ std::vector<NodeRow> itemRows(const std::string& mainCaption, const NodeRow::Act
     NodeRow caption = LabelRow(mainCaption, 23, {0.5f, 0.5f}, 100).Under(button).Alias().Anchor(0.5f, 0.5f)
                           .Looks(Plain()).Align(eng::TextHAlignment::CENTER, kCentre).Name("mainLabel");
     // A card's caption is its alias; an ongoing row's follows its state.
-    if (ongoing) caption.Text(OfRow(texts, &ItemTexts::mainLabel));
+    if (ongoing) {
+        caption.Text(OfRow(texts, &ItemTexts::mainLabel)).LookOf([&texts](size_t i) {
+            const bool grey = i < texts.size() && texts[i].greyCaption;
+            return grey ? Look().Color(218, 218, 218) : Look().Color(255, 255, 255);
+        });
+        rows[0].Shown(OfRow(texts, &ItemTexts::shown));
+        rows[size_t(nameRow)].LookOf([&texts](size_t i) {
+            return Look().At(0.615f, i < texts.size() ? texts[i].nameY : 0.8f);
+        });
+        rows[size_t(timeRow)].Shown(OfRow(texts, &ItemTexts::timeShown));
+    }
     AddRow(rows, caption);
     return rows;
 }
@@ -97,7 +107,8 @@ std::vector<NodeRow> OngoingRows(const NodeRow::Act& claim, const NodeRow::Act& 
     const int button = AddRow(rows, ButtonRow("public_button12.png", {english ? 0.927f : 0.925f, 0.5f}, 100, completeNow)
                                         .Under(0).Disabled("public_button13.png")
                                         .Size(Points(english ? 120 : 110, 70)).Hidden().Name("complete")
-                                        .Enabled(OfRow(texts, &ItemTexts::completeOn)));
+                                        .Enabled(OfRow(texts, &ItemTexts::completeOn))
+                                        .Shown(OfRow(texts, &ItemTexts::completeShown)));
     AddRow(rows, LabelRow("TEXT_COMPLETE_IMMEDIATELY", english ? 18 : 20, {0.5f, 0.7f}, 100).Under(button).Alias()
                      .Anchor(0.5f, 0.5f).Looks(Plain()).Align(eng::TextHAlignment::CENTER, kCentre));
     AddRow(rows, SpriteRow("ingame_ruby.png", {0.22f, 0.28f}, 100).Under(button).Scale(0.45f));

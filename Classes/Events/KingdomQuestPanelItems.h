@@ -24,6 +24,10 @@ struct ItemTexts {
     float percent = 100;
     bool accepted = false, expired = false, locked = false, waiting = false;
     bool mainOn = true, completeOn = true;
+    // An ongoing row's: whether it, its time and its complete-now show, its
+    // caption greyed, its name's height over the bar.
+    bool shown = true, timeShown = true, completeShown = false, greyCaption = false;
+    float nameY = 0.8f;
 };
 // The items' texts by pool index.
 using ItemsTexts = std::vector<ItemTexts>;

@@ -15,14 +15,11 @@
 namespace kingdom_ongoing {
 
 constexpr int8_t kConfirmCompleteNow = 27;
-const eng::Color4B kWhite(255, 255, 255, 255);
-const eng::Color4B kGrey(218, 218, 218, 255);
-
 // What a row shows in each of its states.
 struct RowLook {
     bool claimEnabled;
     const char* caption;
-    const eng::Color4B* captionColour;
+    bool greyCaption;
     bool timeShown;
     float nameY;
 };
@@ -47,7 +44,10 @@ int32_t KingdomQuestPanel::OngoingSecondsLeft(int row) const {
 }
 
 void KingdomQuestPanel::updateOngoingList() {
-    for (size_t i = 0; i < ongoing_.Size(); ++i) ongoing_.At(i)->setVisible(false);
+    for (size_t i = 0; i < ongoing_.Size() && i < ongoingTexts_.size(); ++i) {
+        ongoingTexts_[i].shown = false;
+        ongoing_.Reapply(i);
+    }
     const MissionManager* missions = castle_reads::missions();
     const CommonData* tables = CurrentTables();
     if (!missions || !tables) return;
@@ -69,7 +69,7 @@ void KingdomQuestPanel::updateOngoingList() {
         OngoingState& state = ongoingState_[size_t(i)];
         kq::ItemTexts& texts = ongoingTexts_[size_t(i)];
         const kq::ShowsTextsOnExit shows(ongoing_, size_t(i));
-        row->setVisible(true);
+        texts.shown = true;
         texts.name = castle_reads::text(data->nameAlias);
         const int64_t left = int64_t(m->GetProp().endTime()) - now;
         state.secondsLeft = int32_t(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
@@ -77,39 +77,34 @@ void KingdomQuestPanel::updateOngoingList() {
 
         const int32_t count = m->GetProp().count();
         const int32_t target = data->repeatCount;
-        auto* complete = FindNamed<eng::ui::Button>(row, "complete");
-        ko::RowLook look{false, "TEXT_ONGOING", &ko::kWhite, true, 0.8f};
+        ko::RowLook look{false, "TEXT_ONGOING", false, true, 0.8f};
         texts.percent = ko::progressPercent(count, target);
         texts.bar = TextFormat::Format("%d/%d", count, target);
         if (m->IsRewarded()) {
-            look = {false, "COMMON_FINISH", &ko::kGrey, false, 0.65f};
+            look = {false, "COMMON_FINISH", true, false, 0.65f};
             texts.percent = 100;
             texts.bar = castle_reads::text("COMMON_FINISH");
         } else if (m->IsAchieved()) {
-            look = {true, "RECEIVE_REWARD", &ko::kWhite, false, 0.65f};
+            look = {true, "RECEIVE_REWARD", false, false, 0.65f};
             texts.bar = TextFormat::Format("%d/%d", target, target);
         } else if (state.secondsLeft < 0) {
-            look = {false, "TEXT_FAIL", &ko::kGrey, false, 0.8f};
+            look = {false, "TEXT_FAIL", true, false, 0.8f};
             texts.percent = 100;
             texts.bar = castle_reads::text("TEXT_KINGDOM_QUEST_MISSION_FAIL");
         }
         texts.mainOn = look.claimEnabled;
         texts.mainLabel = castle_reads::text(look.caption);
-        if (auto* caption = FindNamed<eng::Label>(row, "mainLabel")) caption->setTextColor(*look.captionColour);
-        if (eng::Node* time = FindNamed(row, "time")) time->setVisible(look.timeShown);
-        if (eng::Node* name = FindNamed(row, "name")) name->setPosition(FractionOf(row, 0.615f, look.nameY));
+        texts.greyCaption = look.greyCaption;
+        texts.timeShown = look.timeShown;
+        texts.nameY = look.nameY;
+        texts.completeShown = look.timeShown;
         if (!look.timeShown) {
             // Finished, claimable or failed: no countdown and no purchase.
             state.secondsLeft = -1;
-            if (complete) {
-                texts.completeOn = false;
-                complete->setVisible(false);
-            }
+            texts.completeOn = false;
             continue;
         }
         state.price = missions->GetKingdomQuestCompleteCostByDataId(m->GetDataId());
-        if (!complete) continue;
-        complete->setVisible(true);
         if (state.price <= 0) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid complete cost: %lld", LOG_SRC,
                        static_cast<long long>(state.price));

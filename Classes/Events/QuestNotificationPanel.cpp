@@ -17,7 +17,7 @@ namespace quest_widget {
 constexpr int kTutorialFirstQuestClosed = 8;  // TutorialType
 constexpr int kTutorialQuestDialog = 24;
 
-eng::Color4B colour(uint8_t r, uint8_t g, uint8_t b) { return eng::Color4B(r, g, b, 255); }
+const eng::Color3B kGold(255, 214, 38);
 
 }  // namespace quest_widget
 
@@ -34,6 +34,13 @@ void QuestNotificationPanel::Init(eng::Node* parent) {
     addChild(root, 110);
     rootNode = root;
 
+    // A claim shows gold; before any quest the built colours stay.
+    auto colour = [this](eng::Color3B inProgress) {
+        return [this, inProgress] {
+            if (row_.shows == Shows::Nothing) return Look();
+            return Look().Color(row_.shows == Shows::Claim ? quest_widget::kGold : inProgress);
+        };
+    };
     enum { kGuard, kList, kRow };
     const BuiltNodes n = BuildNodes(root, {
         ButtonRow("transparent_10x10.png", {1.0f, 0.88f}, 100).Size(Points(395, 100)).Anchor(1, 1)
@@ -44,10 +51,12 @@ void QuestNotificationPanel::Init(eng::Node* parent) {
             .Size(Points(390, 97)).Anchor(1, 0.9f).Hidden().Name("row"),
         LabelRow("", 23, {0.97f, 0.65f}, 0).Under(kRow).Anchor(1, 0.5f).Box(OfParent(0.76f, 0.5f))
             .Align(eng::TextHAlignment::LEFT, eng::TextVAlignment::CENTER).Color(239, 200, 46).Outline()
-            .Name("title").Text([this] { return row_.titleText; }),
+            .Name("title").Text([this] { return row_.titleText; }).LookOf(colour(eng::Color3B(0, 255, 255))),
         LabelRow("", 22, {0.88f, 0.3f}, 0).Under(kRow).Anchor(1, 0.5f).Looks(Plain())
-            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19)).Name("status").Text([this] { return row_.statusText; }),
-        SpriteRow("icon_exclamation.png", {0.05f, 0.85f}, 0).Under(kRow).Hidden().Name("exclamation"),
+            .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19)).Name("status").Text([this] { return row_.statusText; })
+            .LookOf(colour(eng::Color3B::WHITE)),
+        SpriteRow("icon_exclamation.png", {0.05f, 0.85f}, 0).Under(kRow).Hidden().Name("exclamation")
+            .Shown([this] { return row_.exclaimed; }),
         ButtonRow("transparent_10x10.png", {0.18f, 0.5f}, 0, [this](eng::ui::Button*) { foldTapped(); })
             .Under(kRow).Size(Points(80, 97)).Anchor(1, 0.5f).OnBegan().Sound(Click::None).Name("fold"),
         SpriteRow("tutorial_quest_arrow.png", {0.1f, 0.5f}, 0).Under(kRow).Name("arrow").Keep(arrow_),
@@ -58,9 +67,6 @@ void QuestNotificationPanel::Init(eng::Node* parent) {
     }
     if (auto* button = n.Get<eng::ui::Button>("row")) {
         row_.button = button;
-        row_.title = n.Get<eng::Label>("title");
-        row_.status = n.Get<eng::Label>("status");
-        row_.exclamation = n.Get<eng::Sprite>("exclamation");
         hasRow_ = true;
     }
     HidePanel(false);
@@ -93,12 +99,10 @@ void QuestNotificationPanel::UpdateUi(float) {
     row_.completed = quest->GetProp().completed() != 0;
     if (quest->GetProp().completed() < 1) {
         row_.statusText = TextFormat::Format("(%lld/%lld)", quest->GetProp().progressCount(), data->repeatCount);
-        if (row_.title) row_.title->setTextColor(quest_widget::colour(0, 255, 255));
-        if (row_.status) row_.status->setTextColor(quest_widget::colour(255, 255, 255));
+        row_.shows = Shows::Progress;
     } else {
         row_.statusText = TextFormat::Format("(%s)", texts->GetTextData("GET_REWARD"));
-        if (row_.title) row_.title->setTextColor(quest_widget::colour(255, 214, 38));
-        if (row_.status) row_.status->setTextColor(quest_widget::colour(255, 214, 38));
+        row_.shows = Shows::Claim;
     }
     Refresh();
 }
@@ -155,7 +159,8 @@ void QuestNotificationPanel::foldTapped() {
     if (arrow_) arrow_->setFlippedX(folded_);
     const float by = folded_ ? kSlideDistance : -kSlideDistance;
     rootNode->runAction(eng::MoveBy::create(kSlideSeconds, eng::Vec2(by, 0)));
-    if (row_.exclamation) row_.exclamation->setVisible(folded_ && row_.completed);
+    row_.exclaimed = folded_ && row_.completed;
+    Refresh();
 }
 
 bool QuestNotificationPanel::talkableQuest() {

@@ -35,13 +35,14 @@ public:
     RandomQuestDialogPanel* GetDialog() const { return dialog_.get(); }
 
 private:
+    // What the row's texts last showed: nothing yet keeps the built colours.
+    enum class Shows { Nothing, Progress, Claim };
     // The one row the box shows.
     struct ListWidget {
         eng::RefPtr<eng::ui::Button> button;
-        eng::Label* title = nullptr;   // coloured by the quest's state
-        eng::Label* status = nullptr;
-        eng::Sprite* exclamation = nullptr;
         bool completed = false;
+        bool exclaimed = false;  // set by the fold toggle only
+        Shows shows = Shows::Nothing;
         std::string titleText, statusText;
     };
 

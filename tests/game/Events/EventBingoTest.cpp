@@ -16,10 +16,12 @@
 #include "Classes/Events/Bingo.h"
 #include "Classes/Events/EventBingoPanel.h"
 #include "Classes/Events/EventsOpeners.h"
+#include "Classes/Player/GameLogic.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Base/TextFormat.h"
 #include "platform/engine/Label.h"
 #include "tests/game/Dialogs/DialogTexts.h"
 #include "tests/game/Events/BingoTables.h"
@@ -44,6 +46,14 @@ void reopen(WorldFixture& w) {
     w.frame();
     ShowEventBingoPanel();
     w.frame();
+}
+
+// The board opened on a ready world with the bingo tables; null when
+// either is missing.
+EventBingoPanel* openedBoard(WorldFixture& w) {
+    if (!w.ready() || !bt::loadBingoTables()) return nullptr;
+    reopen(w);
+    return board();
 }
 
 TEST(BingoGauge, FollowsTheCompletedLines) {
@@ -104,6 +114,26 @@ TEST(BingoBoard, ShowsTheCellsMarksTiersAndGaugeOfTheBoard) {
         EXPECT_EQ(b->IsDrawEnabled(), c.drawEnabled);
         EXPECT_EQ(b->Named<eng::Label>("itemCount")->text(), "10");
     }
+}
+
+// The time to the weekly reset is written once a whole second has gathered,
+// and only the time: the other labels keep what the board last wrote.
+TEST(BingoBoard, TheTimeLabelTicksBySecondsAndLeavesTheOtherLabels) {
+    WorldFixture w(bt::player(3, 10), WorldStage::InWorld);
+    EventBingoPanel* b = openedBoard(w);
+    ASSERT_NE(b, nullptr) << w.error();
+    auto* time = b->Named<eng::Label>("time");
+    ASSERT_NE(time, nullptr);
+    const std::string before = time->text();
+    b->UpdateUi(0.25f);
+    EXPECT_EQ(time->text(), before) << "a quarter second writes nothing";
+    b->UpdateUi(1.0f);
+    const int64_t left = World::GetInstance()->GetResetCountdown(World::RESET_WEEKLY);
+    const std::string caption = TextManager::GetInstance()->GetTextData("TEXT_LEFT_TIME_REFRESH");
+    EXPECT_EQ(time->text(), TextFormat::Format("%s : %s", caption, GameLogic::GetTimeInfo(left)));
+    EXPECT_EQ(b->Named<eng::Label>("quota")->text(), "(3/5)");
+    EXPECT_EQ(b->Named<eng::Label>("itemCount")->text(), "10");
+    EXPECT_TRUE(b->IsDrawEnabled());
 }
 
 TEST(BingoBoard, TheDrawButtonNeedsDrawsAndItems) {
@@ -216,11 +246,8 @@ void hear(const std::vector<uint8_t>& body) {
 
 TEST(BingoBoard, TheAnswerRedrawsAfterItsDelayUnlessTheBoardClosesFirst) {
     WorldFixture w(bt::player(3, 10), WorldStage::InWorld);
-    ASSERT_TRUE(w.ready()) << w.error();
-    ASSERT_TRUE(bt::loadBingoTables());
-    reopen(w);
-    EventBingoPanel* b = board();
-    ASSERT_NE(b, nullptr);
+    EventBingoPanel* b = openedBoard(w);
+    ASSERT_NE(b, nullptr) << w.error();
     const int64_t value = int64_t(cells({5}));
     w.user()->GetBingo()->Load(value);
     hear(drawAnswer(value, 6, 0));

@@ -244,6 +244,33 @@ TEST_F(EventWindowWorld, TheDailyTabFollows418EvenHiddenAndStopsAtTheFirstMissin
     EXPECT_EQ(text(daily, "dailyRow4", "dailyName"), alias("TEXT_ENHANCE_BONUS_SCHEDULE_2"));
 }
 
+// Below the growing support level the box tells the all-day buff in gold
+// where the time would be; at it the time comes back after its caption.
+TEST_F(EventWindowWorld, BelowTheGrowingSupportLevelTheTimeBoxTellsTheAllDayBuff) {
+    schedule(1, 90061);
+    eng::test::SetRules({{"growing_support_level", "100000"}});
+    ShowEventTabPanel();
+    w->frame();
+    ASSERT_NE(window(), nullptr);
+    EventDailyPanel* daily = window()->DailyTab();
+    auto* caption = eng::test::FindNode<eng::Label>(daily, "dailyTimeCaption");
+    auto* time = eng::test::FindNode<eng::Label>(daily, "dailyTime");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(caption->text(), alias("TEXT_MILLION_LEVEL_ALL_DAY_BUFF"));
+    EXPECT_EQ(caption->textColor(), eng::Color4B(255, 215, 0, 255));
+    EXPECT_EQ(caption->position(), FractionOf(caption->parent(), 0.5f, 0.5f));
+    EXPECT_FALSE(time->isVisible());
+
+    eng::test::SetRules({{"growing_support_level", "0"}});
+    w->frame();
+    EXPECT_EQ(caption->text(), alias("LEFT_TIME"));
+    EXPECT_EQ(caption->textColor(), eng::Color4B(255, 255, 255, 255));
+    EXPECT_EQ(caption->position(), FractionOf(caption->parent(), 0.45f, 0.5f));
+    EXPECT_TRUE(time->isVisible());
+    EXPECT_EQ(time->position(), FractionOf(caption, 1.05f, 0.5f)) << "the time follows the caption's new length";
+}
+
 // The captions of the days and the weeks, bold on every row.
 TEST_F(EventWindowWorld, TheDayAndWeekCaptionsAreBold) {
     ShowEventTabPanel();

@@ -159,12 +159,16 @@ TEST(KingdomOngoing, RowsFollowTheirMissionsState) {
         const char* bar;
         float percent;
         int32_t secondsLeft;
+        bool greyCaption;
+        float nameY;
     } cases[] = {
-        {"rewarded", {602, 5, 1, 1, kNow + 100}, false, "COMMON_FINISH", false, false, "COMMON_FINISH", 100, -1},
-        {"achieved", {602, 7, 1, 0, kNow + 100}, true, "RECEIVE_REWARD", false, false, "5/5", 100, -1},
-        {"failed", {602, 2, 0, 0, kNow - 1}, false, "TEXT_FAIL", false, false, "TEXT_KINGDOM_QUEST_MISSION_FAIL", 100, -1},
-        {"running", {602, 2, 0, 0, kNow + 100}, false, "TEXT_ONGOING", true, true, "2/5", 40, 100},
-        {"not begun", {602, 0, 0, 0, kNow + 100}, false, "TEXT_ONGOING", true, true, "0/5", 0, 100},
+        {"rewarded", {602, 5, 1, 1, kNow + 100}, false, "COMMON_FINISH", false, false, "COMMON_FINISH", 100, -1, true,
+         0.65f},
+        {"achieved", {602, 7, 1, 0, kNow + 100}, true, "RECEIVE_REWARD", false, false, "5/5", 100, -1, false, 0.65f},
+        {"failed", {602, 2, 0, 0, kNow - 1}, false, "TEXT_FAIL", false, false, "TEXT_KINGDOM_QUEST_MISSION_FAIL", 100,
+         -1, true, 0.8f},
+        {"running", {602, 2, 0, 0, kNow + 100}, false, "TEXT_ONGOING", true, true, "2/5", 40, 100, false, 0.8f},
+        {"not begun", {602, 0, 0, 0, kNow + 100}, false, "TEXT_ONGOING", true, true, "0/5", 0, 100, false, 0.8f},
     };
     for (const auto& c : cases) {
         CastleWorld one;
@@ -185,6 +189,9 @@ TEST(KingdomOngoing, RowsFollowTheirMissionsState) {
         EXPECT_EQ(eng::test::GaugeTextOf(k->OngoingRow(0), "bar")->text(), bar) << c.state;
         EXPECT_FLOAT_EQ(eng::test::GaugeFillOf(k->OngoingRow(0), "bar")->percentage(), c.percent) << c.state;
         EXPECT_EQ(k->OngoingSecondsLeft(0), c.secondsLeft) << c.state;
+        const uint8_t caption = c.greyCaption ? 218 : 255;
+        EXPECT_EQ(label(row, "mainLabel")->textColor(), eng::Color4B(caption, caption, caption, 255)) << c.state;
+        EXPECT_EQ(label(row, "name")->position(), FractionOf(row, 0.615f, c.nameY)) << c.state;
     }
 }
 

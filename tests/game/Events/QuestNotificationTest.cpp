@@ -157,6 +157,29 @@ TEST_F(RandomQuestBox, TheFoldSlidesOutAndBackAndATapDuringTheSlideDoesNothing) 
     EXPECT_FALSE(exclamation->isVisible());
 }
 
+// The mark is the fold's alone: a quest completed or taken back while the
+// box is folded leaves it as the fold left it.
+TEST_F(RandomQuestBox, OnlyTheFoldShowsOrHidesTheMark) {
+    heldOnEntering(40, 3, 0);
+    auto* exclamation = at<eng::Sprite>(box(), "exclamation");
+    ASSERT_TRUE(tap(box(), "fold"));
+    w.h().step(20);
+    notify(40, 10, 1);
+    w.frame();
+    EXPECT_EQ(label(box(), "title")->textColor(), kGold);
+    EXPECT_FALSE(exclamation->isVisible()) << "completed while folded: no mark until the next fold";
+
+    EXPECT_TRUE(w.h().tap(at(box(), "fold")));
+    w.h().step(20);
+    EXPECT_TRUE(w.h().tap(at(box(), "fold")));
+    w.h().step(20);
+    EXPECT_TRUE(exclamation->isVisible());
+    notify(40, 4, 0);
+    w.frame();
+    EXPECT_EQ(label(box(), "title")->textColor(), kCyan);
+    EXPECT_TRUE(exclamation->isVisible()) << "the frames and notifications leave the mark alone";
+}
+
 TEST_F(RandomQuestBox, ATapInAFieldSaysSoAndOpensNothing) {
     heldOnEntering(40, 3, 0);
     w.world()->SetRegionId(3);
