@@ -469,8 +469,7 @@ void UiWorld::OnKeyReleased(int keyCode, eng::Event*) {
         if (gc->IsClosePopupShowing())
             gc->HideClosePopup();
         else
-            gc->ShowClosePopup("popup_window1.png", "public_button4.png",
-                               TextFor("EXIT_GAME"), kHudQuitPopupType);
+            gc->ShowClosePopup("popup_window1.png", "public_button4.png", TextFor("EXIT_GAME"), kHudQuitPopupType);
     }
     world->ClearNotification(taken);
 }
@@ -618,8 +617,7 @@ void UiWorld::raidOpened(const PacketBase& packet) {
 void UiWorld::soulStrengthened(const PacketBase& packet) {
     if (packet.bodyLength() >= 4) {
         const int32_t points = packet.i32(packet.bodyLength() - 4);
-        ShowToast(TextFor("SOULSTRENGTH_RES_SHOW_LEVEL_SKILL_POINT", points),
-                  0, 0.85f);
+        ShowToast(TextFor("SOULSTRENGTH_RES_SHOW_LEVEL_SKILL_POINT", points), 0, 0.85f);
     } else {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,short soul answer, length:%d", LOG_SRC, int(packet.bodyLength()));
     }
