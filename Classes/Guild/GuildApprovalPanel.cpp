@@ -11,7 +11,7 @@
 
 void GuildApprovalPanel::BuildPage(eng::Node* content) {
     std::vector<NodeRow> rows = {
-        LayoutRow("pvp_window.png", Points(548, 138), {0, 0}, 0).Anchor(0.5f, 0.5f),
+        LayoutRow("pvp_window.png", Points(548, 138), {0, 0}, 0).Anchor(0.5f, 0.5f).SlicedBackground(),
         LabelRow("", 28, {0.08f, 0.67f}, 100).Under(0).CharacterNameFont().Looks(Plain().Anchor(0, 0.5f)).Name("name")
             .Text([this](size_t i) { return lines_[i].name; }),
         LabelRow("", 23, {0.08f, 0.33f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 181, 0).Outline().Name("level")

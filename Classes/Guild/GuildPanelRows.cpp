@@ -78,7 +78,7 @@ GuildMemberTexts GuildMemberBuiltTexts(const std::vector<GuildMemberColumn>& col
 std::vector<NodeRow> GuildMemberRowRows(const std::vector<GuildMemberColumn>& columns, const GuildMemberRowLook& look,
                                         std::function<void(int row)> details, const GuildMemberTexts& texts) {
     std::vector<NodeRow> rows;
-    AddRow(rows, LayoutRow(look.background, look.size, {0, 0}, 0).Anchor(0.5f, 0.5f));
+    AddRow(rows, LayoutRow(look.background, look.size, {0, 0}, 0).Anchor(0.5f, 0.5f).SlicedBackground());
     for (size_t k = 0; k < columns.size(); ++k) {
         const GuildMemberColumn& c = columns[k];
         const eng::Vec2 at(c.x, c.y);

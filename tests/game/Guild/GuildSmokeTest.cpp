@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "Classes/App/GameController.h"
 #include "Classes/Guild/GuildAdmissionPanel.h"
 #include "Classes/Guild/GuildEmblemListPanel.h"
 #include "Classes/Guild/GuildInfoPanel.h"
@@ -62,8 +63,19 @@ void leadersGuild() {
     gb::deliver(lt::contribution(2600));
 }
 
-// The guild hall by the player's standing, in one of its states.
 namespace hb = guild_hall_bodies;
+
+// Four recommended guilds, as the finding page's request is answered: the
+// answer takes the waiting overlay down with it.
+void recommended(PanelBase* page) {
+    const PacketBuilder body = hb::recommendations(3, hb::guilds(4));
+    const PacketBase answer = body.packet();
+    if (page) page->ProcessPacket(&answer);
+    else PanelManager::GetInstance()->ProcessPacket(&answer);
+    GameController::GetInstance()->HideResponseWaiting();
+}
+
+// The guild hall by the player's standing, in one of its states.
 SlotSmokeRow hallRow(const char* state, hb::Standing standing, int32_t action, int leaderTab = 0) {
     return {PanelType::GuildPanel, state, [=](PanelManager& pm) {
                 hb::LoadEmblems(7);
@@ -72,8 +84,7 @@ SlotSmokeRow hallRow(const char* state, hb::Standing standing, int32_t action, i
                 auto* hall = dynamic_cast<GuildPanel*>(pm.GetPanel(PanelType::GuildPanel));
                 if (!hall || action == GuildPanel::ACTION_LIST) return;
                 hall->changeActionState(action);
-                if (action == GuildPanel::ACTION_APPLY_GUILD)
-                    gb::deliver(hb::recommendations(3, hb::guilds(4)));
+                if (action == GuildPanel::ACTION_APPLY_GUILD) recommended(nullptr);
                 if (action == GuildPanel::ACTION_GUILD_LEADER && hall->leaderPanel())
                     hall->leaderPanel()->changeTab(leaderTab);
             }};
@@ -110,15 +121,17 @@ const std::vector<SlotSmokeRow> kGuildSmokeRows = {
     hallRow("member-apply", hb::Standing::Member, GuildPanel::ACTION_APPLY_GUILD),
 };
 
-// The hall's pages, each on the scene as the hall builds and shows it.
+// The hall's pages, each on the scene as the hall builds and shows it; shown
+// follows its showing (an answer to what it asked for).
 template <class P>
-HostSmokeRow pageRow(const char* name, const char* state, void (*setUp)()) {
-    return {name, state, [setUp](eng::Node* scene) -> eng::Node* {
+HostSmokeRow pageRow(const char* name, const char* state, void (*setUp)(), void (*shown)(PanelBase*) = nullptr) {
+    return {name, state, [setUp, shown](eng::Node* scene) -> eng::Node* {
                 setUp();
                 P* p = eng::create<P>();
                 if (!p) return nullptr;
                 p->Init(scene);
                 p->ShowPanel();
+                if (shown) shown(p);
                 return p;
             },
             // Embedded: the hall beneath keeps the touches.
@@ -156,7 +169,8 @@ const std::vector<HostSmokeRow> kGuildPageHosts = {
          EXPECT_EQ(picker->CellCount(), 7u);
      },
      {}},
-    pageRow<GuildAdmissionPanel>("GuildAdmissionPanel", "empty", [] { hb::LoadEmblems(7); }),
+    // The finding page as its request is answered.
+    pageRow<GuildAdmissionPanel>("GuildAdmissionPanel", "recommended", [] { hb::LoadEmblems(7); }, recommended),
     pageRow<GuildLeaderPanel>("GuildLeaderPanel", "leader", [] {
         hb::LoadEmblems(7);
         hb::SetStanding(hb::Standing::Leader);
