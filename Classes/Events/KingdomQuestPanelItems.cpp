@@ -27,7 +27,7 @@ bool englishLook() { return TextManager::GetInstance()->GetDisplayLanguageType()
 std::vector<NodeRow> itemRows(const std::string& mainCaption, const NodeRow::Act& main, bool ongoing,
                               const ItemsTexts& texts) {
     std::vector<NodeRow> rows;
-    AddRow(rows, LayoutRow("guild_namebox.png", Points(835, 92), {0, 0}, 0));
+    AddRow(rows, LayoutRow("guild_namebox.png", Points(835, 92), {0, 0}, 0).SlicedBackground());
     AddRow(rows, LabelRow("", 45, {0.05f, 0.5f}, 100).Under(0).Anchor(0.5f, 0.5f).Outline().Name("rank")
                      .Text(OfRow(texts, &ItemTexts::rank)));
     for (int r = 0; r < 3; ++r) {

@@ -42,7 +42,7 @@ void QuestListPage::BuildRows(int32_t repeatType, const std::function<void(int)>
     }
     const auto centre = eng::TextVAlignment::CENTER;
     rows_.Build(taken.size(), {
-        LayoutRow("pvp_title.png", Points(597, 92), {0, 0}, 0),
+        LayoutRow("pvp_title.png", Points(597, 92), {0, 0}, 0).SlicedBackground(),
         NineSliceRow("public_equipbox1.png", Points(69, 69), {0.075f, 0.5f}, 100).Under(0),
         SpriteRow("icon_guildpoint.png", {0.075f, 0.5f}, 100).Under(0).Name("icon"),
         LabelRow("", 16, {0.119f, 0.264f}, 100).Under(0).Looks(Count()).Align(eng::TextHAlignment::RIGHT, centre)

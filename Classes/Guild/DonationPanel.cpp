@@ -152,7 +152,7 @@ void DonationPanel::Init(eng::Node* parent) {
         return;
     }
     std::vector<NodeRow> row = {
-        LayoutRow("skill_box.png", Points(995, 80), {0, 0}, 0).Name("guild"),
+        LayoutRow("skill_box.png", Points(995, 80), {0, 0}, 0).SlicedBackground().Name("guild"),
     };
     AddGuildRankMark(row, 0, GuildRankMarkLook{{0.08f, 0.5f}, 0.8f, 36, {254, 215, 0}, 2, kZ});
     AddRow(row, SpriteRow("guild_emblem_1.PNG", {0.17f, 0.5f}, kZ).Under(0).Scale(0.5f).Name("emblem"));

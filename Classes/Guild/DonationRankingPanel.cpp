@@ -45,7 +45,7 @@ void DonationRankingPanel::Init(eng::Node* parent) {
     BuiltNodes n = BuildNodes(this, rows, this);
     auto* list = n.Get<eng::ui::ListView>("members");
     if (!KeepRoot(n[kRoot], list != nullptr, "member donation ranking", LOG_SRC)) return;
-    std::vector<NodeRow> row = {LayoutRow("user_windowstat.png", Points(555, 75), {0, 0}, 0).Name("member")};
+    std::vector<NodeRow> row = {LayoutRow("user_windowstat.png", Points(555, 75), {0, 0}, 0).SlicedBackground().Name("member")};
     AddGuildRankMark(row, 0, GuildRankMarkLook{{0.08f, 0.5f}, 0.8f, 36, gold, 1, kZ});
     AddRows(row, line(0.18f, "member", {255, 255, 255}, [this](size_t i) -> const Line& { return members_[i]; }), 0);
     BuildRankedRows(rows_, kRows, row, list, "member", kRows);

@@ -29,7 +29,7 @@ void DonationRankingRewardPanel::Init(eng::Node* parent) {
             .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Keep(list).Name("rewards"),
     }, this);
     if (!KeepRoot(n[kRoot], window && list, "donation reward window", LOG_SRC)) return;
-    rows_.Build(kRows, {LayoutRow("mail_window.png", Points(490, 90), {0, 0}, 0).Name("reward")});
+    rows_.Build(kRows, {LayoutRow("mail_window.png", Points(490, 90), {0, 0}, 0).SlicedBackground().Name("reward")});
     rows_.Into(list);
     rows_.Refill(rows_.Size(), nullptr);
     HidePanel(false);

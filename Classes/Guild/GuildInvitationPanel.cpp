@@ -26,7 +26,7 @@ void GuildInvitationPanel::BuildPage(eng::Node* content) {
     BuiltNodes n = BuildNodes(content, {
         LabelRow("GUILD_INVITE_USER_DESC", 24, {0.5f, 0.62f}, 100).Alias().Anchor(0.5f, 0.5f)
             .Align(eng::TextHAlignment::CENTER).Color(kSand).Name("desc"),
-        LayoutRow("popup_subbox.png", Points(423, 62), {0.5f, 0.51f}, 100).Anchor(0.5f, 0.5f).Name("nameBox"),
+        LayoutRow("popup_subbox.png", Points(423, 62), {0.5f, 0.51f}, 100).Anchor(0.5f, 0.5f).SlicedBackground().Name("nameBox"),
         SpriteRow("nickname_icon.png", {0.93f, 0.5f}, 100).Under(kBox),
         ButtonRow("public_button5.png", {0.5f, 0.37f}, 100, [this](eng::ui::Button*) { Confirm(); }).Name("confirm"),
         LabelRow("CONFIRMATION", 30, {0.5f, 0.5f}, 100).Under(kConfirm).Alias().Anchor(0.5f, 0.5f)

@@ -149,7 +149,7 @@ void GuildOccupationPanel::initStage(eng::Node* window) {
         const std::string k = std::to_string(i);
         enum { kRow, kSelect, kIcon, kName, kRanking, kRankingLabel };
         BuiltNodes r = BuildNodes(stageList_, {
-            LayoutRow("packagestore_categoryoff.png", Points(720, 100), {0, 0}, 0).Name("stage" + k),
+            LayoutRow("packagestore_categoryoff.png", Points(720, 100), {0, 0}, 0).SlicedBackground().Name("stage" + k),
             ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, kZ, [this](eng::ui::Button* b) {
                 selectStage(int16_t(b->tag()));
             }).Under(kRow).Size(Points(720, 100)).Tag(s.regionId).Sound(Click::Button).Name("stageButton" + k),

@@ -51,7 +51,7 @@ void EnhancementResultPanel::Init(eng::Node* parent) {
     }, this);
     rootNode = n[kOuter];
     rows_.Build(er::kRowCount, {
-        LayoutRow("public_window01sub.png", Points(510, 50), {0, 0}, 0),
+        LayoutRow("public_window01sub.png", Points(510, 50), {0, 0}, 0).SlicedBackground(),
         LabelRow("", 23, {0.5f, 0.5f}, 0).Under(0).Outline().Align(centre, eng::TextVAlignment::CENTER).Name("text")
             .Text(OfRow(lines_, &Line::text)).LookOf(OfRow(lines_, &Line::look)),
     });
