@@ -98,9 +98,13 @@ const std::vector<SlotSmokeRow> kGuildSmokeRows = {
     {PanelType::GuildAccountBookPanel, "three-rows",
      [](PanelManager&) {
          leadersGuild();
-         gb::deliver(lt::ledger({{1000000, 11345678, 1457344800, "M2"},
-                                 {2500000, 12345678, 1457258400, "M3"},
-                                 {0, 0, 0, "", 0}}));
+         // All 50 rows, three of them spent, so that the walk's second
+         // opening finds the same ledger rather than six rows.
+         std::vector<lt::Entry> rows = {{1000000, 11345678, 1457344800, "M2"},
+                                        {2500000, 12345678, 1457258400, "M3"},
+                                        {500000, 14845678, 1457172000, "M1"}};
+         rows.resize(50, lt::Entry{0, 0, 0, "", 0});
+         gb::deliver(lt::ledger(rows));
          ShowGuildAccountBookPanel();
      }},
     {PanelType::GuildFundsDistributionPanel, "member",
