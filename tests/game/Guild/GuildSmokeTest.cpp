@@ -22,6 +22,7 @@
 #include "Classes/Guild/GuildPanels.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
+#include "framework/Main/NetworkConnector.h"
 #include "tests/game/Guild/GuildHallBodies.h"
 #include "tests/game/Guild/GuildLeaderTables.h"
 #include "tests/game/Guild/GuildWindowBodies.h"
@@ -34,11 +35,19 @@ using eng::test::SlotSmokeRow;
 namespace gb = guild_window_bodies;
 namespace lt = guild_leader_tables;
 
+// Members last seen an hour, two hours, ... ago, as a live guild's are.
+std::vector<gb::Member> members(int n) {
+    std::vector<gb::Member> list = gb::members(n);
+    const int32_t now = int32_t(eng::test::WorldFixture::net()->GetServerTime());
+    for (size_t i = 0; i < list.size(); ++i) list[i].lastLogout = now - int32_t(3600 * (i + 1));
+    return list;
+}
+
 // The window on a tab of a guild with members and applicants.
 SlotSmokeRow windowRow(const char* state, int tab) {
     return {PanelType::GuildTabMenuPanel, state, [tab](PanelManager& pm) {
                 gb::deliver(gb::guildInfo());
-                std::vector<gb::Member> members = gb::members(4);
+                std::vector<gb::Member> members = guild_smoke_test::members(4);
                 members[1].online = 0;
                 members[0].grade = 1;
                 gb::deliver(gb::memberList(1, members));
@@ -56,7 +65,7 @@ void leadersGuild() {
     r.funds = 12345678;
     r.contribution = 1200;
     gb::deliver(lt::guildRecord(r));
-    std::vector<gb::Member> members = gb::members(3);
+    std::vector<gb::Member> members = guild_smoke_test::members(3);
     members[0].grade = 1;
     members[2].online = 0;
     gb::deliver(gb::memberList(1, members));
