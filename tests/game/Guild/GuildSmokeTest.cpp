@@ -8,7 +8,9 @@
 
 #include "Classes/App/GameController.h"
 #include "Classes/Guild/GuildAdmissionPanel.h"
+#include "Classes/Guild/Guild.h"
 #include "Classes/Guild/GuildEmblemListPanel.h"
+#include "Classes/Guild/GuildHallPage.h"
 #include "Classes/Guild/GuildInfoPanel.h"
 #include "Classes/Guild/GuildInvitationListPanel.h"
 #include "Classes/Guild/GuildLastWeekContributionPanel.h"
@@ -43,6 +45,14 @@ std::vector<gb::Member> members(int n) {
     return list;
 }
 
+// The guild model appends the invitations and applicants it is sent, and
+// the walk opens every row twice: each list is sent while it is empty.
+void invitedOnce() {
+    const Guild* guild = guild_hall::PlayerGuild();
+    if (guild && guild->GetInvitationCount() == 0)
+        gb::deliver(lt::invitations({{7001, "Ravens"}, {7002, "Owls", lt::kOtherEmblem}}));
+}
+
 // The window on a tab of a guild with members and applicants.
 SlotSmokeRow windowRow(const char* state, int tab) {
     return {PanelType::GuildTabMenuPanel, state, [tab](PanelManager& pm) {
@@ -51,7 +61,9 @@ SlotSmokeRow windowRow(const char* state, int tab) {
                 members[1].online = 0;
                 members[0].grade = 1;
                 gb::deliver(gb::memberList(1, members));
-                gb::deliver(gb::applicants({{501, "Wren", 12}, {502, "Osk", 40}}));
+                const Guild* guild = guild_hall::PlayerGuild();
+                if (guild && guild->GetAdmissionWaitingCount() == 0)
+                    gb::deliver(gb::applicants({{501, "Wren", 12}, {502, "Osk", 40}}));
                 ShowGuildTabMenu();
                 if (auto* window = dynamic_cast<GuildTabMenuPanel*>(pm.GetPanel(PanelType::GuildTabMenuPanel)))
                     window->changeTab(tab);
@@ -89,6 +101,7 @@ SlotSmokeRow hallRow(const char* state, hb::Standing standing, int32_t action, i
     return {PanelType::GuildPanel, state, [=](PanelManager& pm) {
                 hb::LoadEmblems(7);
                 hb::SetStanding(standing);
+                if (standing == hb::Standing::NoGuild) invitedOnce();
                 ShowGuildPanel();
                 auto* hall = dynamic_cast<GuildPanel*>(pm.GetPanel(PanelType::GuildPanel));
                 if (!hall || action == GuildPanel::ACTION_LIST) return;
@@ -161,7 +174,7 @@ const std::vector<HostSmokeRow> kGuildPageHosts = {
     pageRow<GuildMemberManagementPanel>("GuildMemberManagementPanel", "three", leadersGuild),
     pageRow<GuildInvitationListPanel>("GuildInvitationListPanel", "two", [] {
         lt::LoadEmblems();
-        gb::deliver(lt::invitations({{7001, "Ravens"}, {7002, "Owls", lt::kOtherEmblem}}));
+        invitedOnce();
     }),
     // The form, its picker, the finding page and the leader room.
     pageRow<GuildManagementPanel>("GuildManagementPanel", "create", [] { hb::LoadEmblems(7); }),
