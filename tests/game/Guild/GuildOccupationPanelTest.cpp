@@ -73,23 +73,7 @@ struct Window : eng::test::PanelTest<GuildOccupationPanel> {
         auto* l = eng::test::FindNode<eng::Label>(panel(), name);
         return l ? l->text() : "?";
     }
-    // A ranking answer for region of guilds named by names, 1,000 points each
-    // times its place from the top.
-    void ranking(int16_t region, const std::vector<std::string>& names) {
-        PacketBuilder b(G::GetGuildOccupationRankingRes);
-        b.i16(region);
-        for (size_t i = 0; i < 10; ++i) {
-            if (i >= names.size()) {
-                b.zeros(55);
-                continue;
-            }
-            std::string field = names[i].substr(0, 37);
-            field.resize(37, '\0');
-            b.i64(int64_t(100 + i)).i64(int64_t(1234567 * (names.size() - i))).zeros(2);
-            b.bytes(field.data(), field.size());
-        }
-        hear(b);
-    }
+    void ranking(int16_t region, const std::vector<std::string>& names) { hear(ot::RankingAnswer(region, names)); }
 };
 
 TEST(OccupationStages, RowsFollowTheTableInGroupsOfFourAndIdsOffTheRowsChangeNothing) {

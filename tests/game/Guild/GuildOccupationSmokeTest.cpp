@@ -5,12 +5,17 @@
 
 #include <vector>
 
+#include "Classes/App/GameController.h"
 #include "Classes/Guild/DonationRankingPanel.h"
 #include "Classes/Guild/DonationRankingRewardPanel.h"
 #include "Classes/Guild/GuildOccupationPanel.h"
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Guild/GuildOccupationPanels.h"
+#include "Classes/Player/World.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/PacketBuilder.h"
+#include "tests/game/Guild/GuildWindowBodies.h"
 #include "tests/game/Guild/OccupationTables.h"
 #include "tests/support/PanelSmoke.h"
 
@@ -19,22 +24,43 @@ namespace occupation_smoke_test {
 using eng::test::HostSmokeRow;
 using eng::test::SlotSmokeRow;
 
+namespace ot = occupation_tables;
+
+// The window of a player with two entries left, its request for region
+// answered: the score and wave, then the players in it.
+void answered(int16_t region) {
+    guild_window_bodies::deliver(ot::InfoAnswer(region, 1234567, 3));
+    guild_window_bodies::deliver(ot::InfoNotice(region, 7, 3, 1234567));
+    GameController::GetInstance()->HideResponseWaiting();
+}
+
+GuildOccupationPanel* territoryWindow() {
+    ot::LoadRegions(ot::FiveRegions());
+    ot::HoldQuota(2);
+    ShowGuildOccupation();
+    return dynamic_cast<GuildOccupationPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::GuildOccupationPanel));
+}
+
 const std::vector<SlotSmokeRow> kOccupationSmokeRows = {
     {PanelType::GuildOccupationPanel, "first-stage",
      [](PanelManager&) {
-         occupation_tables::LoadRegions(occupation_tables::FiveRegions());
-         ShowGuildOccupation();
+         if (territoryWindow()) answered(2001);
      }},
     {PanelType::GuildOccupationPanel, "harsh-stage",
-     [](PanelManager& pm) {
-         occupation_tables::LoadRegions(occupation_tables::FiveRegions());
-         ShowGuildOccupation();
-         if (auto* p = dynamic_cast<GuildOccupationPanel*>(pm.GetPanel(PanelType::GuildOccupationPanel)))
-             p->selectStage(2003);
-     }},
-    {PanelType::GuildOccupationRankingPanel, "empty",
      [](PanelManager&) {
-         occupation_tables::LoadRegions(occupation_tables::FiveRegions());
+         if (GuildOccupationPanel* p = territoryWindow()) {
+             p->selectStage(2003);
+             answered(2003);
+         }
+     }},
+    // Opened as the ranking answer for the fourth region opens it.
+    {PanelType::GuildOccupationRankingPanel, "three-guilds",
+     [](PanelManager&) {
+         ot::LoadRegions(ot::FiveRegions());
+         const PacketBuilder body = ot::RankingAnswer(2004, {"Ravens", "Owls", "Lanterns"});
+         const PacketBase answer = body.packet();
+         World::GetInstance()->ProcessPacket(&answer);
+         GameController::GetInstance()->HideResponseWaiting();
          ShowGuildOccupationRanking(2004, 4);
      }},
 };

@@ -12,6 +12,7 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBuilder.h"
+#include "tests/game/Guild/OccupationTables.h"
 #include "tests/support/RowKit.h"
 #include "tests/support/WorldFixture.h"
 
@@ -21,12 +22,9 @@ using eng::test::WorldTablesGame;
 
 constexpr int16_t kRegion = 2001;
 
-PacketBuilder info(int16_t region, int64_t score, int16_t wave) {
-    return std::move(PacketBuilder(GameMessage::GetGuildOccupationInfoRes).i16(region).i64(score).i16(wave));
-}
-PacketBuilder infoNotice(int16_t region, int16_t users, int16_t wave, int64_t score) {
-    return std::move(PacketBuilder(GameMessage::GetGuildOccupationInfoNotify).i16(region).i16(users).i16(wave).i64(score));
-}
+constexpr auto* info = &occupation_tables::InfoAnswer;
+constexpr auto* infoNotice = &occupation_tables::InfoNotice;
+
 // The ranking answer: the region, then ten 55-byte entries (guild number,
 // score, two bytes, name); guild 0 leaves a slot empty.
 PacketBuilder ranking(int16_t region, const std::vector<int64_t>& guilds) {

@@ -12,9 +12,15 @@
 
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/FieldTables.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/PacketBuilder.h"
 #include "tests/support/TableFixtures.h"
 
 namespace occupation_tables {
@@ -84,6 +90,43 @@ inline void LoadRegions(const std::vector<Region>& regions) {
 inline std::vector<Region> FiveRegions() {
     return {{2001, kKindField, "LAND_A"}, {2002, kKindField, "LAND_B"}, {2003, kHarshField, "LAND_C"},
             {2004, kKindField, "LAND_D"}, {2005, kKindField, "LAND_E"}};
+}
+
+// The player now holds the territory quota with `left` entries remaining.
+inline void HoldQuota(int16_t left) {
+    const ContentQuotaManager* q = World::GetInstance()->GetUser()->GetContentQuotaManager();
+    const bool held = q->FindContentQuota(CONTENT_QUOTA_GUILD_OCCUPATION, 1) != nullptr;
+    PacketBuilder b(GameMessage::ContentQuotaNotify);
+    b.i8(held ? 2 : 1).i16(1).i8(CONTENT_QUOTA_GUILD_OCCUPATION).i8(1).i16(left).i32(0);
+    PacketBase p = b.packet();
+    World::GetInstance()->ProcessPacket(&p);
+}
+
+// 388 and 390: a region's score and wave, and its players and wave.
+inline PacketBuilder InfoAnswer(int16_t region, int64_t score, int16_t wave) {
+    return std::move(PacketBuilder(GameMessage::GetGuildOccupationInfoRes).i16(region).i64(score).i16(wave));
+}
+inline PacketBuilder InfoNotice(int16_t region, int16_t users, int16_t wave, int64_t score) {
+    return std::move(
+        PacketBuilder(GameMessage::GetGuildOccupationInfoNotify).i16(region).i16(users).i16(wave).i64(score));
+}
+
+// 392 for region: the guilds named by names, 1,234,567 points each times
+// its place from the bottom; the slots after them empty.
+inline PacketBuilder RankingAnswer(int16_t region, const std::vector<std::string>& names) {
+    PacketBuilder b(GameMessage::GetGuildOccupationRankingRes);
+    b.i16(region);
+    for (size_t i = 0; i < 10; ++i) {
+        if (i >= names.size()) {
+            b.zeros(55);
+            continue;
+        }
+        std::string field = names[i].substr(0, 37);
+        field.resize(37, '\0');
+        b.i64(int64_t(100 + i)).i64(int64_t(1234567 * (names.size() - i))).zeros(2);
+        b.bytes(field.data(), field.size());
+    }
+    return b;
 }
 
 }  // namespace occupation_tables
