@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "Classes/App/NetServices.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Upgrade/UpgradePanels.h"
 #include "Classes/Player/World.h"
@@ -86,6 +88,9 @@ HostSmokeRow tabsRow(const char* state, int32_t tab, int64_t piece) {
             [tab, piece](eng::Node* scene) -> eng::Node* {
                 uf::loadAll();
                 uf::loadLeagues(0);
+                // The day's enhance bonus, which the server announces at login.
+                uf::toWorld(GameMessage::EnhancementBonusNotify,
+                            uf::bonusBody(uf::kBonusSchedule, int32_t(CurrentServerTime()) + 3600));
                 PanelBase* tabs = MakeEnhancementTabs(scene, CharacterFrames{}, [] {});
                 auto* t = dynamic_cast<EnhancementTabPanel*>(tabs);
                 if (!t) return nullptr;
