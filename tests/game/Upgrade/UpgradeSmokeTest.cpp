@@ -82,12 +82,16 @@ const std::vector<SlotSmokeRow> kUpgradeSmokeRows = {
     {PanelType::EquipmentGuidePanel, "accessories", [](PanelManager&) { openGuide(2); }},
 };
 
-// The tabs on the world scene with the fixture player's sword picked.
-HostSmokeRow tabsRow(const char* state, int32_t tab, int64_t piece) {
+// The tabs on the world scene with the pieces picked in the inventory, in
+// order: the fixture player's +3 sword, or two unique swords beside it (the
+// first the target, the second its material).
+constexpr int64_t kUniqueA = 81, kUniqueB = 82;
+HostSmokeRow tabsRow(const char* state, int32_t tab, std::vector<int64_t> picks) {
     return {"EnhancementTabPanel", state,
-            [tab, piece](eng::Node* scene) -> eng::Node* {
+            [tab, picks](eng::Node* scene) -> eng::Node* {
                 uf::loadAll();
                 uf::loadLeagues(0);
+                uf::addPieces({uf::piece(kUniqueA, 1, uf::kUnique, 2), uf::piece(kUniqueB, 1, uf::kUnique, 0)});
                 // The day's enhance bonus, which the server announces at login.
                 uf::toWorld(GameMessage::EnhancementBonusNotify,
                             uf::bonusBody(uf::kBonusSchedule, int32_t(CurrentServerTime()) + 3600));
@@ -97,7 +101,7 @@ HostSmokeRow tabsRow(const char* state, int32_t tab, int64_t piece) {
                 EXPECT_FALSE(t->isVisible()) << "built hidden";
                 t->ShowPanel();
                 t->changeTab(tab, true);
-                t->Show(piece);
+                for (int64_t piece : picks) t->Show(piece);
                 return t;
             },
             [tab](eng::test::Headless& h, eng::Node* host) {
@@ -165,9 +169,9 @@ void openTransformAndDisassembly(eng::test::Headless& h, EquipmentDetailPanel* d
 }
 
 const std::vector<HostSmokeRow> kUpgradeSmokeHosts = {
-    tabsRow("enhance", EnhancementTabPanel::ENHANCE, 70001),
-    tabsRow("transcend", EnhancementTabPanel::TRANSCEND, 70001),
-    tabsRow("compose", EnhancementTabPanel::COMPOSE, 70001),
+    tabsRow("enhance", EnhancementTabPanel::ENHANCE, {70001}),
+    tabsRow("transcend", EnhancementTabPanel::TRANSCEND, {kUniqueA, kUniqueB}),
+    tabsRow("compose", EnhancementTabPanel::COMPOSE, {kUniqueA, kUniqueB}),
     {"EnhancementResultPanel", "run",
      [](eng::Node* scene) -> eng::Node* {
          uf::addTexts();
