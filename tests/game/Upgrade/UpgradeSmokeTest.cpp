@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/App/NetServices.h"
+#include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Upgrade/UpgradePanels.h"
@@ -30,6 +31,7 @@
 #include "Classes/Panels/PanelNodes.h"
 #include "Classes/Upgrade/UpgradeOpeners.h"
 #include "tests/game/Dialogs/DialogTexts.h"
+#include "tests/game/Upgrade/EquipmentPanelsFixture.h"
 #include "tests/game/Upgrade/GuideTables.h"
 #include "tests/game/Upgrade/UpgradeFixture.h"
 #include "tests/support/PanelSmoke.h"
@@ -155,6 +157,12 @@ HostSmokeRow besideInventoryRow(const char* name, const char* state, int64_t pie
 // The helmet's transform opened from its detail, then its disassembly: both
 // pop-ups on the UI root go with the detail.
 void openTransformAndDisassembly(eng::test::Headless& h, EquipmentDetailPanel* detail) {
+    // The transform's price, count and material, and catalysts in the bag.
+    equipment_fixtures::loadGroceries();
+    equipment_fixtures::loadRules();
+    TextManager::GetInstance()->Add({"GROCERY_NAME_2060", "Catalyst"});
+    World::GetInstance()->GetUser()->GetInventory()->Add(
+        eng::test::WorldPlayer::Item(991, ITEM_TYPE_CONSUMABLE, equipment_fixtures::kMaterial, 5));
     EXPECT_TRUE(h.tap(eng::test::FindShownByName(h, detail, "transform")));
     h.step(1);
     TransformEquipmentPanel* transform = detail->TransformPanel();
