@@ -29,17 +29,6 @@ using eng::test::WorldPlayer;
 using Lines = std::vector<std::string>;
 namespace uf = upgrade_fixtures;
 
-// Room 10 at level 1, 19.9 at level 2, 40 at level 3.
-void loadRoom() {
-    fixtures::XmlTable t;
-    const std::pair<const char*, const char*> rows[] = {{"1", "10"}, {"2", "19.9"}, {"3", "40"}};
-    for (auto [level, value] : rows) {
-        t.record({{"type", "PREMIUM_BENEFITS_WAREHOUSE_AVAILABLE"}, {"level", level}, {"value", value}});
-        if (t.records() == 1) t.version(fixtures::kWorldTableVersion);
-    }
-    uf::load(COMMON_DATA_TYPE_PREMIUM_BENEFITS, t);
-}
-
 // Nothing stored: the default player's bow goes to the inventory.
 WorldPlayer emptyStore() {
     WorldPlayer p = WorldPlayer::Default();
@@ -50,7 +39,7 @@ WorldPlayer emptyStore() {
 struct Warehouse : ::testing::Test {
     eng::test::PanelTest<EquipmentWarehousePanel> t{[] {
                                                        uf::loadAll();
-                                                       loadRoom();
+                                                       uf::loadWarehouseRoom();
                                                    },
                                                    emptyStore()};
     std::vector<uint16_t> posted;

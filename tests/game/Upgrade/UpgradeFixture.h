@@ -165,6 +165,18 @@ inline void loadPremium() {
     load(COMMON_DATA_TYPE_PREMIUM_BENEFITS, t);
 }
 
+// Warehouse room 10 at premium level 1, 19.9 at level 2, 40 at level 3 (in
+// place of the other benefits).
+inline void loadWarehouseRoom() {
+    fixtures::XmlTable t;
+    const std::pair<const char*, const char*> rows[] = {{"1", "10"}, {"2", "19.9"}, {"3", "40"}};
+    for (auto [level, value] : rows) {
+        t.record({{"type", "PREMIUM_BENEFITS_WAREHOUSE_AVAILABLE"}, {"level", level}, {"value", value}});
+        if (t.records() == 1) t.version(fixtures::kWorldTableVersion);
+    }
+    load(COMMON_DATA_TYPE_PREMIUM_BENEFITS, t);
+}
+
 // Leagues from 0, 50 and 100 (none without leagues); the compose gate at
 // limit, with the world's rules.
 inline void loadLeagues(int64_t limit = kComposeLimit, bool leagues = true) {

@@ -249,6 +249,7 @@ const std::vector<HostSmokeRow> kGuideAndWarehouseHosts = {
     {"EquipmentWarehousePanel", "stored",
      [](eng::Node* scene) -> eng::Node* {
          uf::loadAll();
+         uf::loadWarehouseRoom();
          User* user = World::GetInstance()->GetUser();
          user->GetInventory()->Add(eng::test::WorldPlayer::Item(990, ITEM_TYPE_PREMIUM, 4000, 1));
          uf::addPieces({eng::test::WorldPlayer::Piece(81, 1, uf::kUnique4, 6, false, 1),
