@@ -14,6 +14,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Events/EventsPanels.h"
 #include "Classes/Player/World.h"
+#include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/Events/CastleTables.h"
 #include "platform/engine/Label.h"
 #include "tests/support/PanelFind.h"
@@ -83,6 +84,9 @@ struct EventsSmoke : ::testing::Test {
         ASSERT_TRUE(w.ready()) << w.error();
         ct::AddCastleTables();
         ct::AddCastleTexts();
+        // The kingdom quests released, so the menu lists both entries.
+        eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENTS_RELEASE,
+                               {{"contents_type", "CONTENTS_KINGDOM_QUEST"}, {"release", "y"}});
         const int32_t now = int32_t(eng::test::WorldFixture::net()->GetServerTime());
         ct::Apply(w.world(), ct::MissionList({{1001, 7}, {1002, 20, 1, 0}, {2001, 5, 1, 1}, {3001}, {4001}, {7001},
                                               {601, 1, 0, 0, now + 3600}, {602, 5, 1, 0, now + 60},
