@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "Classes/App/StoreServices.h"
+#include "Classes/App/StoredData.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Events/EventsOpeners.h"
 #include "Classes/Events/MiniAttendancePanel.h"
 #include "Classes/Panels/PanelManager.h"
@@ -11,6 +14,7 @@
 #include "Classes/Events/AttendancePanels.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Server/CommonData/MissionTables.h"
 #include "tests/game/Events/AttendanceTables.h"
 #include "tests/game/Events/BingoTables.h"
 #include "tests/support/PanelSmoke.h"
@@ -40,9 +44,17 @@ const std::vector<SlotSmokeRow> kAttendanceSmokeRows = {
          at::setDays(1, 3);
          ShowNewbieAttendance(true);
      }},
+    // Day 3 reached, as the lobby's notice shows it once the region is chosen.
     {PanelType::MiniAttendancePanel, "five days",
      [](PanelManager& pm) {
-         if (PanelBase* p = pm.InitSlot(PanelType::MiniAttendancePanel)) p->ShowPanel();
+         const CommonData* tables = GameData::GetInstance()->GetCommonData();
+         if (!GetMiniAttendanceData(*tables, 1, DUEL_GROUP_BEGINNER)) {
+             at::addMiniRows("DUEL_GROUP_BEGINNER", 5);
+             at::addMiniRows("DUEL_GROUP_ADVANCED", 5);
+         }
+         CurrentStoredData()->SaveTutorial(MiniAttendancePanel::kRegionSelectionTutorial);
+         pm.InitSlot(PanelType::MiniAttendancePanel);
+         at::miniNotice(3);
      }},
     {PanelType::MiniAttendanceWeekPanel, "three attended",
      [](PanelManager& pm) {

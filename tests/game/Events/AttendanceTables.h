@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Panels/PanelManager.h"
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "framework/Base/PacketBase.h"
@@ -34,6 +35,24 @@ inline void setDays(int32_t basic, int32_t newbie) {
     }
     const PacketBase p(GameMessage::RequestAttendanceRes, body, sizeof body);
     World::GetInstance()->ProcessPacket(&p);
+}
+
+// The mini attendance's five days of a league, day d rewarding 100 d gold;
+// day skip left out.
+inline void addMiniRows(const char* league, int days, int skip = 0) {
+    fixtures::XmlTable t;
+    for (int d = 1; d <= days; ++d)
+        if (d != skip)
+            t.record({{"data_id", std::to_string(d)}, {"league", league}, {"reward_type", "REWARD_ATTACHMENT_GOLD"},
+                      {"reward_value", std::to_string(100 * d)}});
+    eng::test::AddTableRows(COMMON_DATA_TYPE_MINI_ATTENDANCE, t);
+}
+
+// 449: the day the mini attendance reached, to the panels.
+inline void miniNotice(int8_t day) {
+    const uint8_t body[1] = {uint8_t(day)};
+    const PacketBase p(GameMessage::MiniAttendanceRewardNotify, body, 1);
+    PanelManager::GetInstance()->ProcessPacket(&p);
 }
 
 }  // namespace attendance_tables

@@ -352,20 +352,8 @@ TEST(AttendanceBoards, TheirCloseButtonsCloseThem) {
     }
 }
 
-void addMiniRows(const char* league, int days, int skip = 0) {
-    fixtures::XmlTable t;
-    for (int d = 1; d <= days; ++d)
-        if (d != skip)
-            t.record({{"data_id", std::to_string(d)}, {"league", league}, {"reward_type", "REWARD_ATTACHMENT_GOLD"},
-                      {"reward_value", std::to_string(100 * d)}});
-    eng::test::AddTableRows(COMMON_DATA_TYPE_MINI_ATTENDANCE, t);
-}
-
-void notice(int8_t day) {
-    const uint8_t body[1] = {uint8_t(day)};
-    const PacketBase p(GameMessage::MiniAttendanceRewardNotify, body, 1);
-    PanelManager::GetInstance()->ProcessPacket(&p);
-}
+using attendance_tables::addMiniRows;
+void notice(int8_t day) { attendance_tables::miniNotice(day); }
 
 TEST(MiniAttendancePopup, ShowsOnANoticeInTheLobbyAfterTheRegionSelection) {
     WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
