@@ -54,7 +54,14 @@ const std::vector<SlotSmokeRow> kShopCatalogueSmokeRows = {
     // The booster, voucher and guild goods tabs over the goods fixture.
     {PanelType::IapShopPanel, "tab0-boosters", [](PanelManager& pm) { showTab(pm, IapShopPanel::TAB_BOOSTER); }},
     {PanelType::IapShopPanel, "tab4-vouchers", [](PanelManager& pm) { showTab(pm, IapShopPanel::TAB_VOUCHER); }},
-    {PanelType::IapShopPanel, "tab5-guild", [](PanelManager& pm) { showTab(pm, IapShopPanel::TAB_GUILD_SHOP); }},
+    // The guild goods with the player's weekly quotas, the second sold out.
+    {PanelType::IapShopPanel, "tab5-guild",
+     [](PanelManager& pm) {
+         iap_goods_tables::loadTables();
+         for (const ContentQuotaProperty& q : iap_goods_tables::quotas(0))
+             if (q.quotaType() == 15) iap_tab_tables::quota(q.quotaType(), q.subType(), q.remaining());
+         showTab(pm, IapShopPanel::TAB_GUILD_SHOP);
+     }},
     // The consumables and free-goods tabs over their fixture rows: the gold
     // plus's event lands on the consumables.
     {PanelType::IapShopPanel, "consumables",
