@@ -5,8 +5,11 @@
 // over the event fixture rows.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "Classes/App/TextManager.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/ShopCatalogue/ShopCataloguePanels.h"
@@ -49,6 +52,20 @@ void showTab(PanelManager& pm, int t) {
     if (auto* frame = dynamic_cast<IapShopPanel*>(pm.GetPanel(PanelType::IapShopPanel))) frame->changeTab(t);
 }
 
+// The consumables' and free goods' names and the descriptions the tab
+// fixture leaves to their aliases.
+void namedGoods() {
+    TextManager* texts = TextManager::GetInstance();
+    for (const auto& [alias, text] : std::vector<std::pair<std::string, std::string>>{
+             {"SHOP_FREE_ADS_1", "Free gold"}, {"IAP_FREE_ADS_61", "Free diamonds"},
+             {"SHOP_FREE_RANDOM_BOX_1", "Free box"}, {"SHOP_FREE_RANDOM_BOX_1_DESC", "A box a day"},
+             {"SHOP_GOLD_1", "Gold pouch"}, {"SHOP_ENERGY_1", "Energy"}, {"SHOP_ENERGY_1_DESC", "10 energy"},
+             {"SHOP_GROCERY_2", "Grocery"}, {"SHOP_ENERGY_3", "Energy crate"}, {"SHOP_ENERGY_3_DESC", "10 energy"},
+             {"SHOP_GROCERY_5", "Coin grocery"}, {"SHOP_GROCERY_5_DESC", "A grocery for coins"},
+             {"IAP_DIAMOND_11", "Diamonds"}})
+        texts->Add({alias, text});
+}
+
 const std::vector<SlotSmokeRow> kShopCatalogueSmokeRows = {
     {PanelType::IapShopPanel, "frame", [](PanelManager&) { ShowIapShopPanel(); }},
     // The booster, voucher and guild goods tabs over the goods fixture.
@@ -67,6 +84,7 @@ const std::vector<SlotSmokeRow> kShopCatalogueSmokeRows = {
     {PanelType::IapShopPanel, "consumables",
      [](PanelManager& pm) {
          iap_tab_tables::loadTabTables();
+         namedGoods();
          iap_tab_tables::quota(11, 1, 79);
          iap_tab_tables::quota(16, 2, 0);
          PacketBuilder b(ClientEvent::IapShopGoldOpenEvent);
@@ -76,6 +94,7 @@ const std::vector<SlotSmokeRow> kShopCatalogueSmokeRows = {
     {PanelType::IapShopPanel, "freeGoods",
      [](PanelManager& pm) {
          iap_tab_tables::loadTabTables();
+         namedGoods();
          iap_tab_tables::quota(1, 1, 3);
          iap_tab_tables::quota(1, 3, 0);
          ShowIapShopPanel();
