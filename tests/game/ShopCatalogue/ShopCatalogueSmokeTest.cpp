@@ -10,13 +10,18 @@
 #include <vector>
 
 #include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/Inventory.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
 #include "Classes/ShopCatalogue/ShopCataloguePanels.h"
 #include "Classes/ShopCatalogue/IapPackageDetailPanel.h"
 #include "Classes/ShopCatalogue/IapRandomBoxPanel.h"
 #include "Classes/ShopCatalogue/IapShopPanel.h"
 #include "Classes/ShopCatalogue/ShopCatalogueOpeners.h"
+#include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/ShopTables.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
@@ -102,8 +107,17 @@ const std::vector<SlotSmokeRow> kShopCatalogueSmokeRows = {
              shop->changeTab(IapShopPanel::TAB_FREE);
      }},
     {PanelType::IapShopPanel, "random box", [](PanelManager&) { randomBoxTab(); }},
+    // The accessory event's milestones of 10 and 20 boxes, 13 bought.
     {PanelType::IapShopPanel, "random box event",
      [](PanelManager&) {
+         GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_ACCESSORY_EVENT);
+         for (int n = 1; n <= 2; ++n)
+             eng::test::AddTableRow(COMMON_DATA_TYPE_ACCESSORY_EVENT, {{"data_id", std::to_string(n)},
+                                                                       {"purchase_count", std::to_string(10 * n)}});
+         // The event's count is the item of ItemType 6 and data id 1.
+         const Inventory* bag = World::GetInstance()->GetUser()->GetInventory();
+         const bool held = bag->GetItemByDataId(6, 1) != nullptr;
+         random_box_tables::deliver(random_box_tables::itemList(held ? 2 : 0, 7001, 6, 1, 13));
          if (IapRandomBoxPanel* tab = randomBoxTab()) tab->eventTouched();
      }},
     // The event shops over the event rows, counters held.
