@@ -25,6 +25,7 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
 #include "framework/Main/NetworkConnector.h"
+#include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/Guild/GuildHallBodies.h"
 #include "tests/game/Guild/GuildLeaderTables.h"
 #include "tests/game/Guild/GuildWindowBodies.h"
@@ -96,10 +97,14 @@ void recommended(PanelBase* page) {
     GameController::GetInstance()->HideResponseWaiting();
 }
 
+// The founding price the settings form reads when it is built.
+void foundingPrice() { eng::test::SetRules({{"guild_creation_cost", "3000"}}); }
+
 // The guild hall by the player's standing, in one of its states.
 SlotSmokeRow hallRow(const char* state, hb::Standing standing, int32_t action, int leaderTab = 0) {
     return {PanelType::GuildPanel, state, [=](PanelManager& pm) {
                 hb::LoadEmblems(7);
+                foundingPrice();
                 hb::SetStanding(standing);
                 if (standing == hb::Standing::NoGuild) invitedOnce();
                 ShowGuildPanel();
@@ -177,7 +182,10 @@ const std::vector<HostSmokeRow> kGuildPageHosts = {
         invitedOnce();
     }),
     // The form, its picker, the finding page and the leader room.
-    pageRow<GuildManagementPanel>("GuildManagementPanel", "create", [] { hb::LoadEmblems(7); }),
+    pageRow<GuildManagementPanel>("GuildManagementPanel", "create", [] {
+        hb::LoadEmblems(7);
+        foundingPrice();
+    }),
     // The picker lies over the form and takes its touches.
     {"GuildEmblemListPanel", "seven",
      [](eng::Node* scene) -> eng::Node* {
