@@ -3,6 +3,7 @@
 // (tests/support/PanelSmoke.h), and the donation view's popups as hosts.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Classes/App/GameController.h"
@@ -12,6 +13,8 @@
 #include "Classes/Guild/GuildOpeners.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Guild/GuildOccupationPanels.h"
+#include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
@@ -65,15 +68,17 @@ const std::vector<SlotSmokeRow> kOccupationSmokeRows = {
      }},
 };
 
-// list: the name of the popup's list, which shows every row once shown.
+// list: the name of the popup's list, which shows every row once shown;
+// answered follows the showing (the answer the popup is filled from).
 template <class P>
-HostSmokeRow popupRow(const char* name, const char* list) {
+HostSmokeRow popupRow(const char* name, const char* list, void (*answered)(PanelBase*) = nullptr) {
     return {name, "shown",
-            [](eng::Node* scene) -> eng::Node* {
+            [answered](eng::Node* scene) -> eng::Node* {
                 P* p = eng::create<P>();
                 if (!p) return nullptr;
                 p->Init(scene);
                 p->ShowPanel();
+                if (answered) answered(p);
                 return p;
             },
             [list](eng::test::Headless& h, eng::Node* host) {
@@ -86,8 +91,21 @@ HostSmokeRow popupRow(const char* name, const char* list) {
             }};
 }
 
+// 555: the guild's thirty donors, the player fourth.
+void donors(PanelBase* popup) {
+    const int64_t me = World::GetInstance()->GetUser()->GetUserId();
+    PacketBuilder b(GameMessage::GetGuildMemberDonationRankingRes);
+    for (int i = 0; i < DonationRankingPanel::kRows; ++i) {
+        std::string name = i == 3 ? "Hero" : "Donor" + std::to_string(i + 1);
+        name.resize(25, '\0');
+        b.i64(i == 3 ? me : 5000 + i).i8(1).bytes(name.data(), name.size()).i64(int64_t(90000 - 2500 * i));
+    }
+    const PacketBase answer = b.packet();
+    popup->ProcessPacket(&answer);
+}
+
 const std::vector<HostSmokeRow> kOccupationSmokeHosts = {
-    popupRow<DonationRankingPanel>("DonationRankingPanel", "members"),
+    popupRow<DonationRankingPanel>("DonationRankingPanel", "members", donors),
     popupRow<DonationRankingRewardPanel>("DonationRankingRewardPanel", "rewards"),
 };
 
