@@ -23,6 +23,7 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/game/Raid/AuctionBodies.h"
+#include "tests/game/Raid/RaidRewardTable.h"
 #include "tests/game/Raid/TowerTables.h"
 #include "tests/support/PanelSmoke.h"
 
@@ -90,7 +91,11 @@ const std::vector<SlotSmokeRow> kRaidSmokeRows = {
          auction(true);
          ShowRaidAuction();
      }},
-    {PanelType::RaidContributionRewardPanel, "type1", [](PanelManager&) { ShowRaidReward(1, 1); }},
+    {PanelType::RaidContributionRewardPanel, "type1",
+     [](PanelManager&) {
+         raid_reward_table::load(true);
+         ShowRaidReward(1, 1);
+     }},
     {PanelType::RaidPanel, "tab1",
      [](PanelManager&) {
          openRaids();
