@@ -26,6 +26,7 @@
 #include "framework/Base/PacketBuilder.h"
 #include "tests/game/Raid/AuctionBodies.h"
 #include "tests/game/Raid/RaidRewardTable.h"
+#include "tests/game/Raid/RankingBodies.h"
 #include "tests/game/Raid/TowerTables.h"
 #include "tests/support/PanelSmoke.h"
 
@@ -69,6 +70,13 @@ void post(PanelManager& pm, uint16_t event, int16_t value) {
     const uint8_t body[2] = {uint8_t(value), uint8_t(uint16_t(value) >> 8)};
     PacketBase p(event, body, sizeof body);
     pm.ProcessPacket(&p);
+}
+
+// The list's answer handed on as the controller does, its wait ended.
+void answer(PanelManager& pm, uint16_t type, const std::vector<uint8_t>& body) {
+    PacketBase p(type, body.data(), body.size());
+    pm.ProcessPacket(&p);
+    GameController::GetInstance()->HideResponseWaiting();
 }
 
 // The world told of the open raids 1 (type 1) and 2 (type 2).
@@ -155,16 +163,23 @@ const std::vector<SlotSmokeRow> kRaidSmokeRows = {
      [](PanelManager& pm) {
          InitChallengeRanking();
          post(pm, ClientEvent::ChallengeRankingOpenEvent, 1);
+         answer(pm, GameMessage::GetRankingListRes,
+                ranking_bodies::rankingList(2, 1, {{11, "Aria", 52, 37}, {12, "Brann", 48, 30}, {13, "Cole", 45, 22}}));
      }},
     {PanelType::RaidRankingTabMenuPanel, "raid",
      [](PanelManager& pm) {
          InitRaidRanking();
          post(pm, ClientEvent::RaidRankingOpenEvent, 1);
+         answer(pm, GameMessage::GetRaidRankingListRes,
+                ranking_bodies::raidRankingList(2, {{"Gale", 912000}, {"Hild", 604500}, {"Ivo", 98100}},
+                                                {"Hild", 12000}, 5400));
      }},
     {PanelType::BossChallengeRankingTabMenuPanel, "boss",
      [](PanelManager& pm) {
          InitBossChallengeRanking();
          post(pm, ClientEvent::BossChallengeRankingOpenEvent, 0);
+         answer(pm, GameMessage::GetRankingListRes,
+                ranking_bodies::rankingList(10, 0, {{21, "Eira", 4321}, {22, "Finn", 3980}, {23, "Jory", 2505}}));
      }},
     // The tower, its sweep result, the boss clear and the party dungeon.
     {PanelType::ChallengeTowerPanel, "tower",
