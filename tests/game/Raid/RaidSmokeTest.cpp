@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Classes/App/GameController.h"
+#include "Classes/App/StoreServices.h"
+#include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
@@ -14,6 +16,7 @@
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Raid/RaidPanels.h"
 #include "Classes/Player/World.h"
+#include "Classes/Raid/BossChallengeClearPanel.h"
 #include "Classes/Raid/RaidOpeners.h"
 #include "Classes/Raid/RaidPanel.h"
 #include "Server/CommonData/CommonData.h"
@@ -210,12 +213,42 @@ const std::vector<SlotSmokeRow> kRaidSmokeRows = {
      }},
 };
 
+// The boss clear's record and reward appear only after its opening
+// animation: the clear pictured once the sequence has run, on a stage that
+// pays 1,500 gold, the difficulty stored as hard.
+const std::vector<eng::test::HostSmokeRow> kRaidSmokeHosts = {
+    {"BossChallengeClearPanel", "revealed",
+     [](eng::Node* scene) -> eng::Node* {
+         answeredEarlier();
+         const int16_t region = World::GetInstance()->GetRegionId();
+         if (!GetBossChallengeReward(*GameData::GetInstance()->GetCommonData(), region))
+             eng::test::AddTableRow(COMMON_DATA_TYPE_BOSS_CHALLENGE_REWARD,
+                                    {{"region_id", std::to_string(region)}, {"reward_type_1", "REWARD_ATTACHMENT_GOLD"},
+                                     {"reward_data_id_1", "0"}, {"reward_value_1", "1500"}});
+         CurrentStoredData()->SaveFieldDifficulty(FIELD_DIFFICULTY_HARD);
+         auto* clear = eng::create<BossChallengeClearPanel>();
+         if (!clear) return nullptr;
+         clear->Init(scene);
+         clear->SetData(2, 5);
+         clear->ShowPanel();
+         return clear;
+     },
+     [](eng::test::Headless& h, eng::Node*) {
+         h.advance(0.6f);
+         h.panelScreenshot(eng::test::SmokePictureName("BossChallengeClearPanel", "revealed"));
+     },
+     {}},
+};
+
 struct RaidSmoke : eng::test::SmokeInWorld {};
 
 TEST_F(RaidSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kRaidSmokeRows); }
 
+TEST_F(RaidSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) { walk(kRaidSmokeHosts); }
+
 TEST(RaidSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
     eng::test::ExpectRowsCoverTable(kRaidSmokeRows, RaidPanelRows());
+    eng::test::ExpectHostRowsDistinct(kRaidSmokeHosts);
 }
 
 }  // namespace raid_smoke_test
