@@ -44,6 +44,12 @@ SlotSmokeRow confirmRow(const char* state, int8_t kind, int64_t a = 0, int64_t b
     return {PanelType::ConfirmActionPanel, state, [=](PanelManager&) { confirmAction(kind, a, b, c); }};
 }
 
+// The duel costs the two duel explanations quote, as the server's rules give them.
+void duelRules() {
+    eng::test::SetRules({{"energy_cost_by_training_boost", "3"}, {"training_boost_reward_scale", "2"},
+                         {"duel_auto_entrance_cost", "12"}});
+}
+
 using dialog_fixtures::SaleOwner;
 constexpr int64_t kHeldStones = 61500;
 
@@ -88,8 +94,16 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
          ShowNextSkillInfoPanel(14003);
      }},
     {PanelType::DeleteFriendCheckPanel, "asked", [](PanelManager&) { ShowDeleteFriendCheckPanel(880099); }},
-    {PanelType::ShowDuelTimeSavingInfoPanel, "explained", [](PanelManager&) { ShowTimeSavingInfo(); }},
-    {PanelType::ShowDuelAutoEntrancePanel, "explained", [](PanelManager&) { ShowDuelAuto(); }},
+    {PanelType::ShowDuelTimeSavingInfoPanel, "explained",
+     [](PanelManager&) {
+         duelRules();
+         ShowTimeSavingInfo();
+     }},
+    {PanelType::ShowDuelAutoEntrancePanel, "explained",
+     [](PanelManager&) {
+         duelRules();
+         ShowDuelAuto();
+     }},
     {PanelType::CheckingPriceBuyAllEquipment, "asked",
      [](PanelManager&) { ShowCheckingPriceBuyAllEquipmentPanel(5000); }},
     {PanelType::ConfirmPrivateStoreBuyAllPanel, "asked", [](PanelManager&) { ShowConfirmPrivateStoreBuyAll(5000); }},
