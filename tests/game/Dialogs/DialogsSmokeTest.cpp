@@ -44,6 +44,12 @@ SlotSmokeRow confirmRow(const char* state, int8_t kind, int64_t a = 0, int64_t b
     return {PanelType::ConfirmActionPanel, state, [=](PanelManager&) { confirmAction(kind, a, b, c); }};
 }
 
+// The duel costs the two duel explanations quote, as the server's rules give them.
+void duelRules() {
+    eng::test::SetRules({{"energy_cost_by_training_boost", "3"}, {"training_boost_reward_scale", "2"},
+                         {"duel_auto_entrance_cost", "12"}});
+}
+
 using dialog_fixtures::SaleOwner;
 constexpr int64_t kHeldStones = 61500;
 
@@ -88,8 +94,16 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
          ShowNextSkillInfoPanel(14003);
      }},
     {PanelType::DeleteFriendCheckPanel, "asked", [](PanelManager&) { ShowDeleteFriendCheckPanel(880099); }},
-    {PanelType::ShowDuelTimeSavingInfoPanel, "explained", [](PanelManager&) { ShowTimeSavingInfo(); }},
-    {PanelType::ShowDuelAutoEntrancePanel, "explained", [](PanelManager&) { ShowDuelAuto(); }},
+    {PanelType::ShowDuelTimeSavingInfoPanel, "explained",
+     [](PanelManager&) {
+         duelRules();
+         ShowTimeSavingInfo();
+     }},
+    {PanelType::ShowDuelAutoEntrancePanel, "explained",
+     [](PanelManager&) {
+         duelRules();
+         ShowDuelAuto();
+     }},
     {PanelType::CheckingPriceBuyAllEquipment, "asked",
      [](PanelManager&) { ShowCheckingPriceBuyAllEquipmentPanel(5000); }},
     {PanelType::ConfirmPrivateStoreBuyAllPanel, "asked", [](PanelManager&) { ShowConfirmPrivateStoreBuyAll(5000); }},
@@ -169,16 +183,18 @@ const std::vector<SlotSmokeRow> kDialogsSmokeRows = {
 };
 
 // A dialog in no slot, built on the scene as its owner builds it and shown.
-// Each takes its own buttons' mode.
+// Each takes its own buttons' mode; built runs between its Init and its
+// show, as its owner fills it.
 template <class D>
 eng::test::HostSmokeRow dialogHost(const std::string& name, const std::string& state,
-                                   std::function<void(D*)> before = {}) {
+                                   std::function<void(D*)> before = {}, std::function<void(D*)> built = {}) {
     return {name, state,
-            [before](eng::Node* scene) -> eng::Node* {
+            [before, built](eng::Node* scene) -> eng::Node* {
                 D* d = eng::create<D>();
                 if (!d) return nullptr;
                 if (before) before(d);
                 d->Init(scene);
+                if (built) built(d);
                 d->ShowPanel();
                 return d;
             },
@@ -234,12 +250,13 @@ const std::vector<HostSmokeRow> kDialogsSmokeHosts = {
      },
      {}},
     // Party, guild, auto-play, feature confirmations, reading, rename and mini-game results.
-    dialogHost<RankMiniGameOverPanel>("RankMiniGameOverPanel", "flappy", [](RankMiniGameOverPanel* d) {
-        d->SetData(1);
-    }),
-    dialogHost<RankMiniGameOverPanel>("RankMiniGameOverPanel", "missile-war", [](RankMiniGameOverPanel* d) {
-        d->SetData(4);
-    }),
+    // Each with the score of the game just played, as the game's finish answer gives it.
+    dialogHost<RankMiniGameOverPanel>(
+        "RankMiniGameOverPanel", "flappy", [](RankMiniGameOverPanel* d) { d->SetData(1); },
+        [](RankMiniGameOverPanel* d) { d->UpdateScore(1250); }),
+    dialogHost<RankMiniGameOverPanel>(
+        "RankMiniGameOverPanel", "missile-war", [](RankMiniGameOverPanel* d) { d->SetData(4); },
+        [](RankMiniGameOverPanel* d) { d->UpdateScore(87); }),
     dialogHost<DiceGameOverPanel>("DiceGameOverPanel", "trap"),
     dialogHost<DiceCongratulationPanel>("DiceCongratulationPanel", "reward"),
     dialogHost<DiceCheckPanel>("DiceCheckPanel", "stop"),

@@ -23,6 +23,7 @@
 #include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/Pet/PetBodies.h"
+#include "tests/game/Pet/PetTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -35,34 +36,14 @@ using eng::test::Match;
 using Lines = std::vector<std::string>;
 
 // Pets of the fixture: data id, grade, the highest level with a row.
-struct PetKind {
-    int16_t id;
-    const char* grade;
-    int topRow;
-};
+using pet_tables::PetKind;
+using pet_tables::loadPets;
 constexpr int16_t kLegend = 11, kNormal = 12, kShort = 13, kUnique = 14, kNotOwned = 15, kNoRows = 99;
 const PetKind kKinds[] = {
     {kLegend, "EQUIPMENT_GRADE_LEGEND", 10}, {kNormal, "EQUIPMENT_GRADE_NORMAL", 10},
     {kShort, "EQUIPMENT_GRADE_RARE", 3},     {kUnique, "EQUIPMENT_GRADE_UNIQUE", 10},
     {kNotOwned, "EQUIPMENT_GRADE_NORMAL", 10},
 };
-// Level n needs 10 x n pieces and 100 x n gold.
-void loadPets(const std::vector<PetKind>& kinds) {
-    fixtures::XmlTable t;
-    for (const PetKind& k : kinds)
-        for (int level = 1; level <= k.topRow; ++level) {
-            t.record({{"data_id", std::to_string(k.id)}, {"level", std::to_string(level)},
-                      {"required_piece", std::to_string(10 * level)}, {"required_gold", std::to_string(1000 * level)},
-                      {"grade", k.grade}, {"potion_id", "610"}, {"potion_count", std::to_string(level)},
-                      {"hp", std::to_string(level == 1 ? 0 : 50 * level)}, {"max_damage", "1.5"},
-                      {"min_damage", "0"}, {"hp_recovery", "3"}, {"attack_speed", "0.5"},
-                      {"name_alias", "PET_NAME_" + std::to_string(k.id)},
-                      {"icon_img", "pet_" + std::to_string(k.id) + ".png"}});
-        }
-    eng::test::AddTableRows(&CommonData::LoadPet, t);
-    for (const PetKind& k : kinds)
-        TextManager::GetInstance()->Add({"PET_NAME_" + std::to_string(k.id), "Pet" + std::to_string(k.id)});
-}
 
 using Owned = pet_bodies::PetSpec;
 using pet_bodies::petList;

@@ -15,7 +15,13 @@
 #include "Classes/Pet/PetOpeners.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "Classes/Data/GameData.h"
+#include "Server/CommonData/StampPetGuildTables.h"
+#include "framework/Base/PacketBase.h"
+#include "framework/Base/PacketBuilder.h"
+#include "tests/game/Pet/PetBodies.h"
 #include "tests/game/Pet/PetShopTables.h"
+#include "tests/game/Pet/PetTables.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace pet_smoke_test {
@@ -33,10 +39,26 @@ void hallOnTab(int tab) {
     if (MyPetTabMenuPanel* menu = h->TabMenu()) menu->changeTab(tab);
 }
 
+// Three kinds of pet, two of them owned as the server lists them: a
+// legendary one at level 4 that goes along, a normal one at level 2.
+void ownPets() {
+    if (!GetPetData(*GameData::GetInstance()->GetCommonData(), 11, 1))
+        pet_tables::loadPets({{11, "EQUIPMENT_GRADE_LEGEND", 10},
+                              {12, "EQUIPMENT_GRADE_NORMAL", 10},
+                              {14, "EQUIPMENT_GRADE_UNIQUE", 10}});
+    const PacketBuilder list = pet_bodies::petList({{11, 4, 25, 1}, {12, 2, 30, 0}});
+    PacketBase p = list.packet();
+    World::GetInstance()->ProcessPacket(&p);
+}
+
 const std::vector<SlotSmokeRow> kPetSmokeRows = {
     {PanelType::MyPetPanel, "talk", [](PanelManager&) { ShowMyPetPanel(); }},
     {PanelType::MyPetPanel, "shop", [](PanelManager&) { hallOnTab(MyPetTabMenuPanel::kShop); }},
-    {PanelType::MyPetPanel, "setting", [](PanelManager&) { hallOnTab(MyPetTabMenuPanel::kSetting); }},
+    {PanelType::MyPetPanel, "setting",
+     [](PanelManager&) {
+         ownPets();
+         hallOnTab(MyPetTabMenuPanel::kSetting);
+     }},
     {PanelType::MyPetShopCardPanel, "egg", [](PanelManager&) { ShowMyPetShopCardPanel(1); }},
     {PanelType::MyPetPanel, "shop cards", [](PanelManager&) {
          pet_shop_tables::loadShopRows();

@@ -3,58 +3,31 @@
 // names only random boxes show, the information button's data id, a type
 // without a table, and the random quest told on every show.
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
 #include <string>
 #include <vector>
 
-#include "Classes/App/TextManager.h"
-#include "Classes/Data/GameData.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Raid/RaidContributionRewardPanel.h"
 #include "Classes/Raid/RaidOpeners.h"
-#include "Server/CommonData/CommonData.h"
-#include "Server/CommonData/CommonDataType.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
+#include "tests/game/Raid/RaidRewardTable.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
-#include "tests/support/TableFixtures.h"
 
 namespace raid_reward_test {
 
 using eng::test::logCount;
 using eng::test::Match;
 
-// Type 1 pays three steps: 1,234,567 damage for gold, 5,000 for a random
-// box and gold, and the last blow for 3 rubies.
-void rewardTable() {
-    fixtures::XmlTable t;
-    t.record({{"data_id", "1"}, {"reward_target", "RAID_REWARD_TARGET_TOP_RANKER"}, {"total_damage", "1234567"},
-              {"reward_type_1", "REWARD_ATTACHMENT_GOLD"}, {"reward_data_id_1", "0"}, {"reward_value_1", "500"},
-              {"reward_type_2", "REWARD_ATTACHMENT_NONE"}, {"reward_data_id_2", "0"}, {"reward_value_2", "0"}});
-    t.record({{"data_id", "1"}, {"reward_target", "RAID_REWARD_TARGET_HIGH_RANK"}, {"total_damage", "5000"},
-              {"reward_type_1", "REWARD_ATTACHMENT_RANDOM_BOX"}, {"reward_data_id_1", "77"}, {"reward_value_1", "2"},
-              {"reward_type_2", "REWARD_ATTACHMENT_GOLD"}, {"reward_data_id_2", "0"}, {"reward_value_2", "1000"}});
-    t.record({{"data_id", "1"}, {"reward_target", "RAID_REWARD_TARGET_LAST_ATTACKER"}, {"total_damage", "0"},
-              {"reward_type_1", "REWARD_ATTACHMENT_DIAMOND"}, {"reward_data_id_1", "0"}, {"reward_value_1", "3"},
-              {"reward_type_2", "REWARD_ATTACHMENT_NONE"}, {"reward_data_id_2", "0"}, {"reward_value_2", "0"}});
-    CommonData* data = GameData::GetInstance()->GetCommonData();
-    data->ClearData(COMMON_DATA_TYPE_RAID_REWARD);
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    ASSERT_EQ(doc.Parse(text.c_str(), text.size()), tinyxml2::XML_SUCCESS);
-    data->LoadRaidReward(doc, false);
-    TextManager::GetInstance()->Add({"RAID_LAST_ATTACK", "Last blow"});
-}
-
 struct Reward : eng::test::PanelTest<RaidContributionRewardPanel> {
     explicit Reward(int8_t type)
         : PanelTest(PanelType::RaidContributionRewardPanel, [type](PanelManager&) {
-              rewardTable();
+              raid_reward_table::load();
               ShowRaidReward(5, type);
           }) {}
     // The rows in the list, the header included.
@@ -146,7 +119,7 @@ TEST(RaidReward, ATypeWithoutItsTableShowsOnlyTheWindowAndLogs) {
 TEST(RaidReward, AShowFromHiddenReportsTheRandomQuest) {
     constexpr int kQuest = 77;
     eng::test::PanelTest<RaidContributionRewardPanel> t(PanelType::RaidContributionRewardPanel, [](PanelManager&) {
-        rewardTable();
+        raid_reward_table::load();
         eng::test::HoldClientQuest(kQuest, "RANDOM_QUEST_CHECK_RAID_REWARD");
         ShowRaidReward(5, 1);
     });

@@ -6,23 +6,30 @@
 #include <cstdint>
 #include <vector>
 
+#include "Classes/App/GameController.h"
+#include "Classes/App/StoreServices.h"
+#include "Classes/App/StoredData.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/ClientEvents.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
-#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Raid/RaidPanels.h"
 #include "Classes/Player/World.h"
+#include "Classes/Raid/BossChallengeClearPanel.h"
 #include "Classes/Raid/RaidOpeners.h"
 #include "Classes/Raid/RaidPanel.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/CommonDataType.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/FieldTables.h"
 #include "Server/CommonData/RaidTables.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/game/Raid/AuctionBodies.h"
+#include "tests/game/Raid/RaidRewardTable.h"
+#include "tests/game/Raid/RankingBodies.h"
 #include "tests/game/Raid/TowerTables.h"
 #include "tests/support/PanelSmoke.h"
 
@@ -48,11 +55,31 @@ void passAndQuota() {
     tower_tables::toUser(tower_tables::quotaNotify(b, 1, CONTENT_QUOTA_ENTER_DUNGEON, 3));
 }
 
+// The rows before asked the server (the ranking lists); their waits are
+// long over when the player opens the next screen.
+void answeredEarlier() { GameController::GetInstance()->HideResponseWaiting(); }
+
+// The tower's floors, 4 entries left and floor 5 cleared.
+void towerClimbed() {
+    const CommonData* tables = GameData::GetInstance()->GetCommonData();
+    if (!GetRegionMapData(*tables, 1001)) tower_tables::addTowerRows();
+    PacketBuilder b(GameMessage::ContentQuotaNotify);
+    tower_tables::toUser(tower_tables::quotaNotify(b, 1, CONTENT_QUOTA_ENTER_CHALLENGE_TOWER, 4));
+    tower_tables::setClearedFloor(5);
+}
+
 // The event the window's button posts, with its 16-bit value.
 void post(PanelManager& pm, uint16_t event, int16_t value) {
     const uint8_t body[2] = {uint8_t(value), uint8_t(uint16_t(value) >> 8)};
     PacketBase p(event, body, sizeof body);
     pm.ProcessPacket(&p);
+}
+
+// The list's answer handed on as the controller does, its wait ended.
+void answer(PanelManager& pm, uint16_t type, const std::vector<uint8_t>& body) {
+    PacketBase p(type, body.data(), body.size());
+    pm.ProcessPacket(&p);
+    GameController::GetInstance()->HideResponseWaiting();
 }
 
 // The world told of the open raids 1 (type 1) and 2 (type 2).
@@ -62,6 +89,33 @@ void openRaids() {
         PacketBase p(GameMessage::OpenRaidNotify, body, sizeof body);
         World::GetInstance()->ProcessPacket(&p);
     }
+}
+
+// The server's answer to the window's ask for a raid: open, its boss (the
+// fixture's first monster, named and given its HP as the raid's boss) at
+// 60 % of its HP and the player's contribution; the player's entries of the
+// raid's type, none used yet.
+void raidInfo(int16_t raidId, int8_t type) {
+    GameController::GetInstance()->HideResponseWaiting();
+    constexpr int64_t kBossHp = 4000000;
+    CommonData* tables = GameData::GetInstance()->GetCommonData();
+    auto* boss = const_cast<MonsterData*>(GetMonsterDataByIndex(*tables, 0));
+    if (!boss) return;
+    boss->hp = kBossHp;
+    boss->nameAlias = type == 1 ? "CREATURE_NAME_RAIDBOSS_HYDRA" : "CREATURE_NAME_RAIDBOSS_LEVIATHAN";
+    const ContentQuotaData* entries = GetContentQuotaData(*tables, CONTENT_QUOTA_ENTER_RAID, type);
+    if (!entries)
+        eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENT_QUOTA, {{"content_type", "CONTENT_QUOTA_ENTER_RAID"},
+                                                                {"sub_type", std::to_string(type)}, {"quota", "8"}});
+    entries = GetContentQuotaData(*tables, CONTENT_QUOTA_ENTER_RAID, type);
+    PacketBuilder quota(GameMessage::ContentQuotaNotify);
+    quota.i8(1).i16(1).i8(CONTENT_QUOTA_ENTER_RAID).i8(type).i16(entries ? entries->quota : 0).i32(0);
+    tower_tables::toUser(quota.packet());
+    PacketBuilder b(GameMessage::RaidInfoRes);
+    b.i16(raidId).i8(1).i16(boss->dataId).i64(kBossHp * 3 / 5).i32(0).i16(0).i64(1234567).i32(0).i16(0).i8(0);
+    PacketBase p = b.packet();
+    World::GetInstance()->ProcessPacket(&p);
+    GameController::GetInstance()->ProcessPacket(&p);
 }
 
 // The world told of an auction of three items: the list, then item 0 up for
@@ -90,57 +144,111 @@ const std::vector<SlotSmokeRow> kRaidSmokeRows = {
          auction(true);
          ShowRaidAuction();
      }},
-    {PanelType::RaidContributionRewardPanel, "type1", [](PanelManager&) { ShowRaidReward(1, 1); }},
+    {PanelType::RaidContributionRewardPanel, "type1",
+     [](PanelManager&) {
+         raid_reward_table::load(true);
+         ShowRaidReward(1, 1);
+     }},
     {PanelType::RaidPanel, "tab1",
      [](PanelManager&) {
          openRaids();
          ShowRaid();
+         raidInfo(1, 1);
      }},
     {PanelType::RaidPanel, "tab2",
      [](PanelManager& pm) {
          openRaids();
          ShowRaid();
          if (auto* raid = dynamic_cast<RaidPanel*>(pm.GetPanel(PanelType::RaidPanel))) raid->chooseTab(2);
+         raidInfo(2, 2);
      }},
     {PanelType::ChallengeRankingTabMenuPanel, "tower",
      [](PanelManager& pm) {
          InitChallengeRanking();
          post(pm, ClientEvent::ChallengeRankingOpenEvent, 1);
+         answer(pm, GameMessage::GetRankingListRes,
+                ranking_bodies::rankingList(2, 1, {{11, "Aria", 52, 37}, {12, "Brann", 48, 30}, {13, "Cole", 45, 22}}));
      }},
     {PanelType::RaidRankingTabMenuPanel, "raid",
      [](PanelManager& pm) {
          InitRaidRanking();
          post(pm, ClientEvent::RaidRankingOpenEvent, 1);
+         answer(pm, GameMessage::GetRaidRankingListRes,
+                ranking_bodies::raidRankingList(2, {{"Gale", 912000}, {"Hild", 604500}, {"Ivo", 98100}},
+                                                {"Hild", 12000}, 5400));
      }},
     {PanelType::BossChallengeRankingTabMenuPanel, "boss",
      [](PanelManager& pm) {
          InitBossChallengeRanking();
          post(pm, ClientEvent::BossChallengeRankingOpenEvent, 0);
+         answer(pm, GameMessage::GetRankingListRes,
+                ranking_bodies::rankingList(10, 0, {{21, "Eira", 4321}, {22, "Finn", 3980}, {23, "Jory", 2505}}));
      }},
     // The tower, its sweep result, the boss clear and the party dungeon.
-    {PanelType::ChallengeTowerPanel, "tower", [](PanelManager&) { ShowTower(); }},
+    {PanelType::ChallengeTowerPanel, "tower",
+     [](PanelManager&) {
+         answeredEarlier();
+         towerClimbed();
+         ShowTower();
+     }},
     {PanelType::ChallengeTowerSweepResultPanel, "gold",
      [](PanelManager& pm) {
+         answeredEarlier();
          std::vector<uint8_t> body(31, 0);
          body[8] = 0x87;  // 1,671 gold
          body[9] = 0x06;
          PacketBase p(GameMessage::GetSweepRewardRes, body.data(), body.size());
          pm.ProcessPacket(&p);
      }},
-    {PanelType::BossChallengeClearPanel, "2m5s", [](PanelManager&) { ShowBossChallengeClearPanel(2, 5); }},
+    {PanelType::BossChallengeClearPanel, "2m5s",
+     [](PanelManager&) {
+         answeredEarlier();
+         ShowBossChallengeClearPanel(2, 5);
+     }},
     {PanelType::DungeonEntrancePanel, "pass",
      [](PanelManager&) {
+         answeredEarlier();
          passAndQuota();
          ShowDungeonEntrancePanel();
      }},
+};
+
+// The boss clear's record and reward appear only after its opening
+// animation: the clear pictured once the sequence has run, on a stage that
+// pays 1,500 gold, the difficulty stored as hard.
+const std::vector<eng::test::HostSmokeRow> kRaidSmokeHosts = {
+    {"BossChallengeClearPanel", "revealed",
+     [](eng::Node* scene) -> eng::Node* {
+         answeredEarlier();
+         const int16_t region = World::GetInstance()->GetRegionId();
+         if (!GetBossChallengeReward(*GameData::GetInstance()->GetCommonData(), region))
+             eng::test::AddTableRow(COMMON_DATA_TYPE_BOSS_CHALLENGE_REWARD,
+                                    {{"region_id", std::to_string(region)}, {"reward_type_1", "REWARD_ATTACHMENT_GOLD"},
+                                     {"reward_data_id_1", "0"}, {"reward_value_1", "1500"}});
+         CurrentStoredData()->SaveFieldDifficulty(FIELD_DIFFICULTY_HARD);
+         auto* clear = eng::create<BossChallengeClearPanel>();
+         if (!clear) return nullptr;
+         clear->Init(scene);
+         clear->SetData(2, 5);
+         clear->ShowPanel();
+         return clear;
+     },
+     [](eng::test::Headless& h, eng::Node*) {
+         h.advance(0.6f);
+         h.panelScreenshot(eng::test::SmokePictureName("BossChallengeClearPanel", "revealed"));
+     },
+     {}},
 };
 
 struct RaidSmoke : eng::test::SmokeInWorld {};
 
 TEST_F(RaidSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kRaidSmokeRows); }
 
+TEST_F(RaidSmoke, EveryHostOfThisFolderShowsAndLeavesNothing) { walk(kRaidSmokeHosts); }
+
 TEST(RaidSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
     eng::test::ExpectRowsCoverTable(kRaidSmokeRows, RaidPanelRows());
+    eng::test::ExpectHostRowsDistinct(kRaidSmokeHosts);
 }
 
 }  // namespace raid_smoke_test

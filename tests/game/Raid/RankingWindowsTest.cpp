@@ -20,6 +20,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/ListView.h"
+#include "tests/game/Raid/RankingBodies.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 
@@ -39,15 +40,6 @@ struct Windows : ::testing::Test {
         t.frame(2);
         GameController::GetInstance()->HideResponseWaiting();
     }
-    // 83 of a type and sub-key with one ranked player.
-    std::vector<uint8_t> rankingList(int8_t type, int16_t subKey) {
-        std::vector<uint8_t> b(2498, 0);
-        b[0] = uint8_t(type);
-        b[1] = uint8_t(subKey);
-        b[3] = 7;       // user number
-        b[3 + 23] = 'z';  // name
-        return b;
-    }
 };
 
 TEST_F(Windows, TheTowerEventOpensTheTowerListAndOnlyItsAnswersReachIt) {
@@ -64,12 +56,12 @@ TEST_F(Windows, TheTowerEventOpensTheTowerListAndOnlyItsAnswersReachIt) {
     EXPECT_EQ(t.requests(), Lines({"82 020100"}));
     ASSERT_NE(w->List(), nullptr);
     for (int8_t type : {1, 10}) {
-        post(GameMessage::GetRankingListRes, rankingList(type, 1));
+        post(GameMessage::GetRankingListRes, ranking_bodies::rankingList(type, 1));
         EXPECT_EQ(w->List()->Rows().Filled(), RankingListPanel::kRowCount) << int(type);
     }
-    post(GameMessage::GetRankingListRes, rankingList(2, 2));
+    post(GameMessage::GetRankingListRes, ranking_bodies::rankingList(2, 2));
     EXPECT_EQ(w->List()->Rows().Filled(), RankingListPanel::kRowCount) << "another challenge kind";
-    post(GameMessage::GetRankingListRes, rankingList(2, 1));
+    post(GameMessage::GetRankingListRes, ranking_bodies::rankingList(2, 1));
     EXPECT_EQ(w->List()->Rows().Filled(), 1u);
 
     t.mark();
@@ -91,7 +83,7 @@ TEST_F(Windows, TheBossWindowAsksOnEachNewWindowAndNotWhileShown) {
     post(ClientEvent::BossChallengeRankingOpenEvent, {});
     EXPECT_EQ(t.requests().size(), 1u);
 
-    post(GameMessage::GetRankingListRes, rankingList(10, 0));
+    post(GameMessage::GetRankingListRes, ranking_bodies::rankingList(10, 0));
     EXPECT_EQ(w->List()->Rows().Filled(), 1u);
 
     pm->HidePanel(PanelType::BossChallengeRankingTabMenuPanel);
