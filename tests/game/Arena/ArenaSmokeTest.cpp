@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameController.h"
 #include "Classes/App/NetServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Arena/ArenaOpeners.h"
@@ -100,14 +102,40 @@ void cutRankingOnTab(int tab) {
         w->changeTab(tab);
 }
 
+// League 5's ranking as the server answers the league's list request: eight
+// rankers, the player 12th with 4 wins, 1 loss and 1320 points.
+std::vector<uint8_t> leagueAnswer() {
+    std::vector<league_fixture::Entry> rows;
+    for (int i = 0; i < 8; ++i) rows.push_back({900 + i, int16_t(2400 - 90 * i), "ranker" + std::to_string(i + 1)});
+    return league_fixture::rankingListBody(9, 5, rows, 3, 12, 4, 1320, 5);
+}
+
+// Three duels of the player's, won and lost, the newest first.
+void battleRecords() {
+    BattleRecord* records = World::GetInstance()->GetUser()->GetBattleRecord();
+    const int32_t now = int32_t(CurrentServerTime());
+    if (records->GetCount() > 0) return;
+    records->Add(duel_bodies::record(81, "Kestrel", true, now - 3700, 3));
+    records->Add(duel_bodies::record(82, "Wren", false, now - 90061, 5));
+    records->Add(duel_bodies::record(83, "Osprey", false, now - 125, 1));
+}
+
 // The arena opened, then in one state; the league already seen, so no
-// promotion opens over it.
+// promotion opens over it. The league's list is answered, which takes the
+// waiting overlay down, and the revenge list has records to show.
 void arenaIn(int32_t state) {
     leagueTables();
+    if (state == ArenaPanel::kRevenge) battleRecords();
     GameManager::GetInstance()->GetStoredData()->SaveLastDuelGrade(5);
     ShowArenaPanel();
-    if (auto* arena = dynamic_cast<ArenaPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ArenaPanel)))
-        arena->changeActionState(state);
+    auto* arena = dynamic_cast<ArenaPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ArenaPanel));
+    if (!arena) return;
+    arena->changeActionState(state);
+    if (state != ArenaPanel::kLeague) return;
+    const std::vector<uint8_t> body = leagueAnswer();
+    PacketBase p(GameMessage::GetRankingListRes, body.data(), body.size());
+    arena->ProcessPacket(&p);
+    GameController::GetInstance()->HideResponseWaiting();
 }
 
 // A duel entry: level 31 "Hero" at 1320 points against level 33 "Rival".
@@ -294,10 +322,7 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
      {}, {}},
     {"DuelLeaguePanel", "answered", [](eng::Node* scene) -> eng::Node* {
          eng::Node* page = childPage<DuelLeaguePanel>(scene);
-         std::vector<league_fixture::Entry> rows;
-         for (int i = 0; i < 8; ++i)
-             rows.push_back({900 + i, int16_t(2400 - 90 * i), "ranker" + std::to_string(i + 1)});
-         const std::vector<uint8_t> body = league_fixture::rankingListBody(9, 5, rows, 3, 12, 4, 1320, 5);
+         const std::vector<uint8_t> body = leagueAnswer();
          PacketBase p(GameMessage::GetRankingListRes, body.data(), body.size());
          if (auto* league = dynamic_cast<DuelLeaguePanel*>(page)) league->ProcessPacket(&p);
          return page;
@@ -326,13 +351,7 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
      },
      {}, {}},
     {"RevengePanel", "records", [](eng::Node* scene) -> eng::Node* {
-         BattleRecord* records = World::GetInstance()->GetUser()->GetBattleRecord();
-         const int32_t now = int32_t(CurrentServerTime());
-         if (records->GetCount() == 0) {
-             records->Add(duel_bodies::record(81, "Kestrel", true, now - 3700, 3));
-             records->Add(duel_bodies::record(82, "Wren", false, now - 90061, 5));
-             records->Add(duel_bodies::record(83, "Osprey", false, now - 125, 1));
-         }
+         battleRecords();
          return childPage<RevengePanel>(scene);
      },
      {}, {}},
