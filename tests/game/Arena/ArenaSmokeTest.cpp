@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,59 @@ namespace arena_smoke_test {
 using eng::test::HostSmokeRow;
 using eng::test::SlotSmokeRow;
 
-// The main window on one tab.
+// A ranking answer: bytes put at their offsets over a zeroed body of size.
+struct Put {
+    size_t at;
+    int64_t value;
+    size_t width;  // 0: value is the index of a name in the row's texts
+};
+std::vector<uint8_t> answerBody(size_t size, const std::vector<Put>& puts, const std::vector<const char*>& names) {
+    std::vector<uint8_t> body(size, 0);
+    for (const Put& p : puts) {
+        if (p.width == 0) std::memcpy(&body[p.at], names[size_t(p.value)], std::strlen(names[size_t(p.value)]));
+        for (size_t i = 0; i < p.width; ++i) body[p.at + i] = uint8_t(uint64_t(p.value) >> (8 * i));
+    }
+    return body;
+}
+
+// Two duel rankers of league 5 and the player's own line; the same with the
+// hero level's type byte; an event ranker; a guild.
+constexpr size_t kRankingAnswerSize = 2498, kGuildAnswerSize = 18400;
+const std::vector<Put> kPvpPuts = {{0, 9, 1},           {1, 5, 2},         {3, 11, 8},  {3 + 8, 30, 4},
+                                   {3 + 12, 1250, 2},   {3 + 23, 0, 0},    {52, 12, 8}, {52 + 8, 29, 4},
+                                   {52 + 12, 900, 2},   {52 + 23, 1, 0},   {2453 + 16, 1320, 2}, {2478, 3, 8}};
+const std::vector<const char*> kPvpNames = {"Aria", "Brann"};
+const std::vector<Put> kEventPuts = {{0, 7, 1}, {1, 5, 2}, {3, 51, 8}, {3 + 8, 98765, 4}, {3 + 23, 0, 0}, {2478, 0, 8}};
+const std::vector<Put> kGuildPuts = {{0, 0x99, 8}, {52, 0, 0}, {334, 1250, 8}};
+
+std::vector<Put> withType(std::vector<Put> puts, int64_t type) {
+    puts.front().value = type;
+    return puts;
+}
+
+// The main window on one tab, its list answered as the server answers it.
 void rankingOnTab(int tab) {
     ShowRanking();
-    if (auto* w = dynamic_cast<RankingTabMenuPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::RankingTabMenuPanel)))
-        w->changeTab(tab);
+    auto* w = dynamic_cast<RankingTabMenuPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::RankingTabMenuPanel));
+    if (!w) return;
+    w->changeTab(tab);
+    const struct {
+        uint16_t message;
+        size_t size;
+        std::vector<Put> puts;
+        std::vector<const char*> names;
+    } answers[] = {
+        {GameMessage::GetRankingListRes, kRankingAnswerSize, withType(kPvpPuts, RANKING_TYPE_HERO_LEVEL), kPvpNames},
+        {GameMessage::GetRankingListRes, kRankingAnswerSize, kPvpPuts, kPvpNames},
+        {GameMessage::GetGuildRankingListRes, kGuildAnswerSize, kGuildPuts, {"Lanterns"}},
+        {GameMessage::GetRankingListRes, kRankingAnswerSize, kEventPuts, {"Finn"}},
+    };
+    if (tab < 0 || size_t(tab) >= std::size(answers)) return;
+    const auto& a = answers[size_t(tab)];
+    const std::vector<uint8_t> body = answerBody(a.size, a.puts, a.names);
+    PacketBase p(a.message, body.data(), body.size());
+    w->ProcessPacket(&p);
+    GameController::GetInstance()->HideResponseWaiting();
 }
 
 // A guild's members as their handler hands them on.
@@ -241,13 +290,7 @@ eng::Node* childPage(eng::Node* scene) {
     return page;
 }
 
-// A ranking list of its own on the scene, shown, then given its answer:
-// bytes put at their offsets over a zeroed body of size.
-struct Put {
-    size_t at;
-    int64_t value;
-    size_t width;  // 0: value is the index of a name in the row's texts
-};
+// A ranking list of its own on the scene, shown, then given its answer.
 eng::Node* answeredList(eng::Node* scene, RankingType type, int16_t subKey, uint16_t message, size_t size,
                         const std::vector<Put>& puts, const std::vector<const char*>& names = {}) {
     leagueTables();
@@ -255,11 +298,7 @@ eng::Node* answeredList(eng::Node* scene, RankingType type, int16_t subKey, uint
     if (!list) return nullptr;
     list->Init(scene);
     list->ShowPanel();
-    std::vector<uint8_t> body(size, 0);
-    for (const Put& p : puts) {
-        if (p.width == 0) std::memcpy(&body[p.at], names[size_t(p.value)], std::strlen(names[size_t(p.value)]));
-        for (size_t i = 0; i < p.width; ++i) body[p.at + i] = uint8_t(uint64_t(p.value) >> (8 * i));
-    }
+    const std::vector<uint8_t> body = answerBody(size, puts, names);
     PacketBase p(message, body.data(), body.size());
     list->ProcessPacket(&p);
     return list;
@@ -268,34 +307,30 @@ eng::Node* answeredList(eng::Node* scene, RankingType type, int16_t subKey, uint
 const std::vector<HostSmokeRow> kArenaSmokeHosts = {
     // Each answer family, and the value columns of the two-line types.
     {"RankingListPanel", "pvp", [](eng::Node* scene) {
-         return answeredList(scene, RANKING_TYPE_PVP, 5, GameMessage::GetRankingListRes, 2498,
-                             {{0, 9, 1}, {1, 5, 2}, {3, 11, 8}, {3 + 8, 30, 4}, {3 + 12, 1250, 2}, {3 + 23, 0, 0},
-                              {52, 12, 8}, {52 + 8, 29, 4}, {52 + 12, 900, 2}, {52 + 23, 1, 0},
-                              {2453 + 16, 1320, 2}, {2478, 3, 8}},
-                             {"Aria", "Brann"});
+         return answeredList(scene, RANKING_TYPE_PVP, 5, GameMessage::GetRankingListRes, kRankingAnswerSize, kPvpPuts,
+                             kPvpNames);
      },
      {}, {}},
     {"RankingListPanel", "tower", [](eng::Node* scene) {
-         return answeredList(scene, RANKING_TYPE_CHALLENGE_TOWER, 1, GameMessage::GetRankingListRes, 2498,
+         return answeredList(scene, RANKING_TYPE_CHALLENGE_TOWER, 1, GameMessage::GetRankingListRes, kRankingAnswerSize,
                              {{0, 2, 1}, {1, 1, 2}, {3, 21, 8}, {3 + 8, 44, 4}, {3 + 15, 17, 2}, {3 + 23, 0, 0}},
                              {"Cole"});
      },
      {}, {}},
     {"RankingListPanel", "ranker_cut", [](eng::Node* scene) {
-         return answeredList(scene, RANKING_TYPE_RANKER_CUT, 0, GameMessage::GetRankingListRes, 2498,
+         return answeredList(scene, RANKING_TYPE_RANKER_CUT, 0, GameMessage::GetRankingListRes, kRankingAnswerSize,
                              {{0, 8, 1}, {3, 31, 8}, {3 + 8, 50, 4}, {3 + 17, 340, 2}, {3 + 19, 75, 4}, {3 + 23, 0, 0}},
                              {"Dena"});
      },
      {}, {}},
     {"RankingListPanel", "boss", [](eng::Node* scene) {
-         return answeredList(scene, RANKING_TYPE_BOSS_CHALLENGE, 0, GameMessage::GetRankingListRes, 2498,
+         return answeredList(scene, RANKING_TYPE_BOSS_CHALLENGE, 0, GameMessage::GetRankingListRes, kRankingAnswerSize,
                              {{0, 10, 1}, {3, 41, 8}, {3 + 8, 4321, 4}, {3 + 23, 0, 0}}, {"Eira"});
      },
      {}, {}},
     {"RankingListPanel", "event", [](eng::Node* scene) {
-         return answeredList(scene, RANKING_TYPE_EVENT, 5, GameMessage::GetRankingListRes, 2498,
-                             {{0, 7, 1}, {1, 5, 2}, {3, 51, 8}, {3 + 8, 98765, 4}, {3 + 23, 0, 0}, {2478, 0, 8}},
-                             {"Finn"});
+         return answeredList(scene, RANKING_TYPE_EVENT, 5, GameMessage::GetRankingListRes, kRankingAnswerSize,
+                             kEventPuts, {"Finn"});
      },
      {}, {}},
     // The group header, the last attacker and five ranks: icons, then numbers.
@@ -311,8 +346,8 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
      },
      {}, {}},
     {"RankingListPanel", "guild", [](eng::Node* scene) {
-         return answeredList(scene, RANKING_TYPE_GUILD, 0, GameMessage::GetGuildRankingListRes, 18400,
-                             {{0, 0x99, 8}, {52, 0, 0}, {334, 1250, 8}}, {"Lanterns"});
+         return answeredList(scene, RANKING_TYPE_GUILD, 0, GameMessage::GetGuildRankingListRes, kGuildAnswerSize,
+                             kGuildPuts, {"Lanterns"});
      },
      {}, {}},
     {"RankingListPanel", "mini_game", [](eng::Node* scene) {
