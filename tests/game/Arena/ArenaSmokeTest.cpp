@@ -62,12 +62,15 @@ std::vector<uint8_t> answerBody(size_t size, const std::vector<Put>& puts, const
 // Two duel rankers of league 5 and the player's own line; the same with the
 // hero level's type byte; an event ranker; a guild.
 constexpr size_t kRankingAnswerSize = 2498, kGuildAnswerSize = 18400;
-const std::vector<Put> kPvpPuts = {{0, 9, 1},           {1, 5, 2},         {3, 11, 8},  {3 + 8, 30, 4},
-                                   {3 + 12, 1250, 2},   {3 + 23, 0, 0},    {52, 12, 8}, {52 + 8, 29, 4},
-                                   {52 + 12, 900, 2},   {52 + 23, 1, 0},   {2453 + 16, 1320, 2}, {2478, 3, 8}};
+const std::vector<Put> kPvpPuts = {{0, 9, 1},        {1, 5, 2},      {3, 11, 8},          {3 + 8, 30, 4},
+                                   {3 + 12, 1250, 2}, {3 + 23, 0, 0}, {52, 12, 8},         {52 + 8, 29, 4},
+                                   {52 + 12, 900, 2}, {52 + 23, 1, 0}, {2453 + 16, 1320, 2}, {2478, 3, 8}};
 const std::vector<const char*> kPvpNames = {"Aria", "Brann"};
 const std::vector<Put> kEventPuts = {{0, 7, 1}, {1, 5, 2}, {3, 51, 8}, {3 + 8, 98765, 4}, {3 + 23, 0, 0}, {2478, 0, 8}};
 const std::vector<Put> kGuildPuts = {{0, 0x99, 8}, {52, 0, 0}, {334, 1250, 8}};
+// A ranker-cut ranker of the total (sub-key 0) with points, kills and time.
+const std::vector<Put> kRankerCutPuts = {{0, 8, 1},        {3, 31, 8},     {3 + 8, 50, 4},
+                                         {3 + 17, 340, 2}, {3 + 19, 75, 4}, {3 + 23, 0, 0}};
 
 std::vector<Put> withType(std::vector<Put> puts, int64_t type) {
     puts.front().value = type;
@@ -141,14 +144,22 @@ void leagueTables() {
     league_fixture::setStanding(5, 12, 4, 1320);
 }
 
-// The ranker-cut ranking as the lobby opens it, then on one tab.
+// The ranker-cut ranking as the lobby opens it, then on one tab, that tab's
+// list answered (its difficulty in the sub-key).
 void cutRankingOnTab(int tab) {
     leagueTables();
     const uint8_t total[2] = {0, 0};
     PostClientEvent(ClientEvent::RankerCutRankingOpenEvent, total, sizeof total);
-    if (auto* w = dynamic_cast<RankerCutRankingTabMenuPanel*>(
-            PanelManager::GetInstance()->GetPanel(PanelType::RankerCutRankingTabMenuPanel)))
-        w->changeTab(tab);
+    auto* w = dynamic_cast<RankerCutRankingTabMenuPanel*>(
+        PanelManager::GetInstance()->GetPanel(PanelType::RankerCutRankingTabMenuPanel));
+    if (!w) return;
+    w->changeTab(tab);
+    std::vector<Put> puts = kRankerCutPuts;
+    puts.push_back({1, tab, 2});
+    const std::vector<uint8_t> body = answerBody(kRankingAnswerSize, puts, {"Dena"});
+    PacketBase p(GameMessage::GetRankingListRes, body.data(), body.size());
+    w->ProcessPacket(&p);
+    GameController::GetInstance()->HideResponseWaiting();
 }
 
 // League 5's ranking as the server answers the league's list request: eight
@@ -319,8 +330,7 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
      {}, {}},
     {"RankingListPanel", "ranker_cut", [](eng::Node* scene) {
          return answeredList(scene, RANKING_TYPE_RANKER_CUT, 0, GameMessage::GetRankingListRes, kRankingAnswerSize,
-                             {{0, 8, 1}, {3, 31, 8}, {3 + 8, 50, 4}, {3 + 17, 340, 2}, {3 + 19, 75, 4}, {3 + 23, 0, 0}},
-                             {"Dena"});
+                             kRankerCutPuts, {"Dena"});
      },
      {}, {}},
     {"RankingListPanel", "boss", [](eng::Node* scene) {
