@@ -370,10 +370,17 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
          const std::vector<uint8_t> body = leagueAnswer();
          PacketBase p(GameMessage::GetRankingListRes, body.data(), body.size());
          if (auto* league = dynamic_cast<DuelLeaguePanel*>(page)) league->ProcessPacket(&p);
+         GameController::GetInstance()->HideResponseWaiting();
          return page;
      },
      {}, {}},
-    {"DuelLeaguePanel", "empty", &childPage<DuelLeaguePanel>, {}, {}},
+    // Shown and waiting for its list, which never comes here: the overlay
+    // goes with the page, so the rows after it stand on their own.
+    {"DuelLeaguePanel", "empty", &childPage<DuelLeaguePanel>, {},
+     [](eng::Node* host) {
+         GameController::GetInstance()->HideResponseWaiting();
+         eng::releaseAtFrameEnd(host);
+     }},
     {"RankerCutTargetPanel", "normal", &childPage<RankerCutTargetPanel>, {}, {}},
     // The duel search with an opponent found, and with a revenge target.
     {"SearchDuelTargetPanel", "found", [](eng::Node* scene) -> eng::Node* {
