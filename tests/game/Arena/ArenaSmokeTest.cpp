@@ -59,6 +59,14 @@ std::vector<uint8_t> answerBody(size_t size, const std::vector<Put>& puts, const
     return body;
 }
 
+// A panel hears the server's answer, which takes down the waiting overlay
+// the request put up.
+void answer(eng::Node* panel, uint16_t message, const std::vector<uint8_t>& body) {
+    PacketBase p(message, body.data(), body.size());
+    if (auto* to = dynamic_cast<PanelBase*>(panel)) to->ProcessPacket(&p);
+    GameController::GetInstance()->HideResponseWaiting();
+}
+
 // Two duel rankers of league 5 and the player's own line; the same with the
 // hero level's type byte; an event ranker; a guild.
 constexpr size_t kRankingAnswerSize = 2498, kGuildAnswerSize = 18400;
@@ -96,10 +104,7 @@ void rankingOnTab(int tab) {
     };
     if (tab < 0 || size_t(tab) >= std::size(answers)) return;
     const auto& a = answers[size_t(tab)];
-    const std::vector<uint8_t> body = answerBody(a.size, a.puts, a.names);
-    PacketBase p(a.message, body.data(), body.size());
-    w->ProcessPacket(&p);
-    GameController::GetInstance()->HideResponseWaiting();
+    answer(w, a.message, answerBody(a.size, a.puts, a.names));
 }
 
 // A guild's members as their handler hands them on.
@@ -156,10 +161,7 @@ void cutRankingOnTab(int tab) {
     w->changeTab(tab);
     std::vector<Put> puts = kRankerCutPuts;
     puts.push_back({1, tab, 2});
-    const std::vector<uint8_t> body = answerBody(kRankingAnswerSize, puts, {"Dena"});
-    PacketBase p(GameMessage::GetRankingListRes, body.data(), body.size());
-    w->ProcessPacket(&p);
-    GameController::GetInstance()->HideResponseWaiting();
+    answer(w, GameMessage::GetRankingListRes, answerBody(kRankingAnswerSize, puts, {"Dena"}));
 }
 
 // League 5's ranking as the server answers the league's list request: eight
@@ -191,11 +193,7 @@ void arenaIn(int32_t state) {
     auto* arena = dynamic_cast<ArenaPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ArenaPanel));
     if (!arena) return;
     arena->changeActionState(state);
-    if (state != ArenaPanel::kLeague) return;
-    const std::vector<uint8_t> body = leagueAnswer();
-    PacketBase p(GameMessage::GetRankingListRes, body.data(), body.size());
-    arena->ProcessPacket(&p);
-    GameController::GetInstance()->HideResponseWaiting();
+    if (state == ArenaPanel::kLeague) answer(arena, GameMessage::GetRankingListRes, leagueAnswer());
 }
 
 // A duel entry: level 31 "Hero" at 1320 points against level 33 "Rival".
@@ -309,9 +307,7 @@ eng::Node* answeredList(eng::Node* scene, RankingType type, int16_t subKey, uint
     if (!list) return nullptr;
     list->Init(scene);
     list->ShowPanel();
-    const std::vector<uint8_t> body = answerBody(size, puts, names);
-    PacketBase p(message, body.data(), body.size());
-    list->ProcessPacket(&p);
+    answer(list, message, answerBody(size, puts, names));
     return list;
 }
 
@@ -367,10 +363,7 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
      {}, {}},
     {"DuelLeaguePanel", "answered", [](eng::Node* scene) -> eng::Node* {
          eng::Node* page = childPage<DuelLeaguePanel>(scene);
-         const std::vector<uint8_t> body = leagueAnswer();
-         PacketBase p(GameMessage::GetRankingListRes, body.data(), body.size());
-         if (auto* league = dynamic_cast<DuelLeaguePanel*>(page)) league->ProcessPacket(&p);
-         GameController::GetInstance()->HideResponseWaiting();
+         answer(page, GameMessage::GetRankingListRes, leagueAnswer());
          return page;
      },
      {}, {}},
