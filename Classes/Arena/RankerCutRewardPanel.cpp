@@ -27,7 +27,7 @@ bool RankerCutRewardPanel::Build() {
     const int count = data ? GetRankingRewardDataCountByType(*data, RANKING_REWARD_TYPE_RANKER_CUT) : 0;
     const Tier built;
     std::vector<NodeRow> rowNodes = {
-        LayoutRow("mail_window.png", Points(600, 45), {0, 0}, 0),
+        LayoutRow("mail_window.png", Points(600, 45), {0, 0}, 0).SlicedBackground(),
         SpriteRow(built.rankIcon, {0.07f, 0.505f}, 10).Under(0).Scale(0.55f).Name("rankIcon")
             .Image(OfRow(tiers_, &Tier::rankIcon)),
         LabelRow("", 23, {0.032f, 0.5f}, 10).Under(0).Anchor(0, 0.5f).Color(255, 255, 255)

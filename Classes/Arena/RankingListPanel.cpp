@@ -90,7 +90,7 @@ void RankingListPanel::Init(eng::Node* host) {
     if (rootNode && host) rootNode->setPosition(FractionOf(host, 0.5f, 0.482f));
     const bool league = leagueList();
     rows_.Build(kRowCount, {
-        LayoutRow("skill_box.png", Points(555, 85), {0, 0}, 0),
+        LayoutRow("skill_box.png", Points(555, 85), {0, 0}, 0).SlicedBackground(),
         SpriteRow(kTopIcons[0], {0.08f, 0.5f}, 100).Under(0).Name("rankIcon")
             .Image(OfRow(views_, &RowView::icon)).Shown(OfRow(views_, &RowView::iconShown))
             .LookOf(OfRow(views_, &RowView::iconLook)),

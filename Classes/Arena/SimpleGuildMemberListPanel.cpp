@@ -26,7 +26,7 @@ void SimpleGuildMemberListPanel::Init(eng::Node* host) {
     const size_t places = size_t(Guild::GetMaxMemberCount());
     lines_.assign(places, Line());
     BuildGuildRows(rows_, places, {
-        LayoutRow("skill_box.png", Points(548, 85), {0, 0}, 0).Anchor(0.5f, 0.5f),
+        LayoutRow("skill_box.png", Points(548, 85), {0, 0}, 0).Anchor(0.5f, 0.5f).SlicedBackground(),
         SpriteRow(Line().icon, {0.12f, 0.5f}, 100).Under(0).Scale(0.87f).Name("grade")
             .Image([this](size_t i) { return lines_[i].icon; }),
         LabelRow("", 25, {0.245f, 0.5f}, 100).Under(0).CharacterNameFont().Looks(Plain().Anchor(0, 0.5f)).Name("name")

@@ -239,7 +239,7 @@ void CharacterCostumePanel::buildCell(eng::Node* inner, size_t i, float innerHei
     auto cell = std::make_unique<CostumeCell>();
     const CellView& v = cell->view;
     BuiltNodes n = BuildNodes(inner, {
-        LayoutRow("transparent_10x10.png", Points(179, kCellHeight), {0, 0}, kWidgetZ).Anchor(0.5f, 1)
+        LayoutRow("transparent_10x10.png", Points(179, kCellHeight), {0, 0}, kWidgetZ).Anchor(0.5f, 1).SlicedBackground()
             .Name("cell" + std::to_string(i)).Shown([&v](size_t) { return v.shown; }),
         NineSliceRow("skin_box.png", Points(174, 246), {0.5f, 0.5f}, kWidgetZ).Under(kCell),
         NineSliceRow("mask_bg.png", Points(173, 245), {0.5f, 0.5f}, kWidgetZ).Under(kCell).Opacity(99).Hidden()

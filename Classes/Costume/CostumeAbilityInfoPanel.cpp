@@ -45,7 +45,7 @@ bool costumeRows(std::vector<std::vector<NodeRow>>& rows) {
         const std::vector<size_t> given = CostumeStatsGiven(ability->stat, 2);
         auto bonus = [&](size_t k) { return k < given.size() ? CostumeStatLine(ability->stat, given[k], " ") : ""; };
         rows.push_back({
-            LayoutRow("mail_window.png", Points(900, 55), {0, 0}, 0).Name("abilityRow" + std::to_string(id)),
+            LayoutRow("mail_window.png", Points(900, 55), {0, 0}, 0).SlicedBackground().Name("abilityRow" + std::to_string(id)),
             LabelRow(costume->nameAlias, 20, {0.015f, 0.5f}, kWidgetZ).Under(0).Alias().Anchor(0, 0.5f)
                 .Color(247, 178, 57).Outline().Name("name"),
             LabelRow(bonus(0), 20, {0.27f, 0.5f}, kWidgetZ).Under(0).Anchor(0, 0.5f).Color(248, 232, 189).Outline()

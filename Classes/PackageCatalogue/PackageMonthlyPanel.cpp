@@ -4,6 +4,7 @@
 #include "Classes/App/PlatformServices.h"
 #include "Classes/Costume/PaidPrice.h"
 #include "Classes/PackageCatalogue/PackagePanelRow.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelShapes.h"
 #include "Classes/Player/GameLogic.h"
@@ -50,8 +51,7 @@ void PackageMonthlyPanel::Init(eng::Node* parent) {
 
     enum { kRoot, kDesc };
     std::vector<NodeRow> head = {
-        GroupRow(SizeOf(parent), {0.5f, 0.5f}, 110).Anchor(0.5f, 0.5f).Cascade()
-            .Name("root"),
+        ContentRow(parent, 110).Name("root"),
         LabelRow("DESC_PACK_MONTHLY", 30, {0.97f, 0.77f}, 100).Under(kRoot).Alias().Font(nameFont)
             .Color(245, 192, 50).Anchor(1, 0.5f).Italic().Name("desc"),
     };

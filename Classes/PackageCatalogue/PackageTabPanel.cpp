@@ -1,6 +1,7 @@
 #include "Classes/PackageCatalogue/PackageTabPanel.h"
 
 #include "Classes/App/PlatformServices.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/ShopTables.h"
 
@@ -10,10 +11,8 @@ bool PackageTabPanel::buildRoot(eng::Node* parent) {
     if (!parent || rootNode) return false;
     backKeyBlocked = true;
     AttachAt(parent, 110);
-    BuiltNodes root = BuildNodes(this, {
-        GroupRow(Points(parent->contentSize().width, parent->contentSize().height), {0.5f, 0.5f}, 110)
-            .Anchor(0.5f, 0.5f).Cascade().Name("root"),
-    }, this);
+    // Centred on the window it is given, not on the tab's screen-sized layer.
+    BuiltNodes root = BuildNodes(this, {ContentRow(parent, 110).Name("root")}, this);
     rootNode = root[0];
     return rootNode != nullptr;
 }

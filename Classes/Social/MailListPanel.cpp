@@ -67,7 +67,7 @@ void MailListPanel::Init(eng::Node* parent) {
     // Korean, Japanese and Chinese show the left time smaller.
     const float leftTimeSize = TextManager::GetInstance()->GetDisplayLanguageType() != 0 ? 15 : 18;
     rows_.Build(kRowCount, {
-        LayoutRow("mailbox_box.png", Points(625, 109), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f),
+        LayoutRow("mailbox_box.png", Points(625, 109), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f).SlicedBackground(),
         SpriteRow("public_equipbox1.png", {0.12f, 0.5f}, kWidgetZ).Under(0).Name("iconFrame"),
         SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, kWidgetZ).Under(1).Name("icon"),
         LabelRow("", 23, {0.25f, 0.78f}, kWidgetZ).Under(0).GlobalFont().Anchor(0, 0.5f).Outline().Name("title")

@@ -40,7 +40,7 @@ void NoticePanel::Init(eng::Node* parent) {
     if (!KeepRoot(n[0], list != nullptr, "notice list", LOG_SRC)) return;
     StyleMailboxList(list, rootNode);
     rows_.Build(kRowCount, {
-        LayoutRow("mailbox_box.png", Points(625, 109), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f),
+        LayoutRow("mailbox_box.png", Points(625, 109), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f).SlicedBackground(),
         LabelRow("", 23, {0.1f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Name("title")
             .Text([](size_t i) { return notice_tab::noticeTitle(i); }),
         ButtonRow("public_button2.png", {0.85f, 0.5f}, 100, [this](eng::ui::Button* b) { showDetail(b->tag()); })

@@ -128,7 +128,7 @@ void WholeChattingPanel::Init(eng::Node* parent) {
                      .Enabled([this] { return currentTab_ == TAB_WHOLE; }));
     const int inputBox = AddRow(rows, LayoutRow("chatting_inputbox.png", Points(kWholeInputWidth, kWholeInputHeight),
                                                 {kWholeInputX, kWholeInputY}, 100)
-                                          .Under(root).Anchor(0.5f, 0.5f).Name("chatInputBox").LookOf([this] {
+                                          .Under(root).Anchor(0.5f, 0.5f).SlicedBackground().Name("chatInputBox").LookOf([this] {
                                               const bool whisper = currentTab_ == TAB_WHISPER;
                                               return Look().Size(Points(inputWidth(), kWholeInputHeight))
                                                   .At(whisper ? kWholeWhisperInputX : kWholeInputX, kWholeInputY);

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
+#include "Classes/App/GameController.h"
 #include "Classes/App/NetServices.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Arena/ArenaOpeners.h"
@@ -14,6 +18,7 @@
 #include "Classes/Arena/DuelResultPanel.h"
 #include "Classes/Arena/DuelStartEffectPanel.h"
 #include "Classes/Arena/DuelLeaguePanel.h"
+#include "Classes/Arena/LeagueUpgradeAnimPanel.h"
 #include "Classes/Arena/RankerCutRankingTabMenuPanel.h"
 #include "Classes/Arena/RankerCutTargetPanel.h"
 #include "Classes/Arena/RevengePanel.h"
@@ -41,11 +46,67 @@ namespace arena_smoke_test {
 using eng::test::HostSmokeRow;
 using eng::test::SlotSmokeRow;
 
-// The main window on one tab.
+// A ranking answer: bytes put at their offsets over a zeroed body of size.
+struct Put {
+    size_t at;
+    int64_t value;
+    size_t width;  // 0: value is the index of a name in the row's texts
+};
+std::vector<uint8_t> answerBody(size_t size, const std::vector<Put>& puts, const std::vector<const char*>& names) {
+    std::vector<uint8_t> body(size, 0);
+    for (const Put& p : puts) {
+        if (p.width == 0) std::memcpy(&body[p.at], names[size_t(p.value)], std::strlen(names[size_t(p.value)]));
+        for (size_t i = 0; i < p.width; ++i) body[p.at + i] = uint8_t(uint64_t(p.value) >> (8 * i));
+    }
+    return body;
+}
+
+// A panel hears the server's answer, which takes down the waiting overlay
+// the request put up.
+void answer(eng::Node* panel, uint16_t message, const std::vector<uint8_t>& body) {
+    PacketBase p(message, body.data(), body.size());
+    if (auto* to = dynamic_cast<PanelBase*>(panel)) to->ProcessPacket(&p);
+    GameController::GetInstance()->HideResponseWaiting();
+}
+
+// Two duel rankers of league 5 and the player's own line; the same with the
+// hero level's type byte; an event ranker; a guild.
+constexpr size_t kRankingAnswerSize = 2498, kGuildAnswerSize = 18400;
+const std::vector<Put> kPvpPuts = {{0, 9, 1},        {1, 5, 2},      {3, 11, 8},          {3 + 8, 30, 4},
+                                   {3 + 12, 1250, 2}, {3 + 23, 0, 0}, {52, 12, 8},         {52 + 8, 29, 4},
+                                   {52 + 12, 900, 2}, {52 + 23, 1, 0}, {2453 + 16, 1320, 2}, {2478, 3, 8}};
+const std::vector<const char*> kPvpNames = {"Aria", "Brann"};
+const std::vector<Put> kEventPuts = {{0, 7, 1}, {1, 5, 2}, {3, 51, 8}, {3 + 8, 98765, 4}, {3 + 23, 0, 0}, {2478, 0, 8}};
+const std::vector<Put> kGuildPuts = {{0, 0x99, 8}, {52, 0, 0}, {334, 1250, 8}};
+// A ranker-cut ranker of the total (sub-key 0) with points, kills and time.
+const std::vector<Put> kRankerCutPuts = {{0, 8, 1},        {3, 31, 8},     {3 + 8, 50, 4},
+                                         {3 + 17, 340, 2}, {3 + 19, 75, 4}, {3 + 23, 0, 0}};
+
+std::vector<Put> withType(std::vector<Put> puts, int64_t type) {
+    puts.front().value = type;
+    return puts;
+}
+
+// The main window on one tab, its list answered as the server answers it.
 void rankingOnTab(int tab) {
     ShowRanking();
-    if (auto* w = dynamic_cast<RankingTabMenuPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::RankingTabMenuPanel)))
-        w->changeTab(tab);
+    auto* w = dynamic_cast<RankingTabMenuPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::RankingTabMenuPanel));
+    if (!w) return;
+    w->changeTab(tab);
+    const struct {
+        uint16_t message;
+        size_t size;
+        std::vector<Put> puts;
+        std::vector<const char*> names;
+    } answers[] = {
+        {GameMessage::GetRankingListRes, kRankingAnswerSize, withType(kPvpPuts, RANKING_TYPE_HERO_LEVEL), kPvpNames},
+        {GameMessage::GetRankingListRes, kRankingAnswerSize, kPvpPuts, kPvpNames},
+        {GameMessage::GetGuildRankingListRes, kGuildAnswerSize, kGuildPuts, {"Lanterns"}},
+        {GameMessage::GetRankingListRes, kRankingAnswerSize, kEventPuts, {"Finn"}},
+    };
+    if (tab < 0 || size_t(tab) >= std::size(answers)) return;
+    const auto& a = answers[size_t(tab)];
+    answer(w, a.message, answerBody(a.size, a.puts, a.names));
 }
 
 // A guild's members as their handler hands them on.
@@ -90,24 +151,51 @@ void leagueTables() {
     league_fixture::setStanding(5, 12, 4, 1320);
 }
 
-// The ranker-cut ranking as the lobby opens it, then on one tab.
+// The ranker-cut ranking as the lobby opens it, then on one tab, that tab's
+// list answered (its difficulty in the sub-key).
 void cutRankingOnTab(int tab) {
     leagueTables();
     const uint8_t total[2] = {0, 0};
     PostClientEvent(ClientEvent::RankerCutRankingOpenEvent, total, sizeof total);
-    if (auto* w = dynamic_cast<RankerCutRankingTabMenuPanel*>(
-            PanelManager::GetInstance()->GetPanel(PanelType::RankerCutRankingTabMenuPanel)))
-        w->changeTab(tab);
+    auto* w = dynamic_cast<RankerCutRankingTabMenuPanel*>(
+        PanelManager::GetInstance()->GetPanel(PanelType::RankerCutRankingTabMenuPanel));
+    if (!w) return;
+    w->changeTab(tab);
+    std::vector<Put> puts = kRankerCutPuts;
+    puts.push_back({1, tab, 2});
+    answer(w, GameMessage::GetRankingListRes, answerBody(kRankingAnswerSize, puts, {"Dena"}));
+}
+
+// League 5's ranking as the server answers the league's list request: eight
+// rankers, the player 12th with 4 wins, 1 loss and 1320 points.
+std::vector<uint8_t> leagueAnswer() {
+    std::vector<league_fixture::Entry> rows;
+    for (int i = 0; i < 8; ++i) rows.push_back({900 + i, int16_t(2400 - 90 * i), "ranker" + std::to_string(i + 1)});
+    return league_fixture::rankingListBody(9, 5, rows, 3, 12, 4, 1320, 5);
+}
+
+// Three duels of the player's, won and lost, the newest first.
+void battleRecords() {
+    BattleRecord* records = World::GetInstance()->GetUser()->GetBattleRecord();
+    const int32_t now = int32_t(CurrentServerTime());
+    if (records->GetCount() > 0) return;
+    records->Add(duel_bodies::record(81, "Kestrel", true, now - 3700, 3));
+    records->Add(duel_bodies::record(82, "Wren", false, now - 90061, 5));
+    records->Add(duel_bodies::record(83, "Osprey", false, now - 125, 1));
 }
 
 // The arena opened, then in one state; the league already seen, so no
-// promotion opens over it.
+// promotion opens over it. The league's list is answered, which takes the
+// waiting overlay down, and the revenge list has records to show.
 void arenaIn(int32_t state) {
     leagueTables();
+    if (state == ArenaPanel::kRevenge) battleRecords();
     GameManager::GetInstance()->GetStoredData()->SaveLastDuelGrade(5);
     ShowArenaPanel();
-    if (auto* arena = dynamic_cast<ArenaPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ArenaPanel)))
-        arena->changeActionState(state);
+    auto* arena = dynamic_cast<ArenaPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::ArenaPanel));
+    if (!arena) return;
+    arena->changeActionState(state);
+    if (state == ArenaPanel::kLeague) answer(arena, GameMessage::GetRankingListRes, leagueAnswer());
 }
 
 // A duel entry: level 31 "Hero" at 1320 points against level 33 "Rival".
@@ -213,13 +301,7 @@ eng::Node* childPage(eng::Node* scene) {
     return page;
 }
 
-// A ranking list of its own on the scene, shown, then given its answer:
-// bytes put at their offsets over a zeroed body of size.
-struct Put {
-    size_t at;
-    int64_t value;
-    size_t width;  // 0: value is the index of a name in the row's texts
-};
+// A ranking list of its own on the scene, shown, then given its answer.
 eng::Node* answeredList(eng::Node* scene, RankingType type, int16_t subKey, uint16_t message, size_t size,
                         const std::vector<Put>& puts, const std::vector<const char*>& names = {}) {
     leagueTables();
@@ -227,47 +309,68 @@ eng::Node* answeredList(eng::Node* scene, RankingType type, int16_t subKey, uint
     if (!list) return nullptr;
     list->Init(scene);
     list->ShowPanel();
-    std::vector<uint8_t> body(size, 0);
-    for (const Put& p : puts) {
-        if (p.width == 0) std::memcpy(&body[p.at], names[size_t(p.value)], std::strlen(names[size_t(p.value)]));
-        for (size_t i = 0; i < p.width; ++i) body[p.at + i] = uint8_t(uint64_t(p.value) >> (8 * i));
-    }
-    PacketBase p(message, body.data(), body.size());
-    list->ProcessPacket(&p);
+    answer(list, message, answerBody(size, puts, names));
     return list;
 }
 
+// A one-shot animation made on the scene and shown: the walk pictures its
+// first frame, play pictures it again once its pieces stand (before it
+// ends), under the same name.
+template <class P>
+HostSmokeRow animated(const char* name, const char* state, float standsAfter,
+                      std::function<void(P*)> start) {
+    return {name, state,
+            [start](eng::Node* scene) -> eng::Node* {
+                leagueTables();
+                P* panel = eng::create<P>();
+                if (!panel) return nullptr;
+                panel->Init(scene);
+                start(panel);
+                return panel;
+            },
+            [name, state, standsAfter](eng::test::Headless& h, eng::Node*) {
+                h.advance(standsAfter);
+                h.panelScreenshot(eng::test::SmokePictureName(name, state));
+            },
+            {}};
+}
+
 const std::vector<HostSmokeRow> kArenaSmokeHosts = {
+    // The plates slid in (1.4 s) before the ready signal (2.8 s); the mark,
+    // the league's name and the message up (1.83 s) before it closes (4.03 s).
+    animated<DuelStartEffectPanel>("DuelStartEffectPanel", "plates_in", 1.5f,
+                                   [](DuelStartEffectPanel* p) {
+                                       const std::vector<uint8_t> body = duelEntryBody();
+                                       PacketBase entry(ArenaMessage::EnterDuelBattleNotify, body.data(), body.size());
+                                       p->ProcessPacket(&entry);
+                                   }),
+    animated<LeagueUpgradeAnimPanel>("LeagueUpgradeAnimPanel", "all_shown", 2.0f,
+                                     [](LeagueUpgradeAnimPanel* p) { p->ShowPanel(); }),
     // Each answer family, and the value columns of the two-line types.
     {"RankingListPanel", "pvp", [](eng::Node* scene) {
-         return answeredList(scene, RANKING_TYPE_PVP, 5, GameMessage::GetRankingListRes, 2498,
-                             {{0, 9, 1}, {1, 5, 2}, {3, 11, 8}, {3 + 8, 30, 4}, {3 + 12, 1250, 2}, {3 + 23, 0, 0},
-                              {52, 12, 8}, {52 + 8, 29, 4}, {52 + 12, 900, 2}, {52 + 23, 1, 0},
-                              {2453 + 16, 1320, 2}, {2478, 3, 8}},
-                             {"Aria", "Brann"});
+         return answeredList(scene, RANKING_TYPE_PVP, 5, GameMessage::GetRankingListRes, kRankingAnswerSize, kPvpPuts,
+                             kPvpNames);
      },
      {}, {}},
     {"RankingListPanel", "tower", [](eng::Node* scene) {
-         return answeredList(scene, RANKING_TYPE_CHALLENGE_TOWER, 1, GameMessage::GetRankingListRes, 2498,
+         return answeredList(scene, RANKING_TYPE_CHALLENGE_TOWER, 1, GameMessage::GetRankingListRes, kRankingAnswerSize,
                              {{0, 2, 1}, {1, 1, 2}, {3, 21, 8}, {3 + 8, 44, 4}, {3 + 15, 17, 2}, {3 + 23, 0, 0}},
                              {"Cole"});
      },
      {}, {}},
     {"RankingListPanel", "ranker_cut", [](eng::Node* scene) {
-         return answeredList(scene, RANKING_TYPE_RANKER_CUT, 0, GameMessage::GetRankingListRes, 2498,
-                             {{0, 8, 1}, {3, 31, 8}, {3 + 8, 50, 4}, {3 + 17, 340, 2}, {3 + 19, 75, 4}, {3 + 23, 0, 0}},
-                             {"Dena"});
+         return answeredList(scene, RANKING_TYPE_RANKER_CUT, 0, GameMessage::GetRankingListRes, kRankingAnswerSize,
+                             kRankerCutPuts, {"Dena"});
      },
      {}, {}},
     {"RankingListPanel", "boss", [](eng::Node* scene) {
-         return answeredList(scene, RANKING_TYPE_BOSS_CHALLENGE, 0, GameMessage::GetRankingListRes, 2498,
+         return answeredList(scene, RANKING_TYPE_BOSS_CHALLENGE, 0, GameMessage::GetRankingListRes, kRankingAnswerSize,
                              {{0, 10, 1}, {3, 41, 8}, {3 + 8, 4321, 4}, {3 + 23, 0, 0}}, {"Eira"});
      },
      {}, {}},
     {"RankingListPanel", "event", [](eng::Node* scene) {
-         return answeredList(scene, RANKING_TYPE_EVENT, 5, GameMessage::GetRankingListRes, 2498,
-                             {{0, 7, 1}, {1, 5, 2}, {3, 51, 8}, {3 + 8, 98765, 4}, {3 + 23, 0, 0}, {2478, 0, 8}},
-                             {"Finn"});
+         return answeredList(scene, RANKING_TYPE_EVENT, 5, GameMessage::GetRankingListRes, kRankingAnswerSize,
+                             kEventPuts, {"Finn"});
      },
      {}, {}},
     // The group header, the last attacker and five ranks: icons, then numbers.
@@ -283,8 +386,8 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
      },
      {}, {}},
     {"RankingListPanel", "guild", [](eng::Node* scene) {
-         return answeredList(scene, RANKING_TYPE_GUILD, 0, GameMessage::GetGuildRankingListRes, 18400,
-                             {{0, 0x99, 8}, {52, 0, 0}, {334, 1250, 8}}, {"Lanterns"});
+         return answeredList(scene, RANKING_TYPE_GUILD, 0, GameMessage::GetGuildRankingListRes, kGuildAnswerSize,
+                             kGuildPuts, {"Lanterns"});
      },
      {}, {}},
     {"RankingListPanel", "mini_game", [](eng::Node* scene) {
@@ -294,16 +397,17 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
      {}, {}},
     {"DuelLeaguePanel", "answered", [](eng::Node* scene) -> eng::Node* {
          eng::Node* page = childPage<DuelLeaguePanel>(scene);
-         std::vector<league_fixture::Entry> rows;
-         for (int i = 0; i < 8; ++i)
-             rows.push_back({900 + i, int16_t(2400 - 90 * i), "ranker" + std::to_string(i + 1)});
-         const std::vector<uint8_t> body = league_fixture::rankingListBody(9, 5, rows, 3, 12, 4, 1320, 5);
-         PacketBase p(GameMessage::GetRankingListRes, body.data(), body.size());
-         if (auto* league = dynamic_cast<DuelLeaguePanel*>(page)) league->ProcessPacket(&p);
+         answer(page, GameMessage::GetRankingListRes, leagueAnswer());
          return page;
      },
      {}, {}},
-    {"DuelLeaguePanel", "empty", &childPage<DuelLeaguePanel>, {}, {}},
+    // Shown and waiting for its list, which never comes here: the overlay
+    // goes with the page, so the rows after it stand on their own.
+    {"DuelLeaguePanel", "empty", &childPage<DuelLeaguePanel>, {},
+     [](eng::Node* host) {
+         GameController::GetInstance()->HideResponseWaiting();
+         eng::releaseAtFrameEnd(host);
+     }},
     {"RankerCutTargetPanel", "normal", &childPage<RankerCutTargetPanel>, {}, {}},
     // The duel search with an opponent found, and with a revenge target.
     {"SearchDuelTargetPanel", "found", [](eng::Node* scene) -> eng::Node* {
@@ -326,13 +430,7 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
      },
      {}, {}},
     {"RevengePanel", "records", [](eng::Node* scene) -> eng::Node* {
-         BattleRecord* records = World::GetInstance()->GetUser()->GetBattleRecord();
-         const int32_t now = int32_t(CurrentServerTime());
-         if (records->GetCount() == 0) {
-             records->Add(duel_bodies::record(81, "Kestrel", true, now - 3700, 3));
-             records->Add(duel_bodies::record(82, "Wren", false, now - 90061, 5));
-             records->Add(duel_bodies::record(83, "Osprey", false, now - 125, 1));
-         }
+         battleRecords();
          return childPage<RevengePanel>(scene);
      },
      {}, {}},

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "Classes/App/GameController.h"
 #include "Classes/Costume/CostumeOpeners.h"
 #include "Classes/Costume/CostumeShopPanel.h"
 #include "Classes/Costume/CostumeWeeklyPanel.h"
@@ -22,6 +23,9 @@ namespace cst = costume_shop_tables;
 void shopOnTab(int tab) {
     cst::loadShopTables();
     cst::scheduleOf(cst::kSchedule);
+    // The login record asks for the stores behind the waiting overlay; no
+    // server answers them here.
+    GameController::GetInstance()->HideResponseWaiting();
     ShowCostumeShopPanel();
     if (auto* shop = dynamic_cast<CostumeShopPanel*>(PanelManager::GetInstance()->GetPanel(PanelType::CostumeShopPanel)))
         shop->changeTab(tab);

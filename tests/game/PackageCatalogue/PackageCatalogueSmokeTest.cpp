@@ -15,6 +15,7 @@
 #include "Classes/PackageCatalogue/PackageCataloguePanels.h"
 #include "Classes/ShopCatalogue/MonthlyPreminumDetailPanel.h"
 #include "platform/engine/Label.h"
+#include "tests/game/PackageCatalogue/PackageShopTables.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
 
@@ -22,10 +23,49 @@ namespace package_catalogue_smoke_test {
 
 using eng::test::HostSmokeRow;
 using eng::test::SlotSmokeRow;
+namespace s = package_shop_tables;
+namespace t = package_tab_tables;
+
+// Products on every tab as a player finds the shop: two premium passes (the
+// second held), a few packages of each list tab with their marks, one
+// limited package bought once, and the equipment packages of the dagger and
+// the bow. The tabs build their rows from the products at hand.
+void smokeProducts() {
+    s::clearTables();
+    s::addPass(1, 300, 100);
+    package_rows::Product best;
+    best.isBest = true;
+    s::addPass(2, 900, 150, true, best);
+    s::holdPass(2, CurrentServerTime() + 3 * 86400 + 3700);
+    const struct {
+        const char* display;
+        int16_t first, count;
+    } tabs[] = {{"IAP_DISPLAY_GROWTH", 11, 3},    {"IAP_DISPLAY_LIMITED", 21, 2},
+                {"IAP_DISPLAY_EQUIPMENT", 31, 2}, {"IAP_DISPLAY_LEVEL_UP", 41, 2},
+                {"IAP_DISPLAY_ENHANCE", 51, 3},   {"IAP_DISPLAY_RESOURCE", 61, 3}};
+    for (const auto& tab : tabs)
+        for (int16_t k = 0; k < tab.count; ++k) {
+            package_rows::Product p;
+            p.display = tab.display;
+            p.id = int16_t(tab.first + k);
+            p.isNew = k == 0;
+            p.onePlus = k == 1;
+            t::addOnSale(p);
+        }
+    t::bought(21, 1);
+    t::resetIn(2 * 86400 + 5 * 3600);
+    const std::vector<t::Reward> rewards = {{"REWARD_ATTACHMENT_DIAMOND", 0, 500},
+                                            {"REWARD_ATTACHMENT_GOLD", 0, 200000},
+                                            {"REWARD_ATTACHMENT_GROCERY", t::kGrocery, 20}};
+    s::addEquipmentPackage(s::kDagger, 2, rewards);
+    s::addEquipmentPackage(s::kBow, 2, rewards);
+}
 
 SlotSmokeRow shopOnTab(int tab) {
-    return {PanelType::PackageShopPanel, "tab" + std::to_string(tab),
-            [tab](PanelManager&) { ShowPackageShopPanel(tab); }};
+    return {PanelType::PackageShopPanel, "tab" + std::to_string(tab), [tab](PanelManager&) {
+                smokeProducts();
+                ShowPackageShopPanel(tab);
+            }};
 }
 
 const std::vector<SlotSmokeRow> kPackageCatalogueSmokeRows = {
@@ -58,6 +98,7 @@ const std::vector<HostSmokeRow> kPackageCatalogueSmokeHosts = {
     // would hold it; the selector opens its list and the bow closes it.
     {"PackageEquipmentPanel", "bow",
      [](eng::Node* scene) -> eng::Node* {
+         smokeProducts();
          auto* panel = eng::create<PackageEquipmentPanel>();
          if (!panel) return nullptr;
          panel->Init(scene);

@@ -94,6 +94,30 @@ TEST_F(PackageShop, ThePaidShopsPackageTabOpensItOnTheMonthlyTab) {
     EXPECT_EQ(bar(), paidBar);
 }
 
+// Each tab lays its content over the frame's window: its root, of the
+// window's size, stands on the window's centre, not on the centre of the
+// tab's screen-sized layer, so the lists stay inside the frame.
+TEST_F(PackageShop, EveryTabsContentStandsOnTheFramesWindow) {
+    ShowPackageShopPanel(P::TAB_MONTHLY);
+    P* f = shop();
+    ASSERT_NE(f, nullptr);
+    const eng::Node* window = f->Named("window");
+    ASSERT_NE(window, nullptr);
+    const eng::Rect frame = w.h().worldRect(window);
+    for (int tab = 0; tab < P::kTabCount; ++tab) {
+        f->changeTab(tab);
+        PanelBase* page = f->TabPanel(tab);
+        ASSERT_NE(page, nullptr) << tab;
+        const eng::Node* root = page->Named("root");
+        ASSERT_NE(root, nullptr) << tab;
+        const eng::Rect r = w.h().worldRect(root);
+        EXPECT_NEAR(r.origin.x, frame.origin.x, 0.01f) << tab;
+        EXPECT_NEAR(r.origin.y, frame.origin.y, 0.01f) << tab;
+        EXPECT_NEAR(r.size.width, frame.size.width, 0.01f) << tab;
+        EXPECT_NEAR(r.size.height, frame.size.height, 0.01f) << tab;
+    }
+}
+
 TEST_F(PackageShop, EachTabShowsItsSceneryAndFigureAndTheChosenButtonIsMarked) {
     ShowPackageShopPanel(P::TAB_EQUIPMENT);
     P* f = shop();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/App/StoreServices.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/App/StoredData.h"
 #include "Classes/Player/World.h"
 #include "Classes/Social/ChattingChannelListPanel.h"
@@ -16,7 +17,9 @@
 #include "Classes/Social/SimpleChattingPanel.h"
 #include "Classes/Social/WholeChattingPanel.h"
 #include "Server/CommonData/GameType.h"
+#include "framework/Base/PacketBase.h"
 #include "platform/engine/Widget.h"
+#include "tests/support/ChatBodies.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
 
@@ -29,11 +32,23 @@ using eng::test::HostSmokeRow;
 // Toasts the taps raised run out before the walk counts what is alive.
 constexpr float kToastsGone = 10.0f;
 
+// A line of each kind the lists take, as the server sends them.
+void hearLines(eng::Node* panel) {
+    const std::vector<uint8_t> body = eng::test::ChatNotifyBody({{1, "Ann", "hi all"},
+                                                                 {2, "Bo", "guild meets at nine"},
+                                                                 {11, "Cy", "psst, over here"},
+                                                                 {15, "Di", "party up at the gate"},
+                                                                 {3, "", "The server restarts at dawn."}});
+    const PacketBase p(GameMessage::MessageNotify, body.data(), body.size());
+    static_cast<PanelBase*>(panel)->ProcessPacket(&p);
+}
+
 WholeChattingPanel* makeWindow(eng::Node* scene, int tab) {
     auto* w = eng::create<WholeChattingPanel>();
     if (!w) return nullptr;
     w->Init(scene);
     EXPECT_FALSE(w->isVisible()) << "built hidden";
+    hearLines(w);
     w->changeTab(tab);
     w->ShowPanel();
     return w;
@@ -64,6 +79,7 @@ SimpleChattingPanel* makeMini(eng::Node* scene, int8_t flag, GameType type) {
     if (!m) return nullptr;
     m->Init(scene);
     EXPECT_FALSE(m->isVisible()) << "built hidden";
+    hearLines(m);
     m->ShowPanel();
     return m;
 }

@@ -4,9 +4,13 @@
 // kinds in the box, and the tickets with the name change released.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "Classes/App/NetServices.h"
+#include "Classes/Character/TicketPanel.h"
+#include "Classes/Data/GameData.h"
+#include "Classes/Player/Inventory.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Social/MailboxPanels.h"
 #include "Classes/Player/World.h"
@@ -14,6 +18,7 @@
 #include "Classes/Social/MailboxPanel.h"
 #include "Classes/Social/SocialOpeners.h"
 #include "Server/CommonData/CommonDataType.h"
+#include "tests/game/Character/TempleTables.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/MailBodies.h"
 #include "tests/support/PanelSmoke.h"
@@ -36,12 +41,23 @@ void smokeMails() {
     World::GetInstance()->ProcessPacket(&p);
 }
 
+// Two nickname tickets and an appearance ticket in the bag, with their rows.
+void smokeTickets() {
+    if (!GameData::GetInstance()->GetGroceryData(TicketPanel::kAppearanceTicket)) temple_tables::LoadTicketGroceries();
+    Inventory* items = World::GetInstance()->GetUser()->GetInventory();
+    const std::pair<int16_t, int32_t> held[] = {{TicketPanel::kNicknameTicket, 2}, {TicketPanel::kAppearanceTicket, 1}};
+    for (const auto& [id, count] : held)
+        if (!items->GetItemByDataId(3, id)) items->Add(eng::test::WorldPlayer::Item(9000 + id, 3, id, count));
+}
+
 SlotSmokeRow tabRow(const char* state, MailboxPanel::TabType tab) {
     return {PanelType::MailboxPanel, state, [tab](PanelManager& pm) {
                 smokeMails();
-                if (tab == MailboxPanel::TAB_TICKET)
+                if (tab == MailboxPanel::TAB_TICKET) {
                     eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENTS_RELEASE,
                                            {{"contents_type", "CONTENTS_CHANGE_NAME"}, {"release", "y"}});
+                    smokeTickets();
+                }
                 ShowMailbox();
                 if (auto* box = dynamic_cast<MailboxPanel*>(pm.GetPanel(PanelType::MailboxPanel))) box->changeTab(tab);
             }};
