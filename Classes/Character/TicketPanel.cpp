@@ -96,7 +96,7 @@ void TicketPanel::Init(eng::Node* parent) {
     ticketList_->setScrollBarPositionFromCorner(FractionOf(rootNode, 0.005f, 0.01f));
     // The three rows, made once and refilled by every refresh.
     ticketCells_.Build(kTicketKinds, {
-        LayoutRow("mailbox_box.png", Points(625, 109), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f),
+        LayoutRow("mailbox_box.png", Points(625, 109), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f).SlicedBackground(),
         SpriteRow("public_equipbox1.png", {0.12f, 0.5f}, kWidgetZ).Under(0).Name("iconFrame"),
         SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, kWidgetZ).Under(1).Name("icon")
             .Image([this](size_t i) { return listed_[i].icon; }),

@@ -14,6 +14,7 @@
 #include "Classes/Character/ChangeNicknamePanel.h"
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Character/StampManager.h"
+#include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Character/CharacterPanels.h"
 #include "Classes/Player/User.h"
@@ -26,11 +27,13 @@
 #include "platform/engine/EventDispatcher.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
+#include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/SkillTables.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
 #include "tests/game/Character/StampWorld.h"
+#include "tests/game/Dialogs/DialogTables.h"
 
 namespace {
 
@@ -81,6 +84,20 @@ void loadKnightSkill() {
     load(COMMON_DATA_TYPE_SKILL_UPGRADE, ups);
     TextManager::GetInstance()->Add({"SKILL_NAME_501", "Slash"});
     TextManager::GetInstance()->Add({"SKILL_DESC_501", "A quick cut at the foe in front."});
+}
+
+// The stamp machine's quota and good, as the server's tables carry them,
+// and the player's draws of that quota.
+void stampGoodOnSale() {
+    ContentQuotaManager* quotas = World::GetInstance()->GetUser()->GetContentQuotaManager();
+    if (quotas->FindContentQuota(CONTENT_QUOTA_SHOP_PURCHASE, 5)) return;
+    eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENT_QUOTA,
+                           {{"content_type", "CONTENT_QUOTA_SHOP_PURCHASE"}, {"sub_type", "5"}, {"quota", "3"}});
+    eng::test::AddTableRows(&CommonData::LoadShop,
+                            eng::test::OneRecord({{"shop_type", "SHOP_STAMP"}, {"data_id", "1"},
+                                                  {"price_type", "PRICE_DIAMOND"}, {"price", "300"},
+                                                  {"on_off_setting", "y"}, {"name_alias", "SHOP_STAMP_NAME"}}));
+    quotas->Add(eng::test::WorldPlayer::Quota(CONTENT_QUOTA_SHOP_PURCHASE, 5, 2));
 }
 
 HostSmokeRow characterTabRow(int tab, const char* state) {
@@ -189,9 +206,13 @@ const std::vector<SlotSmokeRow> kCharacterSmokeRows = {
          ShowStampDetailPanel(101);
      }},
     {PanelType::StampDetailPanel, "not-owned", [](PanelManager&) { ShowStampDetailPanel(4321); }},
-    // The fixture tables have neither its quota nor its good: the
-    // placeholders (the machine's own tests hold the tables).
-    {PanelType::StampMachinePanel, "placeholders", [](PanelManager&) { ShowStampMachine(); }},
+    // Two draws of three left and the good at 300 rubies (the machine's own
+    // tests hold the other states).
+    {PanelType::StampMachinePanel, "on-sale",
+     [](PanelManager&) {
+         stampGoodOnSale();
+         ShowStampMachine();
+     }},
 };
 
 struct CharacterSmoke : eng::test::SmokeInWorld {};
