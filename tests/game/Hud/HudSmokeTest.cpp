@@ -42,6 +42,7 @@
 #include "tests/support/BattleBodies.h"
 #include "tests/support/FieldRegions.h"
 #include "tests/support/PanelFind.h"
+#include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace hud_smoke_test {
@@ -61,6 +62,11 @@ void partyOfThree() {
     World::GetInstance()->ProcessPacket(&packet);
 }
 
+// The requests a row's world sends (the attack modes a battle enter sends
+// the arena, the lobby's own) wait on the walk's peer, which answers none:
+// their waiting cover taken away, as the answers would.
+void answeredByTheWalk() { GameController::GetInstance()->HideResponseWaiting(); }
+
 std::string textOf(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 const std::vector<SlotSmokeRow> kHudSmokeRows = {
@@ -74,6 +80,8 @@ const std::vector<SlotSmokeRow> kHudSmokeRows = {
                                           BUFF_ITEM_TYPE_ADS_BOOST); }},
     {PanelType::BuffPartyInfoPanel, "three",
      [](PanelManager&) {
+         // The server's rule for a party of three: a tenth more reward.
+         eng::test::SetRules({{"field_party_additional_reward_scale_3", "0.1"}});
          partyOfThree();
          ShowBuffPartyInfoPanel();
      }},
@@ -98,6 +106,7 @@ eng::test::HostSmokeRow FieldHost(const char* state, int8_t gameType, int16_t re
                 World::GetInstance()->ProcessPacket(&enter);
                 field->ProcessPacket(&enter);
                 field->ShowPanel();
+                answeredByTheWalk();
                 return host;
             },
             [stage](eng::test::Headless& h, eng::Node* host) {
@@ -224,6 +233,7 @@ eng::test::HostSmokeRow LobbyHost() {
                 lobby->SetSceneReach({[scene] { return sceneMap(scene); }, [scene] { return scene; }});
                 lobby->Init(host);
                 lobby->ShowPanel();
+                answeredByTheWalk();
                 return host;
             },
             [](eng::test::Headless& h, eng::Node* host) {
@@ -375,6 +385,7 @@ const std::vector<eng::test::HostSmokeRow> kHudSmokeHosts = {
          const battle_bodies::WireBody body = battle_bodies::regionEnter(7, 3, {}, {});
          PacketBase enter = body.view(uint16_t(ArenaMessage::EnterRegionBattleNotify));
          root->ProcessPacket(&enter);
+         answeredByTheWalk();
          root->SetVisible(true);
          return root->rootNode();
      },
