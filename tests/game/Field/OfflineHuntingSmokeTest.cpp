@@ -9,6 +9,7 @@
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/World.h"
 #include "Classes/Field/OfflineHuntingPanels.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/game/Field/OfflineBoxHost.h"
@@ -37,10 +38,16 @@ const std::vector<SlotSmokeRow> kOfflineHuntingSmokeRows = {
          AddFieldPopupTexts();
          ShowFieldOfflineHuntingInfoPanel(kRegion);
      }},
+    // The night's hunting in the player's offline field.
     {PanelType::OfflineHuntingResultPanel, "report",
      [](PanelManager&) {
-         AddFieldPopupTexts();
-         AddTexts({{"OFFLINE_FIELD_RESULT", "Offline hunting: %d minutes"},
+         AddFieldPopupWorld();
+         PacketBuilder field(GameMessage::ChangeOfflineRegionRes);
+         field.i16(kRegion);
+         const PacketBase chosen = field.packet();
+         World::GetInstance()->ProcessPacket(&chosen);
+         AddTexts({{"FIELD_DIFFICULTY_1", "Normal"},
+                   {"OFFLINE_FIELD_RESULT", "Offline hunting: %d minutes"},
                    {"OFFLINE_FIELD_RESULT_TIME", "%d min"},
                    {"OFFLINE_FIELD_INFO_NOT_SELECTED", "No offline field"},
                    {"CHARACTER_TAB_EQUIPMENT", " equipment"},
