@@ -71,6 +71,11 @@ const std::vector<SlotSmokeRow> kOfflineHuntingSmokeRows = {
          const PacketBase p = b.packet();
          World::GetInstance()->GetUser()->ProcessPacket(&p);
          ShowOfflineReward();
+         // What the scarecrow gathered, as the lobby's reward button fetches it.
+         PacketBuilder collected(GameMessage::RetrieveOfflineRewardRes);
+         collected.i64(3250).i32(1800).i16(95);
+         const PacketBase answer = collected.packet();
+         PanelManager::GetInstance()->ProcessPacket(&answer);
      }},
 };
 
