@@ -28,9 +28,12 @@ const std::vector<SlotSmokeRow> kOfflineHuntingSmokeRows = {
          AddFieldPopupWorld();
          ShowFieldDropGroceryInfoPanel(kRegion);
      }},
+    // The player's hits and hit points as the server syncs them, so the worn
+    // sword's bonus of the field shows in the power.
     {PanelType::RecommendRegionPowerPanel, "power",
      [](PanelManager&) {
          AddFieldPopupWorld();
+         SetBattleValues(9000, 100, 80, 1, 1);
          ShowRecommendRegionPowerPanel(kRegion);
      }},
     {PanelType::FieldOfflineHuntingInfoPanel, "choose",
