@@ -294,13 +294,16 @@ eng::test::HostSmokeRow LobbyHost() {
 }
 
 // A battle display alone on a host of the visible size: the world entered
-// by enter, the display fed the same, then each of its shown buttons
-// (potions, skills, auto-play) tapped once.
+// by enter, the display fed the same and then the server's first status
+// when there is one, then each of its shown buttons (potions, skills,
+// auto-play) tapped once.
 template <class D>
 eng::test::HostSmokeRow BattleDisplayHost(const char* name, uint16_t enterId,
-                                          std::function<battle_bodies::WireBody()> enter, int minButtons) {
+                                          std::function<battle_bodies::WireBody()> enter, int minButtons,
+                                          uint16_t statusId = 0,
+                                          std::function<battle_bodies::WireBody()> status = nullptr) {
     return {name, "every-button",
-            [enterId, enter](eng::Node* scene) -> eng::Node* {
+            [enterId, enter, statusId, status](eng::Node* scene) -> eng::Node* {
                 eng::Node* host = hostOnScene(scene);
                 D* display = eng::create<D>();
                 display->Init(host);
@@ -308,6 +311,13 @@ eng::test::HostSmokeRow BattleDisplayHost(const char* name, uint16_t enterId,
                 PacketBase p = body.view(enterId);
                 World::GetInstance()->ProcessPacket(&p);
                 display->ProcessPacket(&p);
+                answeredByTheWalk();
+                if (status) {
+                    const battle_bodies::WireBody first = status();
+                    PacketBase s = first.view(statusId);
+                    World::GetInstance()->ProcessPacket(&s);
+                    display->ProcessPacket(&s);
+                }
                 return host;
             },
             [minButtons](eng::test::Headless& h, eng::Node* host) {
@@ -334,6 +344,11 @@ eng::test::HostSmokeRow BattleDisplayHost(const char* name, uint16_t enterId,
 }
 
 battle_bodies::WireBody duelEnterBody() { return hud_battle_bodies::DuelEnter(); }
+// Three of the raid fighting the boss, the player among them, in the
+// silver group.
+battle_bodies::WireBody raidStatusBody() {
+    return hud_battle_bodies::RaidStatus(3200, {"Aria", "Hero", "Borin"}, 2);
+}
 battle_bodies::WireBody raidEnterBody() {
     hud_battle_bodies::AddRaidBoss();
     return hud_battle_bodies::RaidEnter(World::GetInstance()->GetUser()->GetUserId());
@@ -414,7 +429,8 @@ const std::vector<eng::test::HostSmokeRow> kHudSmokeHosts = {
     FieldHost("guild-territory", 9, fixtures::field_regions::kOccupation, "Wave : 1"),
     FieldHost("dungeon", 11, fixtures::field_regions::kDungeonTimed, "Cave"),
     BattleDisplayHost<UiDuelPanel>("UiDuelPanel", ArenaMessage::EnterDuelBattleNotify, duelEnterBody, 1),
-    BattleDisplayHost<UiRaidPanel>("UiRaidPanel", ArenaMessage::EnterRaidBattleNotify, raidEnterBody, 2),
+    BattleDisplayHost<UiRaidPanel>("UiRaidPanel", ArenaMessage::EnterRaidBattleNotify, raidEnterBody, 2,
+                                   GameMessage::RaidStatusNotify, raidStatusBody),
 };
 
 struct HudSmoke : eng::test::SmokeInWorld {};
