@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
@@ -21,8 +24,10 @@
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "framework/Base/PacketBuilder.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/EventDispatcher.h"
 #include "Server/CommonData/CommonData.h"
@@ -98,6 +103,22 @@ void stampGoodOnSale() {
                                                   {"price_type", "PRICE_DIAMOND"}, {"price", "300"},
                                                   {"on_off_setting", "y"}, {"name_alias", "SHOP_STAMP_NAME"}}));
     quotas->Add(eng::test::WorldPlayer::Quota(CONTENT_QUOTA_SHOP_PURCHASE, 5, 2));
+}
+
+// The potion and action-skill decks as the login sends them: deck 0 of
+// each in use, the others empty.
+void decksFilled() {
+    loadKnightSkill();
+    const std::pair<int16_t, int16_t> potions[] = {{501, 10}, {610, 5}, {620, 3}};
+    PacketBuilder deck(GameMessage::PotionDeckNotify);
+    for (size_t i = 0; i < 25; ++i) deck.i16(i < 3 ? potions[i].first : int16_t(0)).i16(i < 3 ? potions[i].second : int16_t(0));
+    PacketBuilder skills(GameMessage::ActionSkillSlotNotify);
+    for (int i = 0; i < 20; ++i) skills.i16(i == 0 ? int16_t(501) : int16_t(0));
+    skills.i8(0);
+    for (const PacketBuilder* b : {&deck, &skills}) {
+        PacketBase p = b->packet();
+        World::GetInstance()->ProcessPacket(&p);
+    }
 }
 
 HostSmokeRow characterTabRow(int tab, const char* state) {
@@ -192,9 +213,13 @@ const std::vector<HostSmokeRow> kCharacterSmokeHosts = {
 };
 
 const std::vector<SlotSmokeRow> kCharacterSmokeRows = {
-    // The default player wears the sword in deck 0 and holds the login's
-    // potion deck; no action skill is equipped.
-    {PanelType::DeckSettingPanel, "decks", [](PanelManager&) { ShowDeckSettingPanel(); }},
+    // The default player wears the sword in deck 0; three potions and the
+    // knight's first skill fill the potion and skill decks in use.
+    {PanelType::DeckSettingPanel, "decks",
+     [](PanelManager&) {
+         decksFilled();
+         ShowDeckSettingPanel();
+     }},
     // A stamp of the login list (no fly-in), and one the player does not own.
     {PanelType::StampDetailPanel, "owned",
      [](PanelManager&) {
