@@ -26,12 +26,14 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/EventTables.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/PanelSmoke.h"
+#include "tests/support/WorldTables.h"
 
 namespace minigame_smoke_test {
 
@@ -116,8 +118,26 @@ void avoidRewardList() {
     map->ProcessPacket(&answer);
 }
 
+// The board's prizes as the server's dice reward table carries them: gold
+// and soul stones in turn on the 35 tiles, every fifth tile empty.
+void diceRewards() {
+    if (GetMinigameDiceRewardData(*GameData::GetInstance()->GetCommonData(), 35)) return;
+    fixtures::XmlTable t;
+    for (int tile = 1; tile <= 35; ++tile) {
+        t.record({{"data_id", std::to_string(tile)}});
+        if (tile == 1) t.version(fixtures::kWorldTableVersion);
+        if (tile % 5 == 0) continue;
+        const bool gold = tile % 2 == 1;
+        t.field("reward_type", gold ? "REWARD_ATTACHMENT_GOLD" : "REWARD_ATTACHMENT_GROCERY");
+        t.field("reward_data_id", gold ? "0" : "2010");
+        t.field("reward_value", std::to_string(gold ? 100 * tile : tile / 2 + 1));
+    }
+    eng::test::AddTableRows(COMMON_DATA_TYPE_MINIGAME_DICE_REWARD, t);
+}
+
 // The dice board with one of its dialogs up: 0 stop, 1 game over, 2 congratulation.
 void diceDialog(int which) {
+    diceRewards();
     auto* board = dynamic_cast<DiceGameMapPanel*>(PanelManager::GetInstance()->ShowSlot(PanelType::DiceGameMapPanel));
     if (!board) return;
     PanelBase* d = which == 0 ? static_cast<PanelBase*>(board->GetCheckDialog())
@@ -169,7 +189,11 @@ const std::vector<SlotSmokeRow> kMiniGameSmokeRows = {
     {PanelType::AvoidPooMapPanel, "intro", [](PanelManager&) { ShowAvoidPoo(); }},
     {PanelType::AvoidPooMapPanel, "reward list", [](PanelManager&) { avoidRewardList(); }},
     // The dice board, and its stop dialog and result dialogs over it.
-    {PanelType::DiceGameMapPanel, "board", [](PanelManager&) { ShowDiceGame(); }},
+    {PanelType::DiceGameMapPanel, "board",
+     [](PanelManager&) {
+         diceRewards();
+         ShowDiceGame();
+     }},
     {PanelType::DiceGameMapPanel, "stop dialog", [](PanelManager&) { diceDialog(0); }},
     {PanelType::DiceGameMapPanel, "game over", [](PanelManager&) { diceDialog(1); }},
     {PanelType::DiceGameMapPanel, "congratulation", [](PanelManager&) { diceDialog(2); }},
