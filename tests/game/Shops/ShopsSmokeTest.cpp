@@ -68,6 +68,20 @@ void storesStocked() {
     }
 }
 
+// The potion deck in use as the login sends it, and the weight the player
+// may carry.
+void potionDeckStocked() {
+    const std::pair<int16_t, int16_t> potions[] = {{501, 10}, {610, 5}, {620, 3}};
+    PacketBuilder deck(GameMessage::PotionDeckNotify);
+    for (size_t i = 0; i < 25; ++i) deck.i16(i < 3 ? potions[i].first : int16_t(0)).i16(i < 3 ? potions[i].second : int16_t(0));
+    PacketBuilder limit(GameMessage::BattleParameterSyncNotify);
+    limit.i64(9000).i32(700).zeros(72);
+    for (const PacketBuilder* b : {&deck, &limit}) {
+        PacketBase p = b->packet();
+        World::GetInstance()->ProcessPacket(&p);
+    }
+}
+
 // The player's content level as a level-up sets it, the rest of the
 // record as it stands: the client's recommended decks reach level 30.
 void atContentLevel(int32_t level) {
@@ -108,6 +122,7 @@ const std::vector<SlotSmokeRow> kShopsSmokeRows = {
     {PanelType::PotionShopPanel, "menu",
      [](PanelManager&) { shopIn<PotionShopPanel>(PanelType::PotionShopPanel, ShowPotionShopPanel, -1); }},
     {PanelType::PotionShopPanel, "potion_deck", [](PanelManager&) {
+         potionDeckStocked();
          shopIn<PotionShopPanel>(PanelType::PotionShopPanel, ShowPotionShopPanel, PotionShopPanel::kPotionDeck);
      }},
     {PanelType::PotionShopPanel, "skill_book", [](PanelManager&) {
@@ -121,14 +136,20 @@ const std::vector<SlotSmokeRow> kShopsSmokeRows = {
      }},
 };
 
-// A menu's child page, built on the scene as its menu holds it.
+// A menu's child page, built hidden on the scene as its menu holds it.
 template <class P>
-eng::Node* childPage(eng::Node* scene) {
+P* builtPage(eng::Node* scene) {
     P* page = eng::create<P>();
     if (!page) return nullptr;
     page->Init(scene);
     EXPECT_FALSE(page->isVisible()) << "built hidden";
-    page->ShowPanel();
+    return page;
+}
+
+template <class P>
+eng::Node* childPage(eng::Node* scene) {
+    P* page = builtPage<P>(scene);
+    if (page) page->ShowPanel();
     return page;
 }
 
@@ -136,11 +157,8 @@ eng::Node* childPage(eng::Node* scene) {
 // button opens it.
 eng::Node* firstOffer(eng::Node* scene) {
     storesStocked();
-    BuyEquipmentPanel* popup = eng::create<BuyEquipmentPanel>();
-    if (!popup) return nullptr;
-    popup->Init(scene);
-    EXPECT_FALSE(popup->isVisible()) << "built hidden";
-    popup->Show(World::GetInstance()->GetUser()->GetPrivateStore()->GetProp(), 0);
+    BuyEquipmentPanel* popup = builtPage<BuyEquipmentPanel>(scene);
+    if (popup) popup->Show(World::GetInstance()->GetUser()->GetPrivateStore()->GetProp(), 0);
     return popup;
 }
 
@@ -151,7 +169,12 @@ eng::Node* stockedPage(eng::Node* scene) {
 }
 
 const std::vector<HostSmokeRow> kShopsSmokeHosts = {
-    {"PotionSettingPanel", "deck", &childPage<PotionSettingPanel>, {}, {}},
+    {"PotionSettingPanel", "deck",
+     [](eng::Node* scene) {
+         potionDeckStocked();
+         return childPage<PotionSettingPanel>(scene);
+     },
+     {}, {}},
     {"PrivateStorePanel", "offers", &stockedPage<PrivateStorePanel>, {}, {}},
     {"BuyEquipmentPanel", "offer", &firstOffer, {}, {}},
     {"RandomStoreGroceryPanel", "stock", &stockedPage<RandomStoreGroceryPanel>, {}, {}},
