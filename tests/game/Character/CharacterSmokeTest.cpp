@@ -33,6 +33,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/SkillTables.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/PanelFind.h"
@@ -121,9 +122,33 @@ void decksFilled() {
     }
 }
 
+// Six costumes on sale in the costume table, one of each grade and two
+// more, and the player holding two of them, the first worn, as the login's
+// costume list brings them.
+void wardrobeStocked() {
+    if (GetCostumeData(*GameData::GetInstance()->GetCommonData(), 601)) return;
+    const char* const grades[] = {"EQUIPMENT_GRADE_NORMAL", "EQUIPMENT_GRADE_RARE", "EQUIPMENT_GRADE_UNIQUE",
+                                  "EQUIPMENT_GRADE_LEGEND"};
+    const char* const names[] = {"Traveller's Coat", "Knight's Mantle", "Dragon Plate",
+                                 "Star Robe",        "Harvest Cloak",   "Moon Garb"};
+    fixtures::XmlTable costumes;
+    for (int i = 0; i < 6; ++i) {
+        const std::string id = std::to_string(601 + i);
+        costumes.record({{"data_id", id}, {"equipment_grade", grades[i % 4]}, {"on_off_setting", "y"},
+                         {"hero_spine", "y"}, {"name_alias", "COSTUME_NAME_" + id}, {"icon_img", "costume_" + id + ".png"}});
+        TextManager::GetInstance()->Add({"COSTUME_NAME_" + id, names[i]});
+    }
+    eng::test::AddTableRows(&CommonData::LoadCostume, costumes);
+    PacketBuilder held(GameMessage::CostumeListNotify);
+    held.i16(2).i16(601).i8(1).i16(603).i8(0);
+    const PacketBase p = held.packet();
+    World::GetInstance()->ProcessPacket(&p);
+}
+
 HostSmokeRow characterTabRow(int tab, const char* state) {
     return {"CharacterTabMenuPanel", state,
             [tab](eng::Node* scene) -> eng::Node* {
+                if (tab == CharacterTabMenuPanel::TAB_SKIN) wardrobeStocked();
                 const uint8_t body = uint8_t(tab);
                 PostClientEvent(ClientEvent::CharacterTabOpenEvent, &body, 1);
                 return characterScreen(scene);
