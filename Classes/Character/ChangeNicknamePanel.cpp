@@ -50,7 +50,8 @@ void ChangeNicknamePanel::Init(eng::Node* parent) {
         NineSliceRow("popup_window1.png", Points(562, 370), {0.5f, 0.5f}, 110).Cascade().Name("window"),
         NineSliceRow("popup_window2.png", Points(540, 250), {0.5f, 0.6f}, 0).Under(kWindow).Anchor(0.5f, 0.5f),
         LabelRow("CREATE_USER_NAME", 34, {0.5f, 0.82f}, 100).Under(kWindow).Alias().Looks(Plain()),
-        LayoutRow("popup_subbox.png", Points(423, 62), {0.5f, 0.63f}, 100).Under(kWindow).Anchor(0.5f, 0.5f),
+        LayoutRow("popup_subbox.png", Points(423, 62), {0.5f, 0.63f}, 100).Under(kWindow).Anchor(0.5f, 0.5f)
+            .SlicedBackground(),
     }, this);
     rootNode = n[kWindow];
     TextManager* tm = TextManager::GetInstance();

@@ -155,7 +155,8 @@ void WorldMapPanel::buildEntries() {
         std::vector<NodeRow> rows;
         const int frame = AddRow(rows, LayoutRow(i < 4 ? "title_worldmap_normal.png" : "title_worldmap_special.png",
                                                  Points(282, 67), {kRegions[i].x, kRegions[i].y}, 101)
-                                           .Anchor(0.5f, 0.5f).Scale(0.8f).Name("entry" + n).Keep(e.frame));
+                                           .Anchor(0.5f, 0.5f).Scale(0.8f).SlicedBackground().Name("entry" + n)
+                                           .Keep(e.frame));
         AddRow(rows, ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 100,
                                [this](eng::ui::Button* b) { regionTouched(b ? b->tag() : -1); })
                          .Under(frame).Size(Points(250, 150)).Tag(i).Name("region" + n).Keep(e.button));

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/App/ClientEventPost.h"
@@ -14,23 +17,29 @@
 #include "Classes/Character/ChangeNicknamePanel.h"
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Character/StampManager.h"
+#include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Character/CharacterPanels.h"
 #include "Classes/Player/User.h"
 #include "Classes/Character/CharacterTabMenuPanel.h"
 #include "Classes/Hud/UiWorld.h"
 #include "Classes/Net/Messages/ClientEvents.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "framework/Base/PacketBuilder.h"
 #include "framework/Main/GameManager.h"
 #include "platform/engine/EventDispatcher.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/CostumeTables.h"
 #include "Server/CommonData/SkillTables.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
 #include "tests/game/Character/StampWorld.h"
+#include "tests/game/Dialogs/DialogTables.h"
 
 namespace {
 
@@ -83,9 +92,63 @@ void loadKnightSkill() {
     TextManager::GetInstance()->Add({"SKILL_DESC_501", "A quick cut at the foe in front."});
 }
 
+// The stamp machine's quota and good, as the server's tables carry them,
+// and the player's draws of that quota.
+void stampGoodOnSale() {
+    ContentQuotaManager* quotas = World::GetInstance()->GetUser()->GetContentQuotaManager();
+    if (quotas->FindContentQuota(CONTENT_QUOTA_SHOP_PURCHASE, 5)) return;
+    eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENT_QUOTA,
+                           {{"content_type", "CONTENT_QUOTA_SHOP_PURCHASE"}, {"sub_type", "5"}, {"quota", "3"}});
+    eng::test::AddTableRows(&CommonData::LoadShop,
+                            eng::test::OneRecord({{"shop_type", "SHOP_STAMP"}, {"data_id", "1"},
+                                                  {"price_type", "PRICE_DIAMOND"}, {"price", "300"},
+                                                  {"on_off_setting", "y"}, {"name_alias", "SHOP_STAMP_NAME"}}));
+    quotas->Add(eng::test::WorldPlayer::Quota(CONTENT_QUOTA_SHOP_PURCHASE, 5, 2));
+}
+
+// The potion and action-skill decks as the login sends them: deck 0 of
+// each in use, the others empty.
+void decksFilled() {
+    loadKnightSkill();
+    const std::pair<int16_t, int16_t> potions[] = {{501, 10}, {610, 5}, {620, 3}};
+    PacketBuilder deck(GameMessage::PotionDeckNotify);
+    for (size_t i = 0; i < 25; ++i) deck.i16(i < 3 ? potions[i].first : int16_t(0)).i16(i < 3 ? potions[i].second : int16_t(0));
+    PacketBuilder skills(GameMessage::ActionSkillSlotNotify);
+    for (int i = 0; i < 20; ++i) skills.i16(i == 0 ? int16_t(501) : int16_t(0));
+    skills.i8(0);
+    for (const PacketBuilder* b : {&deck, &skills}) {
+        PacketBase p = b->packet();
+        World::GetInstance()->ProcessPacket(&p);
+    }
+}
+
+// Six costumes on sale in the costume table, one of each grade and two
+// more, and the player holding two of them, the first worn, as the login's
+// costume list brings them.
+void wardrobeStocked() {
+    if (GetCostumeData(*GameData::GetInstance()->GetCommonData(), 601)) return;
+    const char* const grades[] = {"EQUIPMENT_GRADE_NORMAL", "EQUIPMENT_GRADE_RARE", "EQUIPMENT_GRADE_UNIQUE",
+                                  "EQUIPMENT_GRADE_LEGEND"};
+    const char* const names[] = {"Traveller's Coat", "Knight's Mantle", "Dragon Plate",
+                                 "Star Robe",        "Harvest Cloak",   "Moon Garb"};
+    fixtures::XmlTable costumes;
+    for (int i = 0; i < 6; ++i) {
+        const std::string id = std::to_string(601 + i);
+        costumes.record({{"data_id", id}, {"equipment_grade", grades[i % 4]}, {"on_off_setting", "y"},
+                         {"hero_spine", "y"}, {"name_alias", "COSTUME_NAME_" + id}, {"icon_img", "costume_" + id + ".png"}});
+        TextManager::GetInstance()->Add({"COSTUME_NAME_" + id, names[i]});
+    }
+    eng::test::AddTableRows(&CommonData::LoadCostume, costumes);
+    PacketBuilder held(GameMessage::CostumeListNotify);
+    held.i16(2).i16(601).i8(1).i16(603).i8(0);
+    const PacketBase p = held.packet();
+    World::GetInstance()->ProcessPacket(&p);
+}
+
 HostSmokeRow characterTabRow(int tab, const char* state) {
     return {"CharacterTabMenuPanel", state,
             [tab](eng::Node* scene) -> eng::Node* {
+                if (tab == CharacterTabMenuPanel::TAB_SKIN) wardrobeStocked();
                 const uint8_t body = uint8_t(tab);
                 PostClientEvent(ClientEvent::CharacterTabOpenEvent, &body, 1);
                 return characterScreen(scene);
@@ -175,9 +238,13 @@ const std::vector<HostSmokeRow> kCharacterSmokeHosts = {
 };
 
 const std::vector<SlotSmokeRow> kCharacterSmokeRows = {
-    // The default player wears the sword in deck 0 and holds the login's
-    // potion deck; no action skill is equipped.
-    {PanelType::DeckSettingPanel, "decks", [](PanelManager&) { ShowDeckSettingPanel(); }},
+    // The default player wears the sword in deck 0; three potions and the
+    // knight's first skill fill the potion and skill decks in use.
+    {PanelType::DeckSettingPanel, "decks",
+     [](PanelManager&) {
+         decksFilled();
+         ShowDeckSettingPanel();
+     }},
     // A stamp of the login list (no fly-in), and one the player does not own.
     {PanelType::StampDetailPanel, "owned",
      [](PanelManager&) {
@@ -189,9 +256,13 @@ const std::vector<SlotSmokeRow> kCharacterSmokeRows = {
          ShowStampDetailPanel(101);
      }},
     {PanelType::StampDetailPanel, "not-owned", [](PanelManager&) { ShowStampDetailPanel(4321); }},
-    // The fixture tables have neither its quota nor its good: the
-    // placeholders (the machine's own tests hold the tables).
-    {PanelType::StampMachinePanel, "placeholders", [](PanelManager&) { ShowStampMachine(); }},
+    // Two draws of three left and the good at 300 rubies (the machine's own
+    // tests hold the other states).
+    {PanelType::StampMachinePanel, "on-sale",
+     [](PanelManager&) {
+         stampGoodOnSale();
+         ShowStampMachine();
+     }},
 };
 
 struct CharacterSmoke : eng::test::SmokeInWorld {};

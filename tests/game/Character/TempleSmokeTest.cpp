@@ -4,8 +4,13 @@
 // its dialogs, which go with it.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "Classes/App/GameController.h"
 #include "Classes/Character/CharacterOpeners.h"
 #include "Classes/Character/TemplePanel.h"
 #include "Classes/Character/TicketPanel.h"
@@ -17,7 +22,10 @@
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/CustomizeCharacterPanel.h"
+#include "Classes/Net/Messages/MessageIds.h"
 #include "Server/CommonData/SkillTables.h"
+#include "Server/CommonData/StampPetGuildTables.h"
+#include "framework/Base/PacketBuilder.h"
 #include "tests/game/Character/TempleTables.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
@@ -42,10 +50,33 @@ void templeIn(TemplePanel::ActionState state) {
     if (temple && state != TemplePanel::ACTION_MENU) temple->changeActionState(state);
 }
 
+// The guilds' donation ranking the donation view asks for, as the server
+// answers it: four guilds, the other places empty.
+void donationsRanked() {
+    const GuildEmblemData* emblem = GetGuildEmblemDataByIndex(*GameData::GetInstance()->GetCommonData(), 0);
+    const std::pair<const char*, int64_t> guilds[] = {
+        {"Dawnguard", 4200000}, {"Ironroot", 2750000}, {"Silverleaf", 1310000}, {"Ashen Vow", 640000}};
+    PacketBuilder b(GameMessage::GetDonationRankingRes);
+    for (size_t place = 0; place < 10; ++place) {
+        std::string name = place < 4 ? guilds[place].first : "";
+        name.resize(37, '\0');
+        b.zeros(8).i16(emblem ? emblem->dataId : 0).zeros(2).bytes(name.data(), name.size());
+        b.i64(place < 4 ? guilds[place].second : 0);
+    }
+    const PacketBase answer = b.packet();
+    GameController::GetInstance()->ProcessPacket(&answer);
+    // The walk's peer answers neither request of the view's show.
+    GameController::GetInstance()->HideResponseWaiting();
+}
+
 const std::vector<SlotSmokeRow> kTempleSmokeRows = {
     {PanelType::TemplePanel, "menu", [](PanelManager&) { templeIn(TemplePanel::ACTION_MENU); }},
     {PanelType::TemplePanel, "paladin", [](PanelManager&) { templeIn(TemplePanel::ACTION_PALADIN); }},
-    {PanelType::TemplePanel, "donation", [](PanelManager&) { templeIn(TemplePanel::ACTION_DONATION); }},
+    {PanelType::TemplePanel, "donation",
+     [](PanelManager&) {
+         templeIn(TemplePanel::ACTION_DONATION);
+         donationsRanked();
+     }},
 };
 
 eng::Node* useButton(const eng::Node* page, int16_t ticket) {

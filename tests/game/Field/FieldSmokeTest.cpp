@@ -3,6 +3,8 @@
 // row per slot and state.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/Field/FieldOpeners.h"
@@ -16,8 +18,20 @@ namespace field_smoke_test {
 
 using eng::test::SlotSmokeRow;
 
+// What beating the boss of a stage brings, for the stages the rows show
+// with their boss still standing: soul stones and gold.
+void bossRewards() {
+    const std::pair<int16_t, const char*> rewards[] = {{101, "REWARD_ATTACHMENT_GROCERY"}, {203, "REWARD_ATTACHMENT_GOLD"}};
+    for (const auto& [region, kind] : rewards)
+        eng::test::AddTableRow(COMMON_DATA_TYPE_BOSS_CHALLENGE_REWARD,
+                               {{"region_id", std::to_string(region)}, {"reward_type_1", kind},
+                                {"reward_data_id_1", region == 101 ? "2010" : "0"},
+                                {"reward_value_1", region == 101 ? "300" : "25000"}});
+}
+
 void mapsReady() {
     field_world::AddMaps();
+    bossRewards();
     field_world::AddOccupationRelease(true);
     field_world::SetTutorialsDone(true);
     field_world::Stored()->SaveSelectedRegionType(-1);

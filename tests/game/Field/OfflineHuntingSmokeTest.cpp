@@ -9,6 +9,7 @@
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/World.h"
 #include "Classes/Field/OfflineHuntingPanels.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/game/Field/OfflineBoxHost.h"
@@ -27,9 +28,12 @@ const std::vector<SlotSmokeRow> kOfflineHuntingSmokeRows = {
          AddFieldPopupWorld();
          ShowFieldDropGroceryInfoPanel(kRegion);
      }},
+    // The player's hits and hit points as the server syncs them, so the worn
+    // sword's bonus of the field shows in the power.
     {PanelType::RecommendRegionPowerPanel, "power",
      [](PanelManager&) {
          AddFieldPopupWorld();
+         SetBattleValues(9000, 100, 80, 1, 1);
          ShowRecommendRegionPowerPanel(kRegion);
      }},
     {PanelType::FieldOfflineHuntingInfoPanel, "choose",
@@ -37,10 +41,16 @@ const std::vector<SlotSmokeRow> kOfflineHuntingSmokeRows = {
          AddFieldPopupTexts();
          ShowFieldOfflineHuntingInfoPanel(kRegion);
      }},
+    // The night's hunting in the player's offline field.
     {PanelType::OfflineHuntingResultPanel, "report",
      [](PanelManager&) {
-         AddFieldPopupTexts();
-         AddTexts({{"OFFLINE_FIELD_RESULT", "Offline hunting: %d minutes"},
+         AddFieldPopupWorld();
+         PacketBuilder field(GameMessage::ChangeOfflineRegionRes);
+         field.i16(kRegion);
+         const PacketBase chosen = field.packet();
+         World::GetInstance()->ProcessPacket(&chosen);
+         AddTexts({{"FIELD_DIFFICULTY_1", "Normal"},
+                   {"OFFLINE_FIELD_RESULT", "Offline hunting: %d minutes"},
                    {"OFFLINE_FIELD_RESULT_TIME", "%d min"},
                    {"OFFLINE_FIELD_INFO_NOT_SELECTED", "No offline field"},
                    {"CHARACTER_TAB_EQUIPMENT", " equipment"},
@@ -64,6 +74,11 @@ const std::vector<SlotSmokeRow> kOfflineHuntingSmokeRows = {
          const PacketBase p = b.packet();
          World::GetInstance()->GetUser()->ProcessPacket(&p);
          ShowOfflineReward();
+         // What the scarecrow gathered, as the lobby's reward button fetches it.
+         PacketBuilder collected(GameMessage::RetrieveOfflineRewardRes);
+         collected.i64(3250).i32(1800).i16(95);
+         const PacketBase answer = collected.packet();
+         PanelManager::GetInstance()->ProcessPacket(&answer);
      }},
 };
 

@@ -60,21 +60,7 @@ struct Displays : ::testing::Test {
     }
 };
 
-// RaidStatusNotify: the boss's HP at 4, five contributors from 26, the
-// player's own at 196, the group at 204.
-WireBody raidStatus(int64_t hp, const std::vector<std::string>& names, int8_t group) {
-    WireBody b(205);
-    b.i64(4, hp);
-    for (size_t i = 0; i < names.size() && i < 5; ++i) {
-        const size_t at = 26 + 34 * i;
-        b.i64(at, int64_t(1000000 * (5 - i)));
-        b.i8(at + 8, int8_t(names[i].size()));
-        for (size_t c = 0; c < names[i].size() && c < 25; ++c) b.i8(at + 9 + c, int8_t(names[i][c]));
-    }
-    b.i64(196, 12345);
-    b.i8(204, group);
-    return b;
-}
+using hud_battle_bodies::RaidStatus;
 
 TEST_F(Displays, RaidStatusShowsHpContributorsAndLeague) {
     battle_bodies::CreatureSpec boss;
@@ -86,7 +72,7 @@ TEST_F(Displays, RaidStatusShowsHpContributorsAndLeague) {
 
     // A name filling its whole 25-byte field, with no terminator, stops there.
     const std::string full(25, 'N');
-    feed(raid(), G::RaidStatusNotify, raidStatus(500, {full, "Bee", "Cee", "Dee", "Eee"}, 3));
+    feed(raid(), G::RaidStatusNotify, RaidStatus(500, {full, "Bee", "Cee", "Dee", "Eee"}, 3));
     EXPECT_EQ(raidNode("bossHp")->text(), "500");
     EXPECT_EQ(raidNode("myContribution")->text(), "12,345");
     EXPECT_EQ(raidNode("contributor1")->text(), full);
@@ -97,7 +83,7 @@ TEST_F(Displays, RaidStatusShowsHpContributorsAndLeague) {
     EXPECT_EQ(raidNode<eng::Sprite>("leagueEmblem")->frameName(), "pvp_master.png");
     EXPECT_EQ(raidNode("league")->text(), TextManager::GetInstance()->GetTextData("LEAGUE_GOLD"));
 
-    feed(raid(), G::RaidStatusNotify, raidStatus(500, {}, 9));
+    feed(raid(), G::RaidStatusNotify, RaidStatus(500, {}, 9));
     EXPECT_EQ(raidNode<eng::Sprite>("leagueEmblem")->frameName(), "pvp_master.png") << "an unknown group";
     feed(raid(), G::RaidStatusNotify, WireBody(204));
     EXPECT_TRUE(eng::test::logged("ERROR,short raid status, length:204", eng::test::Match::Part));
@@ -235,7 +221,7 @@ TEST(DisplaysThroughThePeer, ADuelAndARaidEnterShowTheirDisplaysOverTheLobbys) {
     const Stream streams[] = {
         {"duel", {{A::EnterDuelBattleNotify, hud_battle_bodies::DuelEnter()}}, {},
          [](UiWorld* hud) -> eng::Node* { return hud->duelPanel(); }, GameType::Training},
-        {"raid", {{A::EnterRaidBattleNotify, hud_battle_bodies::RaidEnter(eng::test::WorldPlayer::Default().userId)}}, {{G::RaidStatusNotify, raidStatus(1000, {"Ann"}, 3)}},
+        {"raid", {{A::EnterRaidBattleNotify, hud_battle_bodies::RaidEnter(eng::test::WorldPlayer::Default().userId)}}, {{G::RaidStatusNotify, RaidStatus(1000, {"Ann"}, 3)}},
          [](UiWorld* hud) -> eng::Node* { return hud->raidPanel(); }, GameType::Raid},
     };
     for (const Stream& s : streams) {

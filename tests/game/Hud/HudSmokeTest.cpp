@@ -42,6 +42,7 @@
 #include "tests/support/BattleBodies.h"
 #include "tests/support/FieldRegions.h"
 #include "tests/support/PanelFind.h"
+#include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace hud_smoke_test {
@@ -61,6 +62,11 @@ void partyOfThree() {
     World::GetInstance()->ProcessPacket(&packet);
 }
 
+// The requests a row's world sends (the attack modes a battle enter sends
+// the arena, the lobby's own) wait on the walk's peer, which answers none:
+// their waiting cover taken away, as the answers would.
+void answeredByTheWalk() { GameController::GetInstance()->HideResponseWaiting(); }
+
 std::string textOf(const char* alias) { return TextManager::GetInstance()->GetTextData(alias); }
 
 const std::vector<SlotSmokeRow> kHudSmokeRows = {
@@ -74,6 +80,8 @@ const std::vector<SlotSmokeRow> kHudSmokeRows = {
                                           BUFF_ITEM_TYPE_ADS_BOOST); }},
     {PanelType::BuffPartyInfoPanel, "three",
      [](PanelManager&) {
+         // The server's rule for a party of three: a tenth more reward.
+         eng::test::SetRules({{"field_party_additional_reward_scale_3", "0.1"}});
          partyOfThree();
          ShowBuffPartyInfoPanel();
      }},
@@ -98,6 +106,7 @@ eng::test::HostSmokeRow FieldHost(const char* state, int8_t gameType, int16_t re
                 World::GetInstance()->ProcessPacket(&enter);
                 field->ProcessPacket(&enter);
                 field->ShowPanel();
+                answeredByTheWalk();
                 return host;
             },
             [stage](eng::test::Headless& h, eng::Node* host) {
@@ -224,6 +233,7 @@ eng::test::HostSmokeRow LobbyHost() {
                 lobby->SetSceneReach({[scene] { return sceneMap(scene); }, [scene] { return scene; }});
                 lobby->Init(host);
                 lobby->ShowPanel();
+                answeredByTheWalk();
                 return host;
             },
             [](eng::test::Headless& h, eng::Node* host) {
@@ -284,13 +294,16 @@ eng::test::HostSmokeRow LobbyHost() {
 }
 
 // A battle display alone on a host of the visible size: the world entered
-// by enter, the display fed the same, then each of its shown buttons
-// (potions, skills, auto-play) tapped once.
+// by enter, the display fed the same and then the server's first status
+// when there is one, then each of its shown buttons (potions, skills,
+// auto-play) tapped once.
 template <class D>
 eng::test::HostSmokeRow BattleDisplayHost(const char* name, uint16_t enterId,
-                                          std::function<battle_bodies::WireBody()> enter, int minButtons) {
+                                          std::function<battle_bodies::WireBody()> enter, int minButtons,
+                                          uint16_t statusId = 0,
+                                          std::function<battle_bodies::WireBody()> status = nullptr) {
     return {name, "every-button",
-            [enterId, enter](eng::Node* scene) -> eng::Node* {
+            [enterId, enter, statusId, status](eng::Node* scene) -> eng::Node* {
                 eng::Node* host = hostOnScene(scene);
                 D* display = eng::create<D>();
                 display->Init(host);
@@ -298,6 +311,13 @@ eng::test::HostSmokeRow BattleDisplayHost(const char* name, uint16_t enterId,
                 PacketBase p = body.view(enterId);
                 World::GetInstance()->ProcessPacket(&p);
                 display->ProcessPacket(&p);
+                answeredByTheWalk();
+                if (status) {
+                    const battle_bodies::WireBody first = status();
+                    PacketBase s = first.view(statusId);
+                    World::GetInstance()->ProcessPacket(&s);
+                    display->ProcessPacket(&s);
+                }
                 return host;
             },
             [minButtons](eng::test::Headless& h, eng::Node* host) {
@@ -324,6 +344,11 @@ eng::test::HostSmokeRow BattleDisplayHost(const char* name, uint16_t enterId,
 }
 
 battle_bodies::WireBody duelEnterBody() { return hud_battle_bodies::DuelEnter(); }
+// Three of the raid fighting the boss, the player among them, in the
+// silver group.
+battle_bodies::WireBody raidStatusBody() {
+    return hud_battle_bodies::RaidStatus(3200, {"Aria", "Hero", "Borin"}, 2);
+}
 battle_bodies::WireBody raidEnterBody() {
     hud_battle_bodies::AddRaidBoss();
     return hud_battle_bodies::RaidEnter(World::GetInstance()->GetUser()->GetUserId());
@@ -375,6 +400,7 @@ const std::vector<eng::test::HostSmokeRow> kHudSmokeHosts = {
          const battle_bodies::WireBody body = battle_bodies::regionEnter(7, 3, {}, {});
          PacketBase enter = body.view(uint16_t(ArenaMessage::EnterRegionBattleNotify));
          root->ProcessPacket(&enter);
+         answeredByTheWalk();
          root->SetVisible(true);
          return root->rootNode();
      },
@@ -403,7 +429,8 @@ const std::vector<eng::test::HostSmokeRow> kHudSmokeHosts = {
     FieldHost("guild-territory", 9, fixtures::field_regions::kOccupation, "Wave : 1"),
     FieldHost("dungeon", 11, fixtures::field_regions::kDungeonTimed, "Cave"),
     BattleDisplayHost<UiDuelPanel>("UiDuelPanel", ArenaMessage::EnterDuelBattleNotify, duelEnterBody, 1),
-    BattleDisplayHost<UiRaidPanel>("UiRaidPanel", ArenaMessage::EnterRaidBattleNotify, raidEnterBody, 2),
+    BattleDisplayHost<UiRaidPanel>("UiRaidPanel", ArenaMessage::EnterRaidBattleNotify, raidEnterBody, 2,
+                                   GameMessage::RaidStatusNotify, raidStatusBody),
 };
 
 struct HudSmoke : eng::test::SmokeInWorld {};

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Classes/App/GameController.h"
 #include "Classes/Data/GameData.h"
 #include "Classes/Dialogs/MiniGameResultPanels.h"
 #include "Classes/MiniGame/DiceGameMapPanel.h"
@@ -17,18 +19,54 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelBase.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Player/ContentQuotaManager.h"
+#include "Classes/Player/User.h"
+#include "Classes/Player/World.h"
 #include "Classes/MiniGame/MiniGamePanels.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
+#include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/EventTables.h"
 #include "framework/Base/PacketBase.h"
+#include "framework/Base/PacketBuilder.h"
+#include "framework/Main/GameManager.h"
+#include "framework/Main/NetworkConnector.h"
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/PanelSmoke.h"
+#include "tests/support/WorldTables.h"
 
 namespace minigame_smoke_test {
 
 using eng::test::SlotSmokeRow;
 
+constexpr int16_t kSchedule = 3;
+
+// Today's schedule as the server names it, flappy, avoid-the-droppings and
+// missile war featured for an hour and a bit, and the player's plays of
+// each game with their quota rows.
+void hallScheduled() {
+    ContentQuotaManager* quotas = World::GetInstance()->GetUser()->GetContentQuotaManager();
+    if (!quotas->FindContentQuota(CONTENT_QUOTA_MINI_GAME, 1)) {
+        eng::test::AddTableRow(COMMON_DATA_TYPE_ENHANCE_BONUS_SCHEDULE, {{"schedule_id", std::to_string(kSchedule)},
+                                                                         {"minigame_1", "MINIGAME_FLAPPY_BIRD"},
+                                                                         {"minigame_2", "MINIGAME_AVOID_POO"},
+                                                                         {"minigame_3", "MINIGAME_MISSILE_WAR"}});
+        for (int game = 1; game <= 4; ++game) {
+            eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENT_QUOTA, {{"content_type", "CONTENT_QUOTA_MINI_GAME"},
+                                                                    {"sub_type", std::to_string(game)},
+                                                                    {"quota", "5"}});
+            quotas->Add(eng::test::WorldPlayer::Quota(CONTENT_QUOTA_MINI_GAME, int8_t(game), int16_t(game + 1)));
+        }
+    }
+    const int64_t now = GameManager::GetInstance()->GetNetworkConnector()->GetServerTime();
+    PacketBuilder b(GameMessage::EnhancementBonusNotify);
+    b.i16(kSchedule).i32(int32_t(now + 3725));
+    const PacketBase notify = b.packet();
+    World::GetInstance()->ProcessPacket(&notify);
+}
+
 void hallWithCard(int game) {
+    hallScheduled();
     ShowMiniGame();
     auto* hall = dynamic_cast<MiniGamePanel*>(PanelManager::GetInstance()->GetPanel(PanelType::MiniGamePanel));
     if (!hall || !hall->GetCard()) return;
@@ -36,11 +74,25 @@ void hallWithCard(int game) {
     hall->changeActionState(MiniGamePanel::kCard);
 }
 
-// The card's ranking button: the event naming the game.
+// The card's ranking button: the event naming the game, then the server's
+// answer to the request it sends, which takes the waiting cover away.
 void rankingOf(PanelManager& pm, int32_t game) {
     const uint8_t body[4] = {uint8_t(game), uint8_t(game >> 8), uint8_t(game >> 16), uint8_t(game >> 24)};
     PacketBase event(ClientEvent::MinigameRankingOpenEvent, body, sizeof body);
     pm.ProcessPacket(&event);
+    const std::pair<const char*, int32_t> ranked[] = {{"Aria", 1520}, {"Borin", 1310}, {"Hero", 1180},
+                                                      {"Celt", 960},  {"Dara", 720},   {"Eno", 505}};
+    PacketBuilder b(GameMessage::GetMiniGameRankingListRes);
+    b.i8(int8_t(game));
+    for (int i = 0; i < 50; ++i) {
+        std::string name = i < 6 ? ranked[i].first : "";
+        name.resize(25, '\0');
+        b.i8(0).bytes(name.data(), name.size()).i32(i < 6 ? ranked[i].second : 0);
+    }
+    b.i32(1180).i64(3);
+    const PacketBase answer = b.packet();
+    pm.ProcessPacket(&answer);
+    GameController::GetInstance()->HideResponseWaiting();
 }
 
 // A game over and the server's answer: the result over the game.
@@ -66,8 +118,26 @@ void avoidRewardList() {
     map->ProcessPacket(&answer);
 }
 
+// The board's prizes as the server's dice reward table carries them: gold
+// and soul stones in turn on the 35 tiles, every fifth tile empty.
+void diceRewards() {
+    if (GetMinigameDiceRewardData(*GameData::GetInstance()->GetCommonData(), 35)) return;
+    fixtures::XmlTable t;
+    for (int tile = 1; tile <= 35; ++tile) {
+        t.record({{"data_id", std::to_string(tile)}});
+        if (tile == 1) t.version(fixtures::kWorldTableVersion);
+        if (tile % 5 == 0) continue;
+        const bool gold = tile % 2 == 1;
+        t.field("reward_type", gold ? "REWARD_ATTACHMENT_GOLD" : "REWARD_ATTACHMENT_GROCERY");
+        t.field("reward_data_id", gold ? "0" : "2010");
+        t.field("reward_value", std::to_string(gold ? 100 * tile : tile / 2 + 1));
+    }
+    eng::test::AddTableRows(COMMON_DATA_TYPE_MINIGAME_DICE_REWARD, t);
+}
+
 // The dice board with one of its dialogs up: 0 stop, 1 game over, 2 congratulation.
 void diceDialog(int which) {
+    diceRewards();
     auto* board = dynamic_cast<DiceGameMapPanel*>(PanelManager::GetInstance()->ShowSlot(PanelType::DiceGameMapPanel));
     if (!board) return;
     PanelBase* d = which == 0 ? static_cast<PanelBase*>(board->GetCheckDialog())
@@ -98,7 +168,11 @@ void rewardBands() {
 }
 
 const std::vector<SlotSmokeRow> kMiniGameSmokeRows = {
-    {PanelType::MiniGamePanel, "grid", [](PanelManager&) { ShowMiniGame(); }},
+    {PanelType::MiniGamePanel, "grid",
+     [](PanelManager&) {
+         hallScheduled();
+         ShowMiniGame();
+     }},
     {PanelType::MiniGamePanel, "flappy card", [](PanelManager&) { hallWithCard(1); }},
     {PanelType::MiniGamePanel, "avoid card", [](PanelManager&) { hallWithCard(3); }},
     {PanelType::FlappyBirdMapPanel, "intro", [](PanelManager&) { ShowFlappyBird(); }},
@@ -115,7 +189,11 @@ const std::vector<SlotSmokeRow> kMiniGameSmokeRows = {
     {PanelType::AvoidPooMapPanel, "intro", [](PanelManager&) { ShowAvoidPoo(); }},
     {PanelType::AvoidPooMapPanel, "reward list", [](PanelManager&) { avoidRewardList(); }},
     // The dice board, and its stop dialog and result dialogs over it.
-    {PanelType::DiceGameMapPanel, "board", [](PanelManager&) { ShowDiceGame(); }},
+    {PanelType::DiceGameMapPanel, "board",
+     [](PanelManager&) {
+         diceRewards();
+         ShowDiceGame();
+     }},
     {PanelType::DiceGameMapPanel, "stop dialog", [](PanelManager&) { diceDialog(0); }},
     {PanelType::DiceGameMapPanel, "game over", [](PanelManager&) { diceDialog(1); }},
     {PanelType::DiceGameMapPanel, "congratulation", [](PanelManager&) { diceDialog(2); }},

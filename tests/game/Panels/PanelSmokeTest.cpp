@@ -45,6 +45,7 @@
 #include "tests/support/PanelSmoke.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/WorldFixture.h"
+#include "tests/support/WorldTables.h"
 
 namespace {
 
@@ -64,7 +65,9 @@ const std::vector<SlotSmokeRow> kPanelsSmokeRows = {
      }},
     {PanelType::HelpPanel, "potion", [](PanelManager& pm) { ShowHelp("potion", 1.0f, 0, 0); }},
     {PanelType::RandomProbInfoPanel, "costume", [](PanelManager& pm) { ShowRandomProbInfoPanel("costume_group_set", 1); }},
-    {PanelType::ItemSimpleInfoPanel, "item", [](PanelManager& pm) { ShowItemInfo(17, eng::Vec2(640, 360)); }},
+    // The soul stone, a grocery row of the fixture tables with its texts.
+    {PanelType::ItemSimpleInfoPanel, "item",
+     [](PanelManager& pm) { ShowItemInfo(fixtures::world_rows::kSoulStone, eng::Vec2(640, 360)); }},
     {PanelType::GetUniqueAnimationPanel, "no-type",
      [](PanelManager& pm) {
          // A piece of no equipment type plays with an empty frame.

@@ -31,6 +31,7 @@
 #include "framework/Main/GameManager.h"
 #include "platform/engine/Label.h"
 #include "tests/game/Dialogs/DialogTables.h"
+#include "tests/game/Shops/StoreTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/WorldFixture.h"
@@ -41,42 +42,12 @@ using Lines = std::vector<std::string>;
 
 PanelManager* pm() { return PanelManager::GetInstance(); }
 
-// Weapon 301 one-handed for 1,000 coins, 302 two-handed, armor 401 a
-// helmet; rubies at 1.5 a coin; premium level 1 takes 10 % off at the forge
-// and 20 % at the random store; grocery 1301 is a herb.
-void addStoreTables() {
-    eng::test::SetRules({{"private_store_free_refresh_count", "1"},
-                         {"private_store_refresh_cost", "150"},
-                         {"forge_equipment_diamond_price_scale", "1.5"},
-                         {"random_store_free_refresh_count", "1"},
-                         {"random_store_refresh_cost", "50"}});
-    fixtures::XmlTable w;
-    w.record({{"data_id", "301"}, {"weapon_type", "WEAPON_SWORD"}, {"one_hand", "y"}, {"purchase_price_coin", "1000"},
-              {"name_alias", "W301"}, {"icon_img", "w301.png"}});
-    w.record({{"data_id", "302"}, {"weapon_type", "WEAPON_SWORD"}, {"one_hand", "n"}, {"purchase_price_coin", "2000"},
-              {"name_alias", "W302"}});
-    eng::test::AddTableRows(COMMON_DATA_TYPE_WEAPON, w);
-    eng::test::AddTableRow(COMMON_DATA_TYPE_ARMOR, {{"data_id", "401"}, {"equipment_type", "EQUIPMENT_HELMET"},
-                                                    {"purchase_price_coin", "500"}, {"name_alias", "A401"}});
-    fixtures::XmlTable p;
-    p.record({{"type", "PREMIUM_BENEFITS_FORGE_DISCOUNT"}, {"level", "1"}, {"value", "10"}});
-    p.record({{"type", "PREMIUM_BENEFITS_RANDOM_STORE_DISCOUNT"}, {"level", "1"}, {"value", "20"}});
-    eng::test::AddTableRows(COMMON_DATA_TYPE_PREMIUM_BENEFITS, p);
-    eng::test::AddTableRow(COMMON_DATA_TYPE_GROCERY,
-                           {{"data_id", "1301"}, {"title_alias", "HERB"}, {"icon_img", "herb.png"}});
-    TextManager* tm = TextManager::GetInstance();
-    for (const char* alias : {"W301", "W302", "A401", "HERB", "DIMENSION_STONE"}) tm->Add({alias, alias});
-    tm->Add({"GROCERY_EQUIPMENT_POWDER_TITLE", "Coin"});
-    tm->Add({"IMMEDIATE_REFRESH", "Refresh now"});
-    tm->Add({"ACQUIRE_EQUIPMENT_FROM_MAIL", "Sent to your mail"});
-}
-
 struct Stores : ::testing::Test {
     eng::test::WorldFixture w{eng::test::WorldPlayer::Default(), eng::test::WorldStage::InWorld};
     size_t mark = 0;
     void SetUp() override {
         ASSERT_TRUE(w.ready()) << w.error();
-        addStoreTables();
+        store_tables::AddStoreTables();
     }
     // A server message as the client applies it: the player, then the panels.
     void deliver(const PacketBuilder& b, bool frame = true) {
@@ -87,26 +58,10 @@ struct Stores : ::testing::Test {
     }
     void privateStore(uint16_t id, int16_t refreshes, const std::vector<std::pair<int16_t, int16_t>>& offers,
                       bool frame = true) {
-        PacketBuilder b(id);
-        b.i16(refreshes);
-        for (size_t i = 0; i < 4; ++i) b.i16(i < offers.size() ? offers[i].first : int16_t(0));
-        for (size_t i = 0; i < 4; ++i) b.i16(i < offers.size() ? offers[i].second : int16_t(0));
-        deliver(b, frame);
+        deliver(store_tables::PrivateStoreBody(id, refreshes, offers), frame);
     }
-    struct Slot {
-        int8_t kind;
-        int16_t dataId;
-        int8_t currency;
-        int64_t price, count;
-    };
-    void randomStore(uint16_t id, int16_t refreshes, const std::vector<Slot>& slots) {
-        PacketBuilder b(id);
-        b.i8(0).i8(1).i32(1000).i16(refreshes);
-        for (size_t i = 0; i < 6; ++i) {
-            const Slot s = i < slots.size() ? slots[i] : Slot{0, 0, 0, 0, 0};
-            b.i8(s.kind).i16(s.dataId).i8(s.currency).i64(s.price).i64(s.count);
-        }
-        deliver(b);
+    void randomStore(uint16_t id, int16_t refreshes, const std::vector<store_tables::Slot>& slots) {
+        deliver(store_tables::RandomStoreBody(id, refreshes, slots));
     }
     // Premium items held: one added (n = 1) or removed (n = 0).
     void premium(bool held) {
