@@ -35,7 +35,7 @@ void DuelLeagueInfoPanel::Init(eng::Node* parent) {
         lines_.push_back(Line{league->iconName, tm->GetTextData(league->nameAlias), ""});
     }
     rows_.Build(lines_.size(), {
-        LayoutRow("transparent_10x10.png", Points(490, 54), {0, 0}, 0).SlicedBackground(),
+        LayoutRow("transparent_10x10.png", Points(490, 54), {0, 0}, 0),
         SpriteRow("pvp_bronze.png", {0.08f, 0.5f}, 100).Under(0).Scale(0.4f).Name("icon")
             .Image(OfRow(lines_, &Line::icon)),
         LabelRow("", 23, {0.155f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(94, 72, 49).Name("name")

@@ -151,7 +151,7 @@ void DuelLeaguePanel::Init(eng::Node* parent) {
 void DuelLeaguePanel::buildRankingRows(bool english) {
     const std::string rankText = TextFor("RANK_INFO");
     rankingRows_.Build(kRowCount, {
-        LayoutRow("pvp_box.png", Points(485, 54), {0, 0}, 0).SlicedBackground(),
+        LayoutRow("pvp_box.png", Points(485, 54), {0, 0}, 0),
         SpriteRow(lp::kTopIcons[0], {0.09f, 0.5f}, 100).Under(0).Scale(0.65f).Name("rankIcon"),
         LabelRow("", 24, {0.08f, 0.5f}, 100).Under(0).Color(255, 163, 32).Outline().Name("rankLabel")
             .Text([english, rankText](size_t i) {
@@ -186,7 +186,7 @@ void DuelLeaguePanel::buildRewardRows(bool english) {
     rewards_.assign(count, RewardLine());
     const TextLook value = Plain().Anchor(0, 0.5f);
     rewardRows_.Build(count, {
-        LayoutRow("transparent_10x10.png", Points(485, 54), {0, 0}, 0).SlicedBackground(),
+        LayoutRow("transparent_10x10.png", Points(485, 54), {0, 0}, 0),
         SpriteRow(lp::kTopIcons[0], {0.11f, 0.5f}, 100).Under(0).Scale(0.7f).Name("rankIcon"),
         LabelRow("", chinese ? 19.0f : 23.0f, {0.04f, 0.5f}, 100).Under(0).Looks(value).Name("range")
             .Text([this](size_t i) { return rewards_[i].range; }),

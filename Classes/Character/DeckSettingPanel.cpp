@@ -96,11 +96,7 @@ void DeckSettingPanel::buildRow(int t) {
     const DeckSettingRow& v = *r;
     const int buttons = DeckButtonsOf(t);
     std::vector<NodeRow> nodes;
-    const int layout = AddRow(nodes, LayoutRow("public_box1.png", Points(1035, 160), {0, 0}, 0)
-                                         .Tweak([](eng::Node* box) {
-                                             if (auto* l = dynamic_cast<eng::ui::Layout*>(box))
-                                                 l->setBackgroundNineSlice(true);
-                                         })
+    const int layout = AddRow(nodes, LayoutRow("public_box1.png", Points(1035, 160), {0, 0}, 0).SlicedBackground()
                                          .Name(deck_setting::nodeName(t, "Row")));
     const int plate = AddRow(nodes, NineSliceRow("user_windowstat.png", Points(160, 60), {0.11f, 0.5f}, kWidgetZ)
                                         .Under(layout));

@@ -137,7 +137,7 @@ void MyPetInventoryPanel::buildCell(eng::Node* inner, size_t i, const eng::Size&
     const PetInventoryCell::View& v = c->view;
     const BuiltNodes n = BuildNodes(inner, {
         LayoutRow("pet_box.png", Points(pi::kCellWidth, pi::kCellHeight), {0, 0}, pi::kZ).Anchor(0.5f, 1)
-            .Name("cell" + std::to_string(i)),
+            .SlicedBackground().Name("cell" + std::to_string(i)),
         LabelRow("", 20, {0.5f, 0.9f}, 0).Under(kCell).Color(255, 255, 255).Outline(eng::Color4B::BLACK, 2)
             .Align(eng::TextHAlignment::CENTER).Name("name").Text([&v] { return v.name; }),
         SpriteRow("unique_beginner06.png", {0.5f, 0.53f}, 0).Under(kCell).Scale(0.9f).Name("ownedIcon")

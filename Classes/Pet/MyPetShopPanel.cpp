@@ -108,7 +108,8 @@ std::vector<NodeRow> cardRows(NodeRow::Act buy, NodeRow::Act info, const Cards& 
 
 std::vector<NodeRow> entryRows(std::function<bool(size_t)> shown, CardText name, CardText count) {
     return {
-        LayoutRow("mailbox_box.png", Points(485, 105), {0, 0}, 0).Anchor(0.54f, 0.5f).Shown(std::move(shown)),
+        LayoutRow("mailbox_box.png", Points(485, 105), {0, 0}, 0).Anchor(0.54f, 0.5f).SlicedBackground()
+            .Shown(std::move(shown)),
         SpriteRow("public_equipbox1.png", {0.12f, 0.5f}, 100).Under(0).Name("iconFrame"),
         SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 100).Under(1).Name("icon"),
         LabelRow("Name", 23, {0.25f, 0.67f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Outline(kBlack, 1)

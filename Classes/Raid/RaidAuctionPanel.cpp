@@ -153,16 +153,13 @@ void RaidAuctionPanel::Init(eng::Node* parent) {
     }
     rootNode = listWindow_;
 
-    auto nineSlice = [](eng::Node* row) {
-        if (auto* l = dynamic_cast<eng::ui::Layout*>(row)) l->setBackgroundNineSlice(true);
-    };
     rows_.Build(kItems, [&](size_t i) -> eng::ui::Widget* {
         ItemView& v = items_[i];
         v.status = text("TEXT_WAITING");
         enum { kRow, kBox, kIcon, kCount, kName, kBidder, kMark, kStatus, kBar, kRuby, kGold, kPrice };
         BuiltNodes r = BuildNodes(content, {
             LayoutRow("pvp_window.png", Points(440, 117), {0.5f, kRowHeights[i]}, kInnerZ).Anchor(0.5f, 0.5f)
-                .Tweak(nineSlice).Name("item" + std::to_string(i)),
+                .SlicedBackground().Name("item" + std::to_string(i)),
             NineSliceRow("public_equipbox1.png", Points(105, 105), {0.14f, 0.5f}, kInnerZ).Under(kRow),
             SpriteRow("transparent_10x10.png", {0.5f, 0.5f}, kInnerZ).Under(kBox).Name("icon"),
             LabelRow("X 500", 18, {0.92f, 0.14f}, kInnerZ + 1).Under(kBox).Anchor(1, 0.5f).Outline().Name("count")

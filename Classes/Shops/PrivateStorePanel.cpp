@@ -77,9 +77,7 @@ void PrivateStorePanel::Init(eng::Node* parent) {
         auto offered = [this, i] { return !cells_[i].isSoldOut; };
         auto hand = [this, i](Hand h) { return [this, i, h] { return cells_[i].hand == h; }; };
         std::vector<NodeRow> c;
-        AddRow(c, LayoutRow("skill_box.png", Points(589, 107), {0, 0}, 0).Tweak([](eng::Node* node) {
-            if (auto* l = dynamic_cast<eng::ui::Layout*>(node)) l->setBackgroundNineSlice(true);
-        }));
+        AddRow(c, LayoutRow("skill_box.png", Points(589, 107), {0, 0}, 0).SlicedBackground());
         const int iconFrame = AddRow(c, NineSliceRow("public_equipbox1.png", Points(90, 90), {0.1f, 0.5f}, 0).Under(0)
                                             .Shown(offered).Name("iconFrame" + k));
         AddRow(c, SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 1).Under(iconFrame).Scale(0.955f).Name("icon" + k));

@@ -32,7 +32,7 @@ void FriendRegisterPanel::Init(eng::Node* frame) {
         LabelRow("COMMON_TEXT_FRIEND_REGISTRATION", 24, {0.5f, 0.62f}, 100).Under(kRoot).Alias()
             .Color(friend_register_tab::kRegisterBrown).Align(eng::TextHAlignment::CENTER),
         LayoutRow("popup_subbox.png", Points(423, 62), {0.5f, 0.51f}, 100).Under(kRoot).Anchor(0.5f, 0.5f)
-            .Name("friendRegisterBox"),
+            .SlicedBackground().Name("friendRegisterBox"),
         SpriteRow("nickname_icon.png", {0.93f, 0.5f}, 100).Under(kBox),
         ButtonRow("public_button5.png", {0.5f, 0.37f}, 100, [this](eng::ui::Button*) { confirm(); })
             .Under(kRoot).Name("friendRegisterSend"),
@@ -40,7 +40,6 @@ void FriendRegisterPanel::Init(eng::Node* frame) {
             .Align(eng::TextHAlignment::CENTER),
     }, this);
     rootNode = n[kRoot];
-    if (auto* layout = dynamic_cast<eng::ui::Layout*>(n[kBox])) layout->setBackgroundNineSlice(true);
     // Korean and both Chinese keep the larger, centred text.
     const int32_t language = tm->GetLanguageType();
     const bool small = language != TEXT_LANGUAGE_KOREAN && language != TEXT_LANGUAGE_CHINESE &&

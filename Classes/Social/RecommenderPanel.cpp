@@ -43,7 +43,7 @@ void RecommenderPanel::Init(eng::Node* parent) {
         LabelRow("RECOMMEND_TITLE_TEXT", 34, {0.5f, 0.87f}, 100).Under(kWindow).Alias().Outline()
             .Align(eng::TextHAlignment::CENTER),
         LayoutRow("notice_box.png", Points(423, 62), {0.5f, 0.725f}, 100).Under(kWindow).Anchor(0.5f, 0.5f)
-            .Name("recommendBox"),
+            .SlicedBackground().Name("recommendBox"),
         ButtonRow("public_button6.png", {0.5f, 0.59f}, 100, [this](eng::ui::Button*) { registerRecommender(); })
             .Under(kWindow).Name("recommendInput"),
         LabelRow("COMMON_TEXT_INPUT", 23, {0.5f, 0.5f}, 100).Under(kInput).Alias().Outline()
@@ -63,7 +63,6 @@ void RecommenderPanel::Init(eng::Node* parent) {
             .Align(eng::TextHAlignment::CENTER).Lang(kJapanese, Look().FontSize(17).At(0.5f, 0.5f)),
     }, this);
     rootNode = n[kMask];
-    if (auto* layout = dynamic_cast<eng::ui::Layout*>(n[kBox])) layout->setBackgroundNineSlice(true);
     if (eng::ui::TextField* field =
             entry_.Build(n[kBox], this,
                          TextEntry::Spec{"RECOMMEND_INPUT_HINT", tm->GetCharacterNameFont(), 21}

@@ -41,7 +41,7 @@ void ReportViolationUserPanel::Init(eng::Node* parent) {
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("popup2_window.png", Points(562, 370), {0.5f, 0.5f}, 110).Cascade().Name("reportWindow"),
         LayoutRow("notice_box.png", Points(423, 62), {0.5f, 0.63f}, 100).Under(kWindow).Anchor(0.5f, 0.5f)
-            .Name("reportBox"),
+            .SlicedBackground().Name("reportBox"),
         ButtonRow("public_button11.png", {0.23f, 0.135f}, 100, [this](eng::ui::Button*) {
             if (blockList_) blockList_->ShowPanel();
         }).Under(kWindow).Name("reportBlockList"),
@@ -60,7 +60,6 @@ void ReportViolationUserPanel::Init(eng::Node* parent) {
         LabelRow("CHATTING_REPORT", 23, {0.5f, 0.5f}, 100).Under(kReport).Alias().Color(white).Outline(),
     }, this);
     rootNode = n[kWindow];
-    if (auto* layout = dynamic_cast<eng::ui::Layout*>(n[kBox])) layout->setBackgroundNineSlice(true);
     const bool small = Languages(SmallTextLanguages()).Has(tm->GetLanguageType(), 0);
     if (eng::ui::TextField* field =
             entry_.Build(n[kBox], this,

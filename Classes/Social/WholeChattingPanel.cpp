@@ -127,8 +127,8 @@ void WholeChattingPanel::Init(eng::Node* parent) {
                      .Under(normal).Size(Points(146, 50)).Sound(Click::Popup).Name("chatChannelButton")
                      .Enabled([this] { return currentTab_ == TAB_WHOLE; }));
     const int inputBox = AddRow(rows, LayoutRow("chatting_inputbox.png", Points(kWholeInputWidth, kWholeInputHeight),
-                                                {kWholeInputX, kWholeInputY}, 100)
-                                          .Under(root).Anchor(0.5f, 0.5f).SlicedBackground().Name("chatInputBox").LookOf([this] {
+                                                {kWholeInputX, kWholeInputY}, 100).SlicedBackground()
+                                          .Under(root).Anchor(0.5f, 0.5f).Name("chatInputBox").LookOf([this] {
                                               const bool whisper = currentTab_ == TAB_WHISPER;
                                               return Look().Size(Points(inputWidth(), kWholeInputHeight))
                                                   .At(whisper ? kWholeWhisperInputX : kWholeInputX, kWholeInputY);
@@ -153,7 +153,6 @@ void WholeChattingPanel::Init(eng::Node* parent) {
 
     rootNode = n[size_t(root)];
     auto* box = dynamic_cast<eng::ui::Layout*>(n[size_t(inputBox)]);
-    if (box) box->setBackgroundNineSlice(true);
     tabs_.SetColours(eng::Color4B(255, 255, 255, 255), eng::Color4B(191, 191, 191, 255));
     for (int i = 0; i < kTabCount; ++i) {
         const std::string index = std::to_string(i);
