@@ -18,6 +18,7 @@
 #include "Classes/Player/World.h"
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
+#include "Server/CommonData/ContentQuotaTables.h"
 #include "Server/CommonData/FieldTables.h"
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
