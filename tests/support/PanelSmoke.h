@@ -288,7 +288,7 @@ HostSmokeRow AnimatedHost(std::string name, std::string state, float standsAfter
 inline HostSmokeRow AnimatedSlot(PanelType type, std::string state, float standsAfter,
                                  std::function<void(PanelManager&)> open,
                                  std::function<void(Headless& h, eng::Node* host)> stands = {}) {
-    HostSmokeRow row{SlotClassName(type), std::move(state),
+    HostSmokeRow row{GameSlotClassName(type), std::move(state),
                      [type, open](eng::Node*) -> eng::Node* {
                          PanelManager* pm = PanelManager::GetInstance();
                          open(*pm);
