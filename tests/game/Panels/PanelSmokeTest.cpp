@@ -8,6 +8,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -382,6 +383,38 @@ TEST_F(PanelSmoke, TheHostWalkCatchesAnUnfilledFormatAndAMissingAlias) {
                             {}, gone};
     eng::test::SmokeHost(game.h, game.scene(), fine);
     EXPECT_FALSE(HasFailure());
+}
+
+// A text revealed with a placeholder a while after the start, a host that
+// hides before its pieces stand and an effect that has closed itself by
+// the time asked: the first frame sees no fault, the picture once it
+// stands reports each.
+TEST_F(PanelsSmoke, ThePictureOnceItStandsCatchesALateFaultAndAnEffectGoneBeforeItsTime) {
+    auto revealing = [](std::function<void(eng::Node* host, eng::Node* text)> reveal) {
+        return [reveal](eng::Node* scene) -> eng::Node* {
+            eng::Node* host = eng::create<eng::Node>();
+            scene->addChild(host, 1);
+            eng::Label* l = eng::Label::create("Lv.%d", "", 20);
+            l->setPosition(eng::Vec2(640, 360));
+            l->setVisible(false);
+            host->addChild(l, 1);
+            host->scheduleOnce([host, l, reveal](float) { reveal(host, l); }, 0.2f, "reveal");
+            return host;
+        };
+    };
+    const auto gone = [](eng::Node* host) { host->removeFromParent(); };
+    const HostSmokeRow late = eng::test::PicturedOnceItStands(
+        {"RevealsAFormat", "late", revealing([](eng::Node*, eng::Node* text) { text->setVisible(true); }), {}, gone},
+        0.5f);
+    EXPECT_NONFATAL_FAILURE(eng::test::SmokeHost(w.h(), scene(), late), "Lv.%d");
+    const HostSmokeRow early = eng::test::PicturedOnceItStands(
+        {"HidesEarly", "late", revealing([](eng::Node* host, eng::Node*) { host->setVisible(false); }), {}, gone},
+        0.5f);
+    EXPECT_NONFATAL_FAILURE(eng::test::SmokeHost(w.h(), scene(), early), "still shown");
+    // The unique effect closes its slot 4.5 s after it starts.
+    const HostSmokeRow closed =
+        eng::test::AnimatedSlot(PanelType::GetUniqueAnimationPanel, "past-its-close", 5.0f, noTypeUnique);
+    EXPECT_NONFATAL_FAILURE(eng::test::SmokeHost(w.h(), scene(), closed), "closed before");
 }
 
 }  // namespace
