@@ -239,6 +239,68 @@ inline void SmokeHost(Headless& h, eng::Node* scene, const HostSmokeRow& row) {
     smoke_detail::hostOnce(h, scene, row, true);
 }
 
+// A one-shot animation or a timed reveal shows its pieces only a while
+// after it starts, so the walk's picture of its first frame hides them: the
+// row's play lets the virtual clock run standsAfter seconds (a time before
+// it closes) and pictures it again under the same name, its texts read
+// again; stands (may be empty) checks what must show by then. stillUp
+// (may be empty) says whether the host is still there to look at.
+inline HostSmokeRow PicturedOnceItStands(HostSmokeRow row, float standsAfter,
+                                         std::function<void(Headless& h, eng::Node* host)> stands = {},
+                                         std::function<bool(eng::Node* host)> stillUp = {}) {
+    row.play = [picture = SmokePictureName(row.name, row.state), standsAfter, stands, stillUp](Headless& h,
+                                                                                                eng::Node* host) {
+        h.advance(standsAfter);
+        if (stillUp && !stillUp(host)) {
+            ADD_FAILURE() << "closed before " << standsAfter << " s";
+            return;
+        }
+        EXPECT_TRUE(h.isShown(host)) << "still shown " << standsAfter << " s after it started";
+        if (stands) stands(h, host);
+        h.panelScreenshot(picture);
+        ExpectReadableTexts(h, rootOf(host));
+    };
+    return row;
+}
+
+// A panel made on the scene as its host makes it: ground (may be empty)
+// lays what it reads, start hands it its data and starts it.
+template <class P>
+HostSmokeRow AnimatedHost(std::string name, std::string state, float standsAfter, std::function<void(P*)> start,
+                          std::function<void()> ground = {},
+                          std::function<void(Headless& h, eng::Node* host)> stands = {}) {
+    HostSmokeRow row{std::move(name), std::move(state),
+                     [start, ground](eng::Node* scene) -> eng::Node* {
+                         if (ground) ground();
+                         P* panel = eng::create<P>();
+                         if (!panel) return nullptr;
+                         panel->Init(scene);
+                         start(panel);
+                         return panel;
+                     },
+                     {},
+                     {}};
+    return PicturedOnceItStands(std::move(row), standsAfter, std::move(stands));
+}
+
+// A slot's panel opened by its opener, as a player's action opens it, run
+// by the manager's frames and closed through the manager.
+inline HostSmokeRow AnimatedSlot(PanelType type, std::string state, float standsAfter,
+                                 std::function<void(PanelManager&)> open,
+                                 std::function<void(Headless& h, eng::Node* host)> stands = {}) {
+    HostSmokeRow row{GameSlotClassName(type), std::move(state),
+                     [type, open](eng::Node*) -> eng::Node* {
+                         PanelManager* pm = PanelManager::GetInstance();
+                         open(*pm);
+                         return pm->GetPanel(type);
+                     },
+                     {},
+                     [type](eng::Node*) { PanelManager::GetInstance()->HidePanel(type); }};
+    return PicturedOnceItStands(std::move(row), standsAfter, std::move(stands), [type](eng::Node* host) {
+        return PanelManager::GetInstance()->GetPanel(type) == host;
+    });
+}
+
 // The guard of a folder's table: each slot of the folder's panel table has
 // a row, each row's slot is in that table, and no slot names a state twice.
 inline void ExpectRowsCoverTable(const std::vector<SlotSmokeRow>& rows, PanelRowSpan table) {

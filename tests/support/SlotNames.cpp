@@ -10,4 +10,11 @@ std::string SlotClassName(PanelType type) {
     return row ? row->className : std::to_string(int(type));
 }
 
+std::string GameSlotClassName(PanelType type) {
+    for (const PanelRowSpan& table : GamePanelTables())
+        for (size_t i = 0; i < table.count; ++i)
+            if (table.rows[i].type == type) return table.rows[i].className;
+    return std::to_string(int(type));
+}
+
 }  // namespace eng::test

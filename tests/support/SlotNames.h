@@ -11,5 +11,8 @@ namespace eng::test {
 
 // The class of the slot's row, or the slot's number where it has none.
 std::string SlotClassName(PanelType type);
+// The same from the game's own tables, without the manager: a table of
+// rows built before any test runs names its slots with it.
+std::string GameSlotClassName(PanelType type);
 
 }  // namespace eng::test

@@ -313,39 +313,19 @@ eng::Node* answeredList(eng::Node* scene, RankingType type, int16_t subKey, uint
     return list;
 }
 
-// A one-shot animation made on the scene and shown: the walk pictures its
-// first frame, play pictures it again once its pieces stand (before it
-// ends), under the same name.
-template <class P>
-HostSmokeRow animated(const char* name, const char* state, float standsAfter,
-                      std::function<void(P*)> start) {
-    return {name, state,
-            [start](eng::Node* scene) -> eng::Node* {
-                leagueTables();
-                P* panel = eng::create<P>();
-                if (!panel) return nullptr;
-                panel->Init(scene);
-                start(panel);
-                return panel;
-            },
-            [name, state, standsAfter](eng::test::Headless& h, eng::Node*) {
-                h.advance(standsAfter);
-                h.panelScreenshot(eng::test::SmokePictureName(name, state));
-            },
-            {}};
-}
-
 const std::vector<HostSmokeRow> kArenaSmokeHosts = {
     // The plates slid in (1.4 s) before the ready signal (2.8 s); the mark,
     // the league's name and the message up (1.83 s) before it closes (4.03 s).
-    animated<DuelStartEffectPanel>("DuelStartEffectPanel", "plates_in", 1.5f,
-                                   [](DuelStartEffectPanel* p) {
-                                       const std::vector<uint8_t> body = duelEntryBody();
-                                       PacketBase entry(ArenaMessage::EnterDuelBattleNotify, body.data(), body.size());
-                                       p->ProcessPacket(&entry);
-                                   }),
-    animated<LeagueUpgradeAnimPanel>("LeagueUpgradeAnimPanel", "all_shown", 2.0f,
-                                     [](LeagueUpgradeAnimPanel* p) { p->ShowPanel(); }),
+    eng::test::AnimatedHost<DuelStartEffectPanel>(
+        "DuelStartEffectPanel", "plates_in", 1.5f,
+        [](DuelStartEffectPanel* p) {
+            const std::vector<uint8_t> body = duelEntryBody();
+            PacketBase entry(ArenaMessage::EnterDuelBattleNotify, body.data(), body.size());
+            p->ProcessPacket(&entry);
+        },
+        leagueTables),
+    eng::test::AnimatedHost<LeagueUpgradeAnimPanel>("LeagueUpgradeAnimPanel", "all_shown", 2.0f,
+                                                    [](LeagueUpgradeAnimPanel* p) { p->ShowPanel(); }, leagueTables),
     // Each answer family, and the value columns of the two-line types.
     {"RankingListPanel", "pvp", [](eng::Node* scene) {
          return answeredList(scene, RANKING_TYPE_PVP, 5, GameMessage::GetRankingListRes, kRankingAnswerSize, kPvpPuts,

@@ -32,6 +32,8 @@
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "tests/game/Dialogs/DialogTables.h"
+#include "platform/engine/Label.h"
+#include "tests/support/PanelFind.h"
 #include "tests/support/PanelSmoke.h"
 #include "tests/support/WorldTables.h"
 
@@ -199,12 +201,37 @@ const std::vector<SlotSmokeRow> kMiniGameSmokeRows = {
     {PanelType::DiceGameMapPanel, "congratulation", [](PanelManager&) { diceDialog(2); }},
 };
 
+// A game's intro as its label reads a while after the map opens: "READY"
+// from 0.5 s, "START!" from 2.0 s, gone at 3.5 s when the game starts.
+eng::test::HostSmokeRow introAt(PanelType map, const char* state, float seconds, void (*open)(),
+                                const char* shown) {
+    return eng::test::AnimatedSlot(map, state, seconds, [open](PanelManager&) { open(); },
+                                   [shown](eng::test::Headless& h, eng::Node* host) {
+                                       auto* ready = eng::test::FindNode<eng::Label>(host, "ready");
+                                       ASSERT_NE(ready, nullptr);
+                                       EXPECT_TRUE(h.isShown(ready));
+                                       EXPECT_EQ(ready->text(), shown);
+                                   });
+}
+
+const std::vector<eng::test::HostSmokeRow> kMiniGameIntroHosts = {
+    introAt(PanelType::FlappyBirdMapPanel, "ready", 1.0f, ShowFlappyBird, "READY"),
+    introAt(PanelType::FlappyBirdMapPanel, "start", 2.5f, ShowFlappyBird, "START!"),
+    introAt(PanelType::MissileWarMapPanel, "ready", 1.0f, ShowMissileWar, "READY"),
+    introAt(PanelType::MissileWarMapPanel, "start", 2.5f, ShowMissileWar, "START!"),
+    introAt(PanelType::AvoidPooMapPanel, "ready", 1.0f, ShowAvoidPoo, "READY"),
+    introAt(PanelType::AvoidPooMapPanel, "start", 2.5f, ShowAvoidPoo, "START!"),
+};
+
 struct MiniGameSmoke : eng::test::SmokeInWorld {};
 
 TEST_F(MiniGameSmoke, EveryPanelOfThisFolderOpensShowsClosesAndLeavesNothing) { walk(kMiniGameSmokeRows); }
 
+TEST_F(MiniGameSmoke, TheGamesIntrosShowTheirTextsAndLeaveNothing) { walk(kMiniGameIntroHosts); }
+
 TEST(MiniGameSmokeTable, EveryPanelOfThisFolderHasItsRowAndEveryRowItsPanel) {
     eng::test::ExpectRowsCoverTable(kMiniGameSmokeRows, MiniGamePanelRows());
+    eng::test::ExpectHostRowsDistinct(kMiniGameIntroHosts);
 }
 
 }  // namespace minigame_smoke_test

@@ -8,6 +8,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -54,9 +55,18 @@ using eng::test::HostSmokeRow;
 using eng::test::RecordingPanels;
 using eng::test::SlotSmokeRow;
 
+void goldReceived(PanelManager&) { ShowItemReceiveEffectPanel(1, 0, 0, 1234567); }
+
+// A piece of no equipment type plays with an empty frame.
+void noTypeUnique(PanelManager&) {
+    EquipmentManager* equipment = World::GetInstance()->GetUser()->GetEquipmentManager();
+    if (!equipment->GetEquipment(7001)) equipment->Add(eng::test::WorldPlayer::Piece(7001, 0, 0), false);
+    ShowGetUniqueAnimationPanel(7001, false);
+}
+
 // The panels of Classes/Panels/PanelsPanels.cpp, a row per state.
 const std::vector<SlotSmokeRow> kPanelsSmokeRows = {
-    {PanelType::ItemReceiveEffectPanel, "gold", [](PanelManager& pm) { ShowItemReceiveEffectPanel(1, 0, 0, 1234567); }},
+    {PanelType::ItemReceiveEffectPanel, "gold", goldReceived},
     {PanelType::RequestStarPanel, "asked",
      [](PanelManager& pm) {
          // Asked once a phone: the row asks again on a phone not yet asked.
@@ -68,13 +78,7 @@ const std::vector<SlotSmokeRow> kPanelsSmokeRows = {
     // The soul stone, a grocery row of the fixture tables with its texts.
     {PanelType::ItemSimpleInfoPanel, "item",
      [](PanelManager& pm) { ShowItemInfo(fixtures::world_rows::kSoulStone, eng::Vec2(640, 360)); }},
-    {PanelType::GetUniqueAnimationPanel, "no-type",
-     [](PanelManager& pm) {
-         // A piece of no equipment type plays with an empty frame.
-         EquipmentManager* equipment = World::GetInstance()->GetUser()->GetEquipmentManager();
-         if (!equipment->GetEquipment(7001)) equipment->Add(eng::test::WorldPlayer::Piece(7001, 0, 0), false);
-         ShowGetUniqueAnimationPanel(7001, false);
-     }},
+    {PanelType::GetUniqueAnimationPanel, "no-type", noTypeUnique},
     {PanelType::PrologueAnimationPanel, "start", [](PanelManager& pm) { ShowProloguePanel(); }},
 };
 
@@ -142,6 +146,47 @@ const std::vector<HostSmokeRow> kPanelsSmokeHosts = {
          static_cast<NpcDialoguePanel*>(host)->HidePanel(false);
          eng::releaseAtFrameEnd(host);
      }},
+    // The page read out to its end: the next mark up. A host that queues
+    // pages types them on every frame, as the tutorial does.
+    eng::test::AnimatedHost<NpcDialoguePanel>(
+        "NpcDialoguePanel", "page-ended", 1.2f,
+        [](NpcDialoguePanel* talk) {
+            talk->SetNpcId(1);
+            talk->AddText("Welcome, traveller.");
+            talk->ShowPanel();
+            talk->schedule([talk](float dt) { talk->UpdateUi(dt); }, 0, "typing");
+        },
+        {},
+        [](eng::test::Headless& h, eng::Node* host) {
+            EXPECT_TRUE(h.isShown(eng::test::FindNode(host, "next")));
+            EXPECT_EQ(eng::test::FindNode<eng::Label>(host, "text")->text(), "Welcome, traveller.");
+        }),
+    // The one-shot effects of this folder's slots once their pieces stand:
+    // the unique piece's frame (0.4 s), the reward's title, icon and line
+    // (0.17 s), the prologue's first caption (0.2 s into its first scene)
+    // and the talk window of its sixth scene (40.5 s and 0.2 s).
+    eng::test::AnimatedSlot(PanelType::GetUniqueAnimationPanel, "no-type-framed", 0.5f, noTypeUnique,
+                            [](eng::test::Headless& h, eng::Node* host) {
+                                EXPECT_TRUE(h.isShown(eng::test::FindNode(host, "frame")));
+                                EXPECT_FALSE(h.isShown(eng::test::FindNode(host, "name")));
+                            }),
+    eng::test::AnimatedSlot(PanelType::ItemReceiveEffectPanel, "gold-revealed", 0.3f, goldReceived,
+                            [](eng::test::Headless& h, eng::Node* host) {
+                                for (const char* piece : {"title", "icon", "description"})
+                                    EXPECT_TRUE(h.isShown(eng::test::FindNode(host, piece))) << piece;
+                            }),
+    eng::test::AnimatedSlot(PanelType::PrologueAnimationPanel, "first-caption", 0.5f,
+                            [](PanelManager&) { ShowProloguePanel(); },
+                            [](eng::test::Headless& h, eng::Node* host) {
+                                EXPECT_TRUE(h.isShown(eng::test::FindNode(host, "caption")));
+                                EXPECT_FALSE(h.isShown(eng::test::FindNode(host, "talkWindow")));
+                            }),
+    eng::test::AnimatedSlot(PanelType::PrologueAnimationPanel, "talk-window", 41.0f,
+                            [](PanelManager&) { ShowProloguePanel(); },
+                            [](eng::test::Headless& h, eng::Node* host) {
+                                EXPECT_TRUE(h.isShown(eng::test::FindNode(host, "caption")));
+                                EXPECT_TRUE(h.isShown(eng::test::FindNode(host, "talkWindow")));
+                            }),
 };
 
 // The walk's own tests run on the world scene with no server.
@@ -338,6 +383,38 @@ TEST_F(PanelSmoke, TheHostWalkCatchesAnUnfilledFormatAndAMissingAlias) {
                             {}, gone};
     eng::test::SmokeHost(game.h, game.scene(), fine);
     EXPECT_FALSE(HasFailure());
+}
+
+// A text revealed with a placeholder a while after the start, a host that
+// hides before its pieces stand and an effect that has closed itself by
+// the time asked: the first frame sees no fault, the picture once it
+// stands reports each.
+TEST_F(PanelsSmoke, ThePictureOnceItStandsCatchesALateFaultAndAnEffectGoneBeforeItsTime) {
+    auto revealing = [](std::function<void(eng::Node* host, eng::Node* text)> reveal) {
+        return [reveal](eng::Node* scene) -> eng::Node* {
+            eng::Node* host = eng::create<eng::Node>();
+            scene->addChild(host, 1);
+            eng::Label* l = eng::Label::create("Lv.%d", "", 20);
+            l->setPosition(eng::Vec2(640, 360));
+            l->setVisible(false);
+            host->addChild(l, 1);
+            host->scheduleOnce([host, l, reveal](float) { reveal(host, l); }, 0.2f, "reveal");
+            return host;
+        };
+    };
+    const auto gone = [](eng::Node* host) { host->removeFromParent(); };
+    const HostSmokeRow late = eng::test::PicturedOnceItStands(
+        {"RevealsAFormat", "late", revealing([](eng::Node*, eng::Node* text) { text->setVisible(true); }), {}, gone},
+        0.5f);
+    EXPECT_NONFATAL_FAILURE(eng::test::SmokeHost(w.h(), scene(), late), "Lv.%d");
+    const HostSmokeRow early = eng::test::PicturedOnceItStands(
+        {"HidesEarly", "late", revealing([](eng::Node* host, eng::Node*) { host->setVisible(false); }), {}, gone},
+        0.5f);
+    EXPECT_NONFATAL_FAILURE(eng::test::SmokeHost(w.h(), scene(), early), "still shown");
+    // The unique effect closes its slot 4.5 s after it starts.
+    const HostSmokeRow closed =
+        eng::test::AnimatedSlot(PanelType::GetUniqueAnimationPanel, "past-its-close", 5.0f, noTypeUnique);
+    EXPECT_NONFATAL_FAILURE(eng::test::SmokeHost(w.h(), scene(), closed), "closed before");
 }
 
 }  // namespace

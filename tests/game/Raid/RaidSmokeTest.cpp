@@ -217,27 +217,21 @@ const std::vector<SlotSmokeRow> kRaidSmokeRows = {
 // animation: the clear pictured once the sequence has run, on a stage that
 // pays 1,500 gold, the difficulty stored as hard.
 const std::vector<eng::test::HostSmokeRow> kRaidSmokeHosts = {
-    {"BossChallengeClearPanel", "revealed",
-     [](eng::Node* scene) -> eng::Node* {
-         answeredEarlier();
-         const int16_t region = World::GetInstance()->GetRegionId();
-         if (!GetBossChallengeReward(*GameData::GetInstance()->GetCommonData(), region))
-             eng::test::AddTableRow(COMMON_DATA_TYPE_BOSS_CHALLENGE_REWARD,
-                                    {{"region_id", std::to_string(region)}, {"reward_type_1", "REWARD_ATTACHMENT_GOLD"},
-                                     {"reward_data_id_1", "0"}, {"reward_value_1", "1500"}});
-         CurrentStoredData()->SaveFieldDifficulty(FIELD_DIFFICULTY_HARD);
-         auto* clear = eng::create<BossChallengeClearPanel>();
-         if (!clear) return nullptr;
-         clear->Init(scene);
-         clear->SetData(2, 5);
-         clear->ShowPanel();
-         return clear;
-     },
-     [](eng::test::Headless& h, eng::Node*) {
-         h.advance(0.6f);
-         h.panelScreenshot(eng::test::SmokePictureName("BossChallengeClearPanel", "revealed"));
-     },
-     {}},
+    eng::test::AnimatedHost<BossChallengeClearPanel>(
+        "BossChallengeClearPanel", "revealed", 0.6f,
+        [](BossChallengeClearPanel* clear) {
+            clear->SetData(2, 5);
+            clear->ShowPanel();
+        },
+        [] {
+            answeredEarlier();
+            const int16_t region = World::GetInstance()->GetRegionId();
+            if (!GetBossChallengeReward(*GameData::GetInstance()->GetCommonData(), region))
+                eng::test::AddTableRow(COMMON_DATA_TYPE_BOSS_CHALLENGE_REWARD,
+                                       {{"region_id", std::to_string(region)}, {"reward_type_1", "REWARD_ATTACHMENT_GOLD"},
+                                        {"reward_data_id_1", "0"}, {"reward_value_1", "1500"}});
+            CurrentStoredData()->SaveFieldDifficulty(FIELD_DIFFICULTY_HARD);
+        }),
 };
 
 struct RaidSmoke : eng::test::SmokeInWorld {};

@@ -34,6 +34,7 @@
 #include "tests/game/Upgrade/EquipmentPanelsFixture.h"
 #include "tests/game/Upgrade/GuideTables.h"
 #include "tests/game/Upgrade/UpgradeFixture.h"
+#include "platform/engine/Label.h"
 #include "tests/support/PanelSmoke.h"
 
 namespace {
@@ -47,6 +48,29 @@ void openGuide(int8_t tab) {
     ShowEquipmentGuide(tab);
 }
 
+// The effect of one step won on the unique sword, and of a run won on the
+// unique helmet.
+void singleStepWon(PanelManager&) {
+    uf::loadAll();
+    ShowEnhancementEffectPanel(5, 1, uf::kUnique, 7, 8, false);
+}
+void runWon(PanelManager&) {
+    uf::loadAll();
+    ShowEnhancementEffectPanel(5, 2, uf::kUniqueHelmet, 4, 9, true);
+}
+
+// The effect's caption, icon and name join its numbers 0.17 s after it starts.
+HostSmokeRow enhancementRevealed(const char* state, void (*open)(PanelManager&), const char* before,
+                                 const char* after) {
+    return eng::test::AnimatedSlot(PanelType::EnhancementEffectPanel, state, 0.3f, open,
+                                   [before, after](eng::test::Headless& h, eng::Node* host) {
+                                       for (const char* piece : {"caption", "icon", "name", "before", "after"})
+                                           EXPECT_TRUE(h.isShown(eng::test::FindNode(host, piece))) << piece;
+                                       EXPECT_EQ(eng::test::FindNode<eng::Label>(host, "before")->text(), before);
+                                       EXPECT_EQ(eng::test::FindNode<eng::Label>(host, "after")->text(), after);
+                                   });
+}
+
 const std::vector<SlotSmokeRow> kUpgradeSmokeRows = {
     {PanelType::ActionProgressEffectPanel, "enhance",
      [](PanelManager&) {
@@ -58,16 +82,8 @@ const std::vector<SlotSmokeRow> kUpgradeSmokeRows = {
          dialog_fixtures::AddTexts();
          ShowActionProgressEffect(4, 4, 120, 2);
      }},
-    {PanelType::EnhancementEffectPanel, "single",
-     [](PanelManager&) {
-         uf::loadAll();
-         ShowEnhancementEffectPanel(5, 1, uf::kUnique, 7, 8, false);
-     }},
-    {PanelType::EnhancementEffectPanel, "run",
-     [](PanelManager&) {
-         uf::loadAll();
-         ShowEnhancementEffectPanel(5, 2, uf::kUniqueHelmet, 4, 9, true);
-     }},
+    {PanelType::EnhancementEffectPanel, "single", singleStepWon},
+    {PanelType::EnhancementEffectPanel, "run", runWon},
     {PanelType::AutoActionPanel, "region",
      [](PanelManager&) {
          uf::addTexts();
@@ -235,6 +251,8 @@ const std::vector<HostSmokeRow> kUpgradeSmokeHosts = {
     besideInventoryRow<EquipmentEnchantPanel>("EquipmentEnchantPanel", "select", 0),
     besideInventoryRow<AccessoryEnchantPanel>("AccessoryEnchantPanel", "ring", 70003),
     besideInventoryRow<AccessoryEnchantPanel>("AccessoryEnchantPanel", "select", 0),
+    enhancementRevealed("single-revealed", singleStepWon, "7", "8"),
+    enhancementRevealed("run-revealed", runWon, "4", "5"),
 };
 
 // The warehouse, the guide's drop lists and its detail, each alone on the
