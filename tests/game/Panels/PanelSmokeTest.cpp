@@ -322,7 +322,7 @@ TEST_F(PanelSmoke, TheWalkCatchesACounterNotGivenBackAndAnObjectLeftAlive) {
 // A host that leaves a node on the scene when it goes, and one that never
 // shows: the host walk reports both.
 TEST_F(PanelSmoke, TheHostWalkCatchesAnObjectLeftAliveAndAHostNotShown) {
-    const HostSmokeRow leaves{"LeavesANode", "walk",
+    const HostSmokeRow leaves{"LeavesANodeOnTheScene", "walk",
                               [](eng::Node* scene) -> eng::Node* {
                                   eng::Node* host = eng::create<eng::Node>();
                                   scene->addChild(host, 1);
