@@ -56,8 +56,9 @@ struct WorldPlayer {
     int64_t ruby = 320;
     std::string name = "Hero";
     int64_t hitPoints = 9000;
-    // The equipment bag's size in the login record (0: none, a full bag).
-    int16_t equipmentInventorySize = 0;
+    // The equipment bag's size in the login record: room for the pieces
+    // held (0 makes the bag full).
+    int16_t equipmentInventorySize = 100;
 
     // EquipmentListNotify, in this order.
     std::vector<EquipmentProperty> equipment;

@@ -22,7 +22,9 @@ constexpr int16_t kWorldTableVersion = 5;
 // transcended sword, 107 one-handed spear. Armor: 201 and 204 plate
 // helmets, 202 chain body, 203 leather shield, 3000 the plain body a hero
 // wearing none is dressed in. Accessories: 301 ring, 302 earring, 303
-// belt, 304 necklace.
+// belt, 304 necklace. The default player's pieces (101, 103, 201, 301) carry
+// a sale price and, but for the bow, an icon of the shipped sheets; the
+// helmet takes two materials a transform.
 namespace world_rows {
 constexpr int16_t kSword = 101, kTwoHandSword = 102, kBow = 103, kDagger = 104, kDagger2 = 105,
                   kTranscendedSword = 106, kSpear = 107;
@@ -40,14 +42,15 @@ inline std::string WorldWeaponTable() {
               {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"}, {"max_damage", "100"}, {"min_damage", "80"},
               {"attack_speed", "1.25"},     {"attack_range", "2"},         {"critical_prob", "0.5"},
               {"critical_damage", "1.5"},   {"balance", "0.25"},           {"accuracy", "0.75"},
-              {"melee", "y"},               {"name_alias", "WEAPON_NAME_101"}});
+              {"melee", "y"},               {"name_alias", "WEAPON_NAME_101"}, {"icon_img", "icon_sword.png"},
+              {"sale_price_gold", "500"}});
     t.version(kWorldTableVersion);
     t.record({{"data_id", "102"}, {"weapon_type", "WEAPON_SWORD"}, {"one_hand", "n"},
               {"equipment_grade", "EQUIPMENT_GRADE_RARE"}, {"max_damage", "150"}, {"min_damage", "120"},
               {"melee", "y"}, {"name_alias", "WEAPON_NAME_102"}});
     t.record({{"data_id", "103"}, {"weapon_type", "WEAPON_BOW"}, {"one_hand", "n"},
               {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"}, {"max_damage", "90"}, {"melee", "n"},
-              {"name_alias", "WEAPON_NAME_103"}});
+              {"name_alias", "WEAPON_NAME_103"}, {"sale_price_gold", "500"}});
     weapon(104, "WEAPON_DAGGER", "y", "EQUIPMENT_GRADE_NORMAL", "10.9");
     weapon(105, "WEAPON_DAGGER", "y", "EQUIPMENT_GRADE_NORMAL", "10.2");
     t.record({{"data_id", "106"}, {"weapon_type", "WEAPON_SWORD"}, {"one_hand", "y"}, {"transcend_level", "1"},
@@ -60,7 +63,8 @@ inline std::string WorldArmorTable() {
     XmlTable t;
     t.record({{"data_id", "201"}, {"equipment_type", "EQUIPMENT_HELMET"}, {"armor_type", "ARMOR_PLATE"},
               {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"}, {"base_hp", "100"}, {"dodge", "1.5"},
-              {"defense", "5"}, {"name_alias", "ARMOR_NAME_201"}});
+              {"defense", "5"}, {"name_alias", "ARMOR_NAME_201"}, {"icon_img", "icon_helmet.png"},
+              {"sale_price_gold", "400"}, {"material_count", "2"}});
     t.version(kWorldTableVersion);
     t.record({{"data_id", "202"}, {"equipment_type", "EQUIPMENT_BODY"}, {"armor_type", "ARMOR_CHAIN"},
               {"equipment_grade", "EQUIPMENT_GRADE_RARE"}, {"base_hp", "300"}, {"dodge", "2"}, {"defense", "10"}});
@@ -81,7 +85,7 @@ inline std::string WorldAccessoryTable() {
               {"attack_speed", "0.1"}, {"critical_prob", "0.2"},   {"critical_damage", "0.3"},
               {"balance", "0.4"},     {"accuracy", "0.5"},         {"dodge", "1"},
               {"defense", "1"},       {"penetration", "2"},        {"weight", "4"},
-              {"name_alias", "ACCESSORY_NAME_301"}});
+              {"name_alias", "ACCESSORY_NAME_301"}, {"icon_img", "icon_ring.png"}, {"sale_price", "300"}});
     t.version(kWorldTableVersion);
     t.record({{"data_id", "302"}, {"type", "EQUIPMENT_EARRING"}, {"equipment_grade", "EQUIPMENT_GRADE_RARE"},
               {"max_damage", "7.5"}, {"min_damage", "5"}});
@@ -340,16 +344,21 @@ inline std::string WorldRuleTable() {
 // Potions by level, 600 + level: 10 and 20 are sold, 15 is not, 30 is
 // sold. Potion 501, sold from level 10 too, is the one in the login deck
 // of the roads' players; it stands by 610 so that the rows keep rising by
-// level.
+// level. Each heals 100 and is named "POTION_NAME_<id>", described by
+// "POTION_DESC_<id>"; the two lower levels show the small flask.
 namespace world_rows {
 struct Potion {
     int16_t dataId;
     int level;
     bool enabled;
+    const char* name;
 };
 constexpr int16_t kDeckPotion = 501;
-constexpr Potion kPotions[] = {{610, 10, true}, {kDeckPotion, 10, true}, {615, 15, false}, {620, 20, true},
-                               {630, 30, true}};
+constexpr Potion kPotions[] = {{610, 10, true, "Small Healing Potion"},
+                               {kDeckPotion, 10, true, "Travel Healing Potion"},
+                               {615, 15, false, "Old Healing Potion"},
+                               {620, 20, true, "Healing Potion"},
+                               {630, 30, true, "Large Healing Potion"}};
 // The random quest 7 is given by Sara.
 constexpr int16_t kSaraQuest = 7;
 // The quest box's quests: 1 the first one, claimed where it is given; 40
@@ -362,9 +371,11 @@ constexpr int16_t kFirstQuest = 1, kPotionQuest = 40, kBossQuest = 41;
 inline std::string WorldPotionTable() {
     XmlTable t;
     for (const world_rows::Potion& p : world_rows::kPotions) {
-        t.record({{"data_id", std::to_string(p.dataId)}, {"equipment_user_level_min", std::to_string(p.level)},
+        const std::string id = std::to_string(p.dataId);
+        t.record({{"data_id", id}, {"equipment_user_level_min", std::to_string(p.level)},
                   {"enable", p.enabled ? "y" : "n"}, {"weight", "1"}, {"effect_type1", "EFFECT_INSTANT_HEAL"},
-                  {"value1", "100"}});
+                  {"value1", "100"}, {"name_alias", "POTION_NAME_" + id}, {"desc_alias", "POTION_DESC_" + id},
+                  {"icon_img", p.level < 20 ? "potion_hps.png" : "potion_hpl.png"}});
         if (t.records() == 1) t.version(kWorldTableVersion);
     }
     return t.text();
@@ -522,6 +533,10 @@ inline std::vector<std::pair<std::string, std::string>> WorldRowTexts() {
     for (int id = world_rows::kFirstCostume; id <= world_rows::kLastCostume; ++id)
         texts.emplace_back("COSTUME_NAME_" + std::to_string(id), "Costume " + std::to_string(id));
     for (int n = 1; n <= 7; ++n) texts.emplace_back("PROB_PET_" + std::to_string(n), "Pet " + std::to_string(n));
+    for (const world_rows::Potion& p : world_rows::kPotions) {
+        texts.emplace_back("POTION_NAME_" + std::to_string(p.dataId), p.name);
+        texts.emplace_back("POTION_DESC_" + std::to_string(p.dataId), "Restores %d HP.");
+    }
     texts.emplace_back("REGION_NAME_0", "Village");
     for (int id = 1; id <= 7; ++id) texts.emplace_back("REGION_NAME_" + std::to_string(id), "Region " + std::to_string(id));
     return texts;

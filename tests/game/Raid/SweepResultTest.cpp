@@ -2,21 +2,27 @@
 // by the first GetSweepRewardRes and filled from it; a bad equipment record
 // or type loses only its own row.
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Classes/App/TextManager.h"
+#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Raid/ChallengeTowerSweepResultPanel.h"
 #include "framework/Base/PacketBuilder.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Widget.h"
+#include "Server/CommonData/CommonData.h"
+#include "Server/CommonData/CommonDataType.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TableFixtures.h"
+#include "tests/support/WorldTables.h"
 
 namespace sweep_result_test {
 
@@ -87,12 +93,28 @@ TEST_F(Sweep, TheFirstAnswerMakesAndShowsThePanelWithGoldExpAndTheItemsGiven) {
     EXPECT_EQ(rows(), Lines({"Gold 0", "Exp 0"}));
 }
 
+// A named helmet with no icon, added to the world's armor.
+constexpr int16_t kHelmetWithoutIcon = 299;
+void addHelmetWithoutIcon() {
+    fixtures::XmlTable t;
+    t.record({{"data_id", std::to_string(kHelmetWithoutIcon)}, {"equipment_type", "EQUIPMENT_HELMET"},
+              {"armor_type", "ARMOR_PLATE"}, {"equipment_grade", "EQUIPMENT_GRADE_NORMAL"},
+              {"name_alias", "ARMOR_NAME_201"}});
+    t.version(fixtures::kWorldTableVersion);
+    tinyxml2::XMLDocument doc;
+    const std::string text = t.text();
+    doc.Parse(text.c_str(), text.size());
+    GameData::GetInstance()->GetCommonData()->LoadRows(COMMON_DATA_TYPE_ARMOR, doc, false);
+}
+
 TEST_F(Sweep, ABadEquipmentRecordOrTypeLosesOnlyItsRow) {
+    addHelmetWithoutIcon();
+    ASSERT_NE(GameData::GetInstance()->GetArmorData(kHelmetWithoutIcon), nullptr);
     const struct {
         int8_t type;
         int16_t id;
     } cases[] = {
-        {2, 201},   // a helmet row without an icon
+        {2, kHelmetWithoutIcon},
         {9, 101},   // past the eight types
         {-3, 101},  // negative types are no types either
     };

@@ -42,8 +42,9 @@ namespace upgrade_fixtures {
 // tables), 102 rare two-handed sword; unique one-handed swords 110 (level 0,
 // tier 2), 111 (level 4), 112 (level 5, tier 3), 115 (level 0, tier 1),
 // 117 (level 1) and 116 a unique two-handed sword at level 0; legend swords
-// 113 (level 5, tier 2) and 114 (level 4). Armor: 201 normal helmet, 210
-// unique helmet, 211 unique shield, 212 unique body at level 1.
+// 113 (level 5, tier 2) and 114 (level 4). Armor: 201 normal helmet (two
+// materials a transform, as the world's), 210 unique helmet, 211 unique
+// shield, 212 unique body at level 1.
 constexpr int16_t kSword = 101, kRareSword = 102, kUnique = 110, kUnique4 = 111, kUnique5 = 112, kTier1 = 115,
                   kUniqueTwoHand = 116, kUnique1 = 117, kLegend5 = 113, kLegend4 = 114;
 constexpr int16_t kHelmet = 201, kUniqueHelmet = 210, kUniqueShield = 211, kUniqueBody1 = 212;
@@ -98,7 +99,7 @@ inline void loadArmor() {
                   {"base_hp", "100"}, {"name_alias", "ARMOR_NAME_" + n}, {"icon_img", "armor_" + n + ".png"}});
         if (t.records() == 1) t.version(fixtures::kWorldTableVersion);
     };
-    armor(kHelmet, "EQUIPMENT_HELMET", "EQUIPMENT_GRADE_NORMAL", 0, 0);
+    armor(kHelmet, "EQUIPMENT_HELMET", "EQUIPMENT_GRADE_NORMAL", 0, 2);
     armor(kUniqueHelmet, "EQUIPMENT_HELMET", "EQUIPMENT_GRADE_UNIQUE", 0, 2);
     armor(kUniqueShield, "EQUIPMENT_SHIELD", "EQUIPMENT_GRADE_UNIQUE", 0, 2);
     armor(kUniqueBody1, "EQUIPMENT_BODY", "EQUIPMENT_GRADE_UNIQUE", 1, 2);
