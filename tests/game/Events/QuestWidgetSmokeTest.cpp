@@ -56,16 +56,30 @@ const std::vector<SlotSmokeRow> kQuestWidgetSmokeRows = {
          pendingOnly({});
          ShowTodayWorkPanel();
      }},
-    {PanelType::TodayWorkPanel, "settings", [](PanelManager& pm) {
-         pendingOnly({3});
-         ShowTodayWorkPanel();
-         auto* popup = dynamic_cast<TodayWorkPanel*>(pm.GetPanel(PanelType::TodayWorkPanel));
-         if (popup) {
-             popup->SetInnerContentVisible(false);
-             popup->GetSettingPanel()->ShowPanel();
-         }
-     }},
 };
+
+// The settings shown in the popup's frame, as its button shows them: a host
+// row, since the slot walk's own show brings the list back over them.
+HostSmokeRow settingsRow() {
+    return {"TodayWorkPanel", "settings",
+            [](eng::Node*) -> eng::Node* {
+                pendingOnly({3});
+                ShowTodayWorkPanel();
+                PanelBase* shown = PanelManager::GetInstance()->GetPanel(PanelType::TodayWorkPanel);
+                auto* popup = dynamic_cast<TodayWorkPanel*>(shown);
+                if (!popup || !popup->GetSettingPanel()) return nullptr;
+                popup->SetInnerContentVisible(false);
+                popup->GetSettingPanel()->ShowPanel();
+                return popup;
+            },
+            [](eng::test::Headless&, eng::Node* host) {
+                auto* popup = dynamic_cast<TodayWorkPanel*>(host);
+                ASSERT_NE(popup, nullptr);
+                EXPECT_TRUE(popup->GetSettingPanel()->isVisible());
+                EXPECT_FALSE(eng::test::FindNode(popup, "list")->isVisible()) << "the list gives way to the settings";
+            },
+            [](eng::Node*) { PanelManager::GetInstance()->HidePanel(PanelType::TodayWorkPanel); }};
+}
 
 // The box on a host of its own with a quest held; the dialogue stays shut.
 HostSmokeRow boxRow(const char* state, int16_t id, int64_t progress, int8_t completed) {
@@ -110,6 +124,7 @@ HostSmokeRow dialogueRow(const char* state, int16_t id, int8_t completed, const 
 }
 
 const std::vector<HostSmokeRow> kQuestWidgetSmokeHosts = {
+    settingsRow(),
     boxRow("in-progress", rows::kPotionQuest, 3, 0),
     boxRow("completed", rows::kPotionQuest, 10, 1),
     dialogueRow("in-progress", rows::kBossQuest, 0, "go"),
