@@ -120,15 +120,16 @@ void PrologueAnimationPanel::playAnim() {
 void PrologueAnimationPanel::playText() {
     const SceneInfoData* scene = scenes_[size_t(sceneIndex_)];
     if (scene->texts.empty() || !Named("caption")) return;
-    // Each caption comes a moment after the one before has had its time.
+    // The talk window takes its flags a moment into the scene, all at once,
+    // so the last caption's flag holds for the whole scene; each caption
+    // comes a moment after the one before has had its time.
     Timeline captions;
+    captions.At(kCaptionDelay).Call([this, box = scene->texts.back().dialogueBox] { setDialogueBoxVisible(box); });
     float at = 0;
     for (const SceneTextData& t : scene->texts) {
         at += kCaptionDelay;
-        const bool box = t.dialogueBox;
         const std::string alias = t.textAlias;
-        captions.At(at).Call([this, box, alias] {
-            setDialogueBoxVisible(box);
+        captions.At(at).Call([this, alias] {
             setTextScript(alias);
             setTextVisible(true);
         });
