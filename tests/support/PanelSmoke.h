@@ -159,7 +159,14 @@ inline void backKey(Headless& h) {
     clearBackKeyTraces();
 }
 
+// The walk's peer answers no request: a wait an earlier row raised is taken
+// down before the next row opens, as its answer would have taken it down.
+inline void clearEarlierWait() {
+    if (GameController* gc = GameController::GetInstance()) gc->HideResponseWaiting();
+}
+
 inline void hostOnce(Headless& h, eng::Node* scene, const HostSmokeRow& row, bool check) {
+    clearEarlierWait();
     h.step(1);
     const std::map<std::string, int> before = LiveOutsideFrameCache(h);
     eng::Node* host = row.make(scene);
@@ -189,6 +196,7 @@ inline void hostOnce(Headless& h, eng::Node* scene, const HostSmokeRow& row, boo
 // One pass of a slot row; check false is the warm-up, which checks nothing.
 inline void SmokeSlotOnce(Headless& h, eng::Node* scene, const SlotSmokeRow& row, bool check) {
     PanelManager* pm = PanelManager::GetInstance();
+    smoke_detail::clearEarlierWait();
     h.step(1);
     const int32_t z = pm->GetZOrder();
     const std::map<std::string, int> before = LiveOutsideFrameCache(h);
