@@ -2,7 +2,9 @@
 #include "Classes/App/AppDelegate.h"
 #include "Classes/App/GameController.h"
 #include "Classes/App/StoredData.h"
+#include "Classes/Panels/ResponseWaitingPanel.h"
 #include "framework/Main/GameManager.h"
+#include "framework/Network/Network.h"
 #include "host/AppEntry.h"
 #include "host/Host.h"
 
@@ -17,6 +19,14 @@ struct SceneProbeInstaller {
         Host::sceneSettledProbe() = [] {
             GameController* gc = GameController::GetInstance();
             return !gc || (!gc->outgoingScene() && (!gc->currentScene() || gc->currentScene()->displayedOpacity() == 255));
+        };
+        // The spinner up over a connection a server holds open: an answer is
+        // on its way (a server that never took the connection answers nothing).
+        Host::answerAwaitedProbe() = [] {
+            GameController* gc = GameController::GetInstance();
+            const ResponseWaitingPanel* waiting = gc ? gc->responseWaitingPanel() : nullptr;
+            const Network* net = Network::Current();
+            return waiting && waiting->isVisible() && net && net->HasOpenSession();
         };
     }
 } installer;

@@ -91,6 +91,11 @@ std::function<std::string()>& Host::tutorialProbe() {
     return *p;
 }
 
+std::function<bool()>& Host::answerAwaitedProbe() {
+    static std::function<bool()>* p = new std::function<bool()>();
+    return *p;
+}
+
 namespace {
 // The scenes by number, as flags and scripts name them.
 const char* const kSceneNames[] = {"logo", "title", "lobby", "prologue", "charactermaking", "world"};
@@ -440,10 +445,22 @@ int Host::frame() {
         double due = paceStart_ + pacedFrames_ * h_->dt();
         double now = realNow();
         if (due > now) usleep(useconds_t((due - now) * 1e6));
+    } else if (answerAwaitedProbe() && answerAwaitedProbe()()) {
+        // The game gives an awaited answer its time-out on this clock: while
+        // it waits, the clock keeps to the wall clock, so a server slow to
+        // answer (a busy machine) is not taken for one that never will.
+        usleep(useconds_t(h_->dt() * 1e6));
     }
     logOut_->flush();
     if (logErrno()) return logFailure();  // a run whose log is lost shows nothing
     return crashed_ ? EXIT_STARTUP : EXIT_DONE;
+}
+
+int Host::awaitAnswer() {
+    if (!answerAwaitedProbe()) return EXIT_DONE;
+    while (!h_->ended() && answerAwaitedProbe()())
+        if (int rc = frame()) return rc;
+    return EXIT_DONE;
 }
 
 void Host::noteTutorial() {

@@ -22,7 +22,18 @@ bool point(const std::vector<std::string>& w, size_t at, eng::Vec2& p) {
     return w.size() >= at + 2 && number(w[at], p.x) && number(w[at + 1], p.y);
 }
 
-CommandRegistrar tapCmd("tap", [](Host& host, const std::vector<std::string>& w) {
+// Input as a player gives it: once the spinner of a request under way has
+// gone, since the waiting overlay takes every touch meanwhile.
+struct InputRegistrar {
+    InputRegistrar(const std::string& name, Command c)
+        : registrar(name, [c = std::move(c)](Host& host, const std::vector<std::string>& w) {
+              if (int rc = host.awaitAnswer()) return rc;
+              return c(host, w);
+          }) {}
+    CommandRegistrar registrar;
+};
+
+InputRegistrar tapCmd("tap", [](Host& host, const std::vector<std::string>& w) {
     eng::Vec2 p;
     if (w.size() != 2 || !point(w, 0, p)) {
         host.say("usage: tap <x> <y> | tap text \"<text>\" | tap node <Type>[#tag]");
@@ -33,7 +44,7 @@ CommandRegistrar tapCmd("tap", [](Host& host, const std::vector<std::string>& w)
     return int(EXIT_DONE);
 });
 
-CommandRegistrar tapText("tap text", [](Host& host, const std::vector<std::string>& w) {
+InputRegistrar tapText("tap text", [](Host& host, const std::vector<std::string>& w) {
     if (w.size() != 1) {
         host.say("usage: tap text \"<text>\"");
         return int(EXIT_USAGE);
@@ -94,7 +105,7 @@ bool seconds(const std::string& s, double& v) {
     return !s.empty() && *e == 0 && std::isfinite(v) && v >= 0;
 }
 
-CommandRegistrar tapNode("tap node", [](Host& host, const std::vector<std::string>& w) {
+InputRegistrar tapNode("tap node", [](Host& host, const std::vector<std::string>& w) {
     std::string type;
     bool anyTag;
     int tag;
@@ -132,7 +143,7 @@ CommandRegistrar waitNode("wait node", [](Host& host, const std::vector<std::str
 
 // Pictures keep their names whatever the language; a button whose label is
 // not settled yet is found by its picture.
-CommandRegistrar tapImage("tap image", [](Host& host, const std::vector<std::string>& w) {
+InputRegistrar tapImage("tap image", [](Host& host, const std::vector<std::string>& w) {
     if (w.size() != 1 || w[0].empty()) {
         host.say("usage: tap image \"<picture>\"");
         return int(EXIT_USAGE);
@@ -158,7 +169,7 @@ CommandRegistrar waitImage("wait image", [](Host& host, const std::vector<std::s
     return rc;
 });
 
-CommandRegistrar dragCmd("drag", [](Host& host, const std::vector<std::string>& w) {
+InputRegistrar dragCmd("drag", [](Host& host, const std::vector<std::string>& w) {
     eng::Vec2 a, b;
     if (w.size() != 4 || !point(w, 0, a) || !point(w, 2, b)) {
         host.say("usage: drag <x1> <y1> <x2> <y2>");
@@ -168,7 +179,7 @@ CommandRegistrar dragCmd("drag", [](Host& host, const std::vector<std::string>& 
     return int(EXIT_DONE);
 });
 
-CommandRegistrar keyCmd("key", [](Host& host, const std::vector<std::string>& w) {
+InputRegistrar keyCmd("key", [](Host& host, const std::vector<std::string>& w) {
     float code;
     if (w.size() != 1 || !number(w[0], code) || code != std::floor(code) || code < 0 || code > 100000) {
         host.say("usage: key <code>");
@@ -180,7 +191,7 @@ CommandRegistrar keyCmd("key", [](Host& host, const std::vector<std::string>& w)
 
 // Keyboard text for the text field that has the keyboard: one entry, as the
 // on-screen keyboard sends it.
-CommandRegistrar typeCmd("type", [](Host& host, const std::vector<std::string>& w) {
+InputRegistrar typeCmd("type", [](Host& host, const std::vector<std::string>& w) {
     if (w.size() != 1) {
         host.say("usage: type \"<text>\"");
         return int(EXIT_USAGE);
@@ -196,7 +207,7 @@ CommandRegistrar typeCmd("type", [](Host& host, const std::vector<std::string>& 
     return int(EXIT_DONE);
 });
 
-CommandRegistrar backCmd("back", [](Host& host, const std::vector<std::string>& w) {
+InputRegistrar backCmd("back", [](Host& host, const std::vector<std::string>& w) {
     if (!w.empty()) {
         host.say("usage: back");
         return int(EXIT_USAGE);

@@ -177,6 +177,14 @@ int Network::NextPollWait() const {
     return awaitingInput() ? pollWaitMs_ : idleWaitMs_;
 }
 
+bool Network::HasOpenSession() const {
+    for (const auto& set : sets_)
+        if (set->sessionManager)
+            for (const auto& e : set->sessionManager->GetSessions())
+                if (e.second->IsOpen()) return true;
+    return false;
+}
+
 NetworkSet* Network::GetSet(int index) const {
     if (index < 0 || index >= int(sets_.size())) return nullptr;
     return sets_[size_t(index)].get();

@@ -120,6 +120,8 @@ public:
     static constexpr int kConnectTimeoutMs = 10000;
     // True while a connect of any set is still under way.
     bool IsConnecting() const;
+    // True while any set holds an open session: a server is there to answer.
+    bool HasOpenSession() const;
     // True once a connect under way failed or timed out: the server could
     // not be reached, rather than a connection lost.
     bool ConnectFailed() const { return connectFailed_; }

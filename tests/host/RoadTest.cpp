@@ -4,7 +4,9 @@
 // requests in the road's order, the run logged no error, and the screen it
 // ends on shows the lobby display.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,11 +131,9 @@ const Road kRoads[] = {
      {"1400d807" + std::string(eng::test::kNewPlayerAccount)}},
 };
 
-struct HostRoads : ::testing::TestWithParam<Road> {};
-
-TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
+// Plays the road through corehost; pump serves the peer while corehost runs.
+void playRoad(const Road& road, const std::function<void(testpeer::Peer&)>& pump) {
     const std::string src = eng::test::sourceDir();
-    const Road& road = GetParam();
     {
         SCOPED_TRACE(road.name);
         TempDir dir;
@@ -151,9 +151,17 @@ TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
         args.insert(args.end(), {"--script", script, "--writable", dir.path + "phone", "--assets", src + "/assets",
                                  "--inquiry-port", std::to_string(peer.port("inquiry")), "--log", dir.path + "run.log",
                                  "--wall-timeout", "110", "--dump"});
-        hosttest::HostRun r = hosttest::runHost(args, dir, [&] { peer.serve(5); });
+        hosttest::HostRun r = hosttest::runHost(args, dir, [&] { pump(peer); });
         // What the host sent just before it ended may still be on its way.
         for (int i = 0; i < 10; ++i) peer.pump(5);
+        // A run that failed says what its log said went wrong, and the last of it.
+        if (r.rc != 0) {
+            const std::string log = hosttest::readFile(dir.path + "run.log");
+            std::string errors;
+            for (const std::string& line : errorLines(log)) errors += line + "\n";
+            const size_t tail = log.size() > 6000 ? log.size() - 6000 : 0;
+            ADD_FAILURE() << "errors logged:\n" << errors << "log's end:\n" << log.substr(tail);
+        }
         ASSERT_EQ(r.rc, 0) << r.out << "\npeer at " << peer.where() << ": " << peer.error();
         EXPECT_EQ(r.out.find("corehost: step " + std::to_string(road.steps + 1)), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("corehost: step " + std::to_string(road.steps) + ": "), std::string::npos) << r.out;
@@ -195,8 +203,31 @@ TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
     }
 }
 
+struct HostRoads : ::testing::TestWithParam<Road> {};
+
+TEST_P(HostRoads, TheScriptPlaysItsRoadToTheLobbyRegion) {
+    playRoad(GetParam(), [](testpeer::Peer& peer) { peer.serve(5); });
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, HostRoads, ::testing::ValuesIn(kRoads),
                          [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+// A server that answers late in real time, as a busy machine's does: the
+// peer stops for two seconds before the answers to the store requests the
+// customizing screen waits on go out. While the spinner is up the run keeps
+// to the wall clock, so the answers' time-out does not end the road, and
+// the script's taps wait for the spinner to go, as a player's would.
+TEST(HostRoadsOnASlowServer, AnAnswerLateInRealTimeStillArrivesInTime) {
+    bool stalled = false;
+    playRoad(kRoads[1], [&](testpeer::Peer& peer) {
+        if (!stalled && peer.where().find("expect on game 295") != std::string::npos) {
+            stalled = true;
+            usleep(2000 * 1000);
+        }
+        peer.serve(5);
+    });
+    EXPECT_TRUE(stalled) << "the peer reached the customizing's request";
+}
 
 // An inquiry server whose accept queue is full neither takes nor refuses the
 // connection: the frames go on meanwhile, the connect is given up on the
