@@ -17,6 +17,7 @@
 #include "Classes/Arena/ArenaPanel.h"
 #include "Classes/Arena/DuelResultPanel.h"
 #include "Classes/Arena/DuelStartEffectPanel.h"
+#include "Classes/Arena/DuelLeagueInfoPanel.h"
 #include "Classes/Arena/DuelLeaguePanel.h"
 #include "Classes/Arena/LeagueUpgradeAnimPanel.h"
 #include "Classes/Arena/RankerCutRankingTabMenuPanel.h"
@@ -389,6 +390,8 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
          eng::releaseAtFrameEnd(host);
      }},
     {"RankerCutTargetPanel", "normal", &childPage<RankerCutTargetPanel>, {}, {}},
+    // The league page's popup of every duel league and the levels it spans.
+    {"DuelLeagueInfoPanel", "leagues", &childPage<DuelLeagueInfoPanel>, {}, {}},
     // The duel search with an opponent found, and with a revenge target.
     {"SearchDuelTargetPanel", "found", [](eng::Node* scene) -> eng::Node* {
          eng::Node* page = childPage<SearchDuelTargetPanel>(scene);
