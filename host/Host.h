@@ -112,8 +112,8 @@ public:
     // set once the game has tutorials.
     static std::function<std::string()>& tutorialProbe();
     // Whether the game waits on an answer it counts a time-out for on the
-    // virtual clock (its waiting overlay, the road's next answer); set once
-    // the game has them.
+    // virtual clock (its waiting overlay up over an open connection); set
+    // once the game has them.
     static std::function<bool()>& answerAwaitedProbe();
     // Runs frames while the game waits on such an answer, as a player waits
     // for the spinner before touching again (the overlay takes every touch).

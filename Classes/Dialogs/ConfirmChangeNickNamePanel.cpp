@@ -29,7 +29,7 @@ DialogRow ConfirmChangeNickNamePanel::Frame() {
             LabelRow(currentName_, 25, {0.5f, 0.5f}, 100).Under(5).CharacterNameFont().Color(255, 255, 255).Outline()
                 .Anchor(0.5f, 0.5f).Name("currentName").Text([this] { return currentName_; }),
             LayoutRow("notice_box.png", Points(315, 43), {0.65f, 0.3f}, 100).Under(DialogRow::kInner).Anchor(0.5f, 0.5f)
-                .SlicedBackground().Name("nameBox"),
+                .Name("nameBox"),
         });
 }
 

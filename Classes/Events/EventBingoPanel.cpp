@@ -265,7 +265,6 @@ void EventBingoPanel::hideCircle(int kind, int index) {
         if (kind == Bingo::kDiagonal) cell = index == 0 ? k * (Bingo::kSide + 1) : (k + 1) * (Bingo::kSide - 1);
         if (cell >= 0 && cell < int(cells_.size())) cells_[size_t(cell)].circled = false;
     }
-    Refresh();
 }
 
 void EventBingoPanel::updateRewardBar() {
@@ -291,7 +290,7 @@ int64_t EventBingoPanel::heldItems() const {
 
 void EventBingoPanel::updateEventItem() { showHeld(); }
 
-// The held count is read only here, where the board always showed it anew.
+// The held count as the board shows it, read anew at each fill.
 void EventBingoPanel::showHeld() {
     heldText_ = TextFormat::Format("%d", static_cast<int32_t>(heldItems()));
     Refresh();

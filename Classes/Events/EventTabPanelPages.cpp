@@ -216,8 +216,13 @@ void EventDailyPanel::updateLeftTime(float dt) {
     const World* w = World::IfExists();
     const User* u = w ? w->GetUser() : nullptr;
     const CommonRuleData* rules = CurrentCommonRules();
-    growing_ = u && rules && u->GetUserLevel() < rules->growing_support_level;
-    Refresh();
+    // Called every frame: the caption and the time box redraw only when the
+    // growing support starts or ends (a fill of the page redraws them too).
+    const bool growing = u && rules && u->GetUserLevel() < rules->growing_support_level;
+    if (growing != growing_) {
+        growing_ = growing;
+        Refresh();
+    }
     if (growing_) return;
     event_tab_pages::tickLeftTime(time_, accumulator_, dt,
                                   [w] { return (w ? w->GetEnhanceBonusEndTime() : 0) - CurrentServerTime(); });

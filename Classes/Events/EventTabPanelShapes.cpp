@@ -38,7 +38,7 @@ TimeBox buildTimeBox(PanelBase* owner, eng::Node* content, const std::string& pr
     };
     if (fills) fills(rows[1], rows[2]);
     BuiltNodes n = BuildNodes(content, rows, owner);
-    return TimeBox{n[0], dynamic_cast<eng::Label*>(n[1]), dynamic_cast<eng::Label*>(n[2])};
+    return TimeBox{n[0], dynamic_cast<eng::Label*>(n[2])};
 }
 
 eng::Node* buildContent(PanelBase* owner, eng::Node* parent) {

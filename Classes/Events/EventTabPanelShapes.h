@@ -24,10 +24,9 @@ std::string text(const std::string& alias);
 // RandomQuestType 28, "RANDOM_QUEST_CHECK_DAILY_FEVER".
 void reportCheckDailyFever();
 
-// The time box: the box, its caption and the time after it.
+// The time box: the box and the time after its caption.
 struct TimeBox {
     eng::Node* box = nullptr;
-    eng::Label* caption = nullptr;
     eng::Label* time = nullptr;
 };
 // Nodes named prefix + "TimeCaption" and prefix + "Time"; fills binds

@@ -106,8 +106,9 @@ void QuestPanel::Init(eng::Node* parent) {
     look.closedCaption = eng::Color4B(40, 40, 40, 255);
     std::vector<TabWindow::Tab> tabs;
     for (const char* caption : qb::kTabCaptions) tabs.push_back({caption, [] { return MakeChild<QuestListPage>(); }});
-    // The growth package's button keeps one picture, open or closed.
+    // The growth package's button keeps one picture and a white caption, open or closed.
     tabs.back().open = tabs.back().closed = "packagestore_category.png";
+    tabs.back().captionColour = qb::kWhite;
     tabs_.Build(this, strip, n[kRightPane], look, std::move(tabs));
     tabs_.OnSelect([this](int tab) { tabSelected(tab); });
 
@@ -156,9 +157,6 @@ void QuestPanel::changeTab(int tab) {
 }
 
 void QuestPanel::tabSelected(int tab) {
-    // The strip colours the captions; the growth package's stays white.
-    if (tabs_.Count() > size_t(TAB_GROWTH_PACKAGE))
-        if (eng::Label* caption = tabs_.Bar().At(TAB_GROWTH_PACKAGE).caption) caption->setTextColor(qb::kWhite);
     currentTab_ = tab;
     if (countdownBox_) countdownBox_->setVisible(false);
     if (tab == TAB_DAILY || tab == TAB_WEEKLY || tab == TAB_WEEKLY_GUILD) {

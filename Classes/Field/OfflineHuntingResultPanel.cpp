@@ -2,6 +2,7 @@
 
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/Util.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Panels/PanelsOpeners.h"
@@ -58,9 +59,7 @@ void OfflineHuntingResultPanel::Init(eng::Node* parent) {
     AddRow(rows, LabelRow("", 30, {0, 0}, 100).Under(inner).Color(255, 255, 255)
                      .Offset(ofWindow(language == TEXT_LANGUAGE_JAPANESE ? 0.495 : 0.5, 0.9).x, ofWindow(0.5, 0.9).y)
                      .Name("title").Text([this] { return view_.title; }));
-    AddRow(rows, ButtonRow("button_help.png", {0.992f, 0.993f}, 101, [](eng::ui::Button*) {
-                     ShowHelp("offline_hunting", 1.0f, 0, 0);
-                 }).Under(window).Sound(Click::Popup).Name("help").Shown([] { return true; }));
+    AddRow(rows, HelpButtonRow("offline_hunting", {0.992f, 0.993f}, 101).Under(window));
     const int image = AddRow(rows, SpriteRow(view_.fieldImage, {0.98f, 0.88f}, 100).Under(inner).Anchor(1, 1)
                                        .Scale(0.5f).Name("fieldImage").Image([this] { return view_.fieldImage; }));
     AddRow(rows, SpriteRow(view_.bossIcon, {1, 0}, 100).Under(image).Anchor(1, 0).Name("bossIcon")

@@ -175,7 +175,7 @@ void WorldMapPanel::buildEntries() {
                              .Name("towerNotice").Shown([this] { return towerNotice_; }));
         if (i == kRaidRegion)
             AddRow(rows, SpriteRow("icon_exclamation.png", {0.06f, 0.83f}, 100).Under(frame).Anchor(0.5f, 0.5f)
-                             .Name("raidNotice").Keep(raidNoticeIcon_));
+                             .Name("raidNotice"));
         BuildNodes(mapRoot_, rows, this);
     }
     const int back = 0;

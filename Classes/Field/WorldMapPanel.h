@@ -68,7 +68,6 @@ private:
     std::array<std::string, kRegionCount> conditions_{};
     int selectedRegion_ = 0;
     std::string offlineField_;
-    eng::Sprite* raidNoticeIcon_ = nullptr;
     // The tower's notice shows (built shown) while the player may enter it.
     bool towerNotice_ = true;
     // The guild occupation is open: its button takes touches and its time

@@ -62,9 +62,8 @@ void AvoidPooGetRewardListPanel::UpdateUi(float) {
         const auto equipment = EquipmentType(r.subKind());
         const int16_t dataId = r.dataId();
         const int64_t value = r.amount();
-        float scale = 1.0f;
         Line line;
-        line.icon = GameLogic::GetRewardAttachmentIconInfo(type, equipment, dataId, &scale);
+        line.icon = GameLogic::GetRewardAttachmentIconInfo(type, equipment, dataId, nullptr);
         line.name = tm->GetTextData(GameLogic::GetRewardAttachmentNameAlias(type, equipment, dataId));
         line.count = TextFormat::Format(tm->GetTextData("COMMON_COUNTING_FORMAT"), value);
         lines_.push_back(line);

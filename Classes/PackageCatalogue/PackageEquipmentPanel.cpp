@@ -214,6 +214,6 @@ void PackageEquipmentPanel::updateList() {
         SetPackagePicture(kindMark_, entry->mark);
         kindMark_->setScale(entry->markScale);
     }
-    Refresh();
+    // A whole second: the time left is written and every binding refreshed.
     UpdateUi(1);
 }

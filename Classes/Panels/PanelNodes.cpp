@@ -617,8 +617,9 @@ void RowPool::Reapply(size_t i) const {
     if (i < bound_.size()) bound_[i].Apply(i);
 }
 
-void TabBar::Add(eng::ui::Button* button, eng::Label* caption, eng::Node* page) {
-    tabs_.push_back(Tab{button, caption, page});
+void TabBar::Add(eng::ui::Button* button, eng::Label* caption, eng::Node* page,
+                 std::optional<eng::Color4B> captionColour) {
+    tabs_.push_back(Tab{button, caption, page, captionColour});
 }
 
 bool TabBar::Select(int tab) {
@@ -633,7 +634,7 @@ void TabBar::Refresh() {
         const bool open = int(i) == current_;
         const Tab& t = tabs_[i];
         if (t.button) t.button->setEnabled(!open);
-        if (t.caption) t.caption->setTextColor(open ? open_ : closed_);
+        if (t.caption) t.caption->setTextColor(t.captionColour ? *t.captionColour : open ? open_ : closed_);
         if (t.page) t.page->setVisible(open);
     }
 }

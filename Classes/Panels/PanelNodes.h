@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -519,8 +520,10 @@ public:
         eng::ui::Button* button = nullptr;
         eng::Label* caption = nullptr;
         eng::Node* page = nullptr;
+        std::optional<eng::Color4B> captionColour;  // open or closed alike; none: the bar's
     };
-    void Add(eng::ui::Button* button, eng::Label* caption = nullptr, eng::Node* page = nullptr);
+    void Add(eng::ui::Button* button, eng::Label* caption = nullptr, eng::Node* page = nullptr,
+             std::optional<eng::Color4B> captionColour = std::nullopt);
     void SetColours(const eng::Color4B& open, const eng::Color4B& closed) {
         open_ = open;
         closed_ = closed;

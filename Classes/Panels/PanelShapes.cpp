@@ -92,7 +92,8 @@ void TabWindow::Build(PanelBase* owner, eng::Node* strip, eng::Node* pages, cons
         if (b >= 0 && !look.openIcon.empty()) openIcons_[i] = n[openIcon];
         // The bar disables the open button; a sliding strip moves it instead.
         const bool disables = !sliding && !look.openTouchable;
-        bar_.Add(disables ? buttons_[i] : nullptr, b < 0 ? nullptr : dynamic_cast<eng::Label*>(n[caption]));
+        bar_.Add(disables ? buttons_[i] : nullptr, b < 0 ? nullptr : dynamic_cast<eng::Label*>(n[caption]), nullptr,
+                 tabs_[i].captionColour);
         if (b >= 0 && !look.mark.empty()) marks_[i] = n[mark];
         if (refused_[i] && buttons_[i]) buttons_[i]->setVisible(false);
     }

@@ -26,6 +26,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,6 +115,7 @@ public:
         std::string open;            // the open button's picture; "" the strip's
         std::string closed;          // the closed button's picture; "" the strip's
         std::string icon;            // a picture on the button ("tabIcon0"...); "" none
+        std::optional<eng::Color4B> captionColour;  // open or closed alike; none: the strip's
         std::vector<LangLook> captionLangs;  // taken before the strip's
         int pageOf = -1;             // the earlier tab whose page this one shows; -1 its own
     };

@@ -5,6 +5,7 @@
 #include "Classes/App/ClientEventPost.h"
 #include "Classes/App/TextManager.h"
 #include "Classes/Data/GameData.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/Item.h"
@@ -114,9 +115,7 @@ FrameRows AddCraftFrames(std::vector<NodeRow>& rows, const eng::Size& parentSize
     f.right = under(rightFrame, NineSliceRow("public_window05.png", Points(526, 593), {0.5f, 0.5f}, 100)
                                     .Name("rightWindow"));
     const int rightSub = under(f.right, NineSliceRow("public_window01sub.png", Points(504, 481), {0.5f, 0.55f}, 100));
-    under(rightSub, ButtonRow("button_help.png", {0.925f, 0.932f}, 100, [helpTopic](eng::ui::Button*) {
-              ShowHelp(helpTopic, 1, 0, 0);
-          }).Sound(Click::Popup).Name("help"));
+    under(rightSub, HelpButtonRow(helpTopic, {0.925f, 0.932f}, 100));
     return f;
 }
 

@@ -231,7 +231,7 @@ std::vector<CraftRecipePage::Found> CraftRecipePage::walk(size_t tab) const {
     return out;
 }
 
-void CraftRecipePage::fillEntry(CraftRecipeCell& e, EntryState& state, const Found& f, int place) {
+void CraftRecipePage::fillEntry(CraftRecipeCell& e, EntryState& state, const Found& f) {
     using namespace recipe_page;
     const CraftData& row = *f.row;
     e.craftIndex = int16_t(f.index);
@@ -247,8 +247,6 @@ void CraftRecipePage::fillEntry(CraftRecipeCell& e, EntryState& state, const Fou
     const RandomBoxData* box = tables && row.randomBoxId > 0 ? GetRandomBoxData(*tables, row.randomBoxId) : nullptr;
     state.result = box ? craft_core::AliasFormat("EXCHANGE_CRAFT_ITEM_RESULT", text(box->nameAlias)) : "";
     state.preview = row.craftType == CRAFT_SKIN;
-    if (e.button) e.button->setTag(place);
-    if (e.preview) e.preview->setTag(place);
 }
 
 void CraftRecipePage::UpdateUi(float) {
@@ -256,7 +254,7 @@ void CraftRecipePage::UpdateUi(float) {
     for (size_t t = 0; t < tabCount_; ++t) {
         const std::vector<Found> found = walk(t);
         tabs_[t].pool.Refill(found.size(), [&](eng::ui::Widget*, size_t i) {
-            fillEntry(tabs_[t].entries[i], tabs_[t].states[i], found[i], int(i));
+            fillEntry(tabs_[t].entries[i], tabs_[t].states[i], found[i]);
         });
     }
 }

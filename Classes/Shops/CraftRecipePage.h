@@ -104,7 +104,7 @@ private:
     // This tab's entries, walked from the table (a broken row ends them),
     // at most as many as it has built.
     std::vector<Found> walk(size_t tab) const;
-    void fillEntry(CraftRecipeCell& e, EntryState& state, const Found& f, int place);
+    void fillEntry(CraftRecipeCell& e, EntryState& state, const Found& f);
     const CraftRecipeCell* selectedEntry() const;
     void clampSelection();
 

@@ -1,6 +1,7 @@
 #include "Classes/Shops/PrivateStorePanel.h"
 
 #include "Classes/Dialogs/DialogsOpeners.h"
+#include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelsOpeners.h"
 #include "Classes/Shops/BuyEquipmentPanel.h"
@@ -45,9 +46,7 @@ void PrivateStorePanel::Init(eng::Node* parent) {
                                        .Under(window).Name("inner"));
     const int frame = AddRow(rows, NineSliceRow("public_window03.png", Points(610, 473), {0.5f, 0.55f}, 0)
                                        .Under(inner));
-    AddRow(rows, ButtonRow("button_help.png", {0.98f, 0.98f}, 10,
-                           [](eng::ui::Button*) { ShowHelp("forge", 1.0f, 0, 0); })
-                     .Under(inner).Sound(Click::Popup).Name("help"));
+    AddRow(rows, HelpButtonRow("forge", {0.98f, 0.98f}, 10).Under(inner));
     const int refresh = AddRow(rows, ButtonRow("equipmentpurchase_.png", {0.5f, 0.09f}, 10,
                                                [this](eng::ui::Button*) { TouchRefresh(); })
                                          .Under(inner).Sound(Click::None).Name("refresh"));

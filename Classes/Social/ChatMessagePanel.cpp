@@ -149,10 +149,11 @@ std::vector<ChatMessagePanel::ShownLine> ChatMessagePanel::Shown() const {
     return out;
 }
 
-void ChatMessagePanel::emptyLabels(Line& line) {
+void ChatMessagePanel::emptyLabels(size_t index) {
+    Line& line = lines_[index];
     line.nameText.clear();
     line.text.clear();
-    rows_.Reapply(size_t(&line - lines_.data()));
+    rows_.Reapply(index);
 }
 
 void ChatMessagePanel::AddMessage(int8_t type, const std::string& name, const std::string& text, int32_t /*value*/,
@@ -167,7 +168,7 @@ void ChatMessagePanel::AddMessage(int8_t type, const std::string& name, const st
     }
     while (list_->count() > kViewKeeps) {
         list_->removeAt(0);
-        emptyLabels(lines_[size_t(pool_.front())]);
+        emptyLabels(size_t(pool_.front()));
     }
     const int index = pool_.front();
     pool_.pop_front();
@@ -268,7 +269,7 @@ void ChatMessagePanel::takeOutRewards() {
     for (auto it = pool_.begin(); it != pool_.end();) {
         Line& line = lines_[size_t(*it)];
         if (line.type == CHAT_MESSAGE_REWARD) {
-            emptyLabels(line);
+            emptyLabels(size_t(*it));
             line.type = 0;
             moved.push_back(*it);
             it = pool_.erase(it);

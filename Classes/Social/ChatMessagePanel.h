@@ -70,7 +70,7 @@ private:
     void messageNotify(const PacketBase& p);
     void addLines(const std::vector<ChatNoticeLine>& lines);
     void takeOutRewards();
-    void emptyLabels(Line& line);
+    void emptyLabels(size_t index);
     void touched(int index);
     void openActionMenu(const Line& line);
     const Line* lineOfRow(const eng::ui::Widget* row) const;

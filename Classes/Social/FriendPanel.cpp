@@ -104,9 +104,14 @@ void FriendPanel::changeTab(int tab) {
 }
 
 void FriendPanel::UpdateUi(float) {
+    // Run every frame, shown or not: the badge and the count redraw only
+    // when they change.
     const World* world = World::IfExists();
-    requests_ = world && world->GetNotificationCount(NOTIFICATION_FRIEND_REQUEST) > 0;
-    countText_ = getFriendCountText();
+    const bool requests = world && world->GetNotificationCount(NOTIFICATION_FRIEND_REQUEST) > 0;
+    std::string count = getFriendCountText();
+    if (requests == requests_ && count == countText_) return;
+    requests_ = requests;
+    countText_ = std::move(count);
     Refresh();
 }
 

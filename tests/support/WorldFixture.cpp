@@ -20,11 +20,13 @@
 #include "Classes/Net/Messages/GameLoginMessages.h"
 #include "Classes/Net/Messages/LoginRecords.h"
 #include "Classes/Net/Messages/MessageIds.h"
+#include "Classes/Player/ContentQuotaManager.h"
 #include "Classes/Player/User.h"
 #include "Classes/Shops/RandomStore.h"
 #include "Classes/Player/World.h"
 #include "Classes/Scenes/SceneType.h"
 #include "Classes/Scenes/WorldScene.h"
+#include "framework/Base/PacketBuilder.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
 #include "framework/Network/LobbyChannel.h"
@@ -87,6 +89,16 @@ ItemProperty WorldPlayer::Item(int64_t instanceNo, int8_t type, int16_t dataId, 
     p.setCount(count);
     p.setValue(value);
     return p;
+}
+
+void WorldPlayer::HoldQuota(int8_t type, int8_t subType, int16_t left) {
+    World* world = World::GetInstance();
+    const ContentQuotaManager* quotas = world->GetUser()->GetContentQuotaManager();
+    const bool held = quotas->FindContentQuota(ContentQuotaType(type), subType) != nullptr;
+    PacketBuilder b(GameMessage::ContentQuotaNotify);
+    b.i8(held ? 2 : 1).i16(1).i8(type).i8(subType).i16(left).i32(0);
+    PacketBase p = b.packet();
+    world->ProcessPacket(&p);
 }
 
 ContentQuotaProperty WorldPlayer::Quota(int8_t type, int8_t subType, int16_t remaining, int32_t lastUse) {

@@ -89,6 +89,9 @@ struct WorldPlayer {
                                    int8_t place = 0);
     static ItemProperty Item(int64_t instanceNo, int8_t type, int16_t dataId, int32_t count, int32_t value = 0);
     static ContentQuotaProperty Quota(int8_t type, int8_t subType, int16_t remaining, int32_t lastUse = 0);
+    // The world's player now holds that quota with `left` uses remaining,
+    // told as the server tells it: added the first time, updated after.
+    static void HoldQuota(int8_t type, int8_t subType, int16_t left);
     static EquipmentGuideProperty Guide(int8_t type, int16_t dataId, bool rewardReceived, bool look = false);
 };
 

@@ -382,13 +382,8 @@ const std::vector<HostSmokeRow> kArenaSmokeHosts = {
          return page;
      },
      {}, {}},
-    // Shown and waiting for its list, which never comes here: the overlay
-    // goes with the page, so the rows after it stand on their own.
-    {"DuelLeaguePanel", "empty", &childPage<DuelLeaguePanel>, {},
-     [](eng::Node* host) {
-         GameController::GetInstance()->HideResponseWaiting();
-         eng::releaseAtFrameEnd(host);
-     }},
+    // Shown and waiting for its list, which never comes here.
+    {"DuelLeaguePanel", "empty", &childPage<DuelLeaguePanel>, {}, {}},
     {"RankerCutTargetPanel", "normal", &childPage<RankerCutTargetPanel>, {}, {}},
     // The league page's popup of every duel league and the levels it spans.
     {"DuelLeagueInfoPanel", "leagues", &childPage<DuelLeagueInfoPanel>, {}, {}},

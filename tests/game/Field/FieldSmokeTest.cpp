@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/Data/GameData.h"
 #include "Classes/Field/FieldOpeners.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/Field/FieldPanels.h"
+#include "Server/CommonData/RaidTables.h"
 #include "tests/game/Field/FieldWorld.h"
 #include "tests/support/PanelSmoke.h"
 
@@ -23,10 +25,11 @@ using eng::test::SlotSmokeRow;
 void bossRewards() {
     const std::pair<int16_t, const char*> rewards[] = {{101, "REWARD_ATTACHMENT_GROCERY"}, {203, "REWARD_ATTACHMENT_GOLD"}};
     for (const auto& [region, kind] : rewards)
-        eng::test::AddTableRow(COMMON_DATA_TYPE_BOSS_CHALLENGE_REWARD,
-                               {{"region_id", std::to_string(region)}, {"reward_type_1", kind},
-                                {"reward_data_id_1", region == 101 ? "2010" : "0"},
-                                {"reward_value_1", region == 101 ? "300" : "25000"}});
+        if (!GetBossChallengeReward(*GameData::GetInstance()->GetCommonData(), region))
+            eng::test::AddTableRow(COMMON_DATA_TYPE_BOSS_CHALLENGE_REWARD,
+                                   {{"region_id", std::to_string(region)}, {"reward_type_1", kind},
+                                    {"reward_data_id_1", region == 101 ? "2010" : "0"},
+                                    {"reward_value_1", region == 101 ? "300" : "25000"}});
 }
 
 void mapsReady() {

@@ -23,6 +23,7 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Base/PacketBuilder.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/support/WorldFixture.h"
 
 namespace occupation_tables {
 
@@ -94,14 +95,7 @@ inline std::vector<Region> FiveRegions() {
 }
 
 // The player now holds the territory quota with `left` entries remaining.
-inline void HoldQuota(int16_t left) {
-    const ContentQuotaManager* q = World::GetInstance()->GetUser()->GetContentQuotaManager();
-    const bool held = q->FindContentQuota(CONTENT_QUOTA_GUILD_OCCUPATION, 1) != nullptr;
-    PacketBuilder b(GameMessage::ContentQuotaNotify);
-    b.i8(held ? 2 : 1).i16(1).i8(CONTENT_QUOTA_GUILD_OCCUPATION).i8(1).i16(left).i32(0);
-    PacketBase p = b.packet();
-    World::GetInstance()->ProcessPacket(&p);
-}
+inline void HoldQuota(int16_t left) { eng::test::WorldPlayer::HoldQuota(CONTENT_QUOTA_GUILD_OCCUPATION, 1, left); }
 
 // 388 and 390: a region's score and wave, and its players and wave.
 inline PacketBuilder InfoAnswer(int16_t region, int64_t score, int16_t wave) {

@@ -32,6 +32,7 @@
 #include "tests/game/Raid/RankingBodies.h"
 #include "tests/game/Raid/TowerTables.h"
 #include "tests/support/PanelSmoke.h"
+#include "tests/support/WorldFixture.h"
 
 namespace raid_smoke_test {
 
@@ -51,20 +52,14 @@ void passAndQuota() {
                            {{"content_type", "CONTENT_QUOTA_ENTER_DUNGEON"}, {"sub_type", "1"}, {"quota", "5"}});
     TextManager::GetInstance()->Add({"DUNGEON_NAME_1", "Goblin Cave"});
     TextManager::GetInstance()->Add({"DUNGEON_DESC_1", "A cave of goblins for a party."});
-    PacketBuilder b(GameMessage::ContentQuotaNotify);
-    tower_tables::toUser(tower_tables::quotaNotify(b, 1, CONTENT_QUOTA_ENTER_DUNGEON, 3));
+    eng::test::WorldPlayer::HoldQuota(CONTENT_QUOTA_ENTER_DUNGEON, 1, 3);
 }
-
-// The rows before asked the server (the ranking lists); their waits are
-// long over when the player opens the next screen.
-void answeredEarlier() { GameController::GetInstance()->HideResponseWaiting(); }
 
 // The tower's floors, 4 entries left and floor 5 cleared.
 void towerClimbed() {
     const CommonData* tables = GameData::GetInstance()->GetCommonData();
     if (!GetRegionMapData(*tables, 1001)) tower_tables::addTowerRows();
-    PacketBuilder b(GameMessage::ContentQuotaNotify);
-    tower_tables::toUser(tower_tables::quotaNotify(b, 1, CONTENT_QUOTA_ENTER_CHALLENGE_TOWER, 4));
+    eng::test::WorldPlayer::HoldQuota(CONTENT_QUOTA_ENTER_CHALLENGE_TOWER, 1, 4);
     tower_tables::setClearedFloor(5);
 }
 
@@ -108,9 +103,7 @@ void raidInfo(int16_t raidId, int8_t type) {
         eng::test::AddTableRow(COMMON_DATA_TYPE_CONTENT_QUOTA, {{"content_type", "CONTENT_QUOTA_ENTER_RAID"},
                                                                 {"sub_type", std::to_string(type)}, {"quota", "8"}});
     entries = GetContentQuotaData(*tables, CONTENT_QUOTA_ENTER_RAID, type);
-    PacketBuilder quota(GameMessage::ContentQuotaNotify);
-    quota.i8(1).i16(1).i8(CONTENT_QUOTA_ENTER_RAID).i8(type).i16(entries ? entries->quota : 0).i32(0);
-    tower_tables::toUser(quota.packet());
+    eng::test::WorldPlayer::HoldQuota(CONTENT_QUOTA_ENTER_RAID, type, entries ? int16_t(entries->quota) : 0);
     PacketBuilder b(GameMessage::RaidInfoRes);
     b.i16(raidId).i8(1).i16(boss->dataId).i64(kBossHp * 3 / 5).i32(0).i16(0).i64(1234567).i32(0).i16(0).i8(0);
     PacketBase p = b.packet();
@@ -187,13 +180,11 @@ const std::vector<SlotSmokeRow> kRaidSmokeRows = {
     // The tower, its sweep result, the boss clear and the party dungeon.
     {PanelType::ChallengeTowerPanel, "tower",
      [](PanelManager&) {
-         answeredEarlier();
          towerClimbed();
          ShowTower();
      }},
     {PanelType::ChallengeTowerSweepResultPanel, "gold",
      [](PanelManager& pm) {
-         answeredEarlier();
          std::vector<uint8_t> body(31, 0);
          body[8] = 0x87;  // 1,671 gold
          body[9] = 0x06;
@@ -202,12 +193,10 @@ const std::vector<SlotSmokeRow> kRaidSmokeRows = {
      }},
     {PanelType::BossChallengeClearPanel, "2m5s",
      [](PanelManager&) {
-         answeredEarlier();
          ShowBossChallengeClearPanel(2, 5);
      }},
     {PanelType::DungeonEntrancePanel, "pass",
      [](PanelManager&) {
-         answeredEarlier();
          passAndQuota();
          ShowDungeonEntrancePanel();
      }},
@@ -224,7 +213,6 @@ const std::vector<eng::test::HostSmokeRow> kRaidSmokeHosts = {
             clear->ShowPanel();
         },
         [] {
-            answeredEarlier();
             const int16_t region = World::GetInstance()->GetRegionId();
             if (!GetBossChallengeReward(*GameData::GetInstance()->GetCommonData(), region))
                 eng::test::AddTableRow(COMMON_DATA_TYPE_BOSS_CHALLENGE_REWARD,

@@ -28,6 +28,7 @@
 #include "framework/Base/PacketBuilder.h"
 #include "platform/engine/SpriteFrame.h"
 #include "tests/game/Dialogs/DialogTables.h"
+#include "tests/support/WorldFixture.h"
 
 namespace iap_tab_tables {
 
@@ -89,14 +90,7 @@ inline void addQuotaRow(const char* kind, int sub, int most) {
 }
 
 // The player now holds that quota with `left` uses remaining.
-inline void quota(int8_t kind, int8_t sub, int16_t left) {
-    const ContentQuotaManager* q = World::GetInstance()->GetUser()->GetContentQuotaManager();
-    const bool held = q->FindContentQuota(ContentQuotaType(kind), sub) != nullptr;
-    PacketBuilder b(GameMessage::ContentQuotaNotify);
-    b.i8(held ? 2 : 1).i16(1).i8(kind).i8(sub).i16(left).i32(0);
-    PacketBase p = b.packet();
-    World::GetInstance()->ProcessPacket(&p);
-}
+inline void quota(int8_t kind, int8_t sub, int16_t left) { eng::test::WorldPlayer::HoldQuota(kind, sub, left); }
 
 // The rule values the tabs read, the weights as given.
 inline void setWeights(const char* freeAds, const char* shopGold) {

@@ -109,7 +109,9 @@ HostSmokeRow tabsRow(const char* state, int32_t tab, std::vector<int64_t> picks)
             [tab, picks](eng::Node* scene) -> eng::Node* {
                 uf::loadAll();
                 uf::loadLeagues(0);
-                uf::addPieces({uf::piece(kUniqueA, 1, uf::kUnique, 2), uf::piece(kUniqueB, 1, uf::kUnique, 0)});
+                // Held once, whichever row or pass came first.
+                if (!World::GetInstance()->GetUser()->GetEquipmentManager()->GetEquipment(kUniqueA))
+                    uf::addPieces({uf::piece(kUniqueA, 1, uf::kUnique, 2), uf::piece(kUniqueB, 1, uf::kUnique, 0)});
                 // The day's enhance bonus, which the server announces at login.
                 uf::toWorld(GameMessage::EnhancementBonusNotify,
                             uf::bonusBody(uf::kBonusSchedule, int32_t(CurrentServerTime()) + 3600));
