@@ -19,7 +19,6 @@
 #include "framework/Base/Log.h"
 #include "platform/app/Platform.h"
 #include "platform/engine/KeyValueStore.h"
-#include "platform/engine/Runtime.h"
 
 namespace {
 
@@ -117,7 +116,6 @@ bool GameData::Load() {
 }
 
 void GameData::Release() {
-    commitTables();
     textureCount_ = 0;
     spriteInfoCount_ = 0;
     infos_.reset();
@@ -167,22 +165,6 @@ void GameData::SetCommonDataServerVersion(short count, const short* versions) {
 }
 
 bool GameData::CheckCommonDataVersions() {
-    bool asked = false;
-    const bool current = checkVersions(asked);
-    if (!asked) commitTables();
-    return current;
-}
-
-void GameData::commitTables() {
-    // The series' tables were staged one by one; here they reach the disk
-    // together, behind one barrier. Only while the runtime and its store live.
-    eng::Runtime* runtime = eng::Runtime::current();
-    eng::KeyValueStore* store = runtime ? runtime->findService<eng::KeyValueStore>() : nullptr;
-    if (!store || !store->hasStaged()) return;
-    if (!store->flush()) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to flush common data", LOG_SRC);
-}
-
-bool GameData::checkVersions(bool& asked) {
     if (!infos_) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,common data not loaded", LOG_SRC);
         return false;
@@ -204,7 +186,6 @@ bool GameData::checkVersions(bool& asked) {
         }
         ++downloads_[t];
         pendingType_ = static_cast<int16_t>(t);
-        asked = true;
         SendDownloadDataReq(static_cast<int16_t>(t));
         return false;
     }
@@ -220,7 +201,6 @@ void GameData::stopDownloads(int type) {
 }
 
 void GameData::stopSeries() {
-    commitTables();
     seriesStopped_ = true;
     pendingType_ = 0;
     HideResponseWaiting();
@@ -253,9 +233,9 @@ bool GameData::UpdateCommonData(short type, int size, char* data) {
     gameDataScramble(cacheKey_, reinterpret_cast<unsigned char*>(data), static_cast<size_t>(size));
     eng::KeyValueStore& store = eng::KeyValueStore::get();
     store.setData(info->key, data, static_cast<size_t>(size));
-    // Made durable with the rest of the series once no further table is
-    // asked for: one barrier for the series, not one per table.
-    if (!store.stage())
+    // On the disk before the next table is asked for: a series cut short
+    // keeps every table it stored, and the next start asks for the rest.
+    if (!store.flush())
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,failed to flush common data, dataType:%d", LOG_SRC, type);
     if (!loadCommonData(type, true)) {
         downloadFailed(type);

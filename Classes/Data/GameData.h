@@ -192,10 +192,6 @@ private:
     // Ends the series: the overlay goes and the maintenance notice shows.
     void stopSeries();
     void resetDownloadSeries();
-    // CheckCommonDataVersions' walk; `asked` tells whether it asked for a table.
-    bool checkVersions(bool& asked);
-    // Flushes the tables a series has staged in the store.
-    void commitTables();
 
     // Where the store calls out (see GameDataLinks).
     void SendDownloadDataReq(int16_t type);

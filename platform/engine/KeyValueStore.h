@@ -55,7 +55,7 @@ public:
     bool flush();
 
     // Writes the changed keys to their temporary files only, with no barrier
-    // and no rename, so the writes of a burst (the tables of a download) share
+    // and no rename, so the writes of a burst share
     // the barrier of the flush that ends it. Until that flush a kill leaves
     // their old values on the disk; reads give the new ones at once. False
     // when one could not be written; it stays changed.

@@ -122,66 +122,52 @@ TEST_F(Store, AFreshInstallAsksForEachStaleTypeInOrderOneAnswerAtATime) {
     EXPECT_FALSE(logCount("read for its version only, dataType:8,", Match::Part));
 }
 
-// The tables of a series reach the disk behind one barrier once no further
-// table is asked for, however the series ends; a kill before that end leaves
-// every table of the earlier series whole.
-TEST(StoreBurst, ASeriesPaysOneBarrierAtItsEndAndAKillBeforeItKeepsTheOldTables) {
-    struct Ending {
-        const char* what;
-        int stale;       // the table the server keeps sending at an older version, 0 for none
-        bool finished;   // the series loads in full
-    };
-    const Ending endings[] = {{"every table current", 0, true}, {"a table that stays stale", 40, false}};
-    for (const Ending& e : endings) {
-        SCOPED_TRACE(e.what);
-        Dir dir, killed, ended;
-        {
-            // The cache of an earlier series: every table at version 2.
-            Launch earlier(dir.path);
-            TableServer server;
-            server.connect(earlier.gd);
-            ASSERT_TRUE(earlier.gd.Load());
-            fillServer(server, 2);
-            server.deliverHello(earlier.gd, server.helloBody());
-            server.serveAll(earlier.gd);
-            ASSERT_EQ(server.fullLoads(), 1);
-        }
-        {
-            Launch first(dir.path);
-            TableServer server;
-            server.connect(first.gd);
-            ASSERT_TRUE(first.gd.Load());
-            fillServer(server, 3);
-            if (e.stale) server.setTable(e.stale, 5, fixtures::SmallTable(e.stale, 4));
-            eng::KeyValueStore& kv = first.h.kv();
-            const uint64_t syncs = kv.syncs();
-            ASSERT_EQ(server.deliverHello(first.gd, server.helloBody()), TableServer::Hello::Downloading);
-            for (int i = 0; i < 30; ++i) ASSERT_EQ(server.answerNext(first.gd), TableServer::Download::Continuing);
-            EXPECT_EQ(kv.syncs(), syncs) << "a barrier inside the series";
-            // Killed here: no table of this series is in yet.
-            std::filesystem::copy(dir.path, killed.path, std::filesystem::copy_options::recursive);
-            server.serveAll(first.gd);
-            EXPECT_EQ(server.fullLoads(), e.finished ? 1 : 0);
-            EXPECT_EQ(server.maintenanceNotices(), e.finished ? 0 : 1);
-            EXPECT_EQ(kv.syncs(), syncs + 2);
-            EXPECT_FALSE(kv.hasStaged());
-            // Killed right after the series ended.
-            std::filesystem::copy(dir.path, ended.path, std::filesystem::copy_options::recursive);
-        }
-        {
-            Launch after(killed.path);
-            ASSERT_TRUE(after.gd.Load());
-            for (int t = 1; t <= 81; ++t) EXPECT_EQ(after.stored(t), 2) << t;
-            EXPECT_FALSE(logged("ERROR", Match::Part));
-            for (auto& f : std::filesystem::directory_iterator(after.h.kv().directory()))
-                EXPECT_NE(f.path().extension(), ".tmp") << f.path();
-        }
-        Launch after(ended.path);
-        ASSERT_TRUE(after.gd.Load());
-        const int last = e.finished ? 81 : e.stale;
-        for (int t = 1; t <= last; ++t) EXPECT_EQ(after.stored(t), t == e.stale ? 4 : 3) << t;
-        for (int t = last + 1; t <= 81; ++t) EXPECT_EQ(after.stored(t), 2) << t;
+// Each table of a series is on the disk as soon as it is stored: a kill in
+// the middle keeps the tables stored so far, whole, and the next start asks
+// only for the rest, from the lowest stale type.
+TEST(StoreBurst, AKillInTheMiddleOfASeriesKeepsTheTablesStoredSoFar) {
+    Dir dir, killed;
+    {
+        // The cache of an earlier series: every table at version 2.
+        Launch earlier(dir.path);
+        TableServer server;
+        server.connect(earlier.gd);
+        ASSERT_TRUE(earlier.gd.Load());
+        fillServer(server, 2);
+        server.deliverHello(earlier.gd, server.helloBody());
+        server.serveAll(earlier.gd);
+        ASSERT_EQ(server.fullLoads(), 1);
     }
+    {
+        Launch first(dir.path);
+        TableServer server;
+        server.connect(first.gd);
+        ASSERT_TRUE(first.gd.Load());
+        fillServer(server, 3);
+        eng::KeyValueStore& kv = first.h.kv();
+        ASSERT_EQ(server.deliverHello(first.gd, server.helloBody()), TableServer::Hello::Downloading);
+        for (int i = 0; i < 30; ++i) {
+            const uint64_t syncs = kv.syncs();
+            ASSERT_EQ(server.answerNext(first.gd), TableServer::Download::Continuing);
+            EXPECT_GT(kv.syncs(), syncs) << "table " << i + 1 << " not made durable";
+        }
+        // Killed here, with the 31st table asked for and not answered.
+        std::filesystem::copy(dir.path, killed.path, std::filesystem::copy_options::recursive);
+    }
+    Launch after(killed.path);
+    TableServer server;
+    server.connect(after.gd);
+    ASSERT_TRUE(after.gd.Load());
+    for (int t = 1; t <= 81; ++t) EXPECT_EQ(after.stored(t), t <= 30 ? 3 : 2) << t;
+    EXPECT_FALSE(logged("ERROR", Match::Part));
+    for (auto& f : std::filesystem::directory_iterator(after.h.kv().directory()))
+        EXPECT_NE(f.path().extension(), ".tmp") << f.path();
+    fillServer(server, 3);
+    ASSERT_EQ(server.deliverHello(after.gd, server.helloBody()), TableServer::Hello::Downloading);
+    ASSERT_FALSE(server.requests().empty());
+    EXPECT_EQ(server.requests().front(), 31);
+    EXPECT_EQ(server.serveAll(after.gd), 51);
+    EXPECT_EQ(server.fullLoads(), 1);
 }
 
 TEST_F(Store, AStoredEntryIsTheReceivedStreamScrambledAndRoundTrips) {
