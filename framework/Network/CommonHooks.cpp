@@ -4,7 +4,7 @@
 #include "framework/Base/PacketBase.h"
 #include "framework/Network/MessageReceiver.h"
 
-bool HandleDisconnectNotifyHook(RowCall& c) {
+bool HandleDisconnectNotify(RowCall& c) {
     int code = c.packet.i16(0);
     if (code == 0) return true;
     Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,errorCode:%d", LOG_SRC, code);
@@ -12,7 +12,7 @@ bool HandleDisconnectNotifyHook(RowCall& c) {
     return true;
 }
 
-bool HandleAcceptFailHook(RowCall& c) {
+bool HandleAcceptFail(RowCall& c) {
     Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,lobby accept failure", LOG_SRC);
     c.receiver.FinishGame();
     return true;

@@ -4,6 +4,6 @@
 #include "framework/Network/MessageRow.h"
 
 // DisconnectNotify: code 0 is a normal close; any other ends the game.
-bool HandleDisconnectNotifyHook(RowCall& c);
+bool HandleDisconnectNotify(RowCall& c);
 // AcceptFail: the server refused the connection; the game ends.
-bool HandleAcceptFailHook(RowCall& c);
+bool HandleAcceptFail(RowCall& c);

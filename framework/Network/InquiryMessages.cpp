@@ -47,9 +47,9 @@ MessageRowSpan InquiryMessageRows() {
         C2S(HelloReq).Fields("i32"),
         S2C(HelloRes).Fixed(42).Received().Hook(HandleHelloRes),
         S2C(HelloFail).Fixed(2).Received().Hook(HandleHelloFail),
-        S2C(DisconnectNotify).Fixed(2).Received().Hook(HandleDisconnectNotifyHook),
+        S2C(DisconnectNotify).Fixed(2).Received().Hook(HandleDisconnectNotify),
         S2C(AcceptNotify).AnyBody().Hook(HandleAcceptNotify),
-        S2C(AcceptFail).AnyBody().Hook(HandleAcceptFailHook),
+        S2C(AcceptFail).AnyBody().Hook(HandleAcceptFail),
     };
     return RowSpan(kRows);
 }

@@ -89,9 +89,9 @@ MessageRowSpan LobbyMessageRows() {
             .ReceivedText("LobbyPacketHandler::HandleHelloRes received")
             .Hook(HandleHelloRes),
         S2C(HelloFail).Fixed(2).ErrorCode().Hook(HandleHelloFail),
-        S2C(DisconnectNotify).Fixed(2).Received().Hook(HandleDisconnectNotifyHook),
+        S2C(DisconnectNotify).Fixed(2).Received().Hook(HandleDisconnectNotify),
         S2C(AcceptNotify).AnyBody().Hook(HandleAcceptNotify),
-        S2C(AcceptFail).AnyBody().Hook(HandleAcceptFailHook),
+        S2C(AcceptFail).AnyBody().Hook(HandleAcceptFail),
         C2S(EnterServerReq).Fields("u8 i32").SendLog("Send"),
         S2C(EnterGameServerRes).Fixed(77).Hook(HandleEnterGameServerRes),
         S2C(EnterGameServerFail).Fixed(2).ErrorCode().Hook(HandleEnterGameServerFail),
