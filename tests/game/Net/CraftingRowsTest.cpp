@@ -8,24 +8,17 @@
 #include <vector>
 
 #include "Classes/Net/Messages/CraftingMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace crafting_rows {
 
-const std::string kToast = " 0 0.85";
-
-struct Fixed {
-    uint16_t id;
-    int size;
-    std::vector<std::string> calls;  // for a body of bytes 1, 2, 3, ...
-    bool waited;
-};
-
 // Slots: 0 the confirm-action dialog, 26 the action-progress gauge, 84 the
 // sell-consumable check.
-const Fixed kFixed[] = {
+const std::vector<Fixed> kFixed = {
     {187, 8, {"C", "unwait", "hide panel 26"}, true},
     {188, 2, {"unwait", "hide panel 26", "text errorcode 513" + kToast}, true},
     {190, 1, {"W", "C", "unwait"}, true},
@@ -44,21 +37,11 @@ const Fixed kFixed[] = {
 };
 
 TEST(CraftingRows, AFixedBodyReachesItsReceiversInOrder) {
-    for (const Fixed& r : kFixed) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = pattern(size_t(r.size));
-        o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, callsOf(r.calls, r.id, body));
-        EXPECT_EQ(logCount("DEBUG,received"), 0u);
-    }
+    expectFixedArrive(kFixed);
 }
 
 TEST(CraftingRows, AFixedBodyOneByteShortOrLongIsRefused) {
-    for (const Fixed& r : kFixed) {
-        expectRefusedBothWays(r.id, r.size, r.waited);
-    }
+    expectFixedRefused(kFixed);
 }
 
 TEST(CraftingRows, FailureCodesShowTheirTexts) {

@@ -7,22 +7,15 @@
 #include <vector>
 
 #include "Classes/Net/Messages/OwnedListMailMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace owned_rows {
 
-const std::string kToast = " 0 0.85";
-
-struct Fixed {
-    uint16_t id;
-    int size;
-    std::vector<std::string> calls;  // for a body of bytes 1, 2, 3, ...
-    bool waited;                     // the answer of a request that waits
-};
-
-const Fixed kFixed[] = {
+const std::vector<Fixed> kFixed = {
     {115, 2, {}, false},
     {116, 2, {"unwait"}, true},
     {118, 13, {"W", "C"}, false},
@@ -35,21 +28,12 @@ const Fixed kFixed[] = {
 };
 
 TEST(OwnedListRows, AFixedBodyReachesItsReceiversInOrder) {
-    for (const Fixed& r : kFixed) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = pattern(size_t(r.size));
-        o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, callsOf(r.calls, r.id, body));
-    }
+    expectFixedArrive(kFixed);
 }
 
 // Nothing but the end of the wait of a waiting request.
 TEST(OwnedListRows, AFixedBodyOneByteShortOrLongIsRefused) {
-    for (const Fixed& r : kFixed) {
-        expectRefusedBothWays(r.id, r.size, r.waited);
-    }
+    expectFixedRefused(kFixed);
 }
 
 struct List {
