@@ -123,10 +123,8 @@ TEST(ClientDataRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(ClientDataRows, TheRequestsLeaveAsLaidOutAndWait) {
-    Offline o(Conn::Game);
-    SentCatch sent(*o.channel);
-    ASSERT_TRUE(sent.ready());
-    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
+    Offline o(Conn::Game, Sends::Caught);
+    GameChannel& ch = o.game();
     EXPECT_TRUE(ch.Send(kLoadClientDataReq));
     EXPECT_TRUE(ch.Send(kChangeUserSettingsReq, 2, 1));
     EXPECT_TRUE(ch.Send(kFinishTutorialReq, 10));
@@ -141,7 +139,7 @@ TEST(ClientDataRows, TheRequestsLeaveAsLaidOutAndWait) {
     EXPECT_TRUE(ch.Send(kWarehouseEquipmentReq, 0x1122334455667788LL, 1));
     EXPECT_TRUE(ch.Send(kChangeTranslationOptionReq, 0));
     const std::string full = textField("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 36);
-    EXPECT_EQ(sent.take(), frameHex(457, "") + frameHex(472, "0201") + frameHex(479, "0a") + frameHex(505, "01") +
+    EXPECT_EQ(o.take(), frameHex(457, "") + frameHex(472, "0201") + frameHex(479, "0a") + frameHex(505, "01") +
                                frameHex(509, "04") + frameHex(517, "24" + full) +
                                frameHex(517, "05" + textField("hello", 36)) + frameHex(517, "24" + full) +
                                frameHex(517, "03" + textField("abc", 36)) + frameHex(517, "00" + zeroHex(36)) +

@@ -129,10 +129,8 @@ TEST(KingdomQuestRows, TheLevelLimitTextNamesTheRulesLevel) {
 }
 
 TEST(KingdomQuestRows, TheRequestsLeaveAsLaidOutAndWait) {
-    Offline o(Conn::Game);
-    SentCatch sent(*o.channel);
-    ASSERT_TRUE(sent.ready());
-    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
+    Offline o(Conn::Game, Sends::Caught);
+    GameChannel& ch = o.game();
     EXPECT_TRUE(ch.Send(kAcceptKingdomQuestReq, 0x0102));
     EXPECT_TRUE(ch.Send(kSupportGuildMemberReq, 0x1112131415161718LL, 5000));
     EXPECT_TRUE(ch.Send(kMissionCompleteImmediatelyReq, 7, 0x0a0b0c0d0e0f1011LL));
@@ -142,7 +140,7 @@ TEST(KingdomQuestRows, TheRequestsLeaveAsLaidOutAndWait) {
     EXPECT_TRUE(ch.Send(kReceiveRandomQuestRewardReq));
     EXPECT_TRUE(ch.Send(kDrawRandomBingoReq));
     EXPECT_TRUE(ch.Send(kGetGuildMemberDonationRankingReq));
-    EXPECT_EQ(sent.take(), frameHex(464, "0201") + frameHex(468, le(0x1112131415161718ULL, 8) + le(5000, 8)) +
+    EXPECT_EQ(o.take(), frameHex(464, "0201") + frameHex(468, le(0x1112131415161718ULL, 8) + le(5000, 8)) +
                                frameHex(513, "0700" + le(0x0a0b0c0d0e0f1011ULL, 8)) + frameHex(524, "") +
                                frameHex(527, le(100000, 8)) + frameHex(545, "feff") + frameHex(548, "") +
                                frameHex(551, "") + frameHex(554, ""));

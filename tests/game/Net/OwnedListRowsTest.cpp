@@ -215,15 +215,13 @@ TEST(OwnedListRows, TheMailAttachmentAnswerLogsTheMailTypeAndObject) {
 }
 
 TEST(OwnedListRows, RequestsAsTheTablesLayThemOut) {
-    Offline o(Conn::Game);
-    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
-    SentCatch sent(ch);
-    ASSERT_TRUE(sent.ready());
+    Offline o(Conn::Game, Sends::Caught);
+    GameChannel& ch = o.game();
     EXPECT_TRUE(ch.Send(kExpandInventoryReq));
     EXPECT_TRUE(ch.Send(kReceiveMailAttachmentReq, 0x0102030405060708LL));
     EXPECT_TRUE(ch.Send(kReceiveMissionRewardReq, -300));
     EXPECT_TRUE(ch.Send(kRetrieveContentQuotaReq));
-    EXPECT_EQ(sent.take(), frameHex(114, "") + frameHex(124, "0807060504030201") + frameHex(166, le(-300, 2)) +
+    EXPECT_EQ(o.take(), frameHex(114, "") + frameHex(124, "0807060504030201") + frameHex(166, le(-300, 2)) +
                                frameHex(178, ""));
     // The attachment and the mission reward wait for their answers.
     EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"wait", "wait"}));

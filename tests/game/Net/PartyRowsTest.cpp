@@ -106,10 +106,8 @@ TEST(PartyRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(PartyRows, TheRequestsLeaveAsLaidOutAndOnlyTheAnswerToAnInvitationDoesNotWait) {
-    Offline o(Conn::Game);
-    SentCatch sent(*o.channel);
-    ASSERT_TRUE(sent.ready());
-    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
+    Offline o(Conn::Game, Sends::Caught);
+    GameChannel& ch = o.game();
     EXPECT_TRUE(SendInviteBattleGroupReq(ch, 3, "Kim"));
     EXPECT_TRUE(SendInviteBattleGroupReq(ch, 24, "ABCDEFGHIJKLMNOPQRSTUVWX"));
     // Held to the field and to the text's end.
@@ -121,7 +119,7 @@ TEST(PartyRows, TheRequestsLeaveAsLaidOutAndOnlyTheAnswerToAnInvitationDoesNotWa
     EXPECT_TRUE(ch.Send(kBanishBattleGroupMemberReq, 78));
     EXPECT_TRUE(ch.Send(kLeaveBattleGroupReq));
     const std::string longest = textField("ABCDEFGHIJKLMNOPQRSTUVWX", 25);
-    EXPECT_EQ(sent.take(), frameHex(482, "03" + textField("Kim", 25)) + frameHex(482, "18" + longest) +
+    EXPECT_EQ(o.take(), frameHex(482, "03" + textField("Kim", 25)) + frameHex(482, "18" + longest) +
                                frameHex(482, "18" + longest) + frameHex(482, "03" + textField("Lee", 25)) +
                                frameHex(486, le(0x0102030405060708ULL, 8) + "01") + frameHex(488, "") +
                                frameHex(492, le(77, 8)) + frameHex(496, le(78, 8)) + frameHex(500, ""));

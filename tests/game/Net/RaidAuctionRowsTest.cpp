@@ -107,13 +107,11 @@ TEST(RaidAuctionRows, NamesAreCheckedAndHandedOnWithZerosAfterThem) {
 }
 
 TEST(RaidAuctionRows, TheBidLeavesAsIndexAndPriceAndWaits) {
-    Offline o(Conn::Game);
-    SentCatch sent(*o.channel);
-    ASSERT_TRUE(sent.ready());
-    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
+    Offline o(Conn::Game, Sends::Caught);
+    GameChannel& ch = o.game();
     EXPECT_TRUE(ch.Send(kBidRaidAuctionItemReq, 2, 0x0102030405060708LL));
     EXPECT_TRUE(ch.Send(kBidRaidAuctionItemReq, 0, 150));
-    EXPECT_EQ(sent.take(), frameHex(440, "02" + le(0x0102030405060708ULL, 8)) + frameHex(440, "00" + le(150, 8)));
+    EXPECT_EQ(o.take(), frameHex(440, "02" + le(0x0102030405060708ULL, 8)) + frameHex(440, "00" + le(150, 8)));
     EXPECT_EQ(o.rx.calls, std::vector<std::string>(2, "wait"));
 }
 

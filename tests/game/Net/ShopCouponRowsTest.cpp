@@ -104,10 +104,8 @@ TEST(ShopCouponRows, FailureCodesShowTheirTexts) {
 }
 
 TEST(ShopCouponRows, RequestsAsTheTablesLayThemOut) {
-    Offline o(Conn::Game);
-    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
-    SentCatch sent(ch);
-    ASSERT_TRUE(sent.ready());
+    Offline o(Conn::Game, Sends::Caught);
+    GameChannel& ch = o.game();
     EXPECT_TRUE(ch.Send(kBuyShopItemReq, 2, 2, 100));
     EXPECT_TRUE(ch.Send(kBuyShopItemReq, 7, 8, 0));
     EXPECT_TRUE(SendRegisterRecommenderReq(ch, "Nekoyama", 4));
@@ -124,7 +122,7 @@ TEST(ShopCouponRows, RequestsAsTheTablesLayThemOut) {
     EXPECT_TRUE(ch.Send(kReceiveAdRewardReq, 3));
     EXPECT_TRUE(ch.Send(kRequestExerciseRewardReq));
     EXPECT_TRUE(ch.Send(kLoadUserIdOk));
-    EXPECT_EQ(sent.take(), frameHex(138, "02" + le(2, 2) + le(100, 4)) + frameHex(138, "07" + le(8, 2) + le(0, 4)) +
+    EXPECT_EQ(o.take(), frameHex(138, "02" + le(2, 2) + le(100, 4)) + frameHex(138, "07" + le(8, 2) + le(0, 4)) +
                                frameHex(142, "04" + textField("Neko", 25)) +
                                frameHex(142, "18" + textField("ABCDEFGHIJKLMNOPQRSTUVWX", 25)) +
                                frameHex(142, "04" + textField("Tama", 25)) + frameHex(142, "00" + textField("", 25)) +
