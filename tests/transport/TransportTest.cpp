@@ -219,15 +219,21 @@ ssize_t brokenPipe(int, const void*, size_t, int) {
     return -1;
 }
 
+// The client on the lobby rows, taken by the server and greeted, so that
+// its channel holds the session; from its hello on it writes through
+// `sends` (the socket's own send when null).
+bool openLobby(ClientConn& c, RawServer& srv, Network::SendFunction sends = nullptr) {
+    AddLobbyMessages(c.table);
+    if (!c.open(srv.port) || !srv.accept()) return false;
+    Network::SetSendFunction(sends);
+    srv.write(frame(LobbyMessage::AcceptNotify, {}));
+    return pollUntil(*c.net, [&] { return c.channel->GetSession() != nullptr; });
+}
+
 TEST_F(TransportTest, PartialSendsAreCompleted) {
     ClientConn c("LobbyPacketHandler");
-    AddLobbyMessages(c.table);
     RawServer srv;
-    ASSERT_TRUE(c.open(srv.port));
-    ASSERT_TRUE(srv.accept());
-    Network::SetSendFunction(shortWrites);
-    srv.write(frame(LobbyMessage::AcceptNotify, {}));
-    ASSERT_TRUE(pollUntil(*c.net, [&] { return c.channel->GetSession() != nullptr; }));
+    ASSERT_TRUE(openLobby(c, srv, shortWrites));
     c.channel->Send(LobbyMessage::EnterServerReq, {1, 7});
     // Lobby HelloReq: size 5, id 1, client kind 2; EnterServerReq: size 9,
     // id 7, server 1, client constant 7.
@@ -239,12 +245,8 @@ TEST_F(TransportTest, PartialSendsAreCompleted) {
 
 TEST_F(TransportTest, FailedSendIsALossAndHoldersForgetTheSession) {
     ClientConn c("LobbyPacketHandler");
-    AddLobbyMessages(c.table);
     RawServer srv;
-    ASSERT_TRUE(c.open(srv.port));
-    ASSERT_TRUE(srv.accept());
-    srv.write(frame(LobbyMessage::AcceptNotify, {}));
-    ASSERT_TRUE(pollUntil(*c.net, [&] { return c.channel->GetSession() != nullptr; }));
+    ASSERT_TRUE(openLobby(c, srv));
     ASSERT_EQ(srv.read(5).size(), 5u);
 
     Network::SetSendFunction(brokenPipe);

@@ -43,10 +43,7 @@ TEST(EquipmentTransformRows, ABodyOneByteShortOrLongIsRefused) {
 std::vector<uint8_t> guideList(int count, int entries) { return countedList({2, 0, 2, 6, 0x01}, count, entries); }
 
 TEST(EquipmentTransformRows, TheGuideListReachesTheWorldAndThePanelsWhenItMatchesItsCount) {
-    for (int n : {1, 3}) {
-        SCOPED_TRACE(n);
-        expectListReaches(398, guideList(n, n), {"W", "C"}, true);
-    }
+    expectListsReach(398, {guideList(1, 1), guideList(3, 3)}, {"W", "C"}, true);
     expectDropped(398, {
         // Count 0: no whole entry, refused with -4 as the expected size.
         {guideList(0, 0), "ERROR,invalid body, packetBodySize:-4, receivedBodySize:2"},

@@ -98,13 +98,9 @@ TEST(FriendChatRows, TheDeletionQuotaFailureShowsTheQuotaOrNothingWithoutItsRow)
 }
 
 TEST(FriendChatRows, ARefusalNoticeWithANameTooLongIsOnlyLogged) {
-    plat::state().platformLog.clear();
-    Offline o(Conn::Game);
     std::vector<uint8_t> body(26, 0x41);
     body[0] = 25;
-    o.deliver(98, body);
-    EXPECT_TRUE(o.rx.calls.empty());
-    EXPECT_EQ(logCount("ERROR,invalid userName length:25"), 1u);
+    expectArrival(98, body, {}, "ERROR,invalid userName length:25");
 }
 
 // count lines of 344 bytes after the count byte; each line's kind is its

@@ -69,12 +69,7 @@ std::vector<uint8_t> listBody(const List& l, int count, int entries) {
 }
 
 TEST(GuildMembershipRows, CountedListsReachTheWorldAndThePanelsWithTheirEntries) {
-    for (const List& l : kLists) {
-        for (int n : {1, 2}) {
-            SCOPED_TRACE(std::to_string(l.id) + " with " + std::to_string(n));
-            expectListReaches(l.id, listBody(l, n, n), {"W", "C"}, true);
-        }
-    }
+    for (const List& l : kLists) expectListsReach(l.id, {listBody(l, 1, 1), listBody(l, 2, 2)}, {"W", "C"}, true);
 }
 
 TEST(GuildMembershipRows, ACountedListWithoutAWholeEntryOrOffItsCountReachesNobody) {

@@ -166,16 +166,19 @@ inline void checkOtherWidths(const std::vector<Width>& rows, uint8_t fill) {
 
 // --- counted lists ---
 
-// A good list body reaches the calls its words give (callsOf's), writes the
-// empty debug line where the list does and no other line.
-inline void expectListReaches(uint16_t id, const std::vector<uint8_t>& body, const std::vector<std::string>& words,
-                              bool emptyDebugLine) {
-    rowkit::expectArrival(id, body, rowkit::callsOf(words, id, body));
-    EXPECT_EQ(rowkit::logCount("DEBUG,", rowkit::Match::Prefix), emptyDebugLine ? 1u : 0u);
-    if (emptyDebugLine) {
-        EXPECT_EQ(rowkit::logCount("DEBUG,"), 1u);
+// Each good list body reaches the calls its words give (callsOf's), writes
+// the empty debug line where the list does and no other line.
+inline void expectListsReach(uint16_t id, const std::vector<std::vector<uint8_t>>& bodies,
+                             const std::vector<std::string>& words, bool emptyDebugLine) {
+    for (const std::vector<uint8_t>& body : bodies) {
+        SCOPED_TRACE(std::to_string(id) + " of " + std::to_string(body.size()) + " bytes");
+        rowkit::expectArrival(id, body, rowkit::callsOf(words, id, body));
+        EXPECT_EQ(rowkit::logCount("DEBUG,", rowkit::Match::Prefix), emptyDebugLine ? 1u : 0u);
+        if (emptyDebugLine) {
+            EXPECT_EQ(rowkit::logCount("DEBUG,"), 1u);
+        }
+        EXPECT_EQ(rowkit::logCount("ERROR,", rowkit::Match::Prefix), 0u);
     }
-    EXPECT_EQ(rowkit::logCount("ERROR,", rowkit::Match::Prefix), 0u);
 }
 
 // A body that reaches nobody, and the line it writes.

@@ -37,10 +37,7 @@ TEST(StampHuntingRows, ABodyOneByteShortOrLongIsRefused) {
 std::vector<uint8_t> stampList(int count, int entries) { return countedList({2, 0, 2, 4, 0x02}, count, entries); }
 
 TEST(StampHuntingRows, TheStampListReachesTheWorldAndThePanelsWhenItMatchesItsCount) {
-    for (int n : {1, 4}) {
-        SCOPED_TRACE(n);
-        expectListReaches(394, stampList(n, n), {"W", "C"}, false);
-    }
+    expectListsReach(394, {stampList(1, 1), stampList(4, 4)}, {"W", "C"}, false);
     expectDropped(394, {
         {stampList(0, 0), "ERROR,invalid body, packetBodySize:-4, receivedBodySize:2"},
         {std::vector<uint8_t>{1, 0, 2, 2, 2}, "ERROR,invalid body, packetBodySize:-4, receivedBodySize:5"},
