@@ -60,50 +60,51 @@ inline const std::string kLobbyHello = "on lobby\naccept 5\nexpect 1 u8:2\n";
 
 inline std::string settingsPath() { return eng::test::sourceDir() + "/assets/net/keys.conf"; }
 
-// The lobby's client constant as the servers read it from the shared file.
-inline long long clientConstant() {
+// The numbers of a shared setting as the servers read them from the shared
+// file; false when the file or the entry does not read.
+inline bool readSetting(const char* entry, std::vector<long long>& n) {
     std::ifstream f(settingsPath());
     std::stringstream ss;
     ss << f.rdbuf();
     testpeer::Vars v;
     std::string err;
+    return testpeer::parseSettings(ss.str(), v, err) && testpeer::numbers(v[entry], n);
+}
+
+// The lobby's client constant.
+inline long long clientConstant() {
     std::vector<long long> n;
-    if (!testpeer::parseSettings(ss.str(), v, err) || !testpeer::numbers(v["lobby_client_constant"], n) || n.size() != 1)
-        return -1;
+    if (!readSetting("lobby_client_constant", n) || n.size() != 1) return -1;
     return n[0];
 }
 
-// A body key as the servers build it from the shared file.
+// A body key as the servers build it.
 inline std::string peerKey(const char* entry) {
-    std::ifstream f(settingsPath());
-    std::stringstream ss;
-    ss << f.rdbuf();
-    testpeer::Vars v;
-    std::string err;
     std::vector<long long> n;
-    if (!testpeer::parseSettings(ss.str(), v, err) || !testpeer::numbers(v[entry], n)) return "";
+    if (!readSetting(entry, n)) return "";
     return testpeer::keyFromNumbers(n);
 }
 
-// The numbers of a shared setting as the servers read them.
+// A shared setting's numbers; none when it does not read.
 inline std::vector<long long> settingNumbers(const char* entry) {
-    std::ifstream f(settingsPath());
-    std::stringstream ss;
-    ss << f.rdbuf();
-    testpeer::Vars v;
-    std::string err;
     std::vector<long long> n;
-    if (!testpeer::parseSettings(ss.str(), v, err) || !testpeer::numbers(v[entry], n)) return {};
+    if (!readSetting(entry, n)) return {};
     return n;
 }
 
-// Little-endian hex of an int16.
-inline std::string le16(long long v) {
-    char b[5];
-    uint16_t u = uint16_t(v);
-    std::snprintf(b, sizeof b, "%02x%02x", u & 0xff, (u >> 8) & 0xff);
-    return b;
+// Little-endian hex of the low bytes of a number, and of an int16 and an
+// int32.
+inline std::string leHex(long long v, int bytes) {
+    std::string out;
+    char b[3];
+    for (int i = 0; i < bytes; ++i) {
+        std::snprintf(b, sizeof b, "%02x", unsigned((uint64_t(v) >> (8 * i)) & 0xff));
+        out += b;
+    }
+    return out;
 }
+inline std::string le16(long long v) { return leHex(v, 2); }
+inline std::string le32(long long v) { return leHex(v, 4); }
 
 // A hello request frame: size 12, the id, the four values of the setting.
 inline std::string helloFrame(uint16_t id, const char* entry) {
@@ -112,15 +113,6 @@ inline std::string helloFrame(uint16_t id, const char* entry) {
     return out;
 }
 
-// Little-endian hex of an int32.
-inline std::string le32(long long v) {
-    char b[9];
-    uint32_t u = uint32_t(v);
-    std::snprintf(b, sizeof b, "%02x%02x%02x%02x", u & 0xff, (u >> 8) & 0xff, (u >> 16) & 0xff, (u >> 24) & 0xff);
-    return b;
-}
-
-// A loopback port nothing listens on (bound, then closed).
 // A loopback port nobody listens on. The socket stays bound (not listening)
 // for as long as this lives, so no other test can take the port meanwhile and
 // a connect to it is always refused.

@@ -29,6 +29,12 @@ struct TransportTest : ::testing::Test {
     }
 };
 
+// The client on the echo rows, connected to the server and taken by it.
+bool openEcho(ClientConn& c, RawServer& srv) {
+    c.table.Add(RowSpan(kEchoRows));
+    return c.open(srv.port) && srv.accept();
+}
+
 std::vector<uint8_t> pattern(size_t n, uint8_t seed) {
     std::vector<uint8_t> b(n);
     for (size_t i = 0; i < n; ++i) b[i] = uint8_t(seed + i * 7);
@@ -70,10 +76,8 @@ Stream mixedStream() {
 // once, as soon as its last byte has been read.
 void feedInChunks(const Stream& s, const std::vector<size_t>& cuts, const std::string& what) {
     ClientConn c;
-    c.table.Add(RowSpan(kEchoRows));
     RawServer srv;
-    ASSERT_TRUE(c.open(srv.port));
-    ASSERT_TRUE(srv.accept());
+    ASSERT_TRUE(openEcho(c, srv));
     size_t written = 0, handledBytes = 0;
     std::vector<size_t> ends = cuts;
     ends.push_back(s.bytes.size());
@@ -120,10 +124,8 @@ TEST_F(TransportTest, ReassemblesFramesAcrossAnyReadBoundaries) {
 
 TEST_F(TransportTest, SeveralFramesInOneReadAreHandledInOrderInOnePoll) {
     ClientConn c;
-    c.table.Add(RowSpan(kEchoRows));
     RawServer srv;
-    ASSERT_TRUE(c.open(srv.port));
-    ASSERT_TRUE(srv.accept());
+    ASSERT_TRUE(openEcho(c, srv));
     Stream s = mixedStream();
     srv.write(s.bytes);
     c.net->SetPollWait(10);
@@ -134,10 +136,8 @@ TEST_F(TransportTest, SeveralFramesInOneReadAreHandledInOrderInOnePoll) {
 
 TEST_F(TransportTest, LargestFrameIsTakenAndABurstNeverOverflowsTheSession) {
     ClientConn c;
-    c.table.Add(RowSpan(kEchoRows));
     RawServer srv;
-    ASSERT_TRUE(c.open(srv.port));
-    ASSERT_TRUE(srv.accept());
+    ASSERT_TRUE(openEcho(c, srv));
     Stream s;
     s.add(22, pattern(65533 - 4, 1));  // the largest size taken
     s.add(23, pattern(20000, 2));
@@ -165,10 +165,8 @@ TEST_F(TransportTest, FrameSizeOutsideTheRangeEndsTheConnectionAndReportsTheLoss
     for (uint16_t bad : {uint16_t(0), uint16_t(1), uint16_t(2), uint16_t(3), uint16_t(65534), uint16_t(65535)}) {
         plat::state().platformLog.clear();
         ClientConn c;
-        c.table.Add(RowSpan(kEchoRows));
         RawServer srv;
-        ASSERT_TRUE(c.open(srv.port));
-        ASSERT_TRUE(srv.accept());
+        ASSERT_TRUE(openEcho(c, srv));
         std::vector<uint8_t> b = frame(21, {7});
         std::vector<uint8_t> tail = testpeer::frameBytesWithSize(bad, 22, pattern(8, 0));
         b.insert(b.end(), tail.begin(), tail.end());
@@ -188,10 +186,8 @@ TEST_F(TransportTest, FrameSizeOutsideTheRangeEndsTheConnectionAndReportsTheLoss
 
 TEST_F(TransportTest, ServerCloseIsReportedAndTheSessionReleased) {
     ClientConn c;
-    c.table.Add(RowSpan(kEchoRows));
     RawServer srv;
-    ASSERT_TRUE(c.open(srv.port));
-    ASSERT_TRUE(srv.accept());
+    ASSERT_TRUE(openEcho(c, srv));
     std::vector<uint8_t> half = frame(22, pattern(40, 0));
     half.resize(20);
     srv.write(frame(21, {1}));
@@ -223,15 +219,21 @@ ssize_t brokenPipe(int, const void*, size_t, int) {
     return -1;
 }
 
+// The client on the lobby rows, taken by the server and greeted, so that
+// its channel holds the session; from its hello on it writes through
+// `sends` (the socket's own send when null).
+bool openLobby(ClientConn& c, RawServer& srv, Network::SendFunction sends = nullptr) {
+    AddLobbyMessages(c.table);
+    if (!c.open(srv.port) || !srv.accept()) return false;
+    Network::SetSendFunction(sends);
+    srv.write(frame(LobbyMessage::AcceptNotify, {}));
+    return pollUntil(*c.net, [&] { return c.channel->GetSession() != nullptr; });
+}
+
 TEST_F(TransportTest, PartialSendsAreCompleted) {
     ClientConn c("LobbyPacketHandler");
-    AddLobbyMessages(c.table);
     RawServer srv;
-    ASSERT_TRUE(c.open(srv.port));
-    ASSERT_TRUE(srv.accept());
-    Network::SetSendFunction(shortWrites);
-    srv.write(frame(LobbyMessage::AcceptNotify, {}));
-    ASSERT_TRUE(pollUntil(*c.net, [&] { return c.channel->GetSession() != nullptr; }));
+    ASSERT_TRUE(openLobby(c, srv, shortWrites));
     c.channel->Send(LobbyMessage::EnterServerReq, {1, 7});
     // Lobby HelloReq: size 5, id 1, client kind 2; EnterServerReq: size 9,
     // id 7, server 1, client constant 7.
@@ -243,12 +245,8 @@ TEST_F(TransportTest, PartialSendsAreCompleted) {
 
 TEST_F(TransportTest, FailedSendIsALossAndHoldersForgetTheSession) {
     ClientConn c("LobbyPacketHandler");
-    AddLobbyMessages(c.table);
     RawServer srv;
-    ASSERT_TRUE(c.open(srv.port));
-    ASSERT_TRUE(srv.accept());
-    srv.write(frame(LobbyMessage::AcceptNotify, {}));
-    ASSERT_TRUE(pollUntil(*c.net, [&] { return c.channel->GetSession() != nullptr; }));
+    ASSERT_TRUE(openLobby(c, srv));
     ASSERT_EQ(srv.read(5).size(), 5u);
 
     Network::SetSendFunction(brokenPipe);
@@ -463,10 +461,8 @@ TEST_F(TransportTest, PollWaitIsASettingOfAtMostTenMilliseconds) {
 // while the server owes the client bytes, and not past a real-time bound.
 TEST_F(TransportTest, PollWaitsOnlyWhileTheServerOwesBytes) {
     ClientConn c;
-    c.table.Add(RowSpan(kEchoRows));
     RawServer srv;
-    ASSERT_TRUE(c.open(srv.port));
-    ASSERT_TRUE(srv.accept());
+    ASSERT_TRUE(openEcho(c, srv));
     c.net->SetPollWait(10);
     c.net->SetIdlePollWait(0);
     EXPECT_EQ(c.net->NextPollWait(), 10) << "the greeting is owed";

@@ -14,24 +14,15 @@
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Headless.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace client_data_rows {
-
-struct Row {
-    uint16_t id;
-    int size;
-    // W world, C controller, P the player record directly, U unwait, S the
-    // backup recorded as held, R the backup restored;
-    // in order.
-    const char* words;
-    const char* spelling = "invalid";
-    bool received = false;
-};
 
 // LoadClientDataRes: version 3, then a block whose first bytes are 1, 2, 3...
 std::vector<uint8_t> clientDataBody() {
@@ -41,37 +32,35 @@ std::vector<uint8_t> clientDataBody() {
     return b;
 }
 
-const Row kRows[] = {
+// W world, C controller, P the player record directly, U unwait, S the
+// backup recorded as held, R the backup restored; in order.
+const LetterRow kRows[] = {
     {455, 0, "US"},
     {458, 4100, "URPC"},
     {473, 2, "WCU"},
     {480, 1, "CU"},
     {506, 5, "WCU"},
     {508, 577, "WC"},
-    {510, 1, "WCU", "inalid"},
-    {531, 9, "WCU", "invalid", true},
+    {510, 1, "WCU", false, "inalid"},
+    {531, 9, "WCU", true},
     {534, 1, "WCU"},
 };
 
-std::vector<uint8_t> bodyOf(const Row& r) {
+std::vector<uint8_t> bodyOf(const LetterRow& r) {
     if (r.id == 458) return clientDataBody();
     return pattern(size_t(r.size));
 }
 
 TEST(ClientDataRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
-    for (const Row& r : kRows) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        const std::vector<uint8_t> body = bodyOf(r);
-        o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, callsOf(r.words, r.id, body,
-                                      {{'P', {"user " + recordOf(r.id, body)}},
-                                       {'S', {"client data saved"}},
-                                       {'R', {"restore client data 3 4096 0102030405060708"}}}));
-        EXPECT_EQ(logCount("DEBUG,received"), r.received ? 1u : 0u);
-        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
-    }
+    expectEachArrives(
+        kRows,
+        [](const LetterRow& r, const std::vector<uint8_t>& body) {
+            return callsOf(r.words, r.id, body,
+                           {{'P', {"user " + recordOf(r.id, body)}},
+                            {'S', {"client data saved"}},
+                            {'R', {"restore client data 3 4096 0102030405060708"}}});
+        },
+        bodyOf);
     // The restore's version line.
     plat::state().platformLog.clear();
     Offline o(Conn::Game);
@@ -82,13 +71,10 @@ TEST(ClientDataRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
 TEST(ClientDataRows, ABodyOneByteShortOrLongIsRefusedWithItsSpellingAndEndsTheWait) {
     // The failure answers, and the rows above; every answer here ends a wait
     // but the deck notify's.
-    std::vector<Row> all(std::begin(kRows), std::end(kRows));
+    std::vector<LetterRow> all(std::begin(kRows), std::end(kRows));
     for (uint16_t id : {456, 459, 474, 481, 507}) all.push_back({id, 2, "U"});
-    for (uint16_t id : {511, 519, 532, 535}) all.push_back({id, 2, "U", "inalid"});
-    for (const Row& r : all) {
-        const bool unwaits = std::string(r.words).find('U') != std::string::npos;
-        expectRefusedBothWays(r.id, r.size, unwaits, r.spelling);
-    }
+    for (uint16_t id : {511, 519, 532, 535}) all.push_back({id, 2, "U", false, "inalid"});
+    expectRowsRefused(all);
 }
 
 TEST(ClientDataRows, TheRecoverAnswerIsLeftAsItCame) {
@@ -102,7 +88,6 @@ TEST(ClientDataRows, TheRecoverAnswerIsLeftAsItCame) {
 }
 
 TEST(ClientDataRows, FailureCodesShowTheirTexts) {
-    const std::string t = " 0 0.85";
     struct Case {
         uint16_t id;
         int code;
@@ -112,40 +97,34 @@ TEST(ClientDataRows, FailureCodesShowTheirTexts) {
         bool toLobby = false;
     } cases[] = {
         // No texts of their own: every code by its number.
-        {456, 3, "text error code 3" + t},
-        {459, 1070, "text error code 1070" + t, true},
-        {474, 4, "text error code 4" + t},
-        {481, 5, "text error code 5" + t},
-        {507, 6, "text error code 6" + t},
-        {511, 7, "text error code 7" + t},
-        {535, 1110, "text error code 1110" + t},
-        {519, 1070, "alias RECOVER_USER_FAIL_SERVER_NOT_RUNNING" + t},
-        {519, 1071, "alias RECOVER_USER_FAIL_NO_USER" + t},
-        {519, 1072, "alias RECOVER_USER_FAIL_ALREADY_RECOVERED" + t},
-        {519, 1073, "text error code 1073" + t},
-        {532, 1110, "alias WAREHOUSE_EQUIPMENT_FAIL_EQUIPPED" + t},
-        {532, 1111, "alias WAREHOUSE_EQUIPMENT_FAIL_INVENTORY_FULL" + t},
-        {532, 1112, "alias WAREHOUSE_EQUIPMENT_FAIL_WAREHOUSE_FULL" + t},
-        {532, 1113, "alias WAREHOUSE_EQUIPMENT_FAIL_NOT_AVAILABLE" + t},
-        {532, 1114, "text error code 1114" + t},
+        {456, 3, "text error code 3" + kToast},
+        {459, 1070, "text error code 1070" + kToast, true},
+        {474, 4, "text error code 4" + kToast},
+        {481, 5, "text error code 5" + kToast},
+        {507, 6, "text error code 6" + kToast},
+        {511, 7, "text error code 7" + kToast},
+        {535, 1110, "text error code 1110" + kToast},
+        {519, 1070, "alias RECOVER_USER_FAIL_SERVER_NOT_RUNNING" + kToast},
+        {519, 1071, "alias RECOVER_USER_FAIL_NO_USER" + kToast},
+        {519, 1072, "alias RECOVER_USER_FAIL_ALREADY_RECOVERED" + kToast},
+        {519, 1073, "text error code 1073" + kToast},
+        {532, 1110, "alias WAREHOUSE_EQUIPMENT_FAIL_EQUIPPED" + kToast},
+        {532, 1111, "alias WAREHOUSE_EQUIPMENT_FAIL_INVENTORY_FULL" + kToast},
+        {532, 1112, "alias WAREHOUSE_EQUIPMENT_FAIL_WAREHOUSE_FULL" + kToast},
+        {532, 1113, "alias WAREHOUSE_EQUIPMENT_FAIL_NOT_AVAILABLE" + kToast},
+        {532, 1114, "text error code 1114" + kToast},
     };
+    std::vector<Code> codes;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.code));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, code16(c.code));
-        std::vector<std::string> want = {"unwait", c.shown};
-        if (c.toLobby) want.push_back("controller " + std::to_string(c.id) + " " + hex(code16(c.code)));
-        EXPECT_EQ(o.rx.calls, want);
-        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
+        codes.push_back({c.id, 2, c.code, {"unwait", c.shown}});
+        if (c.toLobby) codes.back().calls.push_back("controller " + std::to_string(c.id) + " " + hex(code16(c.code)));
     }
+    checkCodes(codes);
 }
 
 TEST(ClientDataRows, TheRequestsLeaveAsLaidOutAndWait) {
-    Offline o(Conn::Game);
-    SentCatch sent(*o.channel);
-    ASSERT_TRUE(sent.ready());
-    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
+    Offline o(Conn::Game, Sends::Caught);
+    GameChannel& ch = o.game();
     EXPECT_TRUE(ch.Send(kLoadClientDataReq));
     EXPECT_TRUE(ch.Send(kChangeUserSettingsReq, 2, 1));
     EXPECT_TRUE(ch.Send(kFinishTutorialReq, 10));
@@ -160,7 +139,7 @@ TEST(ClientDataRows, TheRequestsLeaveAsLaidOutAndWait) {
     EXPECT_TRUE(ch.Send(kWarehouseEquipmentReq, 0x1122334455667788LL, 1));
     EXPECT_TRUE(ch.Send(kChangeTranslationOptionReq, 0));
     const std::string full = textField("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 36);
-    EXPECT_EQ(sent.take(), frameHex(457, "") + frameHex(472, "0201") + frameHex(479, "0a") + frameHex(505, "01") +
+    EXPECT_EQ(o.take(), frameHex(457, "") + frameHex(472, "0201") + frameHex(479, "0a") + frameHex(505, "01") +
                                frameHex(509, "04") + frameHex(517, "24" + full) +
                                frameHex(517, "05" + textField("hello", 36)) + frameHex(517, "24" + full) +
                                frameHex(517, "03" + textField("abc", 36)) + frameHex(517, "00" + zeroHex(36)) +

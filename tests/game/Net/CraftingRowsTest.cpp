@@ -8,24 +8,17 @@
 #include <vector>
 
 #include "Classes/Net/Messages/CraftingMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace crafting_rows {
 
-const std::string kToast = " 0 0.85";
-
-struct Fixed {
-    uint16_t id;
-    int size;
-    std::vector<std::string> calls;  // for a body of bytes 1, 2, 3, ...
-    bool waited;
-};
-
 // Slots: 0 the confirm-action dialog, 26 the action-progress gauge, 84 the
 // sell-consumable check.
-const Fixed kFixed[] = {
+const std::vector<Fixed> kFixed = {
     {187, 8, {"C", "unwait", "hide panel 26"}, true},
     {188, 2, {"unwait", "hide panel 26", "text errorcode 513" + kToast}, true},
     {190, 1, {"W", "C", "unwait"}, true},
@@ -44,71 +37,42 @@ const Fixed kFixed[] = {
 };
 
 TEST(CraftingRows, AFixedBodyReachesItsReceiversInOrder) {
-    for (const Fixed& r : kFixed) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = pattern(size_t(r.size));
-        o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, callsOf(r.calls, r.id, body));
-        EXPECT_EQ(logCount("DEBUG,received"), 0u);
-    }
+    expectFixedArrive(kFixed);
 }
 
 TEST(CraftingRows, AFixedBodyOneByteShortOrLongIsRefused) {
-    for (const Fixed& r : kFixed) {
-        expectRefusedBothWays(r.id, r.size, r.waited);
-    }
+    expectFixedRefused(kFixed);
 }
 
 TEST(CraftingRows, FailureCodesShowTheirTexts) {
-    struct Case {
-        uint16_t id;
-        std::vector<uint8_t> body;
-        std::vector<std::string> calls;
-        bool logged;  // DEBUG "errorCode:%d"
-    } cases[] = {
-        {188, code16(510), {"unwait", "hide panel 26", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_INVENTORY_FULL" + kToast},
-         true},
-        {188, code16(511), {"unwait", "hide panel 26", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_COST_NOT_ENOUGH" + kToast},
-         true},
-        {188, code16(512), {"unwait", "hide panel 26", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_SUFFICIENT_GROCERY" + kToast},
-         true},
-        {188, code16(513), {"unwait", "hide panel 26", "text errorcode 513" + kToast}, true},
-        {188, code16(514), {"unwait", "hide panel 26", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_GROCERY_FULL" + kToast},
-         true},
+    // Each logs its code at DEBUG.
+    checkCodes({
+        {188, 2, 510, {"unwait", "hide panel 26", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_INVENTORY_FULL" + kToast}},
+        {188, 2, 511, {"unwait", "hide panel 26", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_COST_NOT_ENOUGH" + kToast}},
+        {188, 2, 512, {"unwait", "hide panel 26", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_SUFFICIENT_GROCERY" + kToast}},
+        {188, 2, 513, {"unwait", "hide panel 26", "text errorcode 513" + kToast}},
+        {188, 2, 514, {"unwait", "hide panel 26", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_GROCERY_FULL" + kToast}},
         // The deck failures have no table of texts.
-        {191, code32(8), {"unwait", "text errorcode 8" + kToast}, true},
-        {194, code32(390), {"unwait", "text errorcode 390" + kToast}, true},
-        {203, code32(8), {"unwait"}, true},
-        {211, code32(530), {"hide panel 84", "unwait", "alias ERROR_SELL_GROCERY_FAIL_NO_GROCERY" + kToast}, true},
-        {211, code32(531), {"hide panel 84", "unwait", "alias ERROR_SELL_GROCERY_FAIL_NO_DATA" + kToast}, true},
-        {211, code32(532), {"hide panel 84", "unwait", "alias ERROR_SELL_GROCERY_FAIL_SUFFICIENT_GROCERY" + kToast},
-         true},
-        {211, code32(533), {"hide panel 84", "unwait", "text error code 533" + kToast}, true},
+        {191, 4, 8, {"unwait", "text errorcode 8" + kToast}},
+        {194, 4, 390, {"unwait", "text errorcode 390" + kToast}},
+        {203, 4, 8, {"unwait"}},
+        {211, 4, 530, {"hide panel 84", "unwait", "alias ERROR_SELL_GROCERY_FAIL_NO_GROCERY" + kToast}},
+        {211, 4, 531, {"hide panel 84", "unwait", "alias ERROR_SELL_GROCERY_FAIL_NO_DATA" + kToast}},
+        {211, 4, 532, {"hide panel 84", "unwait", "alias ERROR_SELL_GROCERY_FAIL_SUFFICIENT_GROCERY" + kToast}},
+        {211, 4, 533, {"hide panel 84", "unwait", "text error code 533" + kToast}},
+        {217, 4, 550, {"unwait", "hide panel 0", "alias ERROR_UPGRADE_SCARECROW_FAIL_COST_NOT_ENOUGH" + kToast}},
+        {217, 4, 551, {"unwait", "hide panel 0", "alias ERROR_UPGRADE_SCARECROW_FAIL_MAX_UPGRADE_EXCEEDED" + kToast}},
+        {217, 4, 552, {"unwait", "hide panel 0", "alias ERROR_UPGRADE_SCARECROW_FAIL_NOT_AVAILABLE_LEVEL" + kToast}},
+        {217, 4, 553, {"unwait", "hide panel 0", "text error code 553" + kToast}},
+    }, "DEBUG");
+    checkFailures({
         // Exactly 540 and 541 open the reward panel, without a text or a line.
-        {214, code32(540), {"unwait", "controller 214 " + hex(code32(540))}, false},
-        {214, code32(541), {"unwait", "controller 214 " + hex(code32(541))}, false},
-        {214, code32(539), {"unwait", "text error code 539" + kToast}, false},
-        {214, code32(542), {"unwait", "text error code 542" + kToast}, false},
-        {214, code32(540 + 65536), {"unwait", "text error code 66076" + kToast}, false},
-        {217, code32(550), {"unwait", "hide panel 0", "alias ERROR_UPGRADE_SCARECROW_FAIL_COST_NOT_ENOUGH" + kToast},
-         true},
-        {217, code32(551),
-         {"unwait", "hide panel 0", "alias ERROR_UPGRADE_SCARECROW_FAIL_MAX_UPGRADE_EXCEEDED" + kToast}, true},
-        {217, code32(552), {"unwait", "hide panel 0", "alias ERROR_UPGRADE_SCARECROW_FAIL_NOT_AVAILABLE_LEVEL" + kToast},
-         true},
-        {217, code32(553), {"unwait", "hide panel 0", "text error code 553" + kToast}, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount("DEBUG,errorCode:", Match::Prefix), c.logged ? 1u : 0u);
-        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
-    }
+        {214, code32(540), {"unwait", "controller 214 " + hex(code32(540))}, ""},
+        {214, code32(541), {"unwait", "controller 214 " + hex(code32(541))}, ""},
+        {214, code32(539), {"unwait", "text error code 539" + kToast}, ""},
+        {214, code32(542), {"unwait", "text error code 542" + kToast}, ""},
+        {214, code32(540 + 65536), {"unwait", "text error code 66076" + kToast}, ""},
+    });
 }
 
 TEST(CraftingRows, TheSaleAnswerLogsTheConsumableAndCount) {
@@ -122,10 +86,8 @@ TEST(CraftingRows, TheSaleAnswerLogsTheConsumableAndCount) {
 }
 
 TEST(CraftingRows, RequestsAsTheTablesLayThemOut) {
-    Offline o(Conn::Game);
-    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
-    SentCatch sent(ch);
-    ASSERT_TRUE(sent.ready());
+    Offline o(Conn::Game, Sends::Caught);
+    GameChannel& ch = o.game();
     EXPECT_TRUE(ch.Send(kExchangeCraftItemReq, 5, 0x0102, 70000));
     EXPECT_TRUE(ch.Send(kChangePotionDeckReq, 4));
     EXPECT_TRUE(ch.Send(kClearPotionDeckReq));
@@ -134,7 +96,7 @@ TEST(CraftingRows, RequestsAsTheTablesLayThemOut) {
     EXPECT_TRUE(ch.Send(kSellGroceryReq, 0x1122334455667788LL, 3));
     EXPECT_TRUE(ch.Send(kRetrieveOfflineRewardReq));
     EXPECT_TRUE(ch.Send(kUpgradeScarecrowReq));
-    EXPECT_EQ(sent.take(), frameHex(186, "05" + le(0x0102, 2) + le(70000, 4)) + frameHex(189, "04") +
+    EXPECT_EQ(o.take(), frameHex(186, "05" + le(0x0102, 2) + le(70000, 4)) + frameHex(189, "04") +
                                frameHex(192, "") + frameHex(200, "01") + frameHex(201, "") +
                                frameHex(209, "8877665544332211" + le(3, 4)) + frameHex(212, "") + frameHex(215, ""));
     // All but the macro report wait.

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "Classes/Net/Messages/DuelQueueMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace duel_rows {
 
@@ -29,19 +31,9 @@ const Row kRows[] = {
 };
 
 TEST(DuelQueueRows, ABodyOfItsLengthReachesItsReceivers) {
-    for (const Row& r : kRows) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = pattern(size_t(r.size));
-        o.deliver(r.id, body);
-        std::vector<std::string> want;
-        if (r.toController)
-            want.push_back("controller " + std::to_string(r.id) + " " + (body.empty() ? "" : hex(body)));
-        EXPECT_EQ(o.rx.calls, want);
-        EXPECT_EQ(logCount("DEBUG,received"), r.received ? 1u : 0u);
-        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
-    }
+    expectEachArrives(kRows, [](const Row& r, const std::vector<uint8_t>& body) {
+        return callsOf(r.toController ? "C" : "", r.id, body);
+    });
 }
 
 TEST(DuelQueueRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
@@ -74,58 +66,23 @@ TEST(DuelQueueRows, TheJoinAnswerOfAnyLengthIsIgnoredWithoutALine) {
 // The potions, look, equipment ids, reserved bytes, level, costume,
 // weapon and shield looks, then the name's length byte at 86 and its
 // char[25], then the points.
-std::vector<uint8_t> targetBody(int8_t nameLength) {
-    std::vector<uint8_t> body = pattern(123);
-    body[86] = uint8_t(nameLength);
-    return body;
-}
+const NamedRecord kTarget = {66, 123, 86};
 
 TEST(DuelQueueRows, TheSearchedTargetReachesThePanelWithItsNameHeldToItsLength) {
-    for (int length : {0, 5, 24}) {
-        SCOPED_TRACE(length);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = targetBody(int8_t(length));
-        o.deliver(66, body);
-        ASSERT_EQ(o.rx.calls, (std::vector<std::string>{"controller 66 123 bytes", "unwait"}));
-        std::vector<uint8_t> want = body;
-        for (size_t i = 87 + size_t(length); i < 112; ++i) want[i] = 0;
-        EXPECT_EQ(hex(o.rx.kept.at(0)), hex(want));
-        EXPECT_EQ(logCount("DEBUG,received"), 1u);
-    }
+    expectNameHeldToLength(kTarget, {0, 5, 24}, true);
 }
 
-// The overlay would otherwise stay up for good: the drop ends the wait.
 TEST(DuelQueueRows, ASearchedTargetWithANameLongerThanItsFieldIsDroppedAndEndsTheWait) {
-    for (int length : {25, -3}) {
-        SCOPED_TRACE(length);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(66, targetBody(int8_t(length)));
-        EXPECT_EQ(o.rx.calls, std::vector<std::string>{"unwait"});
-        EXPECT_EQ(logCount("ERROR,invalid userName length:" + std::to_string(length)), 1u);
-    }
+    expectLongNameDropped(kTarget, {25, -3});
 }
 
 TEST(DuelQueueRows, SearchFailuresShowTheirTexts) {
-    const std::string t = " 0 0.85";
-    struct Case {
-        int code;
-        std::string shown;
-    } cases[] = {
-        {210, "alias ERROR_NOT_ENOUGH_MONEY" + t},
-        {211, "alias ERROR_ENTER_RAID_FAIL_BROKEN_EQUIPMENT" + t},
-        {212, "alias ERROR_ENTER_RAID_FAIL_WEIGHT_EXCEEDED" + t},
-        {213, "text error code 213" + t},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(67, code16(c.code));
-        EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"unwait", c.shown}));
-        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
-    }
+    checkCodes({
+        {67, 2, 210, {"unwait", "alias ERROR_NOT_ENOUGH_MONEY" + kToast}},
+        {67, 2, 211, {"unwait", "alias ERROR_ENTER_RAID_FAIL_BROKEN_EQUIPMENT" + kToast}},
+        {67, 2, 212, {"unwait", "alias ERROR_ENTER_RAID_FAIL_WEIGHT_EXCEEDED" + kToast}},
+        {67, 2, 213, {"unwait", "text error code 213" + kToast}},
+    });
 }
 
 // Whatever the code, the popup closes and the player is sent to the lobby.

@@ -8,22 +8,17 @@
 #include <vector>
 
 #include "Classes/Net/Messages/EquipmentTransformMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace equipment_transform_rows {
 
-struct Row {
-    uint16_t id;
-    int size;
-    // W world, C controller, U unwait, B the guide reward badges 49 to 63
-    // re-evaluated, G the progress gauge closes; in order.
-    const char* words;
-    bool received;
-};
-
-const Row kRows[] = {
+// W world, C controller, U unwait, B the guide reward badges 49 to 63
+// re-evaluated, G the progress gauge closes; in order.
+const LetterRow kRows[] = {
     {396, 16, "WCU", true}, {400, 0, "BCU", true},  {403, 0, "CU", true},     {406, 0, "CU", true},
     {418, 6, "WC", false},  {447, 1, "WCU", false}, {522, 18, "WCUG", true}, {559, 20, "WCUG", true},
 };
@@ -34,126 +29,71 @@ std::vector<std::string> guideBadges() {
     return lines;
 }
 
-std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
-    return callsOf(r.words, r.id, body, {{'G', {"hide panel 26"}}, {'B', guideBadges()}});
-}
-
 TEST(EquipmentTransformRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
-    expectRowsArrive(kRows, expected);
+    expectLetterRowsArrive(kRows, {{'G', {"hide panel 26"}}, {'B', guideBadges()}});
 }
 
 // A refused answer ends the wait (the deck answer too, though its request
 // shows none); the gauge stays open; nothing reaches a receiver.
 TEST(EquipmentTransformRows, ABodyOneByteShortOrLongIsRefused) {
-    for (const Row& r : kRows) {
-        expectRefusedBothWays(r.id, r.size, std::string(r.words).find('U') != std::string::npos);
-    }
+    expectRowsRefused(kRows);
 }
 
 // The guide list: int16 count, then 6-byte entries.
 std::vector<uint8_t> guideList(int count, int entries) { return countedList({2, 0, 2, 6, 0x01}, count, entries); }
 
 TEST(EquipmentTransformRows, TheGuideListReachesTheWorldAndThePanelsWhenItMatchesItsCount) {
-    for (int n : {1, 3}) {
-        SCOPED_TRACE(n);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = guideList(n, n);
-        o.deliver(398, body);
-        EXPECT_EQ(o.rx.calls,
-                  (std::vector<std::string>{"world 398 " + hex(body), "controller 398 " + hex(body)}));
-        EXPECT_EQ(logCount("DEBUG,"), 1u);
-    }
-    struct Case {
-        std::vector<uint8_t> body;
-        std::string line;
-    } cases[] = {
+    expectListsReach(398, {guideList(1, 1), guideList(3, 3)}, {"W", "C"}, true);
+    expectDropped(398, {
         // Count 0: no whole entry, refused with -4 as the expected size.
         {guideList(0, 0), "ERROR,invalid body, packetBodySize:-4, receivedBodySize:2"},
         {std::vector<uint8_t>{1, 0, 1, 1, 1, 1, 1}, "ERROR,invalid body, packetBodySize:-4, receivedBodySize:7"},
         {guideList(2, 1), "ERROR,invalid body size, count:2, expectedBodySize:12, bodySize:6"},
         {guideList(1, 2), "ERROR,invalid body size, count:1, expectedBodySize:6, bodySize:12"},
         {guideList(-1, 1), "ERROR,negative list count, count:-1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(398, c.body);
-        EXPECT_TRUE(o.rx.calls.empty());
-        EXPECT_EQ(logCount(c.line), 1u);
-    }
+    });
 }
 
 TEST(EquipmentTransformRows, FailureCodesShowTheirTexts) {
-    const std::string t = " 0 0.85";
-    struct Case {
-        uint16_t id;
-        int bytes;
-        int code;
-        std::vector<std::string> calls;
-    } cases[] = {
-        {397, 2, 864, {"unwait", "alias ERROR_NOT_ENOUGH_MATERIAL" + t}},
-        {397, 2, 865, {"unwait", "alias TRANSFORM_EQUIPMENT_FAIL_NO_AVAILABLE_COUNT" + t}},
-        {397, 2, 866, {"unwait", "text error code 866" + t}},
-        {401, 4, 870, {"unwait", "alias RECEIVE_EQUIPMENT_GUIDE_REWARD_FAIL_NO_EQUIPMENT_GUIDE" + t}},
-        {401, 4, 871, {"unwait", "alias RECEIVE_EQUIPMENT_GUIDE_REWARD_FAIL_ALREADY_RECEIVED" + t}},
-        {401, 4, 872, {"unwait", "text error code 872" + t}},
-        {404, 4, 880, {"unwait", "alias RECEIVE_EQUIPMENT_GUIDE_REWARD_FAIL_NO_EQUIPMENT_GUIDE" + t}},
-        {404, 4, 881, {"unwait", "text error code 881" + t}},
-        {404, 4, 882, {"unwait", "alias EXTRACT_EQUIPMENT_APPEARANCE_FAIL_ALREADY_EXTRACTED" + t}},
-        {404, 4, 883, {"unwait", "alias EXTRACT_EQUIPMENT_APPEARANCE_FAIL_NOT_ENOUGH_MATERIAL" + t}},
-        {407, 4, 890, {"unwait", "alias RECEIVE_EQUIPMENT_GUIDE_REWARD_FAIL_NO_EQUIPMENT_GUIDE" + t}},
-        {407, 4, 70000, {"unwait", "text error code 70000" + t}},
-        {448, 2, 3, {"unwait", "text error code 3" + t}},
-        {523, 2, 1080, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_QUALITY_LIMIT" + t}},
-        {523, 2, 1081, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_TARGET_NOT_LOCKED" + t}},
-        {523, 2, 1082, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_GRADE_NOT_ENOUGH" + t}},
-        {523, 2, 1083, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_NO_EQUIPMENT" + t}},
-        {523, 2, 1084, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_EQUIPPED" + t}},
-        {523, 2, 1085, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_LOCKED" + t}},
-        {523, 2, 1086, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_LEVEL_NOT_SAME" + t}},
-        {523, 2, 1087, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_NO_TRANSCEND_ITEM" + t}},
-        {523, 2, 1088, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_NOT_ENOUGH_COST" + t}},
-        {523, 2, 1089, {"unwait", "hide panel 26", "alias SYSTEM_MSG_TRANSCEND_NOT_POSSIBLE_TYPE" + t}},
+    checkCodes({
+        {397, 2, 864, {"unwait", "alias ERROR_NOT_ENOUGH_MATERIAL" + kToast}},
+        {397, 2, 865, {"unwait", "alias TRANSFORM_EQUIPMENT_FAIL_NO_AVAILABLE_COUNT" + kToast}},
+        {397, 2, 866, {"unwait", "text error code 866" + kToast}},
+        {401, 4, 870, {"unwait", "alias RECEIVE_EQUIPMENT_GUIDE_REWARD_FAIL_NO_EQUIPMENT_GUIDE" + kToast}},
+        {401, 4, 871, {"unwait", "alias RECEIVE_EQUIPMENT_GUIDE_REWARD_FAIL_ALREADY_RECEIVED" + kToast}},
+        {401, 4, 872, {"unwait", "text error code 872" + kToast}},
+        {404, 4, 880, {"unwait", "alias RECEIVE_EQUIPMENT_GUIDE_REWARD_FAIL_NO_EQUIPMENT_GUIDE" + kToast}},
+        {404, 4, 881, {"unwait", "text error code 881" + kToast}},
+        {404, 4, 882, {"unwait", "alias EXTRACT_EQUIPMENT_APPEARANCE_FAIL_ALREADY_EXTRACTED" + kToast}},
+        {404, 4, 883, {"unwait", "alias EXTRACT_EQUIPMENT_APPEARANCE_FAIL_NOT_ENOUGH_MATERIAL" + kToast}},
+        {407, 4, 890, {"unwait", "alias RECEIVE_EQUIPMENT_GUIDE_REWARD_FAIL_NO_EQUIPMENT_GUIDE" + kToast}},
+        {407, 4, 70000, {"unwait", "text error code 70000" + kToast}},
+        {448, 2, 3, {"unwait", "text error code 3" + kToast}},
+        {523, 2, 1080, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_QUALITY_LIMIT" + kToast}},
+        {523, 2, 1081, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_TARGET_NOT_LOCKED" + kToast}},
+        {523, 2, 1082, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_GRADE_NOT_ENOUGH" + kToast}},
+        {523, 2, 1083, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_NO_EQUIPMENT" + kToast}},
+        {523, 2, 1084, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_EQUIPPED" + kToast}},
+        {523, 2, 1085, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_LOCKED" + kToast}},
+        {523, 2, 1086, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_LEVEL_NOT_SAME" + kToast}},
+        {523, 2, 1087, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_NO_TRANSCEND_ITEM" + kToast}},
+        {523, 2, 1088, {"unwait", "hide panel 26", "alias UPGRADE_TRANSCEND_FAIL_NOT_ENOUGH_COST" + kToast}},
+        {523, 2, 1089, {"unwait", "hide panel 26", "alias SYSTEM_MSG_TRANSCEND_NOT_POSSIBLE_TYPE" + kToast}},
         // Another code's alias is "ErrorCode %d", looked up.
-        {523, 2, 1090, {"unwait", "hide panel 26", "alias ErrorCode 1090" + t}},
-        {560, 2, 1151, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_TARGET_LOCKED" + t}},
-        {560, 2, 1152, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_GRADE_NOT_ENOUGH" + t}},
-        {560, 2, 1153, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_NO_EQUIPMENT" + t}},
-        {560, 2, 1154, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_EQUIPPED" + t}},
-        {560, 2, 1155, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_LOCKED" + t}},
-        {560, 2, 1156, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_LEVEL_NOT_SAME" + t}},
-        {560, 2, 1157, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_NOT_ENOUGHT_ITEM" + t}},
-        {560, 2, 1158, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_NOT_ENOUGH_COST" + t}},
-        {560, 2, 1159, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_TYPE_LIMIT" + t}},
-        {560, 2, 1150, {"unwait", "hide panel 26", "alias ErrorCode 1150" + t}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " code " + std::to_string(c.code));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.bytes == 4 ? code32(c.code) : code16(c.code));
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
-        EXPECT_EQ(logCount("DEBUG,", Match::Prefix), 0u);
-    }
+        {523, 2, 1090, {"unwait", "hide panel 26", "alias ErrorCode 1090" + kToast}},
+        {560, 2, 1151, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_TARGET_LOCKED" + kToast}},
+        {560, 2, 1152, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_GRADE_NOT_ENOUGH" + kToast}},
+        {560, 2, 1153, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_NO_EQUIPMENT" + kToast}},
+        {560, 2, 1154, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_EQUIPPED" + kToast}},
+        {560, 2, 1155, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_LOCKED" + kToast}},
+        {560, 2, 1156, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_LEVEL_NOT_SAME" + kToast}},
+        {560, 2, 1157, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_NOT_ENOUGHT_ITEM" + kToast}},
+        {560, 2, 1158, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_NOT_ENOUGH_COST" + kToast}},
+        {560, 2, 1159, {"unwait", "hide panel 26", "alias EQUIPMENT_COMPOSE_FAIL_TYPE_LIMIT" + kToast}},
+        {560, 2, 1150, {"unwait", "hide panel 26", "alias ErrorCode 1150" + kToast}},
+    });
     // A code of the other width is refused: the wait ends, the gauge stays.
-    struct Width {
-        uint16_t id;
-        int size;
-    } widths[] = {{397, 2}, {401, 4}, {404, 4}, {407, 4}, {448, 2}, {523, 2}, {560, 2}};
-    for (const Width& w : widths) {
-        const int other = w.size == 2 ? 4 : 2;
-        SCOPED_TRACE(w.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(w.id, std::vector<uint8_t>(size_t(other), 0x04));
-        EXPECT_EQ(o.rx.calls, std::vector<std::string>{"unwait"});
-        EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(w.size) +
-                           ", receivedBodySize:" + std::to_string(other)),
-                  1u);
-    }
+    checkOtherWidths({{397, 2}, {401, 4}, {404, 4}, {407, 4}, {448, 2}, {523, 2}, {560, 2}}, 0x04);
 }
 
 TEST(EquipmentTransformRows, SendersWriteTheirFieldsAndAllButTheDeckWait) {

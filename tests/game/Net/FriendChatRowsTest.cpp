@@ -7,29 +7,25 @@
 #include <vector>
 
 #include "Classes/Net/Messages/FriendChatMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace friend_rows {
 
 const std::string t = " 0 0.85";
 
-struct Row {
-    uint16_t id;
-    int size;
-    // T the request toast, W world, C controller, U unwait, D the player
-    // detail popup closes; in order.
-    const char* words;
-};
-
-const Row kRows[] = {
+// T the request toast, W world, C controller, U unwait, D the player
+// detail popup closes; in order.
+const LetterRow kRows[] = {
     {89, 8, "TWCU"}, {90, 41, "WC"},  {93, 47, "WCU"},  {94, 47, "WC"},  {97, 8, "WCU"},  {98, 26, ""},
     {101, 8, "WCUD"}, {102, 8, "WC"}, {105, 490, "CU"}, {161, 8, "WCU"}, {164, 4, "WCU"},
 };
 
 TEST(FriendChatRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
-    for (const Row& r : kRows) {
+    for (const LetterRow& r : kRows) {
         SCOPED_TRACE(r.id);
         plat::state().platformLog.clear();
         Offline o(Conn::Game);
@@ -45,22 +41,14 @@ TEST(FriendChatRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
 }
 
 TEST(FriendChatRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
-    struct Refused {
-        uint16_t id;
-        int size;
-        bool waited;
-    };
-    std::vector<Refused> rows;
-    for (const Row& r : kRows) rows.push_back({r.id, r.size, std::string(r.words).find('U') != std::string::npos});
-    for (uint16_t id : {91, 95, 99, 103, 106}) rows.push_back({id, 2, true});
+    std::vector<LetterRow> rows(std::begin(kRows), std::end(kRows));
+    for (uint16_t id : {91, 95, 99, 103, 106}) rows.push_back({id, 2, "U"});
     // The chat failure belongs to a request that shows no overlay.
-    rows.push_back({109, 2, false});
-    rows.push_back({162, 4, true});
-    rows.push_back({165, 4, true});
-    rows.push_back({127, 183, false});
-    for (const Refused& r : rows) {
-        expectRefusedBothWays(r.id, r.size, r.waited);
-    }
+    rows.push_back({109, 2, ""});
+    rows.push_back({162, 4, "U"});
+    rows.push_back({165, 4, "U"});
+    rows.push_back({127, 183, ""});
+    expectRowsRefused(rows);
 }
 
 TEST(FriendChatRows, FailureCodesShowTheirTexts) {
@@ -110,13 +98,9 @@ TEST(FriendChatRows, TheDeletionQuotaFailureShowsTheQuotaOrNothingWithoutItsRow)
 }
 
 TEST(FriendChatRows, ARefusalNoticeWithANameTooLongIsOnlyLogged) {
-    plat::state().platformLog.clear();
-    Offline o(Conn::Game);
     std::vector<uint8_t> body(26, 0x41);
     body[0] = 25;
-    o.deliver(98, body);
-    EXPECT_TRUE(o.rx.calls.empty());
-    EXPECT_EQ(logCount("ERROR,invalid userName length:25"), 1u);
+    expectArrival(98, body, {}, "ERROR,invalid userName length:25");
 }
 
 // count lines of 344 bytes after the count byte; each line's kind is its

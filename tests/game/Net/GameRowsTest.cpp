@@ -65,14 +65,31 @@ TEST(GameRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
     }
 }
 
+// One body on a fresh connection: the calls it makes, in order, and its one
+// line ("" for none asked).
+struct FailCase {
+    Conn conn;
+    uint16_t id;
+    std::vector<uint8_t> body;
+    std::vector<std::string> calls;
+    std::string line;
+};
+
+void expectCases(const std::vector<FailCase>& cases) {
+    for (const FailCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body) + " " + c.line);
+        plat::state().platformLog.clear();
+        Offline o(c.conn);
+        o.deliver(c.id, c.body);
+        EXPECT_EQ(o.rx.calls, c.calls);
+        if (!c.line.empty()) {
+            EXPECT_EQ(logCount(c.line), 1u);
+        }
+    }
+}
+
 TEST(GameRows, TheListsWithTheirOwnLengthRuleAreRefusedBeforeAnythingIsRead) {
-    struct Case {
-        Conn conn;
-        uint16_t id;
-        std::vector<uint8_t> body;
-        std::vector<std::string> calls;
-        std::string line;
-    } cases[] = {
+    expectCases({
         // The download answer: 14 bytes at least; a refused answer asks again.
         {Conn::Game, 43, std::vector<uint8_t>(13), {"check tables 1"},
          "ERROR,invalid body, packetBodySize:14, receivedBodySize:13"},
@@ -80,15 +97,7 @@ TEST(GameRows, TheListsWithTheirOwnLengthRuleAreRefusedBeforeAnythingIsRead) {
         // The region battle: 11 bytes at least.
         {Conn::Arena, 2011, std::vector<uint8_t>(10), {"unwait"},
          "ERROR,invalid body, packetBodySize:-4, receivedBodySize:10"},
-    };
-    for (auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        plat::state().platformLog.clear();
-        Offline o(c.conn);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount(c.line), 1u);
-    }
+    });
 }
 
 // Rows whose handling is only hand-ons (and unwait), by the tables' words.
@@ -166,17 +175,9 @@ TEST(GameRows, ReceivedLinesWhereTheTablesSaySo) {
     }
 }
 
-struct FailCase {
-    Conn conn;
-    uint16_t id;
-    std::vector<uint8_t> body;
-    std::vector<std::string> calls;
-    const char* line;  // "" for no errorCode line
-};
-
 TEST(GameRows, FailureCodesShowTheirTexts) {
     const std::string t = " 0 0.85";
-    const FailCase cases[] = {
+    expectCases({
         // CreateUserFail: its aliases, any other code "ErrorCode %d" looked up.
         {Conn::Game, 12, code16(140), {"unwait", "alias ERROR_NAME_DUPLICATED_NAME" + t, "controller 12 8c00"}, "ERROR,errorCode:140"},
         {Conn::Game, 12, code16(141), {"unwait", "alias ERROR_NAME_INVALID_NAME" + t, "controller 12 8d00"}, "ERROR,errorCode:141"},
@@ -223,17 +224,7 @@ TEST(GameRows, FailureCodesShowTheirTexts) {
         // LoadClientDataFail: the wait ends, "error code %d" for every code,
         // and the lobby may enter again.
         {Conn::Game, 459, code16(7), {"unwait", "text error code 7" + t, "controller 459 0700"}, "ERROR,errorCode:7"},
-    };
-    for (const FailCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
-        plat::state().platformLog.clear();
-        Offline o(c.conn);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        if (*c.line) {
-            EXPECT_EQ(logCount(c.line), 1u);
-        }
-    }
+    });
 }
 
 TEST(GameRows, AccountFailuresShowTheErrorDialogTheNoticeOrTheQuitPopup) {
@@ -242,7 +233,7 @@ TEST(GameRows, AccountFailuresShowTheErrorDialogTheNoticeOrTheQuitPopup) {
         return "close popup popup_window1.png public_button4.png [text:ERROR_CONNECT_SERVER_RES_TITLE, " +
                std::to_string(code) + "] 2";
     };
-    const FailCase cases[] = {
+    expectCases({
         // The lobby scene takes the refused login too (its enter button).
         {Conn::Game, 15, code16(111), {dialog, "controller 15 6f00"}, "ERROR,errorCode:111"},
         {Conn::Game, 15, code16(112), {"maintenance notice", "controller 15 7000"}, "ERROR,errorCode:112"},
@@ -254,15 +245,7 @@ TEST(GameRows, AccountFailuresShowTheErrorDialogTheNoticeOrTheQuitPopup) {
         {Conn::Game, 541, code16(1131), {"unwait", dialog}, "ERROR,errorCode:1131"},
         {Conn::Game, 541, code16(1130), {"unwait", "maintenance notice"}, "ERROR,errorCode:1130"},
         {Conn::Game, 541, code16(-2), {"unwait", popup(-2)}, "ERROR,errorCode:-2"},
-    };
-    for (const FailCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + hex(c.body));
-        plat::state().platformLog.clear();
-        Offline o(c.conn);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount(c.line), 1u);
-    }
+    });
 }
 
 TEST(GameRows, HelloFailuresAskForAnUpdateOrShowTheMaintenanceNotice) {
@@ -291,22 +274,14 @@ TEST(GameRows, HelloFailuresAskForAnUpdateOrShowTheMaintenanceNotice) {
 }
 
 TEST(GameRows, ConnectionEndingMessagesEndTheGame) {
-    const FailCase cases[] = {
+    expectCases({
         {Conn::Game, 2, code16(3), {"finish"}, "ERROR,errorCode:3"},
         {Conn::Game, 6, {}, {"finish"}, "ERROR,accept failure"},
         {Conn::Game, 6, {1, 2, 3}, {"finish"}, "ERROR,accept failure"},
         {Conn::Arena, 2000, code16(0), {"finish"}, "ERROR,errorCode:0"},
         {Conn::Arena, 2004, {}, {"finish"}, "ERROR,accept failure"},
         {Conn::Arena, 2010, code16(17), {"finish"}, "ERROR,errorCode:17"},
-    };
-    for (const FailCase& c : cases) {
-        SCOPED_TRACE(c.id);
-        plat::state().platformLog.clear();
-        Offline o(c.conn);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount(c.line), 1u);
-    }
+    });
 }
 
 TEST(GameRows, RequestIdsArrivingAreUnknownCommands) {

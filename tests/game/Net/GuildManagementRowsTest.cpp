@@ -7,39 +7,28 @@
 #include <vector>
 
 #include "Classes/Net/Messages/GuildManagementMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace guild_management_rows {
 
-struct Row {
-    uint16_t id;
-    int size;
-    // W world, C controller, U unwait, H the confirmation closes, G the
-    // grade panel closes; in order.
-    const char* words;
-    bool received;
-};
-
-const Row kRows[] = {
+// W world, C controller, U unwait, H the confirmation closes, G the grade
+// panel closes; in order.
+const LetterRow kRows[] = {
     {363, 0, "CU", true},      {366, 1, "CHGU", true},   {369, 490, "CU", false}, {372, 11044, "CU", false},
     {375, 368, "CU", false},   {377, 32, "WC", false},   {379, 18400, "CU", false}, {382, 0, "WCU", false},
     {388, 12, "WCU", false},   {390, 14, "WC", false},   {392, 552, "WCU", false},
 };
 
-std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
-    return callsOf(r.words, r.id, body, {{'H', {"hide panel 0"}}, {'G', {"hide panel 63"}}});
-}
-
 TEST(GuildManagementRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
-    expectRowsArrive(kRows, expected);
+    expectLetterRowsArrive(kRows, {{'H', {"hide panel 0"}}, {'G', {"hide panel 63"}}});
 }
 
 TEST(GuildManagementRows, ABodyOneByteShortOrLongIsRefused) {
-    for (const Row& r : kRows) {
-        expectRefusedBothWays(r.id, r.size, std::string(r.words).find('U') != std::string::npos);
-    }
+    expectRowsRefused(kRows);
 }
 
 // Another guild's member list: int16 name length, char[37] name, 30 rows of
@@ -68,28 +57,14 @@ TEST(GuildManagementRows, AnotherGuildsMemberListIsHandedOnWithTheNameCutToItsLe
     }
 }
 
-// What the panels read: a receiver that keeps the bytes it was given.
-struct KeepingRecorder : fixtures::GameRecorder {
-    std::vector<uint8_t> given;
-    void ToController(const PacketBase& p) override {
-        given.assign(p.body(), p.body() + p.bodyLength());
-        GameRecorder::ToController(p);
-    }
-};
-
 TEST(GuildManagementRows, TheNameBytesPastItsLengthReachThePanelsAsZeros) {
-    MessageTable table("GamePacketHandler", kGameAcceptFailId);
-    AddGameMessages(table);
-    KeepingRecorder rx;
-    FreeingManager manager;
-    GameChannel channel(table, &rx, nullptr);
-    BeatingHandler handler(table, rx, manager, &channel, nullptr);
-    Session* s = handler.Accept(-1, nullptr);
+    Offline o(Conn::Game);
     std::vector<uint8_t> body = simpleList(4, "Cats and dogs");
-    handler.Handle(385, s, body.data(), body.size());
+    o.deliver(385, body);
     std::vector<uint8_t> want = body;
     for (size_t i = 4; i < 37; ++i) want[2 + i] = 0;
-    EXPECT_EQ(hex(rx.given), hex(want));
+    ASSERT_EQ(o.rx.kept.size(), 1u);
+    EXPECT_EQ(hex(o.rx.kept[0]), hex(want));
 }
 
 TEST(GuildManagementRows, AGuildNameLengthOutsideItsFieldDropsTheListAndEndsTheWait) {
@@ -104,7 +79,6 @@ TEST(GuildManagementRows, AGuildNameLengthOutsideItsFieldDropsTheListAndEndsTheW
 }
 
 TEST(GuildManagementRows, FailureCodesShowTheirTexts) {
-    const std::string t = " 0 0.85";
     struct Case {
         uint16_t id;
         int bytes;
@@ -133,34 +107,12 @@ TEST(GuildManagementRows, FailureCodesShowTheirTexts) {
         {389, 4, 70000, nullptr},
         {393, 4, 12, nullptr},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " code " + std::to_string(c.code));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.bytes == 4 ? code32(c.code) : code16(c.code));
-        const std::string shown = c.alias ? std::string("alias ") + c.alias + t
-                                          : "text error code " + std::to_string(c.code) + t;
-        EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"unwait", shown}));
-        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
-        EXPECT_EQ(logCount("DEBUG,", Match::Prefix), 0u);
-    }
+    std::vector<Code> codes;
+    for (const Case& c : cases) codes.push_back({c.id, c.bytes, c.code, {"unwait", shownText(c.code, c.alias)}});
+    checkCodes(codes);
     // A code of the other width is refused and only ends the wait.
-    struct Width {
-        uint16_t id;
-        int size;
-    } widths[] = {{364, 2}, {367, 2}, {370, 2}, {373, 2}, {376, 2}, {380, 2},
-                  {383, 4}, {386, 4}, {389, 4}, {393, 4}};
-    for (const Width& w : widths) {
-        const int other = w.size == 2 ? 4 : 2;
-        SCOPED_TRACE(w.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(w.id, std::vector<uint8_t>(size_t(other), 0x03));
-        EXPECT_EQ(o.rx.calls, std::vector<std::string>{"unwait"});
-        EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(w.size) +
-                           ", receivedBodySize:" + std::to_string(other)),
-                  1u);
-    }
+    checkOtherWidths({{364, 2}, {367, 2}, {370, 2}, {373, 2}, {376, 2}, {380, 2},
+                      {383, 4}, {386, 4}, {389, 4}, {393, 4}}, 0x03);
 }
 
 TEST(GuildManagementRows, SendersWriteTheirFieldsAndWait) {

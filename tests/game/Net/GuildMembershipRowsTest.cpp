@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "Classes/Net/Messages/GuildMembershipMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace guild_membership_rows {
 
@@ -19,48 +21,31 @@ struct Row {
     // W world, C controller, c controller with the header alone, U unwait,
     // H the confirmation closes, T the toast; in order.
     const char* words;
-    // R "received", E the empty debug line, - none.
-    char debug;
-    const char* toast;
+    const char* toast = nullptr;
+    bool received = true;  // every one writes the "received" line
 };
 
 const Row kRows[] = {
-    {329, 8, "cU", 'R', nullptr},      {331, 332, "WC", 'R', nullptr},  {334, 9, "WCHU", 'R', nullptr},
-    {338, 8, "WCU", 'R', nullptr},     {339, 8, "WCU", 'R', nullptr},   {342, 8, "WCU", 'R', nullptr},
-    {343, 8, "WCU", 'R', nullptr},     {347, 0, "TU", 'R', "INVITE_GUILD_INVITATION"},
-    {350, 8, "WCU", 'R', nullptr},     {353, 0, "WCHU", 'R', nullptr},  {356, 0, "WCHU", 'R', nullptr},
-    {359, 0, "CHU", 'R', nullptr},     {360, 0, "C", 'R', nullptr},
+    {329, 8, "cU"},   {331, 332, "WC"}, {334, 9, "WCHU"}, {338, 8, "WCU"},  {339, 8, "WCU"},
+    {342, 8, "WCU"},  {343, 8, "WCU"},  {347, 0, "TU", "INVITE_GUILD_INVITATION"},
+    {350, 8, "WCU"},  {353, 0, "WCHU"}, {356, 0, "WCHU"}, {359, 0, "CHU"},  {360, 0, "C"},
 };
 
 std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
     return callsOf(r.words, r.id, body,
                    {{'c', {"controller " + std::to_string(r.id) + " "}},
                     {'H', {"hide panel 0"}},
-                    {'T', {std::string("alias ") + (r.toast ? r.toast : "(no toast)") + " 0 0.85"}}});
-}
-
-size_t debugLines(char debug) {
-    return debug == 'R' ? logCount("DEBUG,received") : logCount("DEBUG,");
+                    {'T', {std::string("alias ") + (r.toast ? r.toast : "(no toast)") + kToast}}});
 }
 
 TEST(GuildMembershipRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
-    for (const Row& r : kRows) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = pattern(size_t(r.size));
-        o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, expected(r, body));
-        EXPECT_EQ(debugLines(r.debug), 1u);
-    }
+    expectEachArrives(kRows, expected);
 }
 
 // A refused answer of a waited request still ends the wait (a notification
 // without a wait of its own ends none); nothing reaches a receiver.
 TEST(GuildMembershipRows, ABodyOneByteShortOrLongIsRefused) {
-    for (const Row& r : kRows) {
-        expectRefusedBothWays(r.id, r.size, std::string(r.words).find('U') != std::string::npos);
-    }
+    expectRowsRefused(kRows);
 }
 
 // The three counted lists: leading fields, entry size and their own line.
@@ -84,59 +69,38 @@ std::vector<uint8_t> listBody(const List& l, int count, int entries) {
 }
 
 TEST(GuildMembershipRows, CountedListsReachTheWorldAndThePanelsWithTheirEntries) {
-    for (const List& l : kLists) {
-        for (int n : {1, 2}) {
-            SCOPED_TRACE(std::to_string(l.id) + " with " + std::to_string(n));
-            plat::state().platformLog.clear();
-            Offline o(Conn::Game);
-            std::vector<uint8_t> body = listBody(l, n, n);
-            o.deliver(l.id, body);
-            EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"world " + recordOf(l.id, body),
-                                                            "controller " + recordOf(l.id, body)}));
-            EXPECT_EQ(logCount("DEBUG,"), 1u);
-            EXPECT_EQ(logCount("DEBUG,received"), 0u);
-        }
-    }
+    for (const List& l : kLists) expectListsReach(l.id, {listBody(l, 1, 1), listBody(l, 2, 2)}, {"W", "C"}, true);
 }
 
 TEST(GuildMembershipRows, ACountedListWithoutAWholeEntryOrOffItsCountReachesNobody) {
     for (const List& l : kLists) {
-        struct Case {
-            int count, entries, extra;
-            std::string line;
+        SCOPED_TRACE(l.id);
+        // The count and entries with extra bytes after them.
+        auto body = [&](int count, int entries, int extra) {
+            std::vector<uint8_t> b = listBody(l, count, entries);
+            b.resize(b.size() + size_t(extra), 0x31);
+            return b;
         };
-        const int lead = l.lead;
-        std::vector<Case> cases = {
+        auto sizeLine = [&](int count, int bytes) {
+            return std::string("ERROR,invalid body size, ") + l.countWord + ":" + std::to_string(count) +
+                   ", expectedBodySize:" + std::to_string(count * l.entry) + ", bodySize:" + std::to_string(bytes);
+        };
+        expectDropped(l.id, {
             // No entry at all, and one byte short of one.
-            {0, 0, 0, "ERROR,invalid body, packetBodySize:-4, receivedBodySize:" + std::to_string(lead)},
-            {1, 0, l.entry - 1,
-             "ERROR,invalid body, packetBodySize:-4, receivedBodySize:" + std::to_string(lead + l.entry - 1)},
+            {body(0, 0, 0), "ERROR,invalid body, packetBodySize:-4, receivedBodySize:" + std::to_string(l.lead)},
+            {body(1, 0, l.entry - 1),
+             "ERROR,invalid body, packetBodySize:-4, receivedBodySize:" + std::to_string(l.lead + l.entry - 1)},
             // A count that says more or fewer entries than the body holds.
-            {2, 1, 0, std::string("ERROR,invalid body size, ") + l.countWord + ":2, expectedBodySize:" +
-                          std::to_string(2 * l.entry) + ", bodySize:" + std::to_string(l.entry)},
-            {1, 2, 0, std::string("ERROR,invalid body size, ") + l.countWord + ":1, expectedBodySize:" +
-                          std::to_string(l.entry) + ", bodySize:" + std::to_string(2 * l.entry)},
-            {1, 1, 1, std::string("ERROR,invalid body size, ") + l.countWord + ":1, expectedBodySize:" +
-                          std::to_string(l.entry) + ", bodySize:" + std::to_string(l.entry + 1)},
+            {body(2, 1, 0), sizeLine(2, l.entry)},
+            {body(1, 2, 0), sizeLine(1, 2 * l.entry)},
+            {body(1, 1, 1), sizeLine(1, l.entry + 1)},
             // A negative count never matches.
-            {-1, 1, 0, std::string("ERROR,negative list count, count:-1")},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(l.id) + ": " + c.line);
-            plat::state().platformLog.clear();
-            Offline o(Conn::Game);
-            std::vector<uint8_t> body = listBody(l, c.count, c.entries);
-            body.resize(body.size() + size_t(c.extra), 0x31);
-            if (c.entries == 0 && c.extra == 0) body.resize(size_t(lead));
-            o.deliver(l.id, body);
-            EXPECT_TRUE(o.rx.calls.empty());
-            EXPECT_EQ(logCount(c.line), 1u);
-        }
+            {body(-1, 1, 0), "ERROR,negative list count, count:-1"},
+        });
     }
 }
 
 TEST(GuildMembershipRows, FailureCodesShowTheirTexts) {
-    const std::string t = " 0 0.85";
     struct Case {
         uint16_t id;
         int code;
@@ -189,26 +153,13 @@ TEST(GuildMembershipRows, FailureCodesShowTheirTexts) {
         {361, 791, "COMMON_GUILD_ADMISSION_FAIL_NO_AUTHORITY"},
         {361, 0, nullptr},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " code " + std::to_string(c.code));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, code16(c.code));
-        const std::string shown = c.alias ? std::string("alias ") + c.alias + t
-                                          : "text error code " + std::to_string(c.code) + t;
-        EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"unwait", shown}));
-        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
-        EXPECT_EQ(logCount("DEBUG,", Match::Prefix), 0u);
-    }
+    std::vector<Code> codes;
+    for (const Case& c : cases) codes.push_back({c.id, 2, c.code, {"unwait", shownText(c.code, c.alias)}});
+    checkCodes(codes);
     // The failure codes are two bytes: three are refused and end the wait.
     for (uint16_t id : {330, 335, 340, 344, 348, 351, 354, 357, 361}) {
         SCOPED_TRACE(id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(id, {0x10, 0x03, 0x00});
-        EXPECT_EQ(o.rx.calls, std::vector<std::string>{"unwait"});
-        EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:2, receivedBodySize:3"), 1u);
-        EXPECT_EQ(logCount("ERROR,errorCode:", Match::Prefix), 0u);
+        expectOnlyTheWaitEnds(id, 2, {0x10, 0x03, 0x00});
     }
 }
 

@@ -8,57 +8,39 @@
 #include <vector>
 
 #include "Classes/Net/Messages/KingdomQuestMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace kingdom_quest_rows {
 
-struct Row {
-    uint16_t id;
-    int size;
-    // W world, C controller, U unwait, K the kingdom-quest to-do item, A the
-    // accept confirmation closed, G the general confirmation closed, T the
-    // accept toast; in order.
-    const char* words;
-    const char* spelling = "invalid";
-};
-
-const Row kRows[] = {
+// W world, C controller, U unwait, K the kingdom-quest to-do item, A the
+// accept confirmation closed, G the general confirmation closed, T the
+// accept toast; in order.
+const LetterRow kRows[] = {
     {463, 36, "WCK"},  {465, 2, "UAKT"},  {467, 8, "WC"},     {469, 16, "CU"},   {514, 2, "WCUG"},
     {525, 570, "WCU"}, {528, 16, "WCU"},  {544, 15, "WC"},    {546, 2, "WCU"},   {549, 0, "WCU"},
     {552, 12, "WCUG"}, {555, 1260, "WCU"}, {557, 2, "WC"},
 };
 
-std::vector<std::string> expected(const char* words, uint16_t id, const std::vector<uint8_t>& body) {
-    return callsOf(words, id, body,
-                   {{'K', {"today work update 13"}},
-                    {'A', {"hide panel 98"}},
-                    {'G', {"hide panel 0"}},
-                    {'T', {"alias SYSTEM_MSG_KINGDOM_QUEST_ACCEPT_COMPLETE 0 0.85"}}});
-}
+const OwnLetters kOwn = {{'K', {"today work update 13"}},
+                         {'A', {"hide panel 98"}},
+                         {'G', {"hide panel 0"}},
+                         {'T', {"alias SYSTEM_MSG_KINGDOM_QUEST_ACCEPT_COMPLETE 0 0.85"}}};
 
 TEST(KingdomQuestRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
-    for (const Row& r : kRows) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        const std::vector<uint8_t> body = pattern(size_t(r.size));
-        o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, expected(r.words, r.id, body));
-        EXPECT_EQ(logCount("DEBUG,received"), 0u);
-        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
-    }
+    expectLetterRowsArrive(kRows, kOwn);
 }
 
 TEST(KingdomQuestRows, ABodyOneByteShortOrLongIsRefusedWithItsSpellingAndOnlyEndsAWait) {
-    std::vector<Row> all(std::begin(kRows), std::end(kRows));
+    std::vector<LetterRow> all(std::begin(kRows), std::end(kRows));
     for (uint16_t id : {466, 470, 515}) all.push_back({id, 2, "U"});
-    for (uint16_t id : {526, 529}) all.push_back({id, 2, "U", "inalid"});
-    for (uint16_t id : {547, 550, 553, 556}) all.push_back({id, 4, "U", "inalid"});
+    for (uint16_t id : {526, 529}) all.push_back({id, 2, "U", false, "inalid"});
+    for (uint16_t id : {547, 550, 553, 556}) all.push_back({id, 4, "U", false, "inalid"});
     // A refused answer closes no confirmation.
-    for (const Row& r : all)
-        expectRefusedBothWays(r.id, r.size, std::string(r.words).find('U') != std::string::npos, r.spelling);
+    expectRowsRefused(all);
 }
 
 // GuildAccountBookNotify: a kind, a 16-bit count, then 46-byte rows.
@@ -93,7 +75,7 @@ TEST(KingdomQuestRows, TheAccountBookIsACountedList) {
         Offline o(Conn::Game);
         const std::vector<uint8_t> body = accountBook(c.count, c.length);
         o.deliver(471, body);
-        EXPECT_EQ(o.rx.calls, c.kept ? expected("WC", 471, body) : std::vector<std::string>{});
+        EXPECT_EQ(o.rx.calls, c.kept ? callsOf("WC", 471, body, kOwn) : std::vector<std::string>{});
         EXPECT_EQ(logCount("DEBUG,received"), 0u);
         if (!c.kept) {
             EXPECT_EQ(logCount(c.line), 1u);
@@ -102,40 +84,26 @@ TEST(KingdomQuestRows, TheAccountBookIsACountedList) {
 }
 
 TEST(KingdomQuestRows, FailureCodesShowTheirTexts) {
-    const std::string t = " 0 0.85";
-    struct Case {
-        uint16_t id;
-        std::vector<uint8_t> body;
-        int code;
-        std::vector<std::string> calls;
-    } cases[] = {
+    checkCodes({
         // The accept confirmation closes after every code.
-        {466, code16(970), 970, {"unwait", "alias ERROR_KINGDOM_QUEST_MISSION_FULL" + t, "hide panel 98"}},
-        {466, code16(972), 972, {"unwait", "alias ERROR_KINGDOM_QUEST_SAME_MISSION" + t, "hide panel 98"}},
-        {466, code16(973), 973, {"unwait", "alias ERROR_KINGDOM_QUEST_NO_MISSION" + t, "hide panel 98"}},
-        {466, code16(974), 974, {"unwait", "alias ERROR_KINGDOM_QUEST_NO_QUOTA" + t, "hide panel 98"}},
-        {466, code16(5), 5, {"unwait", "text error code 5" + t, "hide panel 98"}},
-        {470, code16(3), 3, {"unwait", "text error code 3" + t}},
+        {466, 2, 970, {"unwait", "alias ERROR_KINGDOM_QUEST_MISSION_FULL" + kToast, "hide panel 98"}},
+        {466, 2, 972, {"unwait", "alias ERROR_KINGDOM_QUEST_SAME_MISSION" + kToast, "hide panel 98"}},
+        {466, 2, 973, {"unwait", "alias ERROR_KINGDOM_QUEST_NO_MISSION" + kToast, "hide panel 98"}},
+        {466, 2, 974, {"unwait", "alias ERROR_KINGDOM_QUEST_NO_QUOTA" + kToast, "hide panel 98"}},
+        {466, 2, 5, {"unwait", "text error code 5" + kToast, "hide panel 98"}},
+        {470, 2, 3, {"unwait", "text error code 3" + kToast}},
         // The general confirmation closes before the text.
-        {515, code16(702), 702, {"unwait", "hide panel 0", "alias ERROR_NOT_ENOUGH_MONEY" + t}},
-        {515, code16(1060), 1060, {"unwait", "hide panel 0", "alias ERROR_KINGDOM_QUEST_COMPLETE_COST_NOT_MATCH" + t}},
-        {515, code16(703), 703, {"unwait", "hide panel 0", "text error code 703" + t}},
-        {526, code16(2), 2, {"unwait", "text error code 2" + t}},
-        {529, code16(702), 702, {"unwait", "text error code 702" + t}},
+        {515, 2, 702, {"unwait", "hide panel 0", "alias ERROR_NOT_ENOUGH_MONEY" + kToast}},
+        {515, 2, 1060, {"unwait", "hide panel 0", "alias ERROR_KINGDOM_QUEST_COMPLETE_COST_NOT_MATCH" + kToast}},
+        {515, 2, 703, {"unwait", "hide panel 0", "text error code 703" + kToast}},
+        {526, 2, 2, {"unwait", "text error code 2" + kToast}},
+        {529, 2, 702, {"unwait", "text error code 702" + kToast}},
         // Four-byte codes.
-        {547, code32(70000), 70000, {"unwait", "text error code 70000" + t}},
-        {550, code32(-3), -3, {"unwait", "text error code -3" + t}},
-        {553, code32(4), 4, {"unwait", "hide panel 0", "text error code 4" + t}},
-        {556, code32(100000), 100000, {"unwait", "text error code 100000" + t}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.code));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
-    }
+        {547, 4, 70000, {"unwait", "text error code 70000" + kToast}},
+        {550, 4, -3, {"unwait", "text error code -3" + kToast}},
+        {553, 4, 4, {"unwait", "hide panel 0", "text error code 4" + kToast}},
+        {556, 4, 100000, {"unwait", "text error code 100000" + kToast}},
+    });
 }
 
 TEST(KingdomQuestRows, TheLevelLimitTextNamesTheRulesLevel) {
@@ -161,10 +129,8 @@ TEST(KingdomQuestRows, TheLevelLimitTextNamesTheRulesLevel) {
 }
 
 TEST(KingdomQuestRows, TheRequestsLeaveAsLaidOutAndWait) {
-    Offline o(Conn::Game);
-    SentCatch sent(*o.channel);
-    ASSERT_TRUE(sent.ready());
-    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
+    Offline o(Conn::Game, Sends::Caught);
+    GameChannel& ch = o.game();
     EXPECT_TRUE(ch.Send(kAcceptKingdomQuestReq, 0x0102));
     EXPECT_TRUE(ch.Send(kSupportGuildMemberReq, 0x1112131415161718LL, 5000));
     EXPECT_TRUE(ch.Send(kMissionCompleteImmediatelyReq, 7, 0x0a0b0c0d0e0f1011LL));
@@ -174,7 +140,7 @@ TEST(KingdomQuestRows, TheRequestsLeaveAsLaidOutAndWait) {
     EXPECT_TRUE(ch.Send(kReceiveRandomQuestRewardReq));
     EXPECT_TRUE(ch.Send(kDrawRandomBingoReq));
     EXPECT_TRUE(ch.Send(kGetGuildMemberDonationRankingReq));
-    EXPECT_EQ(sent.take(), frameHex(464, "0201") + frameHex(468, le(0x1112131415161718ULL, 8) + le(5000, 8)) +
+    EXPECT_EQ(o.take(), frameHex(464, "0201") + frameHex(468, le(0x1112131415161718ULL, 8) + le(5000, 8)) +
                                frameHex(513, "0700" + le(0x0a0b0c0d0e0f1011ULL, 8)) + frameHex(524, "") +
                                frameHex(527, le(100000, 8)) + frameHex(545, "feff") + frameHex(548, "") +
                                frameHex(551, "") + frameHex(554, ""));

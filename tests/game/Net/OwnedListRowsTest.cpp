@@ -7,22 +7,15 @@
 #include <vector>
 
 #include "Classes/Net/Messages/OwnedListMailMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace owned_rows {
 
-const std::string kToast = " 0 0.85";
-
-struct Fixed {
-    uint16_t id;
-    int size;
-    std::vector<std::string> calls;  // for a body of bytes 1, 2, 3, ...
-    bool waited;                     // the answer of a request that waits
-};
-
-const Fixed kFixed[] = {
+const std::vector<Fixed> kFixed = {
     {115, 2, {}, false},
     {116, 2, {"unwait"}, true},
     {118, 13, {"W", "C"}, false},
@@ -35,21 +28,12 @@ const Fixed kFixed[] = {
 };
 
 TEST(OwnedListRows, AFixedBodyReachesItsReceiversInOrder) {
-    for (const Fixed& r : kFixed) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = pattern(size_t(r.size));
-        o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, callsOf(r.calls, r.id, body));
-    }
+    expectFixedArrive(kFixed);
 }
 
 // Nothing but the end of the wait of a waiting request.
 TEST(OwnedListRows, AFixedBodyOneByteShortOrLongIsRefused) {
-    for (const Fixed& r : kFixed) {
-        expectRefusedBothWays(r.id, r.size, r.waited);
-    }
+    expectFixedRefused(kFixed);
 }
 
 struct List {
@@ -231,15 +215,13 @@ TEST(OwnedListRows, TheMailAttachmentAnswerLogsTheMailTypeAndObject) {
 }
 
 TEST(OwnedListRows, RequestsAsTheTablesLayThemOut) {
-    Offline o(Conn::Game);
-    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
-    SentCatch sent(ch);
-    ASSERT_TRUE(sent.ready());
+    Offline o(Conn::Game, Sends::Caught);
+    GameChannel& ch = o.game();
     EXPECT_TRUE(ch.Send(kExpandInventoryReq));
     EXPECT_TRUE(ch.Send(kReceiveMailAttachmentReq, 0x0102030405060708LL));
     EXPECT_TRUE(ch.Send(kReceiveMissionRewardReq, -300));
     EXPECT_TRUE(ch.Send(kRetrieveContentQuotaReq));
-    EXPECT_EQ(sent.take(), frameHex(114, "") + frameHex(124, "0807060504030201") + frameHex(166, le(-300, 2)) +
+    EXPECT_EQ(o.take(), frameHex(114, "") + frameHex(124, "0807060504030201") + frameHex(166, le(-300, 2)) +
                                frameHex(178, ""));
     // The attachment and the mission reward wait for their answers.
     EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"wait", "wait"}));

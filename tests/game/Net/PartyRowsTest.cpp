@@ -6,53 +6,35 @@
 #include <vector>
 
 #include "Classes/Net/Messages/PartyMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace party_rows {
 
-struct Row {
-    uint16_t id;
-    int size;
-    // W world, C controller, U unwait, H the invite dialog and the
-    // whisper-or-report choice closed, I/D/B/L the sent, disband, banish and
-    // leave toasts; in order.
-    const char* words;
-};
-
-const Row kRows[] = {
+// W world, C controller, U unwait, H the invite dialog and the
+// whisper-or-report choice closed, I/D/B/L the sent, disband, banish and
+// leave toasts; in order.
+const LetterRow kRows[] = {
     {483, 0, "HIU"}, {487, 126, "WC"}, {489, 0, "DU"}, {491, 0, "WC"}, {493, 0, "U"},  {495, 8, "WC"},
     {497, 0, "BU"},  {499, 8, "WC"},   {501, 0, "LU"}, {503, 8, "WC"}, {504, 42, "WC"},
 };
 
 TEST(PartyRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
-    const std::string t = " 0 0.85";
-    for (const Row& r : kRows) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        const std::vector<uint8_t> body = pattern(size_t(r.size));
-        o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, callsOf(r.words, r.id, body,
-                                      {{'H', {"hide panel 103", "hide panel 88"}},
-                                       {'I', {"alias SYSTEM_MSG_PARTY_SEND_INVITATION" + t}},
-                                       {'D', {"alias SYSTEM_MSG_PARTY_DISBAND_COMPLETE" + t}},
-                                       {'B', {"alias SYSTEM_MSG_PARTY_BANISH_MEMBER_COMPLETE" + t}},
-                                       {'L', {"alias SYSTEM_MSG_PARTY_LEAVE_COMPLETE" + t}}}));
-        EXPECT_EQ(logCount("DEBUG,received"), 0u);
-        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
-    }
+    expectLetterRowsArrive(kRows, {{'H', {"hide panel 103", "hide panel 88"}},
+                                   {'I', {"alias SYSTEM_MSG_PARTY_SEND_INVITATION" + kToast}},
+                                   {'D', {"alias SYSTEM_MSG_PARTY_DISBAND_COMPLETE" + kToast}},
+                                   {'B', {"alias SYSTEM_MSG_PARTY_BANISH_MEMBER_COMPLETE" + kToast}},
+                                   {'L', {"alias SYSTEM_MSG_PARTY_LEAVE_COMPLETE" + kToast}}});
 }
 
 TEST(PartyRows, ABodyOneByteShortOrLongIsRefusedAndOnlyEndsAWait) {
-    std::vector<Row> all(std::begin(kRows), std::end(kRows));
+    std::vector<LetterRow> all(std::begin(kRows), std::end(kRows));
     all.push_back({485, 34, ""});
     for (uint16_t id : {484, 490, 494, 498, 502}) all.push_back({id, 2, "U"});
-    for (const Row& r : all) {
-        const bool unwaits = std::string(r.words).find('U') != std::string::npos;
-        expectRefusedBothWays(r.id, r.size, unwaits);
-    }
+    expectRowsRefused(all);
 }
 
 // The inviter, the name's length and a 25-byte field that holds what came.
@@ -98,49 +80,34 @@ TEST(PartyRows, AnInvitationIsCheckedThenDroppedWhenThePlayerRefusesThem) {
 }
 
 TEST(PartyRows, FailureCodesShowTheirTexts) {
-    const std::string t = " 0 0.85";
-    struct Case {
-        uint16_t id;
-        int code;
-        std::string shown;
-    } cases[] = {
-        {484, 1010, "alias SYSTEM_MSG_USER_NOT_FOUND" + t},
-        {484, 1011, "alias ERROR_PARTY_CANNOT_INVITE_YOURSELF" + t},
-        {484, 1012, "alias ERROR_PARTY_ALREADY_JOINED" + t},
-        {484, 1013, "alias ERROR_PARTY_NO_BATTLE_GROUP" + t},
-        {484, 1014, "alias ERROR_PARTY_IS_FULL" + t},
-        {484, 1015, "alias ERROR_PARTY_SEND_INVITATION_IN_LOBBY" + t},
-        {484, 1016, "alias ERROR_PARTY_TARGET_NOT_LOBBY" + t},
-        {484, 1017, "alias SYSTEM_MSG_PARTY_INVITE_FAIL_NO_AUTHORITY" + t},
-        {484, 9, "text error code 9" + t},
-        {490, 1020, "text error code 1020" + t},
-        {490, 3, "text error code 3" + t},
-        {494, 1030, "alias ERROR_PARTY_FAIL_NO_AUTHORITY" + t},
-        {494, 1031, "alias ERROR_PARTY_FAIL_NOT_MEMBER" + t},
-        {494, 1032, "text error code 1032" + t},
-        {498, 1040, "alias ERROR_PARTY_BANISH_FAIL_NO_AUTHORITY" + t},
-        {498, 1041, "alias ERROR_PARTY_BANISH_FAIL_NOT_MEMBER" + t},
-        {498, 1042, "alias ERROR_PARTY_BANISH_FAIL_SELF_BANISHMENT" + t},
-        {498, 1043, "text error code 1043" + t},
-        {502, 1050, "alias ERROR_PARTY_LEAVE_FAIL_NOT_MEMBER" + t},
-        {502, 1051, "alias ERROR_PARTY_LEAVE_FAIL_LEADER_NOT_ALLOWED" + t},
-        {502, -1, "text error code -1" + t},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.code));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, code16(c.code));
-        EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"unwait", c.shown}));
-        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
-    }
+    checkCodes({
+        {484, 2, 1010, {"unwait", "alias SYSTEM_MSG_USER_NOT_FOUND" + kToast}},
+        {484, 2, 1011, {"unwait", "alias ERROR_PARTY_CANNOT_INVITE_YOURSELF" + kToast}},
+        {484, 2, 1012, {"unwait", "alias ERROR_PARTY_ALREADY_JOINED" + kToast}},
+        {484, 2, 1013, {"unwait", "alias ERROR_PARTY_NO_BATTLE_GROUP" + kToast}},
+        {484, 2, 1014, {"unwait", "alias ERROR_PARTY_IS_FULL" + kToast}},
+        {484, 2, 1015, {"unwait", "alias ERROR_PARTY_SEND_INVITATION_IN_LOBBY" + kToast}},
+        {484, 2, 1016, {"unwait", "alias ERROR_PARTY_TARGET_NOT_LOBBY" + kToast}},
+        {484, 2, 1017, {"unwait", "alias SYSTEM_MSG_PARTY_INVITE_FAIL_NO_AUTHORITY" + kToast}},
+        {484, 2, 9, {"unwait", "text error code 9" + kToast}},
+        {490, 2, 1020, {"unwait", "text error code 1020" + kToast}},
+        {490, 2, 3, {"unwait", "text error code 3" + kToast}},
+        {494, 2, 1030, {"unwait", "alias ERROR_PARTY_FAIL_NO_AUTHORITY" + kToast}},
+        {494, 2, 1031, {"unwait", "alias ERROR_PARTY_FAIL_NOT_MEMBER" + kToast}},
+        {494, 2, 1032, {"unwait", "text error code 1032" + kToast}},
+        {498, 2, 1040, {"unwait", "alias ERROR_PARTY_BANISH_FAIL_NO_AUTHORITY" + kToast}},
+        {498, 2, 1041, {"unwait", "alias ERROR_PARTY_BANISH_FAIL_NOT_MEMBER" + kToast}},
+        {498, 2, 1042, {"unwait", "alias ERROR_PARTY_BANISH_FAIL_SELF_BANISHMENT" + kToast}},
+        {498, 2, 1043, {"unwait", "text error code 1043" + kToast}},
+        {502, 2, 1050, {"unwait", "alias ERROR_PARTY_LEAVE_FAIL_NOT_MEMBER" + kToast}},
+        {502, 2, 1051, {"unwait", "alias ERROR_PARTY_LEAVE_FAIL_LEADER_NOT_ALLOWED" + kToast}},
+        {502, 2, -1, {"unwait", "text error code -1" + kToast}},
+    });
 }
 
 TEST(PartyRows, TheRequestsLeaveAsLaidOutAndOnlyTheAnswerToAnInvitationDoesNotWait) {
-    Offline o(Conn::Game);
-    SentCatch sent(*o.channel);
-    ASSERT_TRUE(sent.ready());
-    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
+    Offline o(Conn::Game, Sends::Caught);
+    GameChannel& ch = o.game();
     EXPECT_TRUE(SendInviteBattleGroupReq(ch, 3, "Kim"));
     EXPECT_TRUE(SendInviteBattleGroupReq(ch, 24, "ABCDEFGHIJKLMNOPQRSTUVWX"));
     // Held to the field and to the text's end.
@@ -152,7 +119,7 @@ TEST(PartyRows, TheRequestsLeaveAsLaidOutAndOnlyTheAnswerToAnInvitationDoesNotWa
     EXPECT_TRUE(ch.Send(kBanishBattleGroupMemberReq, 78));
     EXPECT_TRUE(ch.Send(kLeaveBattleGroupReq));
     const std::string longest = textField("ABCDEFGHIJKLMNOPQRSTUVWX", 25);
-    EXPECT_EQ(sent.take(), frameHex(482, "03" + textField("Kim", 25)) + frameHex(482, "18" + longest) +
+    EXPECT_EQ(o.take(), frameHex(482, "03" + textField("Kim", 25)) + frameHex(482, "18" + longest) +
                                frameHex(482, "18" + longest) + frameHex(482, "03" + textField("Lee", 25)) +
                                frameHex(486, le(0x0102030405060708ULL, 8) + "01") + frameHex(488, "") +
                                frameHex(492, le(77, 8)) + frameHex(496, le(78, 8)) + frameHex(500, ""));

@@ -7,84 +7,60 @@
 #include <vector>
 
 #include "Classes/Net/Messages/PrivateStoreMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace store_rows {
 
-struct Row {
-    uint16_t id;
-    int size;
-    // W world, C controller, U unwait, H the confirm-action dialog closes.
-    const char* words;
-};
-
-const Row kRows[] = {
-    {48, 18, "WCU"},  {51, 18, "WCUH"}, {57, 18, "WCUH"}, {461, 18, "WCU"},
-    {60, 1440, "WCU"},
+// W world, C controller, U unwait, H the confirm-action dialog closes;
+// every one writes the "received" line.
+const LetterRow kRows[] = {
+    {48, 18, "WCU", true},  {51, 18, "WCUH", true}, {57, 18, "WCUH", true}, {461, 18, "WCU", true},
+    {60, 1440, "WCU", true},
     // The world does not take the enhancement answer.
-    {63, 451, "CU"},
+    {63, 451, "CU", true},
 };
 
 TEST(PrivateStoreRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
-    for (const Row& r : kRows) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = pattern(size_t(r.size));
-        o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, callsOf(r.words, r.id, body, {{'H', {"hide panel 0"}}}));
-        EXPECT_EQ(logCount("DEBUG,received"), 1u);
-    }
+    expectLetterRowsArrive(kRows, {{'H', {"hide panel 0"}}});
 }
 
 // Every answer here belongs to a waiting request: a refused one still ends
 // the wait, and reaches nobody.
 TEST(PrivateStoreRows, ABodyOneByteShortOrLongIsRefusedAndOnlyEndsTheWait) {
-    std::vector<Row> rows(std::begin(kRows), std::end(kRows));
-    for (uint16_t id : {49, 52, 58, 61, 64, 462}) rows.push_back({id, 2, ""});
-    for (const Row& r : rows) expectRefusedBothWays(r.id, r.size, true);
+    std::vector<LetterRow> rows(std::begin(kRows), std::end(kRows));
+    for (uint16_t id : {49, 52, 58, 61, 64, 462}) rows.push_back({id, 2, "U"});
+    expectRowsRefused(rows);
 }
 
 TEST(PrivateStoreRows, FailureCodesShowTheirTexts) {
-    const std::string t = " 0 0.85";
     const std::string confirm = "hide panel 0", gauge = "hide panel 26", autoAction = "hide panel 56";
-    struct Case {
-        uint16_t id;
-        int code;
-        std::vector<std::string> calls;
-    } cases[] = {
+    checkCodes({
         // The retrieve failure shows nothing, whatever the code.
-        {49, 160, {"unwait"}},
-        {49, 5, {"unwait"}},
-        {52, 160, {"unwait", confirm, "alias ERROR_OPEN_PRIVATE_STORE_COST_NOT_ENOUGH" + t}},
-        {52, 161, {"unwait", confirm, "text error code 161" + t}},
-        {58, 180, {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_INVALID_SLOT_INDEX" + t}},
-        {58, 181, {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_ALREADY_PURCHASED" + t}},
-        {58, 182, {"unwait", "alias ERROR_NOT_ENOUGH_MONEY" + t}},
-        {58, 183, {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED" + t}},
-        {58, 184, {"unwait", "text error code 184" + t}},
+        {49, 2, 160, {"unwait"}},
+        {49, 2, 5, {"unwait"}},
+        {52, 2, 160, {"unwait", confirm, "alias ERROR_OPEN_PRIVATE_STORE_COST_NOT_ENOUGH" + kToast}},
+        {52, 2, 161, {"unwait", confirm, "text error code 161" + kToast}},
+        {58, 2, 180, {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_INVALID_SLOT_INDEX" + kToast}},
+        {58, 2, 181, {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_ALREADY_PURCHASED" + kToast}},
+        {58, 2, 182, {"unwait", "alias ERROR_NOT_ENOUGH_MONEY" + kToast}},
+        {58, 2, 183, {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED" + kToast}},
+        {58, 2, 184, {"unwait", "text error code 184" + kToast}},
         // The list sale shows the number for every code.
-        {61, 200, {"unwait", "text error code 200" + t}},
-        {61, -1, {"unwait", "text error code -1" + t}},
-        {64, 200, {"unwait", gauge, autoAction, "alias ERROR_ENHANCE_EQUIPMENT_FAIL_MAX_ENHANCEMENT_STEP" + t}},
-        {64, 201, {"unwait", gauge, autoAction, "alias ERROR_NOT_ENOUGH_MONEY" + t}},
-        {64, 202, {"unwait", gauge, autoAction, "alias ERROR_ENHANCE_EQUIPMENT_FAIL_BROKEN_EQUIPMENT" + t}},
-        {64, 203, {"unwait", gauge, autoAction, "text error code 203" + t}},
-        {462, 960, {"unwait", "alias ERROR_NOT_ENOUGH_MONEY" + t}},
-        {462, 961, {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED" + t}},
-        {462, 962, {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_ALREADY_PURCHASED" + t}},
-        {462, 963, {"unwait", "text error code 963" + t}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.code));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, code16(c.code));
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
-    }
+        {61, 2, 200, {"unwait", "text error code 200" + kToast}},
+        {61, 2, -1, {"unwait", "text error code -1" + kToast}},
+        {64, 2, 200, {"unwait", gauge, autoAction, "alias ERROR_ENHANCE_EQUIPMENT_FAIL_MAX_ENHANCEMENT_STEP" + kToast}},
+        {64, 2, 201, {"unwait", gauge, autoAction, "alias ERROR_NOT_ENOUGH_MONEY" + kToast}},
+        {64, 2, 202, {"unwait", gauge, autoAction, "alias ERROR_ENHANCE_EQUIPMENT_FAIL_BROKEN_EQUIPMENT" + kToast}},
+        {64, 2, 203, {"unwait", gauge, autoAction, "text error code 203" + kToast}},
+        {462, 2, 960, {"unwait", "alias ERROR_NOT_ENOUGH_MONEY" + kToast}},
+        {462, 2, 961, {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED" + kToast}},
+        {462, 2, 962, {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_ALREADY_PURCHASED" + kToast}},
+        {462, 2, 963, {"unwait", "text error code 963" + kToast}},
+    });
 }
 
 TEST(PrivateStoreRows, RequestsAsTheTablesLayThemOut) {

@@ -7,55 +7,34 @@
 #include <vector>
 
 #include "Classes/Net/Messages/ProgressRankingMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace progress_rows {
 
-struct Row {
-    uint16_t id;
-    int size;
-    // W world, C controller, U unwait; in order. "" for a body that is only
-    // checked.
-    const char* words;
-    bool waited;  // the answer of a request that showed the overlay
+// W world, C controller, U unwait; in order. "" for a body that is only
+// checked. Only the equipment sync writes its "received" line.
+const LetterRow kRows[] = {
+    {72, 28, "WC"},   {73, 40, "WC"},   {77, 11, "WC", true},  {81, 84, "WC"},
+    {83, 2498, "WCU"}, {86, 485, "CU"},   {152, 0, ""},    {153, 8, ""},
+    {157, 0, ""},     {159, 0, ""},
 };
-
-const Row kRows[] = {
-    {72, 28, "WC", false},   {73, 40, "WC", false},   {77, 11, "WC", false},  {81, 84, "WC", false},
-    {83, 2498, "WCU", true}, {86, 485, "CU", true},   {152, 0, "", false},    {153, 8, "", false},
-    {157, 0, "", false},     {159, 0, "", false},
-};
-
-std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
-    return callsOf(r.words, r.id, body);
-}
 
 TEST(ProgressRankingRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
-    for (const Row& r : kRows) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = pattern(size_t(r.size));
-        o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, expected(r, body));
-        // Only the equipment sync writes its "received" line.
-        EXPECT_EQ(logCount("DEBUG,received"), r.id == 77 ? 1u : 0u);
-        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
-    }
+    expectLetterRowsArrive(kRows);
 }
 
 TEST(ProgressRankingRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
-    std::vector<Row> rows(std::begin(kRows), std::end(kRows));
-    // The failures and the revenge answer, by their sizes.
-    rows.push_back({84, 2, "", true});
-    rows.push_back({87, 2, "", true});
-    rows.push_back({112, 111, "", true});
-    rows.push_back({113, 2, "", true});
-    rows.push_back({155, 4, "", false});
-    rows.push_back({158, 4, "", false});
-    for (const Row& r : rows) {
+    std::vector<LetterRow> rows(std::begin(kRows), std::end(kRows));
+    // The failures and the revenge answer, by their sizes; all but the duel
+    // request failures answer a request that showed the overlay.
+    for (uint16_t id : {84, 87, 113}) rows.push_back({id, 2, "U"});
+    rows.push_back({112, 111, "U"});
+    for (uint16_t id : {155, 158}) rows.push_back({id, 4, ""});
+    for (const LetterRow& r : rows) {
         for (int delta : {-1, +1}) {
             const int length = r.size + delta;
             if (length < 0) continue;
@@ -64,11 +43,11 @@ TEST(ProgressRankingRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
             Offline o(Conn::Game);
             o.deliver(r.id, std::vector<uint8_t>(size_t(length), 0x11));
             // A waited answer still takes the overlay down.
-            EXPECT_EQ(o.rx.calls, r.waited ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
+            EXPECT_EQ(o.rx.calls, endsWait(r.words) ? std::vector<std::string>{"unwait"} : std::vector<std::string>{});
             EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(r.size) +
                                ", receivedBodySize:" + std::to_string(length)),
                       1u);
-            EXPECT_EQ(logCount("DEBUG,received"), r.id == 77 ? 1u : 0u);
+            EXPECT_EQ(logCount("DEBUG,received"), r.received ? 1u : 0u);
         }
     }
 }
@@ -106,35 +85,14 @@ TEST(ProgressRankingRows, FailureCodesShowTheirTexts) {
 
 // userId, potions, appearance, equipment ids, level, costume, weapon and
 // shield looks, then the name's length byte at 74 and its char[25].
-std::vector<uint8_t> revengeBody(int8_t nameLength) {
-    std::vector<uint8_t> body = pattern(111);
-    body[74] = uint8_t(nameLength);
-    return body;
-}
+const NamedRecord kRevenge = {112, 111, 74};
 
 TEST(ProgressRankingRows, TheRevengeTargetReachesThePanelWithItsNameHeldToItsLength) {
-    for (int length : {0, 5, 24}) {
-        SCOPED_TRACE(length);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = revengeBody(int8_t(length));
-        o.deliver(112, body);
-        ASSERT_EQ(o.rx.calls, (std::vector<std::string>{"controller 112 111 bytes", "unwait"}));
-        std::vector<uint8_t> want = body;
-        for (size_t i = 75 + size_t(length); i < 100; ++i) want[i] = 0;
-        EXPECT_EQ(hex(o.rx.kept.at(0)), hex(want));
-    }
+    expectNameHeldToLength(kRevenge, {0, 5, 24}, false);
 }
 
 TEST(ProgressRankingRows, ARevengeTargetWithANameLongerThanItsFieldIsDroppedAndEndsTheWait) {
-    for (int length : {25, 127, -1}) {
-        SCOPED_TRACE(length);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(112, revengeBody(int8_t(length)));
-        EXPECT_EQ(o.rx.calls, std::vector<std::string>{"unwait"});
-        EXPECT_EQ(logCount("ERROR,invalid userName length:" + std::to_string(length)), 1u);
-    }
+    expectLongNameDropped(kRevenge, {25, 127, -1});
 }
 
 TEST(ProgressRankingRows, RequestsAsTheTablesLayThemOut) {

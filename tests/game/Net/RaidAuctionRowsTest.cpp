@@ -7,38 +7,33 @@
 #include <vector>
 
 #include "Classes/Net/Messages/RaidAuctionMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace raid_auction_rows {
 
-struct Row {
-    uint16_t id;
-    int size;
-    // W world, C controller, U unwait, T the bid toast, B the ranker-cut
-    // badge evaluated again; in order.
-    const char* words;
-    const char* spelling = "invalid";
-};
-
-// As the message table gives them; the name-carrying notifications are below.
-const Row kRows[] = {
+// W world, C controller, U unwait, T the bid toast, B the ranker-cut
+// badge evaluated again; in order. As the message table gives them; the
+// name-carrying notifications are below.
+const LetterRow kRows[] = {
     {438, 36, "WC"},  {439, 22, "WC"},  {441, 9, "CUT"},  {445, 226, "WC"}, {449, 1, "WC"},
     {450, 660, "W"},  {451, 3, "WC"},   {452, 0, "BWC"},  {453, 6, "C"},    {512, 0, "WC"},
-    {516, 3, "WC", "inalid"},           {520, 252, "W", "inalid"},          {542, 1, "WC"},
+    {516, 3, "WC", false, "inalid"},    {520, 252, "W", false, "inalid"},   {542, 1, "WC"},
     {561, 8, "WC"},
 };
 
 // The refusals of the rows above, of the bid failure and of the three
 // name-carrying notifications.
-const Row kRefused[] = {
+const LetterRow kRefused[] = {
     {442, 2, "U"}, {443, 47, ""}, {444, 51, ""}, {543, 30, ""},
 };
 
 // A valid body: 1, 2, 3, ... except that the progress record's three name
 // lengths (byte 44 of each 70-byte item) must stay within 0 to 24.
-std::vector<uint8_t> validBody(const Row& r) {
+std::vector<uint8_t> validBody(const LetterRow& r) {
     std::vector<uint8_t> b = pattern(size_t(r.size));
     if (r.id == 445)
         for (size_t item = 0; item < 3; ++item) b[item * 70 + 44] = uint8_t(item * 12);
@@ -46,47 +41,23 @@ std::vector<uint8_t> validBody(const Row& r) {
 }
 
 TEST(RaidAuctionRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
-    for (const Row& r : kRows) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        const std::vector<uint8_t> body = validBody(r);
-        o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, callsOf(r.words, r.id, body,
-                                      {{'T', {"alias TEXT_RAID_BID_YOU_SUCCESS 4 1.00"}}, {'B', {"badge update 33"}}}));
-        EXPECT_EQ(logCount("DEBUG,received"), 0u);
-        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 0u);
-    }
+    expectLetterRowsArrive(kRows, {{'T', {"alias TEXT_RAID_BID_YOU_SUCCESS 4 1.00"}}, {'B', {"badge update 33"}}},
+                           validBody);
 }
 
 TEST(RaidAuctionRows, ABodyOneByteShortOrLongIsRefusedWithItsSpelling) {
-    std::vector<Row> all(std::begin(kRows), std::end(kRows));
+    std::vector<LetterRow> all(std::begin(kRows), std::end(kRows));
     all.insert(all.end(), std::begin(kRefused), std::end(kRefused));
-    for (const Row& r : all) {
-        const bool unwaits = std::string(r.words).find('U') != std::string::npos;
-        expectRefusedBothWays(r.id, r.size, unwaits, r.spelling);
-    }
+    expectRowsRefused(all);
 }
 
 TEST(RaidAuctionRows, TheBidFailureShowsItsCodesText) {
-    const std::string t = " 0 0.85";
-    struct Case {
-        int code;
-        std::string shown;
-    } cases[] = {
-        {940, "alias TEXT_RAID_BID_ERROR_NOT_MATCH_INDEX" + t},
-        {941, "alias TEXT_RAID_BID_ERROR_NOT_MATCH_PRICE" + t},
-        {942, "alias TEXT_RAID_BID_ERROR_NOT_ENOUGH_MONEY" + t},
-        {7, "text error code 7" + t},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(442, code16(c.code));
-        EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"unwait", c.shown}));
-        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
-    }
+    checkCodes({
+        {442, 2, 940, {"unwait", "alias TEXT_RAID_BID_ERROR_NOT_MATCH_INDEX" + kToast}},
+        {442, 2, 941, {"unwait", "alias TEXT_RAID_BID_ERROR_NOT_MATCH_PRICE" + kToast}},
+        {442, 2, 942, {"unwait", "alias TEXT_RAID_BID_ERROR_NOT_ENOUGH_MONEY" + kToast}},
+        {442, 2, 7, {"unwait", "text error code 7" + kToast}},
+    });
 }
 
 // A name field: the length byte, then 25 bytes that hold whatever came.
@@ -136,13 +107,11 @@ TEST(RaidAuctionRows, NamesAreCheckedAndHandedOnWithZerosAfterThem) {
 }
 
 TEST(RaidAuctionRows, TheBidLeavesAsIndexAndPriceAndWaits) {
-    Offline o(Conn::Game);
-    SentCatch sent(*o.channel);
-    ASSERT_TRUE(sent.ready());
-    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
+    Offline o(Conn::Game, Sends::Caught);
+    GameChannel& ch = o.game();
     EXPECT_TRUE(ch.Send(kBidRaidAuctionItemReq, 2, 0x0102030405060708LL));
     EXPECT_TRUE(ch.Send(kBidRaidAuctionItemReq, 0, 150));
-    EXPECT_EQ(sent.take(), frameHex(440, "02" + le(0x0102030405060708ULL, 8)) + frameHex(440, "00" + le(150, 8)));
+    EXPECT_EQ(o.take(), frameHex(440, "02" + le(0x0102030405060708ULL, 8)) + frameHex(440, "00" + le(150, 8)));
     EXPECT_EQ(o.rx.calls, std::vector<std::string>(2, "wait"));
 }
 

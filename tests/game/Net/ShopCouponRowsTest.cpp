@@ -7,22 +7,15 @@
 #include <vector>
 
 #include "Classes/Net/Messages/ShopCouponMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace shop_coupon_rows {
 
-const std::string kToast = " 0 0.85";
-
-struct Fixed {
-    uint16_t id;
-    int size;
-    std::vector<std::string> calls;  // for a body of bytes 1, 2, 3, ...
-    bool waited;
-};
-
-const Fixed kFixed[] = {
+const std::vector<Fixed> kFixed = {
     // Shop type 1, item 0x0302: no to-do item.
     {139, 147, {"alias ITEM_PURCHASE_COMPLETED" + kToast, "C", "unwait", "hide panel 0"}, true},
     {140, 4, {"unwait", "hide panel 0", "text error code 67305985" + kToast}, true},
@@ -39,22 +32,11 @@ const Fixed kFixed[] = {
 };
 
 TEST(ShopCouponRows, AFixedBodyReachesItsReceiversInOrder) {
-    for (const Fixed& r : kFixed) {
-        SCOPED_TRACE(r.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = pattern(size_t(r.size));
-        o.deliver(r.id, body);
-        EXPECT_EQ(o.rx.calls, callsOf(r.calls, r.id, body));
-        // None of them writes the "received" line.
-        EXPECT_EQ(logCount("DEBUG,received"), 0u);
-    }
+    expectFixedArrive(kFixed);
 }
 
 TEST(ShopCouponRows, AFixedBodyOneByteShortOrLongIsRefused) {
-    for (const Fixed& r : kFixed) {
-        expectRefusedBothWays(r.id, r.size, r.waited);
-    }
+    expectFixedRefused(kFixed);
 }
 
 // A purchase answer for shop type and item, and the to-do item it clears.
@@ -91,52 +73,39 @@ TEST(ShopCouponRows, ACouponThatMailedItsRewardSaysSo) {
     }
 }
 
+// Every code is four bytes and logged at DEBUG.
 TEST(ShopCouponRows, FailureCodesShowTheirTexts) {
-    struct Case {
-        uint16_t id;
-        int32_t code;
-        std::vector<std::string> calls;
-    } cases[] = {
-        {140, 8, {"unwait", "hide panel 0", "alias ERROR_CONTENT_QUOTA_LIMIT" + kToast}},
-        {140, 390, {"unwait", "hide panel 0", "alias ERROR_NOT_ENOUGH_MONEY" + kToast}},
-        {140, 391, {"unwait", "hide panel 0", "alias ERROR_BUY_SHOP_ITEM_FAIL_ENERGY_ALREADY_FULL" + kToast}},
-        {140, 392, {"unwait", "hide panel 0", "alias ERROR_BUY_SHOP_ITEM_FAIL_RANDOM_BOX_OFF" + kToast}},
-        {140, 393, {"unwait", "hide panel 0", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_SUFFICIENT_GROCERY" + kToast}},
-        {140, 394, {"unwait", "hide panel 0", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_GROCERY_FULL" + kToast}},
-        {140, 395, {"unwait", "hide panel 0", "text error code 395" + kToast}},
-        {144, 400, {"unwait", "alias ERROR_REGISTER_RECOMMENDER_FAIL_ALREADY_RECOMMENDED" + kToast}},
-        {144, 401, {"unwait", "alias ERROR_REGISTER_RECOMMENDER_FAIL_RECOMMENDER_COUNT_EXCEEDED" + kToast}},
-        {144, 402, {"unwait", "alias ERROR_REGISTER_RECOMMENDER_FAIL_DO_NOT_REGISTER_YOUR_NAME" + kToast}},
-        {144, 999, {"unwait", "alias ERROR_REQUEST_FRIEND_FAIL_INVALID_USER_NAME" + kToast}},
-        {147, 0, {"unwait", "alias RECEIVE_RECOMMEND_REWARD_FAIL_NO_NEW_RECOMMEND" + kToast}},
-        {147, 400, {"unwait", "alias RECEIVE_RECOMMEND_REWARD_FAIL_NO_NEW_RECOMMEND" + kToast}},
-        {150, 420, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_ALREADY_REGISTERED" + kToast}},
-        {150, 421, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_COUPON_COUNT_EXCEEDED" + kToast}},
-        {150, 422, {"unwait", "alias ERROR_REGISTER_COUPON_NOT_EXISTED" + kToast}},
-        {150, 423, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_NO_COUPON_CODE" + kToast}},
-        {150, 424, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_RESERVATION_COUPON_LEVEL_LIMIT" + kToast}},
-        {150, 425, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_RESERVATION_COUPON_ALREADY_USED" + kToast}},
-        {150, 426, {"unwait", "alias ERROR_REGISTER_COUPON_NOT_EXISTED" + kToast}},
-        {172, 8, {"unwait", "alias ERROR_AD_EXCEEDED_PLAY_TIME" + kToast}},
-        {172, 183, {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED" + kToast}},
-        {172, 9, {"unwait", "text errorcode 9" + kToast}},
-        {175, 8, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " code " + std::to_string(c.code));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, code32(c.code));
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount("DEBUG,errorCode:" + std::to_string(c.code)), 1u);
-    }
+    checkCodes({
+        {140, 4, 8, {"unwait", "hide panel 0", "alias ERROR_CONTENT_QUOTA_LIMIT" + kToast}},
+        {140, 4, 390, {"unwait", "hide panel 0", "alias ERROR_NOT_ENOUGH_MONEY" + kToast}},
+        {140, 4, 391, {"unwait", "hide panel 0", "alias ERROR_BUY_SHOP_ITEM_FAIL_ENERGY_ALREADY_FULL" + kToast}},
+        {140, 4, 392, {"unwait", "hide panel 0", "alias ERROR_BUY_SHOP_ITEM_FAIL_RANDOM_BOX_OFF" + kToast}},
+        {140, 4, 393, {"unwait", "hide panel 0", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_SUFFICIENT_GROCERY" + kToast}},
+        {140, 4, 394, {"unwait", "hide panel 0", "alias ERROR_EXCHANGE_CRAFT_ITEM_FAIL_ITEM_GROCERY_FULL" + kToast}},
+        {140, 4, 395, {"unwait", "hide panel 0", "text error code 395" + kToast}},
+        {144, 4, 400, {"unwait", "alias ERROR_REGISTER_RECOMMENDER_FAIL_ALREADY_RECOMMENDED" + kToast}},
+        {144, 4, 401, {"unwait", "alias ERROR_REGISTER_RECOMMENDER_FAIL_RECOMMENDER_COUNT_EXCEEDED" + kToast}},
+        {144, 4, 402, {"unwait", "alias ERROR_REGISTER_RECOMMENDER_FAIL_DO_NOT_REGISTER_YOUR_NAME" + kToast}},
+        {144, 4, 999, {"unwait", "alias ERROR_REQUEST_FRIEND_FAIL_INVALID_USER_NAME" + kToast}},
+        {147, 4, 0, {"unwait", "alias RECEIVE_RECOMMEND_REWARD_FAIL_NO_NEW_RECOMMEND" + kToast}},
+        {147, 4, 400, {"unwait", "alias RECEIVE_RECOMMEND_REWARD_FAIL_NO_NEW_RECOMMEND" + kToast}},
+        {150, 4, 420, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_ALREADY_REGISTERED" + kToast}},
+        {150, 4, 421, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_COUPON_COUNT_EXCEEDED" + kToast}},
+        {150, 4, 422, {"unwait", "alias ERROR_REGISTER_COUPON_NOT_EXISTED" + kToast}},
+        {150, 4, 423, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_NO_COUPON_CODE" + kToast}},
+        {150, 4, 424, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_RESERVATION_COUPON_LEVEL_LIMIT" + kToast}},
+        {150, 4, 425, {"unwait", "alias ERROR_REGISTER_COUPON_FAIL_RESERVATION_COUPON_ALREADY_USED" + kToast}},
+        {150, 4, 426, {"unwait", "alias ERROR_REGISTER_COUPON_NOT_EXISTED" + kToast}},
+        {172, 4, 8, {"unwait", "alias ERROR_AD_EXCEEDED_PLAY_TIME" + kToast}},
+        {172, 4, 183, {"unwait", "alias ERROR_BUY_EQUIPMENT_FAIL_EQUIP_INVENTORY_EXCEEDED" + kToast}},
+        {172, 4, 9, {"unwait", "text errorcode 9" + kToast}},
+        {175, 4, 8, {}},
+    }, "DEBUG");
 }
 
 TEST(ShopCouponRows, RequestsAsTheTablesLayThemOut) {
-    Offline o(Conn::Game);
-    GameChannel& ch = static_cast<GameChannel&>(*o.channel);
-    SentCatch sent(ch);
-    ASSERT_TRUE(sent.ready());
+    Offline o(Conn::Game, Sends::Caught);
+    GameChannel& ch = o.game();
     EXPECT_TRUE(ch.Send(kBuyShopItemReq, 2, 2, 100));
     EXPECT_TRUE(ch.Send(kBuyShopItemReq, 7, 8, 0));
     EXPECT_TRUE(SendRegisterRecommenderReq(ch, "Nekoyama", 4));
@@ -153,7 +122,7 @@ TEST(ShopCouponRows, RequestsAsTheTablesLayThemOut) {
     EXPECT_TRUE(ch.Send(kReceiveAdRewardReq, 3));
     EXPECT_TRUE(ch.Send(kRequestExerciseRewardReq));
     EXPECT_TRUE(ch.Send(kLoadUserIdOk));
-    EXPECT_EQ(sent.take(), frameHex(138, "02" + le(2, 2) + le(100, 4)) + frameHex(138, "07" + le(8, 2) + le(0, 4)) +
+    EXPECT_EQ(o.take(), frameHex(138, "02" + le(2, 2) + le(100, 4)) + frameHex(138, "07" + le(8, 2) + le(0, 4)) +
                                frameHex(142, "04" + textField("Neko", 25)) +
                                frameHex(142, "18" + textField("ABCDEFGHIJKLMNOPQRSTUVWX", 25)) +
                                frameHex(142, "04" + textField("Tama", 25)) + frameHex(142, "00" + textField("", 25)) +

@@ -6,22 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace shop_rows {
 
-struct Row {
-    uint16_t id;
-    int size;
-    // W world, C controller, U unwait, H the confirmation closes; in order.
-    const char* words;
-    bool received;
-};
-
-// Sizes and handling as the message tables give them.
-const Row kRows[] = {
+// Sizes and handling as the message tables give them: W world, C
+// controller, U unwait, H the confirmation closes; in order.
+const LetterRow kRows[] = {
     {22, 5, "WCU", false},    {25, 5, "WCU", false},     {190, 1, "WCU", false},   {193, 0, "WCU", false},
     {48, 18, "WCU", true},    {51, 18, "WCUH", true},    {57, 18, "WCUH", true},   {461, 18, "WCU", true},
     {311, 128, "WCU", true},  {314, 128, "WCUH", true},  {317, 2, "WCUH", true},
@@ -40,18 +35,14 @@ TEST(ShopRows, TheBattleRecordsGoToTheWorldOnlyAndNeedTheirTenRecords) {
     }
 }
 
-std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
-    return callsOf(r.words, r.id, body, {{'H', {"hide panel 0"}}});
-}
-
 TEST(ShopRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
-    expectRowsArrive(kRows, expected);
+    expectLetterRowsArrive(kRows, {{'H', {"hide panel 0"}}});
 }
 
 // The answer of a waiting request still ends the wait when its body is
 // refused; nothing else happens.
 TEST(ShopRows, ABodyOneByteShortOrLongIsRefusedAndOnlyEndsTheWait) {
-    for (const Row& r : kRows) expectRefusedBothWays(r.id, r.size, true);
+    expectRowsRefused(kRows);
 }
 
 TEST(ShopRows, FailureCodesShowTheirTexts) {

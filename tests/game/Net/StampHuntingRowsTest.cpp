@@ -8,125 +8,65 @@
 
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Net/Messages/StampHuntingMessages.h"
+#include "tests/game/Net/RowTables.h"
 #include "tests/support/RowKit.h"
 
 using namespace rowkit;
+using namespace rowtables;
 
 namespace stamp_hunting_rows {
 
-struct Row {
-    uint16_t id;
-    int size;
-    // W world, C controller, U unwait, T the soul strengthening to-do item
-    // no longer pending; in order.
-    const char* words;
-    bool received;
-};
-
-const Row kRows[] = {
+// W world, C controller, U unwait, T the soul strengthening to-do item
+// no longer pending; in order.
+const LetterRow kRows[] = {
     {409, 2, "WCU", true},    {411, 40, "C", true},     {413, 31, "CU", true},   {416, 232, "WCUT", false},
     {420, 241, "CU", false},  {423, 241, "WCU", false}, {426, 5, "CU", false},   {429, 1513, "WCU", false},
     {431, 41, "W", false},    {433, 3, "CU", false},
 };
 
-std::vector<std::string> expected(const Row& r, const std::vector<uint8_t>& body) {
-    return callsOf(r.words, r.id, body, {{'T', {"today work 15 0"}}});
-}
-
 TEST(StampHuntingRows, ABodyOfItsLengthReachesItsReceiversInOrder) {
-    expectRowsArrive(kRows, expected);
+    expectLetterRowsArrive(kRows, {{'T', {"today work 15 0"}}});
 }
 
 // A refused answer of a waited request ends the wait; the notifications
 // (offline hunting result, action-skill decks) end none.
 TEST(StampHuntingRows, ABodyOneByteShortOrLongIsRefused) {
-    for (const Row& r : kRows) {
-        expectRefusedBothWays(r.id, r.size, std::string(r.words).find('U') != std::string::npos);
-    }
+    expectRowsRefused(kRows);
 }
 
 std::vector<uint8_t> stampList(int count, int entries) { return countedList({2, 0, 2, 4, 0x02}, count, entries); }
 
 TEST(StampHuntingRows, TheStampListReachesTheWorldAndThePanelsWhenItMatchesItsCount) {
-    for (int n : {1, 4}) {
-        SCOPED_TRACE(n);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        std::vector<uint8_t> body = stampList(n, n);
-        o.deliver(394, body);
-        EXPECT_EQ(o.rx.calls,
-                  (std::vector<std::string>{"world 394 " + hex(body), "controller 394 " + hex(body)}));
-        EXPECT_EQ(logCount("DEBUG,", Match::Prefix), 0u);
-    }
-    struct Case {
-        std::vector<uint8_t> body;
-        std::string line;
-    } cases[] = {
+    expectListsReach(394, {stampList(1, 1), stampList(4, 4)}, {"W", "C"}, false);
+    expectDropped(394, {
         {stampList(0, 0), "ERROR,invalid body, packetBodySize:-4, receivedBodySize:2"},
         {std::vector<uint8_t>{1, 0, 2, 2, 2}, "ERROR,invalid body, packetBodySize:-4, receivedBodySize:5"},
         {stampList(3, 2), "ERROR,invalid body size, count:3, expectedBodySize:12, bodySize:8"},
         {stampList(1, 2), "ERROR,invalid body size, count:1, expectedBodySize:4, bodySize:8"},
         {stampList(-2, 1), "ERROR,negative list count, count:-2"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(394, c.body);
-        EXPECT_TRUE(o.rx.calls.empty());
-        EXPECT_EQ(logCount(c.line), 1u);
-    }
+    });
 }
 
 TEST(StampHuntingRows, FailureCodesShowTheirTexts) {
-    const std::string t = " 0 0.85";
-    struct Case {
-        uint16_t id;
-        int bytes;
-        int code;
-        std::vector<std::string> calls;
-    } cases[] = {
-        {410, 4, 409, {"unwait", "text error code 409" + t}},
-        {414, 4, 8, {"unwait", "alias ERROR_CONTENT_QUOTA_LIMIT" + t}},
-        {414, 4, 900, {"unwait", "alias GET_SWEEP_REWARD_FAIL_NOT_ENOUGH_TICKET" + t}},
-        {414, 4, 901, {"unwait", "text error code 901" + t}},
-        {417, 4, 8, {"unwait", "alias ERROR_CONTENT_QUOTA_LIMIT" + t}},
-        {417, 4, 910, {"unwait", "alias ERROR_REINCARNATION_FAIL_LEVEL_LIMIT" + t}},
-        {417, 4, 911, {"unwait", "alias ERROR_REINCARNATION_FAIL_COST_NOT_ENOUGH" + t}},
-        {417, 4, 913, {"unwait", "text error code 913" + t}},
-        {421, 4, 100000, {"unwait", "text error code 100000" + t}},
+    checkCodes({
+        {410, 4, 409, {"unwait", "text error code 409" + kToast}},
+        {414, 4, 8, {"unwait", "alias ERROR_CONTENT_QUOTA_LIMIT" + kToast}},
+        {414, 4, 900, {"unwait", "alias GET_SWEEP_REWARD_FAIL_NOT_ENOUGH_TICKET" + kToast}},
+        {414, 4, 901, {"unwait", "text error code 901" + kToast}},
+        {417, 4, 8, {"unwait", "alias ERROR_CONTENT_QUOTA_LIMIT" + kToast}},
+        {417, 4, 910, {"unwait", "alias ERROR_REINCARNATION_FAIL_LEVEL_LIMIT" + kToast}},
+        {417, 4, 911, {"unwait", "alias ERROR_REINCARNATION_FAIL_COST_NOT_ENOUGH" + kToast}},
+        {417, 4, 913, {"unwait", "text error code 913" + kToast}},
+        {421, 4, 100000, {"unwait", "text error code 100000" + kToast}},
         // The finish failure closes every game's map and lowers the playing badge first.
         {424, 4, 5,
          {"unwait", "hide panel 74", "hide panel 75", "hide panel 76", "hide panel 102", "badge removed 9",
-          "text error code 5" + t}},
-        {427, 4, -7, {"unwait", "text error code -7" + t}},
-        {430, 2, 430, {"unwait", "text error code 430" + t}},
-        {434, 2, 1, {"unwait", "text error code 1" + t}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + " code " + std::to_string(c.code));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.bytes == 4 ? code32(c.code) : code16(c.code));
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
-        EXPECT_EQ(logCount("DEBUG,", Match::Prefix), 0u);
-    }
-    struct Width {
-        uint16_t id;
-        int size;
-    } widths[] = {{410, 4}, {414, 4}, {417, 4}, {421, 4}, {424, 4}, {427, 4}, {430, 2}, {434, 2}};
-    for (const Width& w : widths) {
-        const int other = w.size == 2 ? 4 : 2;
-        SCOPED_TRACE(w.id);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(w.id, std::vector<uint8_t>(size_t(other), 0x05));
-        EXPECT_EQ(o.rx.calls, std::vector<std::string>{"unwait"});
-        EXPECT_EQ(logCount("ERROR,invalid body, packetBodySize:" + std::to_string(w.size) +
-                           ", receivedBodySize:" + std::to_string(other)),
-                  1u);
-    }
+          "text error code 5" + kToast}},
+        {427, 4, -7, {"unwait", "text error code -7" + kToast}},
+        {430, 2, 430, {"unwait", "text error code 430" + kToast}},
+        {434, 2, 1, {"unwait", "text error code 1" + kToast}},
+    });
+    checkOtherWidths({{410, 4}, {414, 4}, {417, 4}, {421, 4}, {424, 4}, {427, 4}, {430, 2}, {434, 2}}, 0x05);
 }
 
 // The revive-count limit fills its text's number with the table's limit; a
