@@ -108,27 +108,15 @@ void DispatchMessage(const MessageTable& table, uint16_t id, const uint8_t* body
         long count = row->countBytes == 1 ? long(int8_t(body[row->countOffset]))
                                           : long(int16_t(body[row->countOffset] | (body[row->countOffset + 1] << 8)));
         long long expected = (long long)count * entry;
-        // The list holds at most 32,767 bytes of entries, and no more than
-        // the receivers can take where the row says so.
-        long cap = kMaxListBytes / entry;
-        if (row->maxCount > 0 && row->maxCount < cap) cap = row->maxCount;
-        if (count < 0) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,negative list count, count:%d", Log::BaseName(__FILE__), fn, __LINE__,
-                       int(count));
-            unwaitRefused(*row, receiver, session, channel, fn);
-            return;
-        }
-        if (expected != len - header) {
+        // A negative count never matches; the list holds at most 32,767
+        // bytes of entries, and no more than the receivers can take where the
+        // row says so. Each refusal is the list's own line.
+        const bool fits = count >= 0 && expected <= kMaxListBytes && (row->maxCount <= 0 || count <= row->maxCount);
+        if (!fits || expected != len - header) {
             char msg[200];
             const char* line = row->listLine ? row->listLine : "invalid body size, count:%d, expectedBodySize:%d, bodySize:%d";
             std::snprintf(msg, sizeof msg, line, int(count), int(expected), int(len - header));
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s", Log::BaseName(__FILE__), fn, __LINE__, msg);
-            unwaitRefused(*row, receiver, session, channel, fn);
-            return;
-        }
-        if (count > cap) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,list count over its cap, count:%d, maxCount:%d", Log::BaseName(__FILE__),
-                       fn, __LINE__, int(count), int(cap));
             unwaitRefused(*row, receiver, session, channel, fn);
             return;
         }

@@ -45,7 +45,7 @@ TEST(StampRows, TheListIsCheckedAsACountedListBeforeAnyoneReadsIt) {
         {{0, 0}, {}, "ERROR,invalid body, packetBodySize:-4, receivedBodySize:2"},
         {{1, 0, 3, 0, 5}, {}, "ERROR,invalid body, packetBodySize:-4, receivedBodySize:5"},
         {{2, 0, 3, 0, 5, 0}, {}, "ERROR,invalid body size, count:2, expectedBodySize:8, bodySize:4"},
-        {{0xff, 0xff, 3, 0, 5, 0}, {}, "ERROR,negative list count, count:-1"},
+        {{0xff, 0xff, 3, 0, 5, 0}, {}, "ERROR,invalid body size, count:-1, expectedBodySize:-4, bodySize:4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body.size());

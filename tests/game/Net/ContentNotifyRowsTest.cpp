@@ -43,7 +43,7 @@ TEST(ContentNotifyRows, TheRewardListAndTheRechargeReachTheirReceiversAndBadBodi
          "ERROR,invalid body size, itemCount:2, expectedBodySize:24, bodySize:12"},
         {"a negative count", GameMessage::ItemAcquisitionNotify,
          {0xff, 0xff, 12, 7, 0x34, 0x12, 0x40, 0x42, 0x0f, 0, 0, 0, 0, 0}, {},
-         "ERROR,negative list count, count:-1"},
+         "ERROR,invalid body size, itemCount:-1, expectedBodySize:-12, bodySize:12"},
         {"the recharge", GameMessage::FriendEnergyChargingNotify, {}, {"world 512 ", "controller 512 "}, ""},
         {"the recharge with a body", GameMessage::FriendEnergyChargingNotify, {0}, {},
          "ERROR,invalid body, packetBodySize:0, receivedBodySize:1"},

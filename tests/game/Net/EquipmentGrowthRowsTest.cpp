@@ -82,7 +82,7 @@ TEST(EquipmentGrowthRows, TheSkillListNeedsAnEntryAndACountThatFitsTheBody) {
         {1, 7, "ERROR,invalid body, packetBodySize:-4, receivedBodySize:9"},
         {3, 16, "ERROR,invalid body size, equipmentCount:3, expectedBodySize:24, bodySize:16"},
         {1, 16, "ERROR,invalid body size, equipmentCount:1, expectedBodySize:8, bodySize:16"},
-        {-2, 16, "ERROR,negative list count, count:-2"},
+        {-2, 16, "ERROR,invalid body size, equipmentCount:-2, expectedBodySize:-16, bodySize:16"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.count) + " with " + std::to_string(c.entryBytes));

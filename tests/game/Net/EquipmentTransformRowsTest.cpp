@@ -50,7 +50,7 @@ TEST(EquipmentTransformRows, TheGuideListReachesTheWorldAndThePanelsWhenItMatche
         {std::vector<uint8_t>{1, 0, 1, 1, 1, 1, 1}, "ERROR,invalid body, packetBodySize:-4, receivedBodySize:7"},
         {guideList(2, 1), "ERROR,invalid body size, count:2, expectedBodySize:12, bodySize:6"},
         {guideList(1, 2), "ERROR,invalid body size, count:1, expectedBodySize:6, bodySize:12"},
-        {guideList(-1, 1), "ERROR,negative list count, count:-1"},
+        {guideList(-1, 1), "ERROR,invalid body size, count:-1, expectedBodySize:-6, bodySize:6"},
     });
 }
 

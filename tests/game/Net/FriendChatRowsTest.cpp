@@ -152,9 +152,9 @@ TEST(FriendChatRows, ChatCountsThatDoNotMatchTheBodyOrPassTheBufferAreRefused) {
          "ERROR,invalid body size, messageCount:2, expectedBodySize:688, bodySize:687"},
         {chatBody(1, {1}, 2), "ERROR,invalid body size, messageCount:1, expectedBodySize:344, bodySize:688"},
         {chatBody(0, {1}, 1), "ERROR,invalid body size, messageCount:0, expectedBodySize:0, bodySize:344"},
-        {chatBody(-1, {1}, 1), "ERROR,negative list count, count:-1"},
+        {chatBody(-1, {1}, 1), "ERROR,invalid body size, messageCount:-1, expectedBodySize:-344, bodySize:344"},
         // Eleven lines match their count but the buffer holds ten.
-        {chatBody(11, {1}, 11), "ERROR,list count over its cap, count:11, maxCount:10"},
+        {chatBody(11, {1}, 11), "ERROR,invalid body size, messageCount:11, expectedBodySize:3784, bodySize:3784"},
         {chatBody(10, {1}, 10), ""},
         // One line's worth or less is refused before the count is read.
         {std::vector<uint8_t>(344, 1), "ERROR,invalid body, packetBodySize:-4, receivedBodySize:344"},

@@ -95,7 +95,7 @@ TEST(GuildMembershipRows, ACountedListWithoutAWholeEntryOrOffItsCountReachesNobo
             {body(1, 2, 0), sizeLine(1, 2 * l.entry)},
             {body(1, 1, 1), sizeLine(1, l.entry + 1)},
             // A negative count never matches.
-            {body(-1, 1, 0), "ERROR,negative list count, count:-1"},
+            {body(-1, 1, 0), sizeLine(-1, l.entry)},
         });
     }
 }

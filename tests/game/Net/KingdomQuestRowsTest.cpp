@@ -66,7 +66,7 @@ TEST(KingdomQuestRows, TheAccountBookIsACountedList) {
         {0, 3, false, "ERROR,invalid body, packetBodySize:-4, receivedBodySize:3"},
         {2, 49, false, "ERROR,invalid body size, propCount:2, expectedBodySize:92, bodySize:46"},
         {1, 50, false, "ERROR,invalid body size, propCount:1, expectedBodySize:46, bodySize:47"},
-        {-1, 49, false, "ERROR,negative list count, count:-1"},
+        {-1, 49, false, "ERROR,invalid body size, propCount:-1, expectedBodySize:-46, bodySize:46"},
         {1000, 49, false, "ERROR,invalid body size, propCount:1000, expectedBodySize:46000, bodySize:46"},
     };
     for (const Case& c : cases) {

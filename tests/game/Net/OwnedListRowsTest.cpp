@@ -98,9 +98,9 @@ TEST(OwnedListRows, AListWithoutOneWholeEntryIsRefusedWithMinusFour) {
     }
 }
 
-// A count that does not match the entries and one whose entries pass the
-// 32,767-byte bound log the list's own line, a negative count its own, and
-// none reaches anybody.
+// A count that does not match the entries, a negative one and one whose
+// entries pass the 32,767-byte bound log the list's own line, and none
+// reaches anybody.
 TEST(OwnedListRows, ACountThatDoesNotFitTheBodyLogsTheListsLine) {
     for (const List& l : kLists) {
         struct Bad {
@@ -113,11 +113,9 @@ TEST(OwnedListRows, ACountThatDoesNotFitTheBodyLogsTheListsLine) {
             Offline o(Conn::Game);
             o.deliver(l.id, listBody(l, b.count, b.entries));
             EXPECT_TRUE(o.rx.calls.empty());
-            const std::string line = b.count < 0 ? "ERROR,negative list count, count:" + std::to_string(b.count)
-                                                 : std::string("ERROR,invalid body size, ") + l.countName + ":" +
-                                                       std::to_string(b.count) + ", expectedBodySize:" +
-                                                       std::to_string(b.count * l.entry) +
-                                                       ", bodySize:" + std::to_string(b.entries * l.entry);
+            const std::string line = std::string("ERROR,invalid body size, ") + l.countName + ":" +
+                                     std::to_string(b.count) + ", expectedBodySize:" +
+                                     std::to_string(b.count * l.entry) + ", bodySize:" + std::to_string(b.entries * l.entry);
             EXPECT_EQ(logCount(line), 1u) << line;
         }
     }
@@ -136,13 +134,12 @@ TEST(OwnedListRows, TheListEdgesOfTheMailAndEquipmentLists) {
         o.deliver(123, mail);
         EXPECT_EQ(o.rx.calls, (std::vector<std::string>{"world 123 452 bytes", "controller 123 452 bytes"}));
         // 145 whole mails pass the 32,767 bytes a list holds (72 mails): the
-        // cap is named, no size is called wrong.
+        // list's own line, with the sizes that match.
         o.rx.calls.clear();
         std::vector<uint8_t> full = listBody(kLists[2], 145, 145);
         o.deliver(123, full);
         EXPECT_TRUE(o.rx.calls.empty());
-        EXPECT_EQ(logCount("ERROR,list count over its cap, count:145, maxCount:72"), 1u);
-        EXPECT_EQ(logCount("expectedBodySize", Match::Part), 0u);
+        EXPECT_EQ(logCount("ERROR,invalid body size, mailCount:145, expectedBodySize:65250, bodySize:65250"), 1u);
     }
     {
         Offline o(Conn::Game);

@@ -61,7 +61,7 @@ TEST(PetCostumeRows, TheOwnedListsNeedAnEntryAndACountThatFitsTheBody) {
         {"three said, two there", 235, list(3, pattern(18)), false,
          "ERROR,invalid body size, equipmentCount:3, expectedBodySize:27, bodySize:18"},
         {"a count below zero", 235, list(-1, pattern(9)), false,
-         "ERROR,negative list count, count:-1"},
+         "ERROR,invalid body size, equipmentCount:-1, expectedBodySize:-9, bodySize:9"},
         {"one costume", 250, list(1, pattern(3)), true, ""},
         {"four costumes", 250, list(4, pattern(12)), true, ""},
         {"no costume", 250, list(0, {0, 0}), false, "ERROR,invalid body, packetBodySize:-4, receivedBodySize:4"},

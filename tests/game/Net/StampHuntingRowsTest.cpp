@@ -43,7 +43,7 @@ TEST(StampHuntingRows, TheStampListReachesTheWorldAndThePanelsWhenItMatchesItsCo
         {std::vector<uint8_t>{1, 0, 2, 2, 2}, "ERROR,invalid body, packetBodySize:-4, receivedBodySize:5"},
         {stampList(3, 2), "ERROR,invalid body size, count:3, expectedBodySize:12, bodySize:8"},
         {stampList(1, 2), "ERROR,invalid body size, count:1, expectedBodySize:4, bodySize:8"},
-        {stampList(-2, 1), "ERROR,negative list count, count:-2"},
+        {stampList(-2, 1), "ERROR,invalid body size, count:-2, expectedBodySize:-8, bodySize:4"},
     });
 }
 

@@ -242,7 +242,7 @@ TEST(MailRows, BodiesThatDoNotMatchTheirCountAreRefused) {
              b[1] = 0xff;
              return b;
          }(),
-         "ERROR,negative list count, count:-1"},
+         "ERROR,invalid body size, mailCount:-1, expectedBodySize:-450, bodySize:450"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
