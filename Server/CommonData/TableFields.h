@@ -196,6 +196,17 @@ protected:
     ~RowSink() = default;
 };
 
+// A sink of its own whose rows are of one type, made and freed here.
+template <class T>
+class TypedRowSink : public RowSink {
+public:
+    void* NewRow() override { return new T(); }
+    void FreeRow(void* row) override { delete static_cast<T*>(row); }
+
+protected:
+    ~TypedRowSink() = default;
+};
+
 // Reads the records of a table document into rows: one fresh row per record,
 // its fields applied in document order, the row stored when the record ends,
 // with the version element, version-only reading and the unknown-element

@@ -13,6 +13,7 @@
 #include "platform/engine/Runtime.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/tables/TableLoading.h"
 
 using eng::test::logCount;
 using eng::test::logged;
@@ -50,9 +51,7 @@ struct RuleRead {
 };
 
 void ruleRead(const fixtures::XmlTable& t, RuleRead& out) {
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
+    tabletest::XmlDoc doc(t);
     tables::ListSink sink(tables::RowTypeOf<RuleRow>(), out.rows, TABLE_SITE);
     out.version = tables::ReadXmlRows(doc, false, TABLE_SITE, kRuleRowLayout, sink, &out.failed);
 }

@@ -15,6 +15,7 @@
 #include "platform/engine/Runtime.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/tables/TableLoading.h"
 
 using eng::test::logCount;
 using eng::test::logged;
@@ -83,9 +84,7 @@ struct Read {
 
 void readXml(const XmlTable& t, Read& out, bool versionOnly = false, const XmlRowsLayout& layout = kAllKindsLayout,
              RowSink* sink = nullptr) {
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
+    tabletest::XmlDoc doc(t);
     ListSink rows(RowTypeOf<AllKinds>(), out.rows, TABLE_SITE);
     out.version = ReadXmlRows(doc, versionOnly, TABLE_SITE, layout, sink ? *sink : rows, &out.failed);
 }
@@ -264,9 +263,7 @@ const XmlRowsLayout kKeyedLayout = XmlRows("keyed data", kKeyedFields);
 TEST_F(Fields, TheListSinkKeepsMapsKeysAndSlots) {
     XmlTable t;
     for (auto [id, slot] : {std::pair{1, 2}, {2, 9}, {3, 4}, {1, 3}, {4, 2}}) t.record().field("id", id).field("slot", slot);
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
+    tabletest::XmlDoc doc(t);
     {
         TableRows<Keyed> rows;
         TableIdMap<Keyed> map;
@@ -402,8 +399,7 @@ const RuleKey kRulesKeys[] = {
 
 int readRules(const std::string& text, Rules& r, bool versionOnly = false, bool keepsLast = true,
               bool* failed = nullptr) {
-    tinyxml2::XMLDocument doc;
-    doc.Parse(text.c_str(), text.size());
+    tabletest::XmlDoc doc(text);
     return ReadXmlRules(doc, versionOnly, TABLE_SITE, XmlRules("rules data", kRulesKeys, keepsLast), &r, failed);
 }
 
@@ -522,9 +518,7 @@ struct StrictRead {
 };
 
 void readStrict(const XmlTable& t, StrictRead& out) {
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
+    tabletest::XmlDoc doc(t);
     ListSink rows(RowTypeOf<StrictRow>(), out.rows, TABLE_SITE);
     out.version = ReadXmlRows(doc, false, TABLE_SITE, kStrictLayout, rows, &out.failed);
 }
