@@ -30,13 +30,15 @@ bool StoreListThenMap(TableRows<T>& list, TableIdMap<T>& map, T* row, int16_t da
     return false;
 }
 
-// Potions: the map first. A clashing row is in neither container, so it is
-// freed here; the reader stops with 0.
+// The map first, then the list: a row whose id is taken is in neither, so it
+// is freed here and the reader stops with 0. A row that does not enter the
+// map only joins the list. `message` is the reader's own line up to the id,
+// which is printed after a colon.
 template <class T>
-bool StoreMapThenList(TableRows<T>& list, TableIdMap<T>& map, T* row, int16_t potionId, const Site& s) {
-    if (!map.insert(potionId, row)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duplicated potion data key, potionId:%d", s.file, s.func, s.line,
-                   potionId);
+bool StoreMapFirst(TableRows<T>& list, TableIdMap<T>& map, T* row, int16_t id, bool entersMap, const Site& s,
+                   const char* message) {
+    if (entersMap && !map.insert(id, row)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s:%d", s.file, s.func, s.line, message, id);
         delete row;
         return false;
     }
@@ -44,20 +46,18 @@ bool StoreMapThenList(TableRows<T>& list, TableIdMap<T>& map, T* row, int16_t po
     return true;
 }
 
+// Potions: every row enters the map.
+template <class T>
+bool StoreMapThenList(TableRows<T>& list, TableIdMap<T>& map, T* row, int16_t potionId, const Site& s) {
+    return StoreMapFirst(list, map, row, potionId, true, s, "duplicated potion data key, potionId");
+}
+
 // Missions: rows of one id stand together and the map points at the first of
-// each run. A run whose id is already mapped is a clash: the row is freed and
-// the reader stops with 0. `message` is the reader's own line up to the id,
-// which is printed after a colon.
+// each run, so a run whose id is already mapped is a clash.
 template <class T>
 bool StoreRunThenList(TableRows<T>& list, TableIdMap<T>& map, T* row, int16_t dataId, int16_t previousId,
                       const Site& s, const char* message) {
-    if (dataId != previousId && !map.insert(dataId, row)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s:%d", s.file, s.func, s.line, message, dataId);
-        delete row;
-        return false;
-    }
-    list.push(row);
-    return true;
+    return StoreMapFirst(list, map, row, dataId, dataId != previousId, s, message);
 }
 
 // Tables with a unique key but no map: a taken key is logged at CRASH and the
