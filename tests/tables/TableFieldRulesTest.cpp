@@ -44,17 +44,9 @@ const tables::Field kRuleRowFields[] = {
 };
 const tables::XmlRowsLayout kRuleRowLayout = tables::XmlRows("rule row data", kRuleRowFields);
 
-struct RuleRead {
-    tables::TableRows<RuleRow> rows;
-    int version = 0;
-    bool failed = false;
-};
+using RuleRead = tabletest::RowsRead<RuleRow>;
 
-void ruleRead(const fixtures::XmlTable& t, RuleRead& out) {
-    tabletest::XmlDoc doc(t);
-    tables::ListSink sink(tables::RowTypeOf<RuleRow>(), out.rows, TABLE_SITE);
-    out.version = tables::ReadXmlRows(doc, false, TABLE_SITE, kRuleRowLayout, sink, &out.failed);
-}
+void ruleRead(const fixtures::XmlTable& t, RuleRead& out) { tabletest::readRows(t, out, kRuleRowLayout); }
 
 struct FieldRules : ::testing::Test {
     eng::Runtime rt;

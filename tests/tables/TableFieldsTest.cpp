@@ -76,17 +76,11 @@ const Field kAllKindsFields[] = {
 const XmlRowsLayout kAllKindsLayout = XmlRows("all kinds data", kAllKindsFields);
 const XmlRowsLayout kAllKindsEveryRecord = XmlRows("all kinds data", kAllKindsFields, true);
 
-struct Read {
-    TableRows<AllKinds> rows;
-    int version = 0;
-    bool failed = false;
-};
+using Read = tabletest::RowsRead<AllKinds>;
 
 void readXml(const XmlTable& t, Read& out, bool versionOnly = false, const XmlRowsLayout& layout = kAllKindsLayout,
              RowSink* sink = nullptr) {
-    tabletest::XmlDoc doc(t);
-    ListSink rows(RowTypeOf<AllKinds>(), out.rows, TABLE_SITE);
-    out.version = ReadXmlRows(doc, versionOnly, TABLE_SITE, layout, sink ? *sink : rows, &out.failed);
+    tabletest::readRows(t, out, layout, versionOnly, sink);
 }
 
 AllKinds one(const std::string& tag, const std::string& text, bool hasText = true) {
@@ -511,17 +505,9 @@ const Field kStrictFields[] = {
 };
 const XmlRowsLayout kStrictLayout = XmlRows("strict data", kStrictFields);
 
-struct StrictRead {
-    TableRows<StrictRow> rows;
-    int version = 0;
-    bool failed = false;
-};
+using StrictRead = tabletest::RowsRead<StrictRow>;
 
-void readStrict(const XmlTable& t, StrictRead& out) {
-    tabletest::XmlDoc doc(t);
-    ListSink rows(RowTypeOf<StrictRow>(), out.rows, TABLE_SITE);
-    out.version = ReadXmlRows(doc, false, TABLE_SITE, kStrictLayout, rows, &out.failed);
-}
+void readStrict(const XmlTable& t, StrictRead& out) { tabletest::readRows(t, out, kStrictLayout); }
 
 TEST_F(Fields, AStrictEnumerationEndsTheLoadOnlyWhileItsFieldIs0) {
     XmlTable t;
