@@ -283,6 +283,10 @@ public:
     bool StoreRow(void* row) override;
 
 protected:
+    // Appends the row under `key`; a taken key logs "data key duplicated,
+    // <keyName>:<shownKey>" at CRASH and the row is kept.
+    void PushKeyed(void* row, int64_t key, int shownKey);
+
     RowType type_;
     RowListBase& list_;
     Site site_;

@@ -19,6 +19,15 @@ struct Site {
 
 #define TABLE_SITE ::tables::Site{::Log::BaseName(__FILE__), __func__, __LINE__}
 
+// The lines of a key that is taken, for these stores and the list sink alike:
+// a unique key at CRASH, a map's data id at ERROR.
+inline void LogKeyDuplicated(const Site& s, const char* keyName, int key) {
+    Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,data key duplicated, %s:%d", s.file, s.func, s.line, keyName, key);
+}
+inline void LogIdDuplicated(const Site& s, int dataId) {
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duplicated data key, dataId:%d", s.file, s.func, s.line, dataId);
+}
+
 // Weapon, armor and accessory: the row joins its list first, then the map. On
 // a clash the row stays in the list, the map keeps the first, and the reader
 // stops with 0.
@@ -26,7 +35,7 @@ template <class T>
 bool StoreListThenMap(TableRows<T>& list, TableIdMap<T>& map, T* row, int16_t dataId, const Site& s) {
     list.push(row);
     if (map.insert(dataId, row)) return true;
-    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duplicated data key, dataId:%d", s.file, s.func, s.line, dataId);
+    LogIdDuplicated(s, dataId);
     return false;
 }
 
@@ -68,7 +77,7 @@ template <class T>
 bool StoreKeyed(TableRows<T>& list, T* row, int64_t key, int shownKey, const Site& s,
                 const char* keyName = "dataId") {
     if (list.pushKeyed(row, key)) return true;
-    Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,data key duplicated, %s:%d", s.file, s.func, s.line, keyName, shownKey);
+    LogKeyDuplicated(s, keyName, shownKey);
     return false;
 }
 

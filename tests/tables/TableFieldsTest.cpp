@@ -424,6 +424,19 @@ TEST_F(Fields, RuleValuesAreStoredAsTheirKeysKindMakesThem) {
     EXPECT_EQ(r.arr[1], 0);
 }
 
+TEST_F(Fields, RuleKeysAreFoundInAnyOrder) {
+    // The search starts after the last key found and goes round the list.
+    Rules r;
+    readRules(pairs({{"key", "arr_2"}, {"value", "3"}, {"key", "narrow"}, {"value", "4"}, {"key", "a"},
+                     {"value", "5"}, {"key", "above_zero"}, {"value", "1"}, {"key", "tiny"}, {"value", "6"}}),
+              r);
+    EXPECT_EQ(r.arr[2], 3);
+    EXPECT_EQ(r.narrow, 4);
+    EXPECT_EQ(r.a, 5);
+    EXPECT_TRUE(r.aboveZero);
+    EXPECT_EQ(r.tiny, 6);
+}
+
 TEST_F(Fields, RuleRecordsSkipBetweenKeyAndValueAndStopOnAStrayElement) {
     Rules r;
     // What lies between a key and its value is skipped; a key nobody has is
