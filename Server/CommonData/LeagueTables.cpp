@@ -177,8 +177,7 @@ int CommonData::LoadDuelRankingReward(tinyxml2::XMLDocument& document, bool vers
         document, versionOnly, site, [&] { n = n % kDuelRankingRewardRowCount + 1; },
         [&](const tinyxml2::XMLElement*& e) {
             if (!tables::XmlIs(e, "key")) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid field type of ranking reward data, elementName:%s",
-                           site.file, site.func, site.line, e->Name());
+                tables::LogInvalidField(site, "ranking reward data", e);
                 stopped = true;
                 return tables::FieldStep::Stop;
             }
