@@ -22,6 +22,7 @@
 
 #include "Server/CommonData/TableBinary.h"
 #include "Server/CommonData/TableEnum.h"
+#include "Server/CommonData/TableLoad.h"
 #include "Server/CommonData/TableRows.h"
 #include "Server/CommonData/TableRules.h"
 #include "Server/CommonData/TableXml.h"
@@ -132,12 +133,7 @@ constexpr Field PadField(uint8_t bytes) { return Field{"", FieldKind::Pad, Numbe
 #define TABLE_BINARY(Row, member) TABLE_FIELD(Row, #member, member)
 #define TABLE_PAD(bytes) ::tables::PadField(bytes)
 
-// The key field of a row (its offset and width), for maps, duplicate tests
-// and per-slot lists.
-struct KeyField {
-    uint32_t offset;
-    uint8_t size;
-};
+// The KeyField of a row's member.
 #define TABLE_KEY(Row, member) \
     ::tables::KeyField{::tables::OffsetIn<Row>(offsetof(Row, member)), \
                        static_cast<uint8_t>(sizeof(TABLE_MEMBER_TYPE(Row, member)))}
