@@ -1,68 +1,75 @@
 #include "Classes/App/StoredSettings.h"
 
+#include <type_traits>
+
 #include "framework/Base/ByteReader.h"
 #include "framework/Base/ByteWriter.h"
 
 namespace {
 
 // Every field with its offset in the record, in record order, so reading and
-// writing share one table of offsets.
+// writing share one table of offsets. An array's elements stand one after
+// another from its offset.
 template <class Rec, class F>
 void forEachField(Rec& r, F&& f) {
-    for (size_t i = 0; i < 16; ++i) f(0x00 + i, r.oldUserId[i]);
-    f(0x10, r.attackMode);
-    f(0x11, r.fieldDifficulty);
-    f(0x12, r.reserved12);
-    f(0x13, r.reserved13);
-    for (size_t i = 0; i < size_t(StoredSettings::kTutorialCount); ++i) f(0x14 + i, r.tutorial[i]);
-    f(0x46, r.fieldRegion);
-    f(0x47, r.requestReview);
-    for (size_t i = 0; i < size_t(StoredSettings::kRewardAdSlots); ++i) f(0x48 + 4 * i, r.rewardAdCooltime[i]);
-    f(0x70, r.regionEntranceLevel);
-    f(0x74, r.autoEntrance);
-    f(0x75, r.pushEnable);
-    f(0x76, r.lowQualityEnable);
-    f(0x77, r.autoPotionEnable);
-    f(0x78, r.autoDuelEntrance);
-    f(0x79, r.autoDashEnable);
-    f(0x7a, r.reserved7a[0]);
-    f(0x7b, r.reserved7a[1]);
-    f(0x7c, r.minigameFlappyBirdBestScore);
-    f(0x80, r.minigameDiceGameBestScore);
-    f(0x84, r.newbiePackageLastTime);
-    f(0x88, r.reserved88);
-    f(0x89, r.languageType);
-    f(0x8a, r.isSelectLanguage);
-    f(0x8b, r.clientDataToGameServer);
-    f(0x8c, r.selectedHeroNo);
-    f(0x8d, r.playChallengeTowerPrologue);
-    f(0x8e, r.clientUpdateNo);
-    f(0x90, r.clientDataLoadingNeeded);
-    f(0x91, r.updateNoticeVersionNo);
-    f(0x92, r.updateEventVersionNo);
-    f(0x93, r.isSetPotionAutoOn);
-    f(0x94, r.isSetStatAutoOn);
-    for (size_t i = 0; i < size_t(StoredSettings::kStatKinds); ++i) f(0x95 + i, r.autoStatPercent[i]);
-    f(0x9a, r.isSimpleChatOn);
-    f(0x9b, r.isSaveId);
-    f(0x9c, r.selectedRegionType);
-    f(0x9d, r.selectedFieldIndex);
-    f(0x9e, r.reserved9e[0]);
-    f(0x9f, r.reserved9e[1]);
-    f(0xa0, r.minigameAvoidPooBestScore);
-    f(0xa4, r.minigameMissileWarBestScore);
-    f(0xa8, r.autoSkillEnable);
-    f(0xa9, r.receivePartyInvitation);
-    f(0xaa, r.isAdsBoostOn);
-    f(0xab, r.lastDuelGrade);
-    f(0xac, r.lastFreeReincarnationTime);
-    f(0xb0, r.equipmentDisassembleGrade[0]);
-    f(0xb1, r.equipmentDisassembleGrade[1]);
-    f(0xb2, r.reservedB2[0]);
-    f(0xb3, r.reservedB2[1]);
-    f(0xb4, r.randomStoreLastOpened);
-    for (size_t i = 0; i < size_t(StoredSettings::kTodayWorkCount); ++i) f(0xb8 + i, r.todayWorkNotify[i]);
-    for (size_t i = 0; i < size_t(StoredSettings::kTodayWorkCount); ++i) f(0x11c + i, r.todayWorkDeleted[i]);
+    auto at = [&](size_t off, auto& field) {
+        using M = std::remove_reference_t<decltype(field)>;
+        if constexpr (std::is_array_v<M>) {
+            for (size_t i = 0; i < std::extent_v<M>; ++i) f(off + i * sizeof(field[0]), field[i]);
+        } else {
+            f(off, field);
+        }
+    };
+    at(0x00, r.oldUserId);
+    at(0x10, r.attackMode);
+    at(0x11, r.fieldDifficulty);
+    at(0x12, r.reserved12);
+    at(0x13, r.reserved13);
+    at(0x14, r.tutorial);
+    at(0x46, r.fieldRegion);
+    at(0x47, r.requestReview);
+    at(0x48, r.rewardAdCooltime);
+    at(0x70, r.regionEntranceLevel);
+    at(0x74, r.autoEntrance);
+    at(0x75, r.pushEnable);
+    at(0x76, r.lowQualityEnable);
+    at(0x77, r.autoPotionEnable);
+    at(0x78, r.autoDuelEntrance);
+    at(0x79, r.autoDashEnable);
+    at(0x7a, r.reserved7a);
+    at(0x7c, r.minigameFlappyBirdBestScore);
+    at(0x80, r.minigameDiceGameBestScore);
+    at(0x84, r.newbiePackageLastTime);
+    at(0x88, r.reserved88);
+    at(0x89, r.languageType);
+    at(0x8a, r.isSelectLanguage);
+    at(0x8b, r.clientDataToGameServer);
+    at(0x8c, r.selectedHeroNo);
+    at(0x8d, r.playChallengeTowerPrologue);
+    at(0x8e, r.clientUpdateNo);
+    at(0x90, r.clientDataLoadingNeeded);
+    at(0x91, r.updateNoticeVersionNo);
+    at(0x92, r.updateEventVersionNo);
+    at(0x93, r.isSetPotionAutoOn);
+    at(0x94, r.isSetStatAutoOn);
+    at(0x95, r.autoStatPercent);
+    at(0x9a, r.isSimpleChatOn);
+    at(0x9b, r.isSaveId);
+    at(0x9c, r.selectedRegionType);
+    at(0x9d, r.selectedFieldIndex);
+    at(0x9e, r.reserved9e);
+    at(0xa0, r.minigameAvoidPooBestScore);
+    at(0xa4, r.minigameMissileWarBestScore);
+    at(0xa8, r.autoSkillEnable);
+    at(0xa9, r.receivePartyInvitation);
+    at(0xaa, r.isAdsBoostOn);
+    at(0xab, r.lastDuelGrade);
+    at(0xac, r.lastFreeReincarnationTime);
+    at(0xb0, r.equipmentDisassembleGrade);
+    at(0xb2, r.reservedB2);
+    at(0xb4, r.randomStoreLastOpened);
+    at(0xb8, r.todayWorkNotify);
+    at(0x11c, r.todayWorkDeleted);
 }
 
 void readField(ByteReader& r, int8_t& v) { v = r.i8(); }

@@ -47,9 +47,9 @@ tables::Site commonDataRowsSite(const CommonDataTypeInfo& info) {
 
 tables::ListSink commonDataRowsSink(const tables::TableLoad& l, CommonDataTables& t, const tables::Site& site) {
     tables::ListSink sink(tables::RowType{l.makeRow, l.freeRow}, l.list(t), site);
-    if (l.keyName) sink.Keyed(tables::KeyField{l.key.offset, l.key.size}, l.keyName);
-    if (l.slots) sink.Slots(l.slots(t), tables::KeyField{l.slot.offset, l.slot.size}, l.firstSlot, l.lastSlot);
-    if (l.map) sink.Map(l.map(t), tables::KeyField{l.mapKey.offset, l.mapKey.size});
+    if (l.keyName) sink.Keyed(l.key, l.keyName);
+    if (l.slots) sink.Slots(l.slots(t), l.slot, l.firstSlot, l.lastSlot);
+    if (l.map) sink.Map(l.map(t), l.mapKey);
     return sink;
 }
 

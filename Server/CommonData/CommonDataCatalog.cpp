@@ -47,22 +47,20 @@ tables::IdMapBase& mapOf(CommonDataTables& t) {
     return t.*Map;
 }
 
-tables::TableLoad::Key keyOf(tables::KeyField k) { return {k.offset, k.size}; }
-
 // A row's load, written as the list sink is set up: the list and the
 // layouts, then what the sink checks besides.
 struct Load : tables::TableLoad {
     Load Keyed(tables::KeyField k, const char* name = "dataId") const {
         Load l = *this;
         l.keyName = name;
-        l.key = keyOf(k);
+        l.key = k;
         return l;
     }
     template <auto List>
     Load Slots(tables::KeyField k, int first, int last) const {
         Load l = *this;
         l.slots = &slotsOf<List>;
-        l.slot = keyOf(k);
+        l.slot = k;
         l.firstSlot = first;
         l.lastSlot = last;
         return l;
@@ -71,7 +69,7 @@ struct Load : tables::TableLoad {
     Load Map(tables::KeyField k) const {
         Load l = *this;
         l.map = &mapOf<IdMap>;
-        l.mapKey = keyOf(k);
+        l.mapKey = k;
         return l;
     }
 };

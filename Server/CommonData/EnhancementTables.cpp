@@ -35,6 +35,12 @@ const EnhanceNumbering kArmorCostNumbering{"armor enhance cost data", "gold_", "
 const EnhanceNumbering kAccessoryCostNumbering{"accessory enhance cost data", "gold_", "stone_", 20,
                                                "accessory enhance cost data is null"};
 
+// The probability or cost row of a step and grade: the first in load order.
+template <class Row>
+const Row* enhancementRowOf(const tables::TableRows<Row>& rows, int step, int32_t grade) {
+    return rows.first([&](const Row& r) { return r.step == step && r.grade == grade; });
+}
+
 // The grade is the document's, carried from record to record; the counter is
 // the record's and starts again after the last step.
 struct EnhanceGradeCounter {
@@ -93,9 +99,7 @@ int enhancementReadCost(const tinyxml2::XMLDocument& doc, bool versionOnly, cons
                 rows.push(row);
             } else if (tables::IsNumberedName(e->Name(), n.second, step)) {
                 // The stone price joins the gold row of its step and grade.
-                const int32_t grade = c.grade;
-                auto* row = const_cast<EquipmentEnhanceCostData*>(rows.first(
-                    [&](const EquipmentEnhanceCostData& r) { return r.step == step && r.grade == grade; }));
+                auto* row = const_cast<EquipmentEnhanceCostData*>(enhancementRowOf(rows, step, c.grade));
                 if (!row) {
                     Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s, step:%d", site.file, site.func, site.line, n.missingRow,
                                step);
@@ -184,14 +188,6 @@ bool enhancementCheckProb(const EnhanceProbRows& rows, const char* family, const
     return true;
 }
 
-const EquipmentEnhanceProbData* enhancementFindProb(const EnhanceProbRows& rows, int16_t step, int32_t grade) {
-    return rows.first([&](const EquipmentEnhanceProbData& r) { return r.step == step && r.grade == grade; });
-}
-
-const EquipmentEnhanceCostData* enhancementFindCost(const EnhanceCostRows& rows, int16_t step, int32_t grade) {
-    return rows.first([&](const EquipmentEnhanceCostData& r) { return r.step == step && r.grade == grade; });
-}
-
 }  // namespace
 
 // The layouts the catalogue reads these tables by.
@@ -241,29 +237,29 @@ int CommonData::LoadAccessoryEnhanceCostData(tinyxml2::XMLDocument& document, bo
 // --- lookups ---
 
 const EquipmentEnhanceProbData* GetWeaponEnhanceProbData(const CommonData& data, int16_t step, EquipmentGrade grade) {
-    return enhancementFindProb(data.Tables().weaponEnhanceProbs, step, grade);
+    return enhancementRowOf(data.Tables().weaponEnhanceProbs, step, grade);
 }
 
 const EquipmentEnhanceProbData* GetArmorEnhanceProbData(const CommonData& data, int16_t step, EquipmentGrade grade) {
-    return enhancementFindProb(data.Tables().armorEnhanceProbs, step, grade);
+    return enhancementRowOf(data.Tables().armorEnhanceProbs, step, grade);
 }
 
 const EquipmentEnhanceProbData* GetAccessoryEnhanceProbData(const CommonData& data, int16_t step,
                                                             EquipmentGrade grade) {
-    return enhancementFindProb(data.Tables().accessoryEnhanceProbs, step, grade);
+    return enhancementRowOf(data.Tables().accessoryEnhanceProbs, step, grade);
 }
 
 const EquipmentEnhanceCostData* GetWeaponEnhanceCostData(const CommonData& data, int16_t step, EquipmentGrade grade) {
-    return enhancementFindCost(data.Tables().weaponEnhanceCosts, step, grade);
+    return enhancementRowOf(data.Tables().weaponEnhanceCosts, step, grade);
 }
 
 const EquipmentEnhanceCostData* GetArmorEnhanceCostData(const CommonData& data, int16_t step, EquipmentGrade grade) {
-    return enhancementFindCost(data.Tables().armorEnhanceCosts, step, grade);
+    return enhancementRowOf(data.Tables().armorEnhanceCosts, step, grade);
 }
 
 const EquipmentEnhanceCostData* GetAccessoryEnhanceCostData(const CommonData& data, int16_t step,
                                                             EquipmentGrade grade) {
-    return enhancementFindCost(data.Tables().accessoryEnhanceCosts, step, grade);
+    return enhancementRowOf(data.Tables().accessoryEnhanceCosts, step, grade);
 }
 
 const WeaponEnhanceValueData* GetWeaponEnhanceValueData(const CommonData& data, WeaponType type, bool oneHand) {

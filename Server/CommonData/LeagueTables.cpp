@@ -119,6 +119,21 @@ int64_t* duelGridCell(DuelRankingRewardData& grid, const char* key, int n, int16
 
 bool duelIsGroup(int group) { return group >= DUEL_GROUP_BEGINNER && group <= DUEL_GROUP_INCARNATION; }
 
+// The ranking and score rewards: the n-th row after the type's first row,
+// whatever its own type, and how many rows the type has.
+template <class Row>
+const Row* rankingRowAfterFirst(const tables::TableRows<Row>& rows, int type, int n) {
+    if (n < 0) return nullptr;
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i)->rankingType == type) return rows.at(int64_t(i) + n);
+    return nullptr;
+}
+
+template <class Row>
+int rankingRowCount(const tables::TableRows<Row>& rows, int type) {
+    return rows.count([&](const Row& r) { return r.rankingType == type; });
+}
+
 // The common rules name the bounds of the first seven top rows and the
 // first five high rows; the rows after them take 0.
 constexpr int kDuelTopRankerRuleCount = 7;
@@ -162,8 +177,7 @@ int CommonData::LoadDuelRankingReward(tinyxml2::XMLDocument& document, bool vers
         document, versionOnly, site, [&] { n = n % kDuelRankingRewardRowCount + 1; },
         [&](const tinyxml2::XMLElement*& e) {
             if (!tables::XmlIs(e, "key")) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid field type of ranking reward data, elementName:%s",
-                           site.file, site.func, site.line, e->Name());
+                tables::LogInvalidField(site, "ranking reward data", e);
                 stopped = true;
                 return tables::FieldStep::Stop;
             }
@@ -247,33 +261,20 @@ const DuelRankingRewardData* GetDuelRankingRewardData(const CommonData& data, Du
     return &data.Tables().duelRankingRewardGrids[group];
 }
 
-// The n-th row after the type's first row, whatever its own type.
 const RankingRewardData* GetRankingRewardData(const CommonData& data, RankingRewardType type, int n) {
-    if (n < 0) return nullptr;
-    const auto& rows = data.Tables().commonRankingRewards;
-    for (int i = 0; i < rows.size(); ++i)
-        if (rows.at(i)->rankingType == type) return rows.at(int64_t(i) + n);
-    return nullptr;
+    return rankingRowAfterFirst(data.Tables().commonRankingRewards, type, n);
 }
 
 int GetRankingRewardDataCountByType(const CommonData& data, RankingRewardType type) {
-    int count = 0;
-    for (const RankingRewardData* r : data.Tables().commonRankingRewards) count += r->rankingType == type ? 1 : 0;
-    return count;
+    return rankingRowCount(data.Tables().commonRankingRewards, type);
 }
 
 const ScoreRewardData* GetScoreRewardDataByIndex(const CommonData& data, RankingRewardType type, int n) {
-    if (n < 0) return nullptr;
-    const auto& rows = data.Tables().commonScoreRewards;
-    for (int i = 0; i < rows.size(); ++i)
-        if (rows.at(i)->rankingType == type) return rows.at(int64_t(i) + n);
-    return nullptr;
+    return rankingRowAfterFirst(data.Tables().commonScoreRewards, type, n);
 }
 
 int GetScoreRewardDataCountByType(const CommonData& data, RankingRewardType type) {
-    int count = 0;
-    for (const ScoreRewardData* r : data.Tables().commonScoreRewards) count += r->rankingType == type ? 1 : 0;
-    return count;
+    return rankingRowCount(data.Tables().commonScoreRewards, type);
 }
 
 const ScoreRewardData* GetScoreRewardData(const CommonData& data, RankingRewardType type, int16_t dataId) {

@@ -240,12 +240,10 @@ const tables::XmlRowsLayout kAttendanceLayout = tables::XmlRows("attendance data
 // An id whose steps do not stand together ends the load with 0, and the row
 // that found it taken is freed. In the XML form "reward_type" logs only for a
 // mission that is not a kingdom mission.
-class MissionSink : public tables::RowSink {
+class MissionSink : public tables::TypedRowSink<MissionData> {
 public:
     MissionSink(tables::TableRows<MissionData>& list, tables::TableIdMap<MissionData>& map, const tables::Site& site)
         : list_(list), map_(map), site_(site) {}
-    void* NewRow() override { return new MissionData(); }
-    void FreeRow(void* row) override { delete static_cast<MissionData*>(row); }
     bool StoreRow(void* row) override {
         auto* m = static_cast<MissionData*>(row);
         const int16_t id = m->dataId;
@@ -272,13 +270,11 @@ private:
 
 // Each day joins the list of its board; a board's day that is taken already
 // is logged and kept.
-class AttendanceSink : public tables::RowSink {
+class AttendanceSink : public tables::TypedRowSink<AttendanceData> {
 public:
     AttendanceSink(TableListsOf<tables::TableRows<AttendanceData>, kAttendanceTypeCount>& lists,
                    const tables::Site& site)
         : lists_(lists), site_(site) {}
-    void* NewRow() override { return new AttendanceData(); }
-    void FreeRow(void* row) override { delete static_cast<AttendanceData*>(row); }
     bool StoreRow(void* row) override {
         auto* a = static_cast<AttendanceData*>(row);
         if (a->attendanceType < 0 || a->attendanceType >= kAttendanceTypeCount) {
@@ -380,9 +376,7 @@ const MiniAttendanceData* GetMiniAttendanceData(const CommonData& data, int16_t 
 }
 
 int GetMiniAttendanceDataCount(const CommonData& data, DuelGroup group) {
-    int n = 0;
-    for (const MiniAttendanceData* r : data.Tables().miniAttendances) n += r->league == group ? 1 : 0;
-    return n;
+    return data.Tables().miniAttendances.count([&](const MiniAttendanceData& r) { return r.league == group; });
 }
 
 const KingdomQuestData* GetKingdomQuestData(const CommonData& data, int16_t missionId) {

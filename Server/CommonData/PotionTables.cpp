@@ -93,12 +93,10 @@ const tables::XmlRowsLayout kCraftLayout = tables::XmlRows("craft data", kCraftF
 
 // Potions go into the map first and then the list; a taken id ends the load
 // with 0, and the clashing row, in neither, is freed.
-class PotionSink : public tables::RowSink {
+class PotionSink : public tables::TypedRowSink<PotionData> {
 public:
     PotionSink(tables::TableRows<PotionData>& list, tables::TableIdMap<PotionData>& map, const tables::Site& site)
         : list_(list), map_(map), site_(site) {}
-    void* NewRow() override { return new PotionData(); }
-    void FreeRow(void* row) override { delete static_cast<PotionData*>(row); }
     bool StoreRow(void* row) override {
         auto* p = static_cast<PotionData*>(row);
         PotionEffectData& second = p->effects[1];
@@ -115,19 +113,19 @@ private:
     tables::Site site_;
 };
 
+// A recipe's key: its craft type and data id together, for the store and the
+// lookup alike.
+int64_t craftKey(int32_t craftType, int16_t dataId) { return int64_t(craftType) * 65536 + uint16_t(dataId); }
+
 // The material slots. One slot counter serves the whole table and is not
 // reset between recipes, so each recipe lists all ten id and count pairs in
 // order; a recipe with fewer shifts the next one's numbering and fails it.
-// Recipes are unique by craft type and data id together.
-class CraftSink : public tables::RowSink {
+class CraftSink : public tables::TypedRowSink<CraftData> {
 public:
     CraftSink(tables::TableRows<CraftData>& list, const tables::Site& site) : list_(list), site_(site) {}
-    void* NewRow() override { return new CraftData(); }
-    void FreeRow(void* row) override { delete static_cast<CraftData*>(row); }
     bool StoreRow(void* row) override {
         auto* c = static_cast<CraftData*>(row);
-        const int64_t key = int64_t(c->craftType) * 65536 + uint16_t(c->dataId);
-        tables::StoreKeyed(list_, c, key, c->dataId, site_);
+        tables::StoreKeyed(list_, c, craftKey(c->craftType, c->dataId), c->dataId, site_);
         return true;
     }
     Element Custom(void* row, const tinyxml2::XMLElement*& e) override {
@@ -193,7 +191,7 @@ const GroceryData* GetGroceryData(const CommonData& data, int16_t dataId) {
 }
 
 const CraftData* GetCraftData(const CommonData& data, CraftType type, int16_t dataId) {
-    return data.Tables().crafts.firstWithKey(int64_t(type) * 65536 + uint16_t(dataId));
+    return data.Tables().crafts.firstWithKey(craftKey(type, dataId));
 }
 
 const CraftData* GetCraftDataByIndex(const CommonData& data, int index) { return data.Tables().crafts.at(index); }
@@ -203,9 +201,7 @@ const CraftData* GetCraftDataByIndex(const CommonData& data, CraftType type, int
 }
 
 int GetCraftTypeCount(const CommonData& data, CraftType type) {
-    int n = 0;
-    for (const CraftData* c : data.Tables().crafts) n += c->craftType == type ? 1 : 0;
-    return n;
+    return data.Tables().crafts.count([&](const CraftData& c) { return c.craftType == type; });
 }
 
 int GetCraftDataSize(const CommonData& data) { return data.Tables().crafts.size(); }

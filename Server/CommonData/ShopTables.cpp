@@ -144,9 +144,7 @@ public:
         : ListSink(tables::RowTypeOf<ShopData>(), t.shops, site), onSale_(t.shopsOnSale) {}
     bool StoreRow(void* row) override {
         const ShopData& s = *static_cast<const ShopData*>(row);
-        if (!list_.pushRowKeyed(row, type_.free, shopTableKey(s.shopType, s.dataId)))
-            Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,data key duplicated, dataId:%d", site_.file, site_.func,
-                       site_.line, s.dataId);
+        PushKeyed(row, shopTableKey(s.shopType, s.dataId), s.dataId);
         if (s.onOffSetting && s.shopType >= 0 && s.shopType < onSale_.size()) onSale_[s.shopType].push(&s);
         return true;
     }
@@ -160,9 +158,7 @@ public:
     IapSink(tables::RowListBase& rows, const tables::Site& site) : ListSink(tables::RowTypeOf<IAPData>(), rows, site) {}
     bool StoreRow(void* row) override {
         const IAPData& p = *static_cast<const IAPData*>(row);
-        if (!list_.pushRowKeyed(row, type_.free, iapTableKey(p.inappType, p.market, p.dataId)))
-            Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,data key duplicated, dataId:%d", site_.file, site_.func,
-                       site_.line, p.dataId);
+        PushKeyed(row, iapTableKey(p.inappType, p.market, p.dataId), p.dataId);
         return true;
     }
 };

@@ -135,11 +135,18 @@ void tableRuleStore(const RuleKey& k, void* record, float f) {
     }
 }
 
-const RuleKey* tableRuleFind(const XmlRulesLayout& layout, const char* key, uint16_t& hint) {
-    for (uint16_t n = 0, i = hint; n < layout.keyCount; ++n, i = i + 1 == layout.keyCount ? 0 : i + 1) {
-        if (std::strcmp(layout.keys[i].key, key) == 0) {
-            hint = i + 1 == layout.keyCount ? 0 : i + 1;
-            return &layout.keys[i];
+// The entry of that name, searched from `hint` round to the one before it;
+// `hint` then points past the entry found. Fields and rule keys alike.
+template <class T>
+const T* tableFindNamed(const T* items, uint16_t count, const char* const T::*nameOf, const char* name,
+                        uint16_t& hint) {
+    if (count == 0) return nullptr;
+    if (hint >= count) hint = 0;
+    for (uint16_t n = 0, i = hint; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
+        const char* s = items[i].*nameOf;
+        if (s[0] == name[0] && std::strcmp(s, name) == 0) {
+            hint = i + 1 == count ? 0 : i + 1;
+            return &items[i];
         }
     }
     return nullptr;
@@ -181,16 +188,7 @@ bool ApplyField(const Field& f, void* row, const tinyxml2::XMLElement* e, const 
 }
 
 const Field* FindField(const Field* fields, uint16_t count, const char* name, uint16_t& hint) {
-    if (count == 0) return nullptr;
-    if (hint >= count) hint = 0;
-    for (uint16_t n = 0, i = hint; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
-        const char* f = fields[i].name;
-        if (f[0] == name[0] && std::strcmp(f, name) == 0) {
-            hint = i + 1 == count ? 0 : i + 1;
-            return &fields[i];
-        }
-    }
-    return nullptr;
+    return tableFindNamed(fields, count, &Field::name, name, hint);
 }
 
 bool IsNumberedName(const char* name, const char* prefix, int n, const char* suffix) {
@@ -324,12 +322,14 @@ ListSink& ListSink::Slots(RowRefsBase* slots, KeyField slot, int first, int last
     return *this;
 }
 
+void ListSink::PushKeyed(void* row, int64_t key, int shownKey) {
+    if (!list_.pushRowKeyed(row, type_.free, key)) LogKeyDuplicated(site_, keyName_, shownKey);
+}
+
 bool ListSink::StoreRow(void* row) {
     if (keyed_) {
         const int64_t key = ReadKey(row, key_);
-        if (!list_.pushRowKeyed(row, type_.free, key))
-            Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,data key duplicated, %s:%d", site_.file, site_.func, site_.line,
-                       keyName_, static_cast<int>(key));
+        PushKeyed(row, key, static_cast<int>(key));
     } else {
         list_.pushRow(row, type_.free);
     }
@@ -340,8 +340,7 @@ bool ListSink::StoreRow(void* row) {
     if (map_) {
         const int16_t id = static_cast<int16_t>(ReadKey(row, mapKey_));
         if (!map_->insertRow(id, row)) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duplicated data key, dataId:%d", site_.file, site_.func,
-                       site_.line, id);
+            LogIdDuplicated(site_, id);
             return false;
         }
     }
@@ -378,7 +377,8 @@ int ReadXmlRules(const tinyxml2::XMLDocument& doc, bool versionOnly, const Site&
             if (ParseFloatText(value->GetText(), f)) last = f;
             else if (layout.notANumberKeepsLast) f = last;
             const char* key = e->GetText();
-            if (const RuleKey* k = key ? tableRuleFind(layout, key, hint) : nullptr) tableRuleStore(*k, record, f);
+            const RuleKey* k = key ? tableFindNamed(layout.keys, layout.keyCount, &RuleKey::key, key, hint) : nullptr;
+            if (k) tableRuleStore(*k, record, f);
             e = value;
         }
     }

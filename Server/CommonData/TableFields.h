@@ -22,6 +22,7 @@
 
 #include "Server/CommonData/TableBinary.h"
 #include "Server/CommonData/TableEnum.h"
+#include "Server/CommonData/TableLoad.h"
 #include "Server/CommonData/TableRows.h"
 #include "Server/CommonData/TableRules.h"
 #include "Server/CommonData/TableXml.h"
@@ -132,12 +133,7 @@ constexpr Field PadField(uint8_t bytes) { return Field{"", FieldKind::Pad, Numbe
 #define TABLE_BINARY(Row, member) TABLE_FIELD(Row, #member, member)
 #define TABLE_PAD(bytes) ::tables::PadField(bytes)
 
-// The key field of a row (its offset and width), for maps, duplicate tests
-// and per-slot lists.
-struct KeyField {
-    uint32_t offset;
-    uint8_t size;
-};
+// The KeyField of a row's member.
 #define TABLE_KEY(Row, member) \
     ::tables::KeyField{::tables::OffsetIn<Row>(offsetof(Row, member)), \
                        static_cast<uint8_t>(sizeof(TABLE_MEMBER_TYPE(Row, member)))}
@@ -194,6 +190,17 @@ public:
 
 protected:
     ~RowSink() = default;
+};
+
+// A sink of its own whose rows are of one type, made and freed here.
+template <class T>
+class TypedRowSink : public RowSink {
+public:
+    void* NewRow() override { return new T(); }
+    void FreeRow(void* row) override { delete static_cast<T*>(row); }
+
+protected:
+    ~TypedRowSink() = default;
 };
 
 // Reads the records of a table document into rows: one fresh row per record,
@@ -272,6 +279,10 @@ public:
     bool StoreRow(void* row) override;
 
 protected:
+    // Appends the row under `key`; a taken key logs "data key duplicated,
+    // <keyName>:<shownKey>" at CRASH and the row is kept.
+    void PushKeyed(void* row, int64_t key, int shownKey);
+
     RowType type_;
     RowListBase& list_;
     Site site_;

@@ -16,12 +16,14 @@ class RowListBase;
 class RowRefsBase;
 class IdMapBase;
 
-struct TableLoad {
-    struct Key {
-        uint32_t offset = 0;
-        uint8_t size = 0;
-    };
+// The key field of a row (its offset and width), for maps, duplicate tests
+// and per-slot lists.
+struct KeyField {
+    uint32_t offset = 0;
+    uint8_t size = 0;
+};
 
+struct TableLoad {
     // Null for a form the table is not read in; both null: the table has a
     // loader of its own.
     const XmlRowsLayout* xml = nullptr;
@@ -34,14 +36,14 @@ struct TableLoad {
 
     // A unique key ("data key duplicated, <keyName>:%d"), when keyName is set.
     const char* keyName = nullptr;
-    Key key;
+    KeyField key;
     // Rows whose slot lies in firstSlot..lastSlot also join their slot's list.
     RowRefsBase* (*slots)(CommonDataTables&) = nullptr;
-    Key slot;
+    KeyField slot;
     int firstSlot = 0, lastSlot = -1;
     // After the lists, into the id map ("duplicated data key, dataId:%d").
     IdMapBase& (*map)(CommonDataTables&) = nullptr;
-    Key mapKey;
+    KeyField mapKey;
 
     // The catalogue line, for the reader's log lines.
     int line = 0;

@@ -145,6 +145,13 @@ public:
             if (pred(*static_cast<const T*>(r)) && index-- == 0) return static_cast<const T*>(r);
         return nullptr;
     }
+    // How many rows match.
+    template <class Pred>
+    int count(Pred pred) const {
+        int n = 0;
+        for (const void* r : this->rows_) n += pred(*static_cast<const T*>(r)) ? 1 : 0;
+        return n;
+    }
     RowIter<T> begin() const { return RowIter<T>(this->rows_.data()); }
     RowIter<T> end() const { return RowIter<T>(this->rows_.data() + this->rows_.size()); }
 };

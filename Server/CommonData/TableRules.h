@@ -19,6 +19,15 @@ struct Site {
 
 #define TABLE_SITE ::tables::Site{::Log::BaseName(__FILE__), __func__, __LINE__}
 
+// The lines of a key that is taken, for these stores and the list sink alike:
+// a unique key at CRASH, a map's data id at ERROR.
+inline void LogKeyDuplicated(const Site& s, const char* keyName, int key) {
+    Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,data key duplicated, %s:%d", s.file, s.func, s.line, keyName, key);
+}
+inline void LogIdDuplicated(const Site& s, int dataId) {
+    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duplicated data key, dataId:%d", s.file, s.func, s.line, dataId);
+}
+
 // Weapon, armor and accessory: the row joins its list first, then the map. On
 // a clash the row stays in the list, the map keeps the first, and the reader
 // stops with 0.
@@ -26,17 +35,19 @@ template <class T>
 bool StoreListThenMap(TableRows<T>& list, TableIdMap<T>& map, T* row, int16_t dataId, const Site& s) {
     list.push(row);
     if (map.insert(dataId, row)) return true;
-    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duplicated data key, dataId:%d", s.file, s.func, s.line, dataId);
+    LogIdDuplicated(s, dataId);
     return false;
 }
 
-// Potions: the map first. A clashing row is in neither container, so it is
-// freed here; the reader stops with 0.
+// The map first, then the list: a row whose id is taken is in neither, so it
+// is freed here and the reader stops with 0. A row that does not enter the
+// map only joins the list. `message` is the reader's own line up to the id,
+// which is printed after a colon.
 template <class T>
-bool StoreMapThenList(TableRows<T>& list, TableIdMap<T>& map, T* row, int16_t potionId, const Site& s) {
-    if (!map.insert(potionId, row)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,duplicated potion data key, potionId:%d", s.file, s.func, s.line,
-                   potionId);
+bool StoreMapFirst(TableRows<T>& list, TableIdMap<T>& map, T* row, int16_t id, bool entersMap, const Site& s,
+                   const char* message) {
+    if (entersMap && !map.insert(id, row)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s:%d", s.file, s.func, s.line, message, id);
         delete row;
         return false;
     }
@@ -44,20 +55,18 @@ bool StoreMapThenList(TableRows<T>& list, TableIdMap<T>& map, T* row, int16_t po
     return true;
 }
 
+// Potions: every row enters the map.
+template <class T>
+bool StoreMapThenList(TableRows<T>& list, TableIdMap<T>& map, T* row, int16_t potionId, const Site& s) {
+    return StoreMapFirst(list, map, row, potionId, true, s, "duplicated potion data key, potionId");
+}
+
 // Missions: rows of one id stand together and the map points at the first of
-// each run. A run whose id is already mapped is a clash: the row is freed and
-// the reader stops with 0. `message` is the reader's own line up to the id,
-// which is printed after a colon.
+// each run, so a run whose id is already mapped is a clash.
 template <class T>
 bool StoreRunThenList(TableRows<T>& list, TableIdMap<T>& map, T* row, int16_t dataId, int16_t previousId,
                       const Site& s, const char* message) {
-    if (dataId != previousId && !map.insert(dataId, row)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,%s:%d", s.file, s.func, s.line, message, dataId);
-        delete row;
-        return false;
-    }
-    list.push(row);
-    return true;
+    return StoreMapFirst(list, map, row, dataId, dataId != previousId, s, message);
 }
 
 // Tables with a unique key but no map: a taken key is logged at CRASH and the
@@ -68,7 +77,7 @@ template <class T>
 bool StoreKeyed(TableRows<T>& list, T* row, int64_t key, int shownKey, const Site& s,
                 const char* keyName = "dataId") {
     if (list.pushKeyed(row, key)) return true;
-    Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,data key duplicated, %s:%d", s.file, s.func, s.line, keyName, shownKey);
+    LogKeyDuplicated(s, keyName, shownKey);
     return false;
 }
 

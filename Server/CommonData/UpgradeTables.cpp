@@ -70,6 +70,16 @@ const tables::Field kEquipmentComposeFields[] = {
     TABLE_IGNORE("desc"),
 };
 
+// The slot lists first..last in order; a match in a later list replaces one
+// found in an earlier list.
+template <class Row, class Lists, class Pred>
+const Row* upgradeLastSlotMatch(const Lists& bySlot, int first, int last, Pred pred) {
+    const Row* found = nullptr;
+    for (int slot = first; slot <= last; ++slot)
+        if (const Row* r = bySlot[slot].first(pred)) found = r;
+    return found;
+}
+
 }  // namespace
 
 // The layouts the catalogue reads these tables by.
@@ -152,23 +162,14 @@ const WeaponData* GetNextWeaponTranscendData(const CommonData& data, int16_t dat
     return GetWeaponTranscendDataByLevel(data, base->dataId, current->transcendLevel + 1);
 }
 
-// The slot lists in order; a match in a later list replaces one found in an
-// earlier list.
 const ArmorData* GetArmorBaseTranscendData(const CommonData& data, int16_t id) {
-    const ArmorData* found = nullptr;
-    for (int slot = EQUIPMENT_TYPE_HELMET; slot <= EQUIPMENT_TYPE_SHIELD; ++slot)
-        if (const ArmorData* a =
-                data.Tables().armorsBySlot[slot].first([&](const ArmorData& r) { return r.transcendDataId == id; }))
-            found = a;
-    return found;
+    return upgradeLastSlotMatch<ArmorData>(data.Tables().armorsBySlot, EQUIPMENT_TYPE_HELMET, EQUIPMENT_TYPE_SHIELD,
+                                           [&](const ArmorData& r) { return r.transcendDataId == id; });
 }
 
 // By data id, not by link, as the server's reader has it.
 const AccessoryData* GetAccessoryBaseTranscendData(const CommonData& data, int16_t id) {
-    const AccessoryData* found = nullptr;
-    for (int slot = EQUIPMENT_TYPE_RING; slot <= EQUIPMENT_TYPE_BELT; ++slot)
-        if (const AccessoryData* a =
-                data.Tables().accessoriesBySlot[slot].first([&](const AccessoryData& r) { return r.dataId == id; }))
-            found = a;
-    return found;
+    return upgradeLastSlotMatch<AccessoryData>(data.Tables().accessoriesBySlot, EQUIPMENT_TYPE_RING,
+                                               EQUIPMENT_TYPE_BELT,
+                                               [&](const AccessoryData& r) { return r.dataId == id; });
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/Runtime.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/tables/TableLoading.h"
 
 using fixtures::Bytes;
 using fixtures::XmlTable;
@@ -135,9 +136,7 @@ TEST_F(Tables, TheTextTablesVersionIsItsFirstVersionWithText) {
     t.record().empty("version").field("alias", "A").field("eng", "a");
     t.record().field("alias", "B").version(4);
     t.record().version(6);
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
+    tabletest::XmlDoc doc(t);
     EXPECT_EQ(data.LoadTextRef(COMMON_DATA_TYPE_TEXT_REF_3, doc, false), 4);
     EXPECT_TRUE(logged("DEBUG,version:4, type:37"));
     EXPECT_EQ(data.LoadTextRef(COMMON_DATA_TYPE_TEXT_REF_3, doc, true), 4);

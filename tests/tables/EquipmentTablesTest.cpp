@@ -232,8 +232,7 @@ TEST_F(Equipment, AnAccessoryWithMoreThanFiveValuesFailsTheCheck) {
          true},
     };
     for (const auto& c : cases) {
-        data.ClearData(COMMON_DATA_TYPE_ACCESSORY);
-        plat::state().platformLog.clear();
+        fresh(COMMON_DATA_TYPE_ACCESSORY);
         XmlTable t;
         t.record({{"data_id", "9"}, {"type", "EQUIPMENT_EARRING"}});
         for (const auto& v : c.values) t.field(v.first, v.second);

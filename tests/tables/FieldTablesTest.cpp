@@ -135,8 +135,7 @@ TEST_F(FieldTable, SlotsOutOfOrderFailTheLoad) {
         {"two slots, then the next record", {1, 2, -1, 1}, "monster_1_id"},
     };
     for (const Case& c : cases) {
-        data.ClearData(COMMON_DATA_TYPE_FIELD);
-        plat::state().platformLog.clear();
+        fresh(COMMON_DATA_TYPE_FIELD);
         XmlTable t;
         t.record({{"data_id", "1"}});
         for (int s : c.slots) {
@@ -169,8 +168,7 @@ TEST_F(FieldTable, TheCheckStopsAtTheFirstBadField) {
     }
     ASSERT_EQ(load(&CommonData::LoadRowsFromBinary<COMMON_DATA_TYPE_MONSTER>, monsters), 1);
     auto checkOne = [&](auto edit) {
-        data.ClearData(COMMON_DATA_TYPE_FIELD);
-        plat::state().platformLog.clear();
+        fresh(COMMON_DATA_TYPE_FIELD);
         Bytes b = Bytes::table(4, 1);
         fieldRecord(b, 7);
         std::string raw = b.str();
@@ -252,8 +250,7 @@ TEST_F(FieldTable, ABinaryMonsterWithANegativeLengthReturnsIt) {
         const char* line;
     } cases[] = {{0, "ERROR,spine: length is < 0"}, {3, "ERROR,length is < 0"}};
     for (const Case& c : cases) {
-        data.ClearData(COMMON_DATA_TYPE_MONSTER);
-        plat::state().platformLog.clear();
+        fresh(COMMON_DATA_TYPE_MONSTER);
         Bytes b = Bytes::table(6, 2);
         monsterRecord(b, 4);
         b.i16(5).zeros(118);

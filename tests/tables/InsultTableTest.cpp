@@ -27,9 +27,7 @@ struct Insult : TableTest {
         }
     }
     int loadXml(const XmlTable& t, bool versionOnly = false) {
-        tinyxml2::XMLDocument doc;
-        const std::string text = t.text();
-        doc.Parse(text.c_str(), text.size());
+        tabletest::XmlDoc doc(t);
         return data.LoadInsult(COMMON_DATA_TYPE_INSULT, doc, versionOnly);
     }
 };
@@ -60,8 +58,7 @@ TEST_F(Insult, AnEntryPastTheLimitsEndsTheLoadAndKeepsTheWordsBefore) {
         {"no length", Bytes().i8(1), true, "ERROR,binary data too short"},
     };
     for (const Case& c : cases) {
-        data.ClearData(COMMON_DATA_TYPE_INSULT);
-        plat::state().platformLog.clear();
+        fresh(COMMON_DATA_TYPE_INSULT);
         Bytes b = Bytes::table(4, 3);
         b.str("one").raw(c.bad.str());
         if (!c.last) b.str("three");

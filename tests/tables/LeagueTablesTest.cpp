@@ -229,8 +229,7 @@ TEST_F(League, ARewardOutOfOrderOrAFourthRewardStopsTheLoad) {
         {"a value before its kind", {{"reward_value_1", "1"}, {"reward_type_1", "REWARD_ATTACHMENT_GOLD"}}, "reward_type_1"},
     };
     for (const Case& c : cases) {
-        data.ClearData(COMMON_DATA_TYPE_COMMON_RANKING_REWARD);
-        plat::state().platformLog.clear();
+        fresh(COMMON_DATA_TYPE_COMMON_RANKING_REWARD);
         XmlTable t;
         rankingRow(t, "RANKING_REWARD_TYPE_10000LV", 1);
         for (auto [name, text] : c.rewards) t.field(name, text);
@@ -255,8 +254,7 @@ TEST_F(League, OnlyAnEmptyKindOrTargetStopsARankingTable) {
     } cases[] = {{"ranking_type", "ERROR,invalid ranking reward type, textValue:"},
                  {"reward_target", "ERROR,invalid reward target type, textValue:"}};
     for (const Case& c : cases) {
-        data.ClearData(COMMON_DATA_TYPE_COMMON_RANKING_REWARD);
-        plat::state().platformLog.clear();
+        fresh(COMMON_DATA_TYPE_COMMON_RANKING_REWARD);
         XmlTable t;
         rankingRow(t, "RANKING_REWARD_TYPE_RANKER_CUT", 1);
         t.record({{"ranking_type", "RANKING_REWARD_TYPE_RANKER_CUT"}, {"reward_target", "RANKING_REWARD_TARGET_MIDDLE"},

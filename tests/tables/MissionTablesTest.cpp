@@ -117,8 +117,7 @@ TEST_F(Mission, ABinaryTableThatDoesNotHoldItsRecordsIsRefused) {
          }(), 0, 0, "ERROR,binary string does not fit"},
     };
     for (const Case& c : cases) {
-        data.ClearData(COMMON_DATA_TYPE_MISSION);
-        plat::state().platformLog.clear();
+        fresh(COMMON_DATA_TYPE_MISSION);
         EXPECT_EQ((data.*(&CommonData::LoadMissionFromBinary))(c.blob.data(), c.blob.size(), false), c.result) << c.what;
         EXPECT_EQ(GetMissionDataSize(data), c.rowsKept) << c.what;
         EXPECT_EQ(logCount(c.line, Match::Prefix), 1u) << c.what;

@@ -119,8 +119,7 @@ TEST_F(Potion, TheCheckWalksThePotionsInIdOrder) {
         {"EFFECT_DODGE_UP", "0", "CRASH,invalid potion value, dataId:5"},
     };
     for (const Case& c : cases) {
-        data.ClearData(COMMON_DATA_TYPE_POTION);
-        plat::state().platformLog.clear();
+        fresh(COMMON_DATA_TYPE_POTION);
         XmlTable t;
         // Id 9 comes first in the table but is checked after 5.
         t.record({{"data_id", "9"}});

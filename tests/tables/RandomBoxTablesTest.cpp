@@ -101,8 +101,7 @@ TEST_F(RandomBox, ARewardKindOfNoNameStopsTheLoadUnlessOneIsSet) {
 
 TEST_F(RandomBox, ARewardWithNoGroupToJoinEndsTheLoad) {
     for (const char* first : {static_cast<const char*>(nullptr), "0"}) {
-        data.ClearData(COMMON_DATA_TYPE_RANDOM_REWARD_GROUP);
-        plat::state().platformLog.clear();
+        fresh(COMMON_DATA_TYPE_RANDOM_REWARD_GROUP);
         XmlTable t;
         randomBoxReward(t, first, 1);
         randomBoxReward(t, "7", 2);

@@ -115,8 +115,7 @@ TEST_F(SkillShow, EffectRowsOfAnUnknownPlacementGoOnAndOfAnUnknownKindStop) {
     EXPECT_NE(GetSkillEffectData(data, SKILL_EFFECT_BOSS_LASER), nullptr);
 
     for (bool empty : {true, false}) {
-        data.ClearData(COMMON_DATA_TYPE_SKILL_EFFECT);
-        plat::state().platformLog.clear();
+        fresh(COMMON_DATA_TYPE_SKILL_EFFECT);
         XmlTable bad;
         bad.record({{"effect_type", "SKILL_EFFECT_CHARGE"}});
         bad.record();

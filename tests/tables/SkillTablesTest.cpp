@@ -93,8 +93,7 @@ TEST_F(Skill, EachEnumerationFollowsItsOwnRule) {
         {"skill_target", "TARGET_NOBODY", 0, nullptr},
     };
     for (const Case& c : cases) {
-        data.ClearData(COMMON_DATA_TYPE_SKILL);
-        plat::state().platformLog.clear();
+        fresh(COMMON_DATA_TYPE_SKILL);
         XmlTable t;
         t.record({{"data_id", "1"}, {c.element, c.text}});
         load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, t);
@@ -116,8 +115,7 @@ TEST_F(Skill, EachEnumerationFollowsItsOwnRule) {
         }
     }
     // An unknown name after a known one keeps the known one, silently.
-    data.ClearData(COMMON_DATA_TYPE_SKILL);
-    plat::state().platformLog.clear();
+    fresh(COMMON_DATA_TYPE_SKILL);
     XmlTable t;
     t.record({{"data_id", "2"}, {"weapon_type", "WEAPON_GUN"}, {"weapon_type", "WEAPON_LASER"},
               {"creature_type", "CREATURE_ORC"}, {"creature_type", "CREATURE_DRAGON"}});

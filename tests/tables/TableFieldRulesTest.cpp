@@ -13,6 +13,7 @@
 #include "platform/engine/Runtime.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/tables/TableLoading.h"
 
 using eng::test::logCount;
 using eng::test::logged;
@@ -43,19 +44,9 @@ const tables::Field kRuleRowFields[] = {
 };
 const tables::XmlRowsLayout kRuleRowLayout = tables::XmlRows("rule row data", kRuleRowFields);
 
-struct RuleRead {
-    tables::TableRows<RuleRow> rows;
-    int version = 0;
-    bool failed = false;
-};
+using RuleRead = tabletest::RowsRead<RuleRow>;
 
-void ruleRead(const fixtures::XmlTable& t, RuleRead& out) {
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
-    tables::ListSink sink(tables::RowTypeOf<RuleRow>(), out.rows, TABLE_SITE);
-    out.version = tables::ReadXmlRows(doc, false, TABLE_SITE, kRuleRowLayout, sink, &out.failed);
-}
+void ruleRead(const fixtures::XmlTable& t, RuleRead& out) { tabletest::readRows(t, out, kRuleRowLayout); }
 
 struct FieldRules : ::testing::Test {
     eng::Runtime rt;

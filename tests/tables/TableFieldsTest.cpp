@@ -15,6 +15,7 @@
 #include "platform/engine/Runtime.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/tables/TableLoading.h"
 
 using eng::test::logCount;
 using eng::test::logged;
@@ -75,19 +76,11 @@ const Field kAllKindsFields[] = {
 const XmlRowsLayout kAllKindsLayout = XmlRows("all kinds data", kAllKindsFields);
 const XmlRowsLayout kAllKindsEveryRecord = XmlRows("all kinds data", kAllKindsFields, true);
 
-struct Read {
-    TableRows<AllKinds> rows;
-    int version = 0;
-    bool failed = false;
-};
+using Read = tabletest::RowsRead<AllKinds>;
 
 void readXml(const XmlTable& t, Read& out, bool versionOnly = false, const XmlRowsLayout& layout = kAllKindsLayout,
              RowSink* sink = nullptr) {
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
-    ListSink rows(RowTypeOf<AllKinds>(), out.rows, TABLE_SITE);
-    out.version = ReadXmlRows(doc, versionOnly, TABLE_SITE, layout, sink ? *sink : rows, &out.failed);
+    tabletest::readRows(t, out, layout, versionOnly, sink);
 }
 
 AllKinds one(const std::string& tag, const std::string& text, bool hasText = true) {
@@ -264,9 +257,7 @@ const XmlRowsLayout kKeyedLayout = XmlRows("keyed data", kKeyedFields);
 TEST_F(Fields, TheListSinkKeepsMapsKeysAndSlots) {
     XmlTable t;
     for (auto [id, slot] : {std::pair{1, 2}, {2, 9}, {3, 4}, {1, 3}, {4, 2}}) t.record().field("id", id).field("slot", slot);
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
+    tabletest::XmlDoc doc(t);
     {
         TableRows<Keyed> rows;
         TableIdMap<Keyed> map;
@@ -402,8 +393,7 @@ const RuleKey kRulesKeys[] = {
 
 int readRules(const std::string& text, Rules& r, bool versionOnly = false, bool keepsLast = true,
               bool* failed = nullptr) {
-    tinyxml2::XMLDocument doc;
-    doc.Parse(text.c_str(), text.size());
+    tabletest::XmlDoc doc(text);
     return ReadXmlRules(doc, versionOnly, TABLE_SITE, XmlRules("rules data", kRulesKeys, keepsLast), &r, failed);
 }
 
@@ -432,6 +422,19 @@ TEST_F(Fields, RuleValuesAreStoredAsTheirKeysKindMakesThem) {
     EXPECT_FALSE(r.aboveZero);
     EXPECT_EQ(r.arr[2], 7);
     EXPECT_EQ(r.arr[1], 0);
+}
+
+TEST_F(Fields, RuleKeysAreFoundInAnyOrder) {
+    // The search starts after the last key found and goes round the list.
+    Rules r;
+    readRules(pairs({{"key", "arr_2"}, {"value", "3"}, {"key", "narrow"}, {"value", "4"}, {"key", "a"},
+                     {"value", "5"}, {"key", "above_zero"}, {"value", "1"}, {"key", "tiny"}, {"value", "6"}}),
+              r);
+    EXPECT_EQ(r.arr[2], 3);
+    EXPECT_EQ(r.narrow, 4);
+    EXPECT_EQ(r.a, 5);
+    EXPECT_TRUE(r.aboveZero);
+    EXPECT_EQ(r.tiny, 6);
 }
 
 TEST_F(Fields, RuleRecordsSkipBetweenKeyAndValueAndStopOnAStrayElement) {
@@ -515,19 +518,9 @@ const Field kStrictFields[] = {
 };
 const XmlRowsLayout kStrictLayout = XmlRows("strict data", kStrictFields);
 
-struct StrictRead {
-    TableRows<StrictRow> rows;
-    int version = 0;
-    bool failed = false;
-};
+using StrictRead = tabletest::RowsRead<StrictRow>;
 
-void readStrict(const XmlTable& t, StrictRead& out) {
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
-    ListSink rows(RowTypeOf<StrictRow>(), out.rows, TABLE_SITE);
-    out.version = ReadXmlRows(doc, false, TABLE_SITE, kStrictLayout, rows, &out.failed);
-}
+void readStrict(const XmlTable& t, StrictRead& out) { tabletest::readRows(t, out, kStrictLayout); }
 
 TEST_F(Fields, AStrictEnumerationEndsTheLoadOnlyWhileItsFieldIs0) {
     XmlTable t;

@@ -104,6 +104,9 @@ TEST_F(Rows, LookupsByPositionAndByMatchAndClearing) {
     EXPECT_EQ(refs.at(1)->seq, 3);
     EXPECT_EQ(refs.at(2), nullptr);
     EXPECT_EQ(refs.first([](const CountedRow& r) { return r.seq > 1; })->seq, 3);
+    EXPECT_EQ(list.count([](const CountedRow& r) { return r.id == 11; }), 2);
+    EXPECT_EQ(list.count([](const CountedRow& r) { return r.id == 12; }), 0);
+    EXPECT_EQ(refs.count([](const CountedRow& r) { return r.seq > 1; }), 1);
     refs.clear();
     list.clear();
     EXPECT_EQ(g_live, 0);

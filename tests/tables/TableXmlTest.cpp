@@ -14,6 +14,7 @@
 #include "platform/engine/Runtime.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/tables/TableLoading.h"
 
 using namespace tables;
 using fixtures::XmlTable;
@@ -37,8 +38,7 @@ struct Row {
 // A reader shaped like the table readers: a fresh row per record, fields by
 // tag, an unknown tag stops the load; `stopAt` makes end() refuse that id.
 int readRows(const std::string& text, bool versionOnly, TableRows<Row>& rows, int stopAt = -1) {
-    tinyxml2::XMLDocument doc;
-    doc.Parse(text.c_str(), text.size());
+    tabletest::XmlDoc doc(text);
     std::unique_ptr<Row> row;
     return ReadXmlTable(
         doc, versionOnly, TABLE_SITE, [&] { row.reset(new Row()); },
@@ -222,9 +222,7 @@ TEST_F(XmlForm, AFieldMayConsumeLaterSiblingsOrTheRestOfItsRecord) {
     t.record({{"key", "a"}, {"desc", "skipped"}, {"value", "1"}, {"key", "b"}, {"value", "2"}});
     t.record({{"key", "c"}});  // no value: the record ends
     t.record({{"key", "d"}, {"value", "4"}}).version(6);
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
+    tabletest::XmlDoc doc(t);
     std::string seen;
     const int v = ReadXmlTable(
         doc, false, TABLE_SITE, [] {},
