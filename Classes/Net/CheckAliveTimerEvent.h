@@ -1,7 +1,7 @@
 // The keep-alive of one network set: every interval it pings the set's
 // sessions heard from within the idle limit and releases the silent ones,
-// which the next poll reports as a lost connection. It lives as long as the
-// network it was started on: the connector ends it when it moves on.
+// which the next poll reports as a lost connection. It runs until the game
+// restarts, over its set of whichever network is current then.
 #pragma once
 
 #include <cstdint>

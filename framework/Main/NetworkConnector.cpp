@@ -332,21 +332,7 @@ void NetworkConnector::UpdateServerTime(int64_t seconds) {
 
 int64_t NetworkConnector::GetServerTime() const { return Clock::GetCurrentTimeS() + (serverTime_ - localTime_); }
 
-void NetworkConnector::stopKeepAlives(int setIndex) {
-    if (!Singleton<GameManager>::Exists()) return;
-    TimerManager* timers = GameManager::GetInstance()->GetTimerManager();
-    if (!timers) return;
-    timers->RemoveIf([setIndex](const TimerEvent& job) {
-        auto* check = dynamic_cast<const CheckAliveTimerEvent*>(&job);
-        return check && (setIndex < 0 || check->GetSetIndex() == setIndex);
-    });
-}
-
 void NetworkConnector::releaseNetwork() {
-    // A keep-alive watches the connections it was started for: left running,
-    // the lobby's would go on pinging the game connection and hold it to the
-    // lobby's limit.
-    if (network_) stopKeepAlives(-1);
     // The network first: its managers free the sessions, which forget every
     // holder, while the senders and receivers still exist.
     network_.reset();
@@ -464,8 +450,15 @@ void NetworkConnector::SetArenaInfo(int32_t port, const char* host, int32_t leng
 void NetworkConnector::StartKeepAlive(int setIndex, int intervalSeconds, int maxIdleSeconds) {
     TimerManager* timers = GameManager::GetInstance()->GetTimerManager();
     if (!timers) return;
-    // One keep-alive a connection: a second hello answer replaces the first's.
-    stopKeepAlives(setIndex);
+    // The keep-alives run until the game restarts, each over its set of the
+    // current network: the lobby's goes on checking set 0 once the game
+    // connection holds it. A hello answered again replaces its own timer
+    // rather than starting a second one beside it.
+    timers->RemoveIf([&](const TimerEvent& job) {
+        auto* check = dynamic_cast<const CheckAliveTimerEvent*>(&job);
+        return check && check->GetSetIndex() == setIndex && check->GetMaxIdleSeconds() == maxIdleSeconds &&
+               check->GetInterval() == float(intervalSeconds);
+    });
     auto* timer = new CheckAliveTimerEvent(float(intervalSeconds));
     timer->Initialize(int8_t(setIndex), int16_t(maxIdleSeconds));
     timers->Add(timer);

@@ -214,8 +214,6 @@ public:
 private:
     bool openNetwork(int count, const NetworkInfo* infos);
     int roadFailed();
-    // Ends the keep-alive of one network set, or of every set for -1.
-    void stopKeepAlives(int setIndex);
 
     MessageTable inquiryTable_{"InquiryPacketHandler", 6};
     MessageTable lobbyTable_{"LobbyPacketHandler", 6};

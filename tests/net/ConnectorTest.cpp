@@ -105,8 +105,8 @@ TEST_F(PeerChain, InquiryNamesTheLobbyWhichGivesTheGameAndArenaAddresses) {
     EXPECT_FALSE(c->IsArenaReady());
 
     // The game server's first bytes make its session, which the player
-    // holds. The lobby's keep-alive ended with the lobby, and the game's own
-    // starts with its hello answer: past the lobby's 15 s nothing pings.
+    // holds. The lobby's keep-alive goes on over set 0, which the game
+    // connection now holds: within its 15 s it pings the game server.
     ASSERT_TRUE(until([&] { return world->GetUser()->GetGameSession() != nullptr; }, 60));
     EXPECT_EQ(world->GetUser()->GetGameSession()->GetOwnerId(), 0);
     ASSERT_TRUE(until([&] { return peer->state() == testpeer::Peer::State::Done; })) << peer->where() << peer->error();
@@ -117,7 +117,7 @@ TEST_F(PeerChain, InquiryNamesTheLobbyWhichGivesTheGameAndArenaAddresses) {
     // Requests as the tables lay them out: size, id, then the body.
     EXPECT_EQ(peer->framesOf("inquiry"), std::vector<std::string>({"080001009a000000"}));
     EXPECT_EQ(peer->framesOf("lobby"), std::vector<std::string>({"0500010002", "0900070001" + le32(clientConstant())}));
-    EXPECT_EQ(peer->framesOf("game"), std::vector<std::string>({helloFrame(7, "game_hello")}));
+    EXPECT_EQ(peer->framesOf("game"), std::vector<std::string>({helloFrame(7, "game_hello"), "04000300"}));
 }
 
 TEST_F(PeerChain, LobbyIsPingedEvery15sAndASilentLobbyIsALostConnection) {
@@ -203,10 +203,11 @@ TEST_F(PeerChain, LoginStateChoosesTheLanguageDialogOrTheServerListEvent) {
     }
 }
 
-// A game connection that goes silent is released by its own keep-alive
-// (every 40 s against 300 s), not by the lobby's, which ended with the lobby:
-// the player's session and the game sender forget it, the ready flag drops
-// with a session that has an owner, and the next poll reports the loss.
+// A game connection that goes silent is released by the lobby's keep-alive,
+// which goes on over set 0 (every 15 s against 40 s), long before its own
+// (every 40 s against 300 s) would: the player's session and the game sender
+// forget it, the ready flag drops with a session that has an owner, and the
+// next poll reports the loss.
 TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
     ASSERT_TRUE(start(kListeners + kInquiry + kLobbyHello + kServerList + kEnterServer +
                       "closed\non game\naccept 5\nexpect 7 any\non arena\naccept\n"));
@@ -225,14 +226,15 @@ TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
     // As the game's hello answer would.
     net()->SetGameReady(true);
     net()->StartKeepAlive(0, 40, 300);
-    const int64_t started = Clock::GetCurrentTimeMS();
+    const int64_t heard = world->GetUser()->GetGameSession()->GetLastRecvTime();
     // Changed settings are not sent on the way out: the connection is gone.
     GameManager::GetInstance()->GetStoredData()->SaveIsSelectLanguage();
 
-    // Checks at 40 s to 280 s ping; the one at 320 s finds 320 s of silence.
+    // The lobby timer's checks ping until one finds more than 40 s of silence.
     ASSERT_TRUE(until([&] { return logCount("DEBUG,max idle time exceeded", Match::Prefix) > 0; }, 330 * 60))
         << peer->where() << peer->error();
-    EXPECT_GE(Clock::GetCurrentTimeMS() - started, 320000);
+    EXPECT_GT(Clock::GetCurrentTimeMS() - heard, 40000);
+    EXPECT_LE(Clock::GetCurrentTimeMS() - heard, 40000 + 15000 + 50);
     EXPECT_EQ(logCount("DEBUG,max idle time exceeded, sessionId:", Match::Prefix), 1u);
     EXPECT_EQ(logCount("DEBUG,session released"), 1u);
     EXPECT_EQ(world->GetUser()->GetGameSession(), nullptr);
@@ -250,7 +252,7 @@ TEST_F(PeerChain, SilentGameSessionIsReleasedAndReportedAsALoss) {
     peer->pump(200);
     EXPECT_EQ(peer->state(), testpeer::Peer::State::Done) << peer->where() << peer->error();
     std::vector<std::string> game{helloFrame(7, "game_hello")};
-    game.insert(game.end(), 7, "04000300");
+    game.insert(game.end(), 3, "04000300");
     EXPECT_EQ(peer->framesOf("game"), game);
 }
 

@@ -1,8 +1,9 @@
-// The keep-alives of a player in the world, on the virtual clock: the game
-// and the arena connection are each pinged by their own timer (every 40 s,
-// dropped after 300 s without a complete frame), the lobby's timer ended
-// with the lobby, and a connection that misses its limit is a lost
-// connection: the game restarts and says so.
+// The keep-alives of a player in the world, on the virtual clock: the arena
+// connection is checked by its own timer (every 40 s, dropped after 300 s
+// without a complete frame); the game connection by its own and by the
+// lobby's, which goes on over set 0 once the game connection holds it (every
+// 15 s against 40 s); a connection that misses a limit is a lost connection:
+// the game restarts and says so.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +30,8 @@ using eng::test::WorldStage;
 constexpr int kFramesPerSecond = 60;
 constexpr int64_t kIntervalMs = 40000;
 constexpr int64_t kLimitMs = 300000;
+constexpr int64_t kLobbyIntervalMs = 15000;
+constexpr int64_t kLobbyLimitMs = 40000;
 // The check lands in the frame at or after its due time, and the loss is
 // reported by the poll of the frame after the check.
 constexpr int64_t kSlackMs = 3 * 1000 / kFramesPerSecond;
@@ -81,7 +84,7 @@ bool inWorld() {
     return gc && gc->currentSceneType() == int(SceneType::World);
 }
 
-TEST(KeepAlive, AfterTheLobbyOnlyTheGameAndArenaTimersPingEvery40s) {
+TEST(KeepAlive, TheLobbysTimerGoesOnPingingTheGameConnectionBesideItsOwn) {
     WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
     ASSERT_TRUE(w.ready()) << w.error();
     Pings pings;
@@ -94,14 +97,19 @@ TEST(KeepAlive, AfterTheLobbyOnlyTheGameAndArenaTimersPingEvery40s) {
     // Four minutes in the world: both connections answer every ping.
     run(w, pings, 240);
     ASSERT_TRUE(inWorld());
-    EXPECT_EQ(pings.lobby.size(), lobbyPings) << "the lobby is gone, and its timer with it";
-    // The hellos pinged once at once and were answered; from then on each
-    // connection hears from its own timer only.
+    EXPECT_EQ(pings.lobby.size(), lobbyPings) << "the lobby connection is gone";
+    // The hellos pinged once at once and were answered. From then on the
+    // game connection hears from the lobby's timer every 15 s and from its
+    // own every 40 s; the arena from its own only.
     EXPECT_GE(gameBefore, 1u);
     EXPECT_GE(arenaBefore, 1u);
     {
         SCOPED_TRACE("game");
-        expectEvery40s(pings.game, 5);
+        const size_t both = 240000 / kLobbyIntervalMs + 240000 / kIntervalMs;
+        EXPECT_GE(pings.game.size(), both - 2);
+        EXPECT_LE(pings.game.size(), both + 2);
+        for (size_t i = 1; i < pings.game.size(); ++i)
+            EXPECT_LE(pings.game[i] - pings.game[i - 1], kLobbyIntervalMs + kSlackMs) << "ping " << i;
     }
     {
         SCOPED_TRACE("arena");
@@ -134,14 +142,17 @@ struct Stall {
     const char* name;
     int setIndex;
     std::string steps;
+    // The limit and the interval of the keep-alive that ends it first.
+    int64_t limitMs = kLimitMs, intervalMs = kIntervalMs;
 };
 
 class KeepAliveStall : public ::testing::TestWithParam<Stall> {};
 
-// Each stall is noticed by the connection's own keep-alive: the world stays
-// up for the 300 s limit after the last complete frame, and the first check
-// past it (at most one 40 s interval later) ends it as a lost connection.
-TEST_P(KeepAliveStall, EndsWithinItsOwnKeepAliveAsALostConnection) {
+// An arena stall is noticed by the arena's keep-alive (300 s, checked every
+// 40 s), a game stall by the lobby's (40 s, checked every 15 s): the world
+// stays up for the limit after the last complete frame, and the first check
+// past it (at most one interval later) ends it as a lost connection.
+TEST_P(KeepAliveStall, EndsWithinTheKeepAliveThatChecksItAsALostConnection) {
     const Stall& stall = GetParam();
     WorldPlayer player = WorldPlayer::Default();
     player.afterLists = stall.steps;
@@ -161,10 +172,10 @@ TEST_P(KeepAliveStall, EndsWithinItsOwnKeepAliveAsALostConnection) {
             endedAt = Clock::GetCurrentTimeMS();
             return true;
         },
-        int((kLimitMs + 2 * kIntervalMs) / 1000 * kFramesPerSecond));
+        int((stall.limitMs + 2 * stall.intervalMs) / 1000 * kFramesPerSecond));
     ASSERT_TRUE(ended) << "still in the world after " << (Clock::GetCurrentTimeMS() - heard) << " ms of silence";
-    EXPECT_GT(endedAt - heard, kLimitMs) << "dropped before its own limit";
-    EXPECT_LE(endedAt - heard, kLimitMs + kIntervalMs + kSlackMs);
+    EXPECT_GT(endedAt - heard, stall.limitMs) << "dropped before its limit";
+    EXPECT_LE(endedAt - heard, stall.limitMs + stall.intervalMs + kSlackMs);
     EXPECT_EQ(logCount("ERROR,failed to receive network data"), 1u);
 
     GameController* gc = GameController::GetInstance();
@@ -181,8 +192,8 @@ const Stall kStalls[] = {
     {"ArenaFrameNeverCompleted", 1, "on arena\nsilent on\nraw 0a00d2070000\n"},
     // A whole frame of an id nobody knows, then bytes that never make one.
     {"ArenaGarbage", 1, "on arena\nsilent on\nraw 0700fe7f9a3c51c7e2\n"},
-    {"SilentGame", 0, "silent on\n"},
-    {"GameFrameNeverCompleted", 0, "silent on\nraw 2000f1000102\n"},
+    {"SilentGame", 0, "silent on\n", kLobbyLimitMs, kLobbyIntervalMs},
+    {"GameFrameNeverCompleted", 0, "silent on\nraw 2000f1000102\n", kLobbyLimitMs, kLobbyIntervalMs},
 };
 
 INSTANTIATE_TEST_SUITE_P(World, KeepAliveStall, ::testing::ValuesIn(kStalls),

@@ -68,9 +68,10 @@ void Headless::step(int frames) {
         if (!e.framesRunning()) {
             // No frame runs while animation is stopped, but wall time passes.
             plat::advanceWallClock(std::llround(e.frameInterval() * 1000));
-            continue;
+        } else {
+            e.stepFrame(dt());
         }
-        e.stepFrame(dt());
+        if (afterFrame_) afterFrame_();
     }
 }
 

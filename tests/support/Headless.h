@@ -58,6 +58,8 @@ public:
     // --- time ---
     float dt() const;
     void step(int frames = 1);
+    // Runs after every frame a step takes (a test's server taking its turn).
+    void setAfterFrame(std::function<void()> f) { afterFrame_ = std::move(f); }
     void advance(float seconds);
     bool advanceUntil(const std::function<bool()>& pred, float maxSeconds);
     void advanceWallClock(float seconds);
@@ -170,6 +172,7 @@ public:
 private:
     HeadlessConfig cfg_;
     std::unique_ptr<Runtime> rt_;
+    std::function<void()> afterFrame_;
     std::string madeDir_;
     bool launched_ = false;
     bool tornDown_ = false;

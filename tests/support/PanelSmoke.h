@@ -341,7 +341,12 @@ inline void ExpectHostRowsDistinct(const std::vector<HostSmokeRow>& rows) {
 // names stay distinct across the binaries).
 struct SmokeInWorld : ::testing::Test {
     WorldFixture w{WorldPlayer::Default(), WorldStage::InWorld};
-    void SetUp() override { ASSERT_TRUE(w.ready()) << w.error(); }
+    void SetUp() override {
+        ASSERT_TRUE(w.ready()) << w.error();
+        // The servers take their turn after every frame the walk steps, so
+        // the keep-alives are answered however long a row waits.
+        w.serveEveryFrame();
+    }
     void walk(const std::vector<SlotSmokeRow>& rows) {
         for (const SlotSmokeRow& row : rows) SmokeSlot(w.h(), scene(), row);
     }

@@ -41,9 +41,6 @@ namespace eng::test {
 
 namespace {
 
-// The clock of the run and of the servers' answers.
-constexpr int64_t kWorldFixtureEpochMs = 1767225600000LL;
-constexpr int64_t kWorldFixtureServerTime = kWorldFixtureEpochMs / 1000 + 100;
 const char* const kWorldFixtureAccount = "6f1c2d3e-4a5b-4c6d-8e7f-0123456789ab";
 constexpr int kWorldFixtureLobbyTutorial = 4;
 constexpr int64_t kWorldFixtureStoreDay = 86400;
@@ -208,6 +205,10 @@ bool WorldFixture::fail(const std::string& why) {
 void WorldFixture::frame() {
     h_->step(1);
     peer_->pump(0);
+}
+
+void WorldFixture::serveEveryFrame() {
+    h_->setAfterFrame([this] { peer_->pump(0); });
 }
 
 bool WorldFixture::until(const std::function<bool()>& pred, int maxFrames) {

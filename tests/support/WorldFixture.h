@@ -47,6 +47,11 @@ class Peer;
 
 namespace eng::test {
 
+// The clock of the run and of the servers' answers: the login and every
+// ping answer carry this server time.
+inline constexpr int64_t kWorldFixtureEpochMs = 1767225600000LL;
+inline constexpr int64_t kWorldFixtureServerTime = kWorldFixtureEpochMs / 1000 + 100;
+
 // What the player holds when the lists have arrived.
 struct WorldPlayer {
     int64_t userId = 880011;
@@ -160,6 +165,9 @@ public:
 
     // One frame of the game, then the peer.
     void frame();
+    // From now on the peer takes its turn after every frame the harness
+    // steps, also where a test steps the harness itself.
+    void serveEveryFrame();
     // Frames until pred holds; false after maxFrames.
     bool until(const std::function<bool()>& pred, int maxFrames = 600);
 
