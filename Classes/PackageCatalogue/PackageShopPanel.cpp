@@ -106,10 +106,7 @@ using namespace package_shop_frame;
 PackageShopPanel::~PackageShopPanel() = default;
 
 void PackageShopPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running()) {
-        sprites->InitCache(kShopSheet);
-        sprites->InitCache(kNpcSheet);
-    }
+    SpriteCache::InitRunning({kShopSheet, kNpcSheet});
     // The marks of this opening: the first three tabs by design, the list
     // tabs by their products.
     bestFlags_.fill(false);
@@ -258,7 +255,7 @@ void PackageShopPanel::HidePanel(bool fromManager) {
         SetWorldCurrencyFrame(CurrencyFrame::CharacterStatus);
     } else {
         if (fromManager)
-            if (SpriteCache* sprites = SpriteCache::Running()) sprites->ClearCache(kShopSheet);
+            SpriteCache::ClearRunning({kShopSheet});
         SetWorldCurrencyFrame(CurrencyFrame::Lobby);
     }
 }
@@ -367,7 +364,7 @@ void PackageShopPanel::onBack() {
     PanelManager* pm = PanelManager::GetInstance();
     if (!pm) return;
     if (!pm->GetPanel(PanelType::IapShopPanel))
-        if (SpriteCache* sprites = SpriteCache::Running()) sprites->ClearCache(kShopSheet);
+        SpriteCache::ClearRunning({kShopSheet});
     pm->HidePanel(PanelType::PackageShopPanel);
 }
 

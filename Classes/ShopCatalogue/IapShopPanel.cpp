@@ -173,7 +173,7 @@ IapShopBar IapShopRestoredBar(const IapShopBeneath& b) {
 IapShopPanel::~IapShopPanel() = default;
 
 void IapShopPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kShopSheet);
+    SpriteCache::InitRunning({kShopSheet});
     AttachCounted(parent);
     TextManager* texts = TextManager::GetInstance();
     const int32_t language = texts->GetLanguageType();
@@ -242,7 +242,7 @@ void IapShopPanel::HidePanel(bool fromManager) {
     setVisible(false);
     hide();
     if (fromManager)
-        if (SpriteCache* sprites = SpriteCache::Running()) sprites->ClearCache(kShopSheet);
+        SpriteCache::ClearRunning({kShopSheet});
 }
 
 void IapShopPanel::UpdateUi(float dt) {
