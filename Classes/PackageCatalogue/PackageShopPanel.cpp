@@ -195,11 +195,13 @@ void PackageShopPanel::buildTabMarks() {
 }
 
 eng::ui::Button* PackageShopPanel::TabButton(int tab) const {
-    return inRange(tab) && size_t(tab) < tabs_.Bar().Count() ? tabs_.Bar().At(size_t(tab)).button : nullptr;
+    const TabBar::Tab* t = inRange(tab) ? tabs_.Bar().Find(tab) : nullptr;
+    return t ? t->button : nullptr;
 }
 
 eng::Label* PackageShopPanel::TabLabel(int tab) const {
-    return inRange(tab) && size_t(tab) < tabs_.Bar().Count() ? tabs_.Bar().At(size_t(tab)).caption : nullptr;
+    const TabBar::Tab* t = inRange(tab) ? tabs_.Bar().Find(tab) : nullptr;
+    return t ? t->caption : nullptr;
 }
 
 eng::Node* PackageShopPanel::SelectImage(int tab) const {

@@ -215,7 +215,8 @@ void IapShopPanel::Init(eng::Node* parent) {
 }
 
 eng::ui::Button* IapShopPanel::TabButton(int tab) const {
-    return tab >= 0 && size_t(tab) < tabs_.Bar().Count() ? tabs_.Bar().At(size_t(tab)).button : nullptr;
+    const TabBar::Tab* t = tabs_.Bar().Find(tab);
+    return t ? t->button : nullptr;
 }
 
 bool IapShopPanel::TabMarkShown(int tab) const {
