@@ -82,25 +82,18 @@ void MoveBy::start(Node* target) {
     IntervalAction::start(target);
     applied_ = Vec2();
 }
-void MoveBy::apply(float t) {
+void MoveBy::apply(float t) { moveToOffset(delta_ * t); }
+void MoveBy::moveToOffset(const Vec2& offset) {
     if (!target_) return;
-    Vec2 want = delta_ * t;
-    target_->setPosition(target_->position() + (want - applied_));
-    applied_ = want;
+    target_->setPosition(target_->position() + (offset - applied_));
+    applied_ = offset;
 }
 
 JumpBy* JumpBy::create(float d, const Vec2& delta, float h, int j) { return made(new JumpBy(d, delta, h, j)); }
-void JumpBy::start(Node* target) {
-    IntervalAction::start(target);
-    applied_ = Vec2();
-}
 void JumpBy::apply(float t) {
-    if (!target_) return;
     float frac = std::fmod(t * float(jumps_), 1.0f);
     float y = height_ * 4 * frac * (1 - frac) + delta_.y * t;
-    Vec2 want(delta_.x * t, y);
-    target_->setPosition(target_->position() + (want - applied_));
-    applied_ = want;
+    moveToOffset(Vec2(delta_.x * t, y));
 }
 
 ScaleTo* ScaleTo::create(float d, float sx, float sy) { return made(new ScaleTo(d, sx, sy)); }
