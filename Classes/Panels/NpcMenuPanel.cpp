@@ -109,6 +109,11 @@ void NpcMenuPanel::PassToChild(int32_t state, const PacketBase& packet) const {
     if (PanelBase* child = Child(state)) child->ProcessPacket(&packet);
 }
 
+void NpcMenuPanel::UpdateChildren(float dt) {
+    for (PanelBase* child : children_)
+        if (child) child->UpdateUi(dt);
+}
+
 eng::ui::Button* NpcMenuPanel::EntryButton(int i) const {
     return i >= 0 && size_t(i) < entries_.size() ? entries_[size_t(i)] : nullptr;
 }

@@ -50,8 +50,7 @@ void ForgePanel::ShowPanel() {
 }
 
 void ForgePanel::UpdateUi(float dt) {
-    if (PanelBase* store = Child(kPrivateStore)) store->UpdateUi(dt);
-    if (PanelBase* craft = Child(kCraft)) craft->UpdateUi(dt);
+    UpdateChildren(dt);
     if (eng::Sprite* mark = EntryMark(kPrivateStore))
         mark->setVisible(World::Exists() && World::GetInstance()->GetNotificationCount(fm::kPrivateStoreBadge) > 0);
 }

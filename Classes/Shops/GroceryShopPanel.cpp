@@ -39,7 +39,7 @@ void GroceryShopPanel::ShowPanel() {
 }
 
 void GroceryShopPanel::UpdateUi(float dt) {
-    if (PanelBase* store = Child(kRandomStore)) store->UpdateUi(dt);
+    UpdateChildren(dt);
 }
 
 void GroceryShopPanel::leaveMenu() {
