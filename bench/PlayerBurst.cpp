@@ -20,6 +20,7 @@
 #include "Classes/Social/MailBox.h"
 #include "Server/CommonData/CommonDataEnums.h"
 #include "Server/CommonData/ContentQuotaTables.h"
+#include "bench/PlayerBodies.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
 #include "tests/support/WorldFixture.h"
@@ -28,7 +29,6 @@
 namespace {
 
 using eng::test::WorldPlayer;
-namespace rows = fixtures::world_rows;
 
 constexpr int kPieces = 200;
 constexpr int kItems = 100;
@@ -38,19 +38,9 @@ constexpr float kFrame = 1.0f / 60;
 constexpr size_t kMailSize = MailProperty::kSize;
 constexpr size_t kMailAttachmentAt = 401;
 
-struct Message {
-    uint16_t id;
-    std::string body;
-};
-
-template <class T>
-void put(std::string& b, T v) {
-    for (size_t i = 0; i < sizeof v; ++i) b.push_back(char(uint64_t(v) >> (8 * i)));
-}
-template <class R>
-void record(std::string& b, const R& r) {
-    b.append(reinterpret_cast<const char*>(r.data()), R::kSize);
-}
+using player_bodies::Message;
+using player_bodies::put;
+using player_bodies::record;
 
 std::string mail(int64_t id, int8_t attachment) {
     std::string m;
@@ -71,22 +61,13 @@ std::string mission(int16_t dataId, int32_t progress, bool achieved) {
     return m;
 }
 
-const int16_t kPieceRows[] = {rows::kSword, rows::kBow, rows::kHelmet, rows::kBody, rows::kRing, rows::kBelt};
-const int8_t kPieceTypes[] = {1, 1, 2, 3, 5, 8};
-
 void send(World* w, uint16_t id, const std::string& body) {
     PacketBase p(id, body.data(), body.size());
     w->ProcessPacket(&p);
 }
 
 void fillPlayer(World* w) {
-    User* u = w->GetUser();
-    for (int i = 0; i < kPieces; ++i)
-        u->GetEquipmentManager()->Add(WorldPlayer::Piece(1000 + i, kPieceTypes[i % 6], kPieceRows[i % 6], int8_t(i % 10)),
-                                      false);
-    u->GetEquipmentManager()->Sort();
-    for (int i = 0; i < kItems; ++i)
-        u->GetInventory()->Add(WorldPlayer::Item(i, ITEM_TYPE_CONSUMABLE, int16_t(2000 + i), 10 + i));
+    player_bodies::AddEquipmentAndItems(w->GetUser(), kPieces, kItems);
     std::string mails;
     put(mails, int16_t(kMails));
     for (int i = 0; i < kMails; ++i)
@@ -184,8 +165,7 @@ void burst(benchmark::State& state) {
     std::vector<Message> messages;
     for (int g = 0; int(messages.size()) < count; ++g) group(messages, g);
     messages.resize(size_t(count));
-    std::vector<PacketBase> packets;
-    for (const Message& m : messages) packets.emplace_back(m.id, m.body.data(), m.body.size());
+    const std::vector<PacketBase> packets = player_bodies::PacketsOf(messages);
     Log::SetDebugEnabled(false);
     for (auto _ : state) {
         for (const PacketBase& p : packets) w->ProcessPacket(&p);

@@ -26,6 +26,7 @@
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
+#include "bench/PlayerBodies.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -37,43 +38,26 @@
 namespace {
 
 using eng::test::WorldPlayer;
-namespace rows = fixtures::world_rows;
 
 constexpr int kPieces = 200;
 constexpr int kItems = 100;
 constexpr int kBurst = 240;
 constexpr float kFrame = 1.0f / 60;
 
-struct Message {
-    uint16_t id;
-    std::string body;
-};
-
-template <class T>
-void put(std::string& b, T v) {
-    for (size_t i = 0; i < sizeof v; ++i) b.push_back(char(uint64_t(v) >> (8 * i)));
-}
-template <class R>
-void record(std::string& b, const R& r) {
-    b.append(reinterpret_cast<const char*>(r.data()), R::kSize);
-}
-
-const int16_t kPieceRows[] = {rows::kSword, rows::kBow, rows::kHelmet, rows::kBody, rows::kRing, rows::kBelt};
-const int8_t kPieceTypes[] = {1, 1, 2, 3, 5, 8};
+using player_bodies::kGearRows;
+using player_bodies::kGearTypes;
+using player_bodies::Message;
+using player_bodies::put;
+using player_bodies::record;
 
 // A logged-in player: the pieces, the items, the quotas and the guide.
 void fillPlayer(World* w) {
     User* u = w->GetUser();
-    for (int i = 0; i < kPieces; ++i)
-        u->GetEquipmentManager()->Add(WorldPlayer::Piece(1000 + i, kPieceTypes[i % 6], kPieceRows[i % 6], int8_t(i % 10)),
-                                      false);
-    u->GetEquipmentManager()->Sort();
-    for (int i = 0; i < kItems; ++i)
-        u->GetInventory()->Add(WorldPlayer::Item(i, ITEM_TYPE_CONSUMABLE, int16_t(2000 + i), 10 + i));
+    player_bodies::AddEquipmentAndItems(u, kPieces, kItems);
     u->GetContentQuotaManager()->Add(WorldPlayer::Quota(3, 0, 5));
     u->GetEquipmentGuideManager()->Init();
     for (int i = 0; i < 6; ++i)
-        u->GetEquipmentGuideManager()->UpdateEquipmentGuide(WorldPlayer::Guide(kPieceTypes[i], kPieceRows[i], true),
+        u->GetEquipmentGuideManager()->UpdateEquipmentGuide(WorldPlayer::Guide(kGearTypes[i], kGearRows[i], true),
                                                             true);
 }
 
@@ -106,7 +90,7 @@ std::vector<Message> burst() {
         } else if (r < 76) {
             m.id = GameMessage::ChangeEquipmentRes;
             const int i = int(rng() % 6);
-            put(m.body, kPieceTypes[i]);
+            put(m.body, kGearTypes[i]);
             put(m.body, int64_t(1000 + i));
         } else if (r < 86) {
             m.id = GameMessage::ItemListNotify;
@@ -126,7 +110,7 @@ std::vector<Message> burst() {
             m.id = GameMessage::EquipmentGuideListNotify;
             put(m.body, int16_t(1));
             const int i = int(rng() % 6);
-            record(m.body, WorldPlayer::Guide(kPieceTypes[i], kPieceRows[i], rng() % 2 == 0));
+            record(m.body, WorldPlayer::Guide(kGearTypes[i], kGearRows[i], rng() % 2 == 0));
         } else if (r < 98) {
             m.id = GameMessage::ContentsResetTimeNotify;
             m.body.assign(48, '\0');
@@ -262,8 +246,7 @@ void frames(benchmark::State& state, Way way) {
         return;
     }
     const std::vector<Message> messages = burst();
-    std::vector<PacketBase> packets;
-    for (const Message& m : messages) packets.emplace_back(m.id, m.body.data(), m.body.size());
+    const std::vector<PacketBase> packets = player_bodies::PacketsOf(messages);
     PlainWorld own;
     own.guideListReceived = w->GetUser()->IsEquipmentGuideListReceived();
     // The handlers' DEBUG lines are the log's cost, measured elsewhere.

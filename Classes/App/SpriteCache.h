@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,18 @@ public:
     // with the cache, when the game restarts.
     void ClearCache(TextureSet sheet);
     bool IsLoaded(TextureSet sheet) const;
+    // The same on the running game's cache for each sheet of the list; no
+    // cache, nothing to do.
+    template <class Sheets>
+    static void InitRunning(const Sheets& sheets) { eachRunning(&SpriteCache::InitCache, sheets); }
+    static void InitRunning(std::initializer_list<TextureSet> sheets) {
+        eachRunning(&SpriteCache::InitCache, sheets);
+    }
+    template <class Sheets>
+    static void ClearRunning(const Sheets& sheets) { eachRunning(&SpriteCache::ClearCache, sheets); }
+    static void ClearRunning(std::initializer_list<TextureSet> sheets) {
+        eachRunning(&SpriteCache::ClearCache, sheets);
+    }
 
     // A new sprite of the cached frame of that name; when no loaded sheet has
     // it, of the image file of that name; null when that fails too.
@@ -64,6 +77,11 @@ public:
 
 private:
     const SpriteInfoData* info(SpriteType type) const;
+    template <class Sheets>
+    static void eachRunning(void (SpriteCache::*step)(TextureSet), const Sheets& sheets) {
+        if (running_)
+            for (TextureSet sheet : sheets) (running_->*step)(sheet);
+    }
 
     std::vector<std::string> textures_;
     std::vector<SpriteInfoData> spriteInfo_;

@@ -9,6 +9,27 @@
 
 #include "platform/engine/Types.h"
 
+// Before the class, so the class can name its colours with it.
+// "rrggbb", or "xxrrggbb" with a two-character prefix such as 0x. Only
+// lower-case hex digits count; any other character reads as 0. Other
+// lengths give white.
+constexpr eng::Color3B ParseHexColour(std::string_view text) {
+    size_t skip = 0;
+    if (text.size() == 8)
+        skip = 2;
+    else if (text.size() != 6)
+        return eng::Color3B(255, 255, 255);
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return 0;
+    };
+    auto byteAt = [&](size_t i) -> uint8_t {
+        return uint8_t(hex(text[skip + i]) * 16 + hex(text[skip + i + 1]));
+    };
+    return eng::Color3B(byteAt(0), byteAt(2), byteAt(4));
+}
+
 class Util {
 public:
     Util() = delete;
@@ -24,25 +45,8 @@ public:
     // "st", "nd", "rd" or "th".
     static std::string GetOrdinal(int32_t n);
 
-    // "rrggbb", or "xxrrggbb" with a two-character prefix such as 0x. Only
-    // lower-case hex digits count; any other character reads as 0. Other
-    // lengths give white.
-    static constexpr eng::Color3B StrToColor3B(std::string_view text) {
-        size_t skip = 0;
-        if (text.size() == 8)
-            skip = 2;
-        else if (text.size() != 6)
-            return eng::Color3B(255, 255, 255);
-        auto hex = [](char c) -> int {
-            if (c >= '0' && c <= '9') return c - '0';
-            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-            return 0;
-        };
-        auto byteAt = [&](size_t i) -> uint8_t {
-            return uint8_t(hex(text[skip + i]) * 16 + hex(text[skip + i + 1]));
-        };
-        return eng::Color3B(byteAt(0), byteAt(2), byteAt(4));
-    }
+    // "rrggbb", or "xxrrggbb" with a two-character prefix, as ParseHexColour.
+    static constexpr eng::Color3B StrToColor3B(std::string_view text) { return ParseHexColour(text); }
 
     // Appends every non-empty run of text between delimiter characters.
     static void stringTokenize(const std::string& text, std::vector<std::string>& tokens,
@@ -64,33 +68,19 @@ public:
     static int32_t XorEncrypt(int32_t value);
     static int32_t XorDecrypt(int32_t value);
 
-    // Named colours.
-    static const eng::Color3B LigntSkyBlue;
-    static const eng::Color3B RedBrick;
-    static const eng::Color3B RedBrickLight;
-    static const eng::Color3B Crimson;
-    static const eng::Color3B Gold;
-    static const eng::Color3B Burlywood;
-    static const eng::Color3B Mistyrose;
-    static const eng::Color3B Cornflowerblue;
-    static const eng::Color3B WhiteGray;
-    static const eng::Color3B DarkGray;
-    static const eng::Color3B Turquoise;
-    static const eng::Color3B Plum;
-    static const eng::Color3B DeepSkyBlue;
+    // Named colours, parsed at compile time: no start-up order to care about.
+    static constexpr eng::Color3B LigntSkyBlue = ParseHexColour("87cefa");
+    static constexpr eng::Color3B RedBrick = ParseHexColour("b22222");
+    static constexpr eng::Color3B RedBrickLight = ParseHexColour("d43333");
+    static constexpr eng::Color3B Crimson = ParseHexColour("dc143c");
+    static constexpr eng::Color3B Gold = ParseHexColour("ffd700");
+    static constexpr eng::Color3B Burlywood = ParseHexColour("deb887");
+    static constexpr eng::Color3B Mistyrose = ParseHexColour("ffe4e1");
+    static constexpr eng::Color3B Cornflowerblue = ParseHexColour("6495ed");
+    static constexpr eng::Color3B WhiteGray = ParseHexColour("bbbbbb");
+    static constexpr eng::Color3B DarkGray = ParseHexColour("333333");
+    static constexpr eng::Color3B Turquoise = ParseHexColour("40e0d0");
+    static constexpr eng::Color3B Plum = ParseHexColour("dda0dd");
+    static constexpr eng::Color3B DeepSkyBlue = ParseHexColour("00bfff");
 };
 
-// Parsed at compile time, so no start-up order to care about.
-inline constexpr eng::Color3B Util::LigntSkyBlue = Util::StrToColor3B("87cefa");
-inline constexpr eng::Color3B Util::RedBrick = Util::StrToColor3B("b22222");
-inline constexpr eng::Color3B Util::RedBrickLight = Util::StrToColor3B("d43333");
-inline constexpr eng::Color3B Util::Crimson = Util::StrToColor3B("dc143c");
-inline constexpr eng::Color3B Util::Gold = Util::StrToColor3B("ffd700");
-inline constexpr eng::Color3B Util::Burlywood = Util::StrToColor3B("deb887");
-inline constexpr eng::Color3B Util::Mistyrose = Util::StrToColor3B("ffe4e1");
-inline constexpr eng::Color3B Util::Cornflowerblue = Util::StrToColor3B("6495ed");
-inline constexpr eng::Color3B Util::WhiteGray = Util::StrToColor3B("bbbbbb");
-inline constexpr eng::Color3B Util::DarkGray = Util::StrToColor3B("333333");
-inline constexpr eng::Color3B Util::Turquoise = Util::StrToColor3B("40e0d0");
-inline constexpr eng::Color3B Util::Plum = Util::StrToColor3B("dda0dd");
-inline constexpr eng::Color3B Util::DeepSkyBlue = Util::StrToColor3B("00bfff");

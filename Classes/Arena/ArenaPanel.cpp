@@ -173,7 +173,7 @@ void ArenaPanel::ProcessPacket(const PacketBase* packet) {
 }
 
 void ArenaPanel::toSearch(const PacketBase& p) {
-    if (PanelBase* search = Child(kSearch)) search->ProcessPacket(&p);
+    PassToChild(kSearch, p);
 }
 
 void ArenaPanel::onDuelFinished(const PacketBase& p) {
@@ -182,7 +182,7 @@ void ArenaPanel::onDuelFinished(const PacketBase& p) {
 }
 
 void ArenaPanel::onRankingList(const PacketBase& p) {
-    if (PanelBase* league = Child(kLeague)) league->ProcessPacket(&p);
+    PassToChild(kLeague, p);
 }
 
 void ArenaPanel::onBattleEntered(const PacketBase&) {

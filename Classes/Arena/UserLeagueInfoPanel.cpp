@@ -99,8 +99,7 @@ float UserLeagueInfoPanel::GaugePercent(int32_t level, int32_t current, int32_t 
 
 void UserLeagueInfoPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
-    if (SpriteCache* sprites = SpriteCache::Running())
-        for (TextureSet s : li::kSheets) sprites->InitCache(s);
+    SpriteCache::InitRunning(li::kSheets);
     AttachCounted(parent);
     const std::string cardTitle = TextFor("HELP_CHAR_TITLE_22");
     currentText_ = {TextFormat::Format("%s%d", cardTitle, 1), "Lv.0"};

@@ -109,15 +109,9 @@ void WorldMap::clearMap() {
 }
 
 void WorldMap::CreateMap(GameType type, int regionId) {
-    if (SpriteCache* sprites = SpriteCache::Running()) {
-        if (IsLowQualityMode()) {
-            sprites->ClearCache(kMapSheetLobbyLow);
-        } else {
-            sprites->ClearCache(kMapSheetLobby2);
-            sprites->ClearCache(kMapSheetLobby3);
-        }
-        for (TextureSet sheet : {kMapSheetBattle, kMapSheetRegionLow1, kMapSheetRegionLow2}) sprites->ClearCache(sheet);
-    }
+    if (IsLowQualityMode()) SpriteCache::ClearRunning({kMapSheetLobbyLow});
+    else SpriteCache::ClearRunning({kMapSheetLobby2, kMapSheetLobby3});
+    SpriteCache::ClearRunning({kMapSheetBattle, kMapSheetRegionLow1, kMapSheetRegionLow2});
     clearMap();
     switch (type) {
         case GameType::Training:
@@ -372,7 +366,7 @@ eng::Sprite* CreateMapSprite(const std::string& name) {
 }
 
 void LoadMapSheet(TextureSet sheet) {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(sheet);
+    SpriteCache::InitRunning({sheet});
 }
 
 const RegionMapData* FindMapRegionRow(int regionId) {

@@ -33,7 +33,7 @@ void CharacterStampPanel::Init(eng::Node* parent) {
     using namespace stamp_tab;
     const CharacterFrames frame = CharacterTabMenuPanel::Frames();
     backKeyBlocked = true;
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kStampSheet);
+    SpriteCache::InitRunning({kStampSheet});
     AttachAt(parent, kTabZ);
     enum { kRoot, kLeft, kWindow, kRight = 5 };
     BuiltNodes n = BuildNodes(this, {

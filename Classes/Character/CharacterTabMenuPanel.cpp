@@ -73,7 +73,7 @@ CharacterTabMenuPanel::~CharacterTabMenuPanel() {
 
 void CharacterTabMenuPanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(TextureSet(kScreenSheet));
+    SpriteCache::InitRunning({TextureSet(kScreenSheet)});
     AttachAt(parent, kMenuRootZ);
     enum { kRoot, kBase, kLeft, kRight, kInner, kClose };
     BuiltNodes n = BuildNodes(this, {

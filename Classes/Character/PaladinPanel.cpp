@@ -75,8 +75,7 @@ int32_t PaladinPanel::TotalLevel(const SkillUpgradeManager& upgrades) {
 
 void PaladinPanel::Init(eng::Node* parent) {
     using namespace paladin_view;
-    if (SpriteCache* sprites = SpriteCache::Running())
-        for (TextureSet s : kSheets) sprites->InitCache(s);
+    SpriteCache::InitRunning(kSheets);
     backKeyBlocked = true;
     setCascadeOpacityEnabled(true);
     AttachAt(parent, kPanelZ);

@@ -26,7 +26,7 @@ User* detailPlayer() { return World::CurrentUser(); }
 
 void StampDetailPanel::Init(eng::Node* parent) {
     using namespace stamp_detail;
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kStampSheet);
+    SpriteCache::InitRunning({kStampSheet});
     setCascadeOpacityEnabled(true);
     AttachCounted(parent);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();

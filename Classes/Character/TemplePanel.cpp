@@ -41,7 +41,7 @@ TemplePanel::~TemplePanel() = default;
 
 void TemplePanel::Init(eng::Node* parent) {
     using namespace temple_view;
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kTempleSheet);
+    SpriteCache::InitRunning({kTempleSheet});
     AttachAt(parent, kZOrder);
     if (!(background_ = AddHallBackdrop(this, parent, "bg_temple.png", kZOrder, "temple"))) {
         HidePanel(false);

@@ -62,10 +62,7 @@ CharacterCostumePanel::~CharacterCostumePanel() {
 
 void CharacterCostumePanel::Init(eng::Node* parent) {
     using namespace wardrobe_tab;
-    if (SpriteCache* sprites = SpriteCache::Running()) {
-        sprites->InitCache(12);
-        sprites->InitCache(13);
-    }
+    SpriteCache::InitRunning({12, 13});
     AttachAt(parent, kZ);
     using Tab = CharacterTabMenuPanel;
     enum { kBase, kLeft, kRight };

@@ -82,8 +82,7 @@ using namespace costume_shop_frame;
 CostumeShopPanel::~CostumeShopPanel() = default;
 
 void CostumeShopPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running())
-        for (TextureSet s : kShopSheets) sprites->InitCache(s);
+    SpriteCache::InitRunning(kShopSheets);
     AttachCounted(parent);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     rootNode = BuildNodes(this, ShopFrameRows("frame", [this](eng::ui::Button*) { closeTouched(); }, "COSTUME_SHOP",

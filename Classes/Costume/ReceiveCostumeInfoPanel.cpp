@@ -21,10 +21,7 @@ bool longTextLanguage(int32_t lang) {
 }  // namespace receive_costume
 
 void ReceiveCostumeInfoPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running()) {
-        sprites->InitCache(12);
-        sprites->InitCache(13);
-    }
+    SpriteCache::InitRunning({12, 13});
     AttachCounted(parent);
     TextManager* texts = TextManager::GetInstance();
     state_ = texts->GetTextData("TEXT_RECEIVE_NEW_COSTUME");

@@ -43,7 +43,7 @@ DialogRow NewbieGrowthSupportPackagePanel::Frame() {
 }
 
 void NewbieGrowthSupportPackagePanel::initSubUi() {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kPackageSheet);
+    SpriteCache::InitRunning({kPackageSheet});
     const bool wide = wideLayout();
     if (eng::Node* edge = Named("edge")) edge->setVisible(true);
     // The title stands above the inner window, placed by its size.

@@ -68,7 +68,7 @@ CastlePanel::~CastlePanel() = default;
 
 void CastlePanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(cp::kCastleSheet);
+    SpriteCache::InitRunning({cp::kCastleSheet});
     AttachAt(parent, kZOrder);
     entryCount_ = cp::kingdomQuestReleased() ? 2 : 1;
     if (!(background_ = AddHallBackdrop(this, parent, "bg_castle.png", kZOrder, "castle"))) {

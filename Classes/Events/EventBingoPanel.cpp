@@ -62,7 +62,7 @@ void EventBingoPanel::Init(eng::Node* parent) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,event item grocery data is null, data id: %d", LOG_SRC, int(itemId));
         return;
     }
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kBingoSheet);
+    SpriteCache::InitRunning({kBingoSheet});
     AttachCounted(parent);
     TextManager* text = TextManager::GetInstance();
     const std::string itemName = text->GetTextData(item->titleAlias);

@@ -16,7 +16,7 @@ constexpr TextureSet kIncomeSheet = 2;
 void KingdomIncomeInfoPanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
     backKeyBlocked = true;
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kingdom_income::kIncomeSheet);
+    SpriteCache::InitRunning({kingdom_income::kIncomeSheet});
     setCascadeOpacityEnabled(true);
     AttachAt(parent, 100);
     enum { kRoot, kFrame };

@@ -37,7 +37,7 @@ OfflineHuntingResultPanel::~OfflineHuntingResultPanel() {
 }
 
 void OfflineHuntingResultPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(TextureSet(kResultSheet));
+    SpriteCache::InitRunning({TextureSet(kResultSheet)});
     setCascadeOpacityEnabled(true);
     AttachCounted(parent);
     TextManager* tm = TextManager::GetInstance();

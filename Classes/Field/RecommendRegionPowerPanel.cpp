@@ -42,8 +42,7 @@ int RecommendRegionPowerPanel::DifficultyClass(float p, float r, float low, floa
 }
 
 void RecommendRegionPowerPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running())
-        for (int sheet : kPowerSheets) sprites->InitCache(sheet);
+    SpriteCache::InitRunning(kPowerSheets);
     AttachCounted(parent);
     const User* user = World::GetInstance()->GetUser();
     const long long base = user ? WholeTowardZero(GameLogic::CalcBattlePower(user->GetBattleParameter(), 1.0f)) : 0;

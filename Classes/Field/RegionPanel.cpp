@@ -52,8 +52,7 @@ RegionPanel::~RegionPanel() {
 }
 
 void RegionPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running())
-        for (TextureSet s : kRegionSheets) sprites->InitCache(s);
+    SpriteCache::InitRunning(kRegionSheets);
     AttachCounted(parent);
     buildFrame();
     HidePanel(false);

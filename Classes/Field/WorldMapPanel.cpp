@@ -89,19 +89,15 @@ const ContentsReleaseData* releaseRow(ContentsType type) {
 using namespace world_map;
 
 WorldMapPanel::~WorldMapPanel() {
-    if (SpriteCache* sprites = SpriteCache::Running()) {
-        sprites->ClearCache(kRegionSheet);
-        for (TextureSet s : kMapSheets) sprites->ClearCache(s);
-        for (TextureSet s : kLowQualityMapSheets) sprites->ClearCache(s);
-    }
+    SpriteCache::ClearRunning({kRegionSheet});
+    SpriteCache::ClearRunning(kMapSheets);
+    SpriteCache::ClearRunning(kLowQualityMapSheets);
 }
 
 void WorldMapPanel::Init(eng::Node* parent) {
     const bool lowQuality = IsLowQualityMode();
-    if (SpriteCache* sprites = SpriteCache::Running()) {
-        sprites->InitCache(kRegionSheet);
-        for (TextureSet s : lowQuality ? kLowQualityMapSheets : kMapSheets) sprites->InitCache(s);
-    }
+    SpriteCache::InitRunning({kRegionSheet});
+    SpriteCache::InitRunning(lowQuality ? kLowQualityMapSheets : kMapSheets);
     setCascadeOpacityEnabled(true);
     AttachCounted(parent);
     BuiltNodes root = BuildNodes(this, {GroupRow(OfParent(1, 1), {0, 0}, 100).Anchor(0, 0).Name("map")}, this);

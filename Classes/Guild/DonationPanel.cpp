@@ -85,7 +85,7 @@ void DonationPanel::Init(eng::Node* parent) {
     using namespace donation_view;
     backKeyBlocked = true;
     setCascadeOpacityEnabled(true);
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kDonationSheet);
+    SpriteCache::InitRunning({kDonationSheet});
     AttachAt(parent, kZ);
     const eng::Vec2 windowAt = VisiblePos(0.5f, 0.445f);
     enum { kRoot, kMask, kWindow, kEdge, kTitleBar, kTitle, kSeasonBox, kSeason, kHelp, kFrame, kList, kMine,

@@ -12,7 +12,7 @@ void DonationRankingPanel::Init(eng::Node* parent) {
     backKeyBlocked = true;
     setCascadeOpacityEnabled(true);
     AttachAt(parent, kPopupZ);
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kSheet);
+    SpriteCache::InitRunning({kSheet});
     const eng::Color3B gold{254, 215, 0};
     // A box's line: the name from nameX, the divider, the gold icon and the amount.
     const auto line = [](float nameX, const std::string& box, const eng::Color3B& amountColour,

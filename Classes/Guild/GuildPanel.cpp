@@ -62,10 +62,7 @@ namespace gr = guild_hall_room;
 
 void GuildPanel::Init(eng::Node* parent) {
     if (rootNode || !parent) return;
-    if (SpriteCache* sprites = SpriteCache::Running()) {
-        sprites->InitCache(gr::kGuildSheet);
-        sprites->InitCache(gr::kGuildNpcSheet);
-    }
+    SpriteCache::InitRunning({gr::kGuildSheet, gr::kGuildNpcSheet});
     AttachAt(parent, kZOrder);
     if (!(background_ = AddHallBackdrop(this, parent, "bg_guild.PNG", kZOrder, "guild hall"))) {
         HidePanel(false);

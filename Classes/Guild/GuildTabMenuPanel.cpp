@@ -22,7 +22,7 @@ PanelBase* makePage(const char* name) {
 
 void GuildTabMenuPanel::Init(eng::Node* parent) {
     using namespace guild_tab_menu;
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kGuildSheet);
+    SpriteCache::InitRunning({kGuildSheet});
     AttachCounted(parent);
     std::vector<NodeRow> rows;
     const WindowFrameRows f = AddWindowFrame(rows, WindowFrame{}

@@ -71,7 +71,7 @@ BuffItemNotificationWidget* UiFieldPanel::buffIcon(int type) const {
 
 void UiFieldPanel::Init(eng::Node* parent) {
     if (!parent || rootNode) return;
-    if (SpriteCache* cache = SpriteCache::Running()) cache->InitCache(kFieldSheet);
+    SpriteCache::InitRunning({kFieldSheet});
     AttachAt(parent, kFieldDisplayZ);
     backKeyBlocked = true;
     rootNode = eng::create<eng::Node>();

@@ -59,12 +59,12 @@ using namespace raid_display;
 UiRaidPanel::UiRaidPanel() : HudDisplay(110) {}
 
 UiRaidPanel::~UiRaidPanel() {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->ClearCache(kRaidSheet);
+    SpriteCache::ClearRunning({kRaidSheet});
 }
 
 void UiRaidPanel::Init(eng::Node* parent) {
     if (!parent || rootNode) return;
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kRaidSheet);
+    SpriteCache::InitRunning({kRaidSheet});
     backKeyBlocked = true;
     AttachAt(parent, 110);
     setContentSize(parent->contentSize());

@@ -41,8 +41,7 @@ AvoidPooMapPanel::~AvoidPooMapPanel() {
 }
 
 void AvoidPooMapPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running())
-        for (TextureSet s : kAvoidSheets) sprites->InitCache(s);
+    SpriteCache::InitRunning(kAvoidSheets);
     attachMap(parent);
     setContentSize(VisibleRect::GetVisibleRect().size);
     enum { kRoot, kPlate = 4, kRailPicture = 8 };

@@ -41,8 +41,7 @@ std::string id(const char* stem, int type) { return stem + std::to_string(type);
 }  // namespace
 
 MiniGamePanel::~MiniGamePanel() {
-    if (SpriteCache* sprites = SpriteCache::Running())
-        for (TextureSet s : kHallSheets) sprites->ClearCache(s);
+    SpriteCache::ClearRunning(kHallSheets);
 }
 
 std::string MiniGamePanel::CountdownText(int64_t secondsLeft) {
@@ -51,8 +50,7 @@ std::string MiniGamePanel::CountdownText(int64_t secondsLeft) {
 }
 
 void MiniGamePanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running())
-        for (TextureSet s : kHallSheets) sprites->InitCache(s);
+    SpriteCache::InitRunning(kHallSheets);
     AttachCounted(parent);
     const eng::Vec2 centre = VisiblePos(0.5f, 0.5f);
     std::vector<NodeRow> rows = {

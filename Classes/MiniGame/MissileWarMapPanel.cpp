@@ -61,8 +61,7 @@ MissileWarMapPanel::~MissileWarMapPanel() {
 }
 
 void MissileWarMapPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running())
-        for (TextureSet s : kSheets) sprites->InitCache(s);
+    SpriteCache::InitRunning(kSheets);
     attachMap(parent);
     enum { kField, kA1, kA2, kB1, kB2, kReady, kScore, kClock, kTime, kPopups };
     const float H = VisibleSize().h;

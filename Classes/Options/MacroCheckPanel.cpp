@@ -27,11 +27,11 @@ void tell(const char* alias) { ShowToast(TextFor(alias), 0, kMessageSeconds); }
 }  // namespace
 
 MacroCheckPanel::~MacroCheckPanel() {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->ClearCache(kMacroSheet);
+    SpriteCache::ClearRunning({kMacroSheet});
 }
 
 void MacroCheckPanel::Init(eng::Node* host) {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kMacroSheet);
+    SpriteCache::InitRunning({kMacroSheet});
     setCascadeOpacityEnabled(true);
     AttachCounted(host);
     enum { kMask, kContent, kWindow };

@@ -89,11 +89,11 @@ OptionPanel::TabType OptionPanel::TabOf(int option) {
 }
 
 OptionPanel::~OptionPanel() {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->ClearCache(kOptionSheet);
+    SpriteCache::ClearRunning({kOptionSheet});
 }
 
 void OptionPanel::Init(eng::Node* host) {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kOptionSheet);
+    SpriteCache::InitRunning({kOptionSheet});
     AttachCounted(host);
     const int32_t language = TextManager::GetInstance()->GetLanguageType();
     const bool japanese = language == TEXT_LANGUAGE_JAPANESE;

@@ -106,10 +106,7 @@ using namespace package_shop_frame;
 PackageShopPanel::~PackageShopPanel() = default;
 
 void PackageShopPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running()) {
-        sprites->InitCache(kShopSheet);
-        sprites->InitCache(kNpcSheet);
-    }
+    SpriteCache::InitRunning({kShopSheet, kNpcSheet});
     // The marks of this opening: the first three tabs by design, the list
     // tabs by their products.
     bestFlags_.fill(false);
@@ -198,11 +195,13 @@ void PackageShopPanel::buildTabMarks() {
 }
 
 eng::ui::Button* PackageShopPanel::TabButton(int tab) const {
-    return inRange(tab) && size_t(tab) < tabs_.Bar().Count() ? tabs_.Bar().At(size_t(tab)).button : nullptr;
+    const TabBar::Tab* t = inRange(tab) ? tabs_.Bar().Find(tab) : nullptr;
+    return t ? t->button : nullptr;
 }
 
 eng::Label* PackageShopPanel::TabLabel(int tab) const {
-    return inRange(tab) && size_t(tab) < tabs_.Bar().Count() ? tabs_.Bar().At(size_t(tab)).caption : nullptr;
+    const TabBar::Tab* t = inRange(tab) ? tabs_.Bar().Find(tab) : nullptr;
+    return t ? t->caption : nullptr;
 }
 
 eng::Node* PackageShopPanel::SelectImage(int tab) const {
@@ -258,7 +257,7 @@ void PackageShopPanel::HidePanel(bool fromManager) {
         SetWorldCurrencyFrame(CurrencyFrame::CharacterStatus);
     } else {
         if (fromManager)
-            if (SpriteCache* sprites = SpriteCache::Running()) sprites->ClearCache(kShopSheet);
+            SpriteCache::ClearRunning({kShopSheet});
         SetWorldCurrencyFrame(CurrencyFrame::Lobby);
     }
 }
@@ -367,7 +366,7 @@ void PackageShopPanel::onBack() {
     PanelManager* pm = PanelManager::GetInstance();
     if (!pm) return;
     if (!pm->GetPanel(PanelType::IapShopPanel))
-        if (SpriteCache* sprites = SpriteCache::Running()) sprites->ClearCache(kShopSheet);
+        SpriteCache::ClearRunning({kShopSheet});
     pm->HidePanel(PanelType::PackageShopPanel);
 }
 

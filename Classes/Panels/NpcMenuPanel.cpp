@@ -105,6 +105,15 @@ PanelBase* NpcMenuPanel::Child(int32_t state) const {
     return state >= 0 && size_t(state) < children_.size() ? children_[size_t(state)] : nullptr;
 }
 
+void NpcMenuPanel::PassToChild(int32_t state, const PacketBase& packet) const {
+    if (PanelBase* child = Child(state)) child->ProcessPacket(&packet);
+}
+
+void NpcMenuPanel::UpdateChildren(float dt) {
+    for (PanelBase* child : children_)
+        if (child) child->UpdateUi(dt);
+}
+
 eng::ui::Button* NpcMenuPanel::EntryButton(int i) const {
     return i >= 0 && size_t(i) < entries_.size() ? entries_[size_t(i)] : nullptr;
 }

@@ -47,6 +47,10 @@ public:
 
     // Null where not built.
     PanelBase* Child(int32_t state) const;
+    // Hands the message to the child of that state, when built.
+    void PassToChild(int32_t state, const PacketBase& packet) const;
+    // The built children's clocks, in state order.
+    void UpdateChildren(float dt);
     eng::ui::Button* EntryButton(int i) const;
     eng::Sprite* EntryMark(int i) const;
     NpcDialoguePanel* TalkBox() const { return talkBox_; }

@@ -535,6 +535,8 @@ public:
     int Current() const { return current_; }
     size_t Count() const { return tabs_.size(); }
     const Tab& At(size_t i) const { return tabs_[i]; }
+    // Null for a tab out of range.
+    const Tab* Find(int tab) const { return tab >= 0 && size_t(tab) < tabs_.size() ? &tabs_[size_t(tab)] : nullptr; }
 
 private:
     std::vector<Tab> tabs_;

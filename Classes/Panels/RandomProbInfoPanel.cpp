@@ -34,8 +34,7 @@ const CardPlace kCardPlaces[RandomProbInfoPanel::kCardCount] = {
 }  // namespace
 
 void RandomProbInfoPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running())
-        for (int sheet : kProbSheets) sprites->InitCache(sheet);
+    SpriteCache::InitRunning(kProbSheets);
     backKeyBlocked = true;
     AttachCounted(parent);
     const ProbColumns columns = columnsFor(TextManager::GetInstance()->GetLanguageType());

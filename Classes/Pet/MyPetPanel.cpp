@@ -34,7 +34,7 @@ namespace mpp = my_pet_panel;
 MyPetPanel::MyPetPanel() : NpcMenuPanel(mpp::layout()) {}
 
 void MyPetPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(mpp::kSheet);
+    SpriteCache::InitRunning({mpp::kSheet});
     NpcMenuPanel::Init(parent);
 }
 

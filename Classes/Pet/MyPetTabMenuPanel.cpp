@@ -60,8 +60,7 @@ std::function<void(eng::Node*)> atVisible(float fx, float fy) {
 namespace ptm = pet_tab_menu;
 
 void MyPetTabMenuPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running())
-        for (int s : ptm::kSheets) sprites->InitCache(s);
+    SpriteCache::InitRunning(ptm::kSheets);
     AttachAt(parent, 100);
     const TextManager* texts = TextManager::GetInstance();
     const int32_t language = texts->GetLanguageType();

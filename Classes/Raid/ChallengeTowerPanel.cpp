@@ -100,7 +100,7 @@ eng::ui::Button* ChallengeTowerPanel::Floor(int floor) const {
 }
 
 void ChallengeTowerPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(tp::kTowerSheet);
+    SpriteCache::InitRunning({tp::kTowerSheet});
     AttachCounted(parent);
     enum { kRoot, kMask, kWindow, kEdge };
     std::vector<NodeRow> rows = {

@@ -23,7 +23,7 @@ bool isBox(const PackageRewardData& reward) { return reward.type == REWARD_ATTAC
 
 void RaidContributionRewardPanel::Init(eng::Node* parent) {
     using namespace raid_reward;
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kRewardSheet);
+    SpriteCache::InitRunning({kRewardSheet});
     setCascadeOpacityEnabled(true);
     AttachCounted(parent);
     std::vector<NodeRow> frame = {NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0)};

@@ -53,7 +53,7 @@ void enable(eng::ui::Button* b, bool on) {
 RaidPanel::RaidPanel() = default;
 
 RaidPanel::~RaidPanel() {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->ClearCache(raid_panel::kRaidSheet);
+    SpriteCache::ClearRunning({raid_panel::kRaidSheet});
 }
 
 const RaidPanel::RaidListItem* RaidPanel::Tab(int i) const {
@@ -62,7 +62,7 @@ const RaidPanel::RaidListItem* RaidPanel::Tab(int i) const {
 
 void RaidPanel::Init(eng::Node* parent) {
     using namespace raid_panel;
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kRaidSheet);
+    SpriteCache::InitRunning({kRaidSheet});
     AttachCounted(parent);
     enum { kMask, kWindow, kEdge, kHelp, kClose, kPlate, kPlateLabel, kListBox, kList, kStage };
     const bool japanese = language() == TEXT_LANGUAGE_JAPANESE;

@@ -34,8 +34,7 @@ PanelHearsSpan EventPackageShop::Hearing() { return PanelHearsOf(kHears); }
 void EventPackageShop::closeShop(std::initializer_list<TextureSet> sheets) {
     if (!PanelManager::GetInstance()->GetPanel(PanelType::IapShopPanel)) {
         SetWorldCurrencyFrame(CurrencyFrame::Lobby);
-        if (SpriteCache* cache = SpriteCache::Running())
-            for (TextureSet s : sheets) cache->ClearCache(s);
+        SpriteCache::ClearRunning(sheets);
     }
     CloseSlot();
 }

@@ -74,8 +74,7 @@ std::vector<NodeRow> EventShop3GoodsPanel::cardRows() const {
 }
 
 void EventShop3GoodsPanel::Init(eng::Node* parent) {
-    if (SpriteCache* cache = SpriteCache::Running())
-        for (TextureSet s : e3::kSheets) cache->InitCache(s);
+    SpriteCache::InitRunning(e3::kSheets);
     AttachCounted(parent);
     const eng::Vec2 centre = VisiblePos(0.5f, 0.5f);
     enum { kMask, kBackground };

@@ -103,8 +103,7 @@ std::vector<NodeRow> EventShopPanel::cardRows() const {
 }
 
 void EventShopPanel::Init(eng::Node* parent) {
-    if (SpriteCache* cache = SpriteCache::Running())
-        for (TextureSet s : es::kSheets) cache->InitCache(s);
+    SpriteCache::InitRunning(es::kSheets);
     AttachCounted(parent);
     const std::string nameFont = TextManager::GetInstance()->GetNameFont();
     const eng::Vec2 centre = VisiblePos(0.5f, 0.46f);

@@ -194,7 +194,7 @@ bool carriesItemType(const PacketBase& list, int8_t type) {
 namespace rbt = random_box_tab;
 
 void IapRandomBoxPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(rbt::kSheet);
+    SpriteCache::InitRunning({rbt::kSheet});
     backKeyBlocked = true;
     AttachAt(parent, 110);
     TextManager* tm = TextManager::GetInstance();

@@ -173,7 +173,7 @@ IapShopBar IapShopRestoredBar(const IapShopBeneath& b) {
 IapShopPanel::~IapShopPanel() = default;
 
 void IapShopPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kShopSheet);
+    SpriteCache::InitRunning({kShopSheet});
     AttachCounted(parent);
     TextManager* texts = TextManager::GetInstance();
     const int32_t language = texts->GetLanguageType();
@@ -215,7 +215,8 @@ void IapShopPanel::Init(eng::Node* parent) {
 }
 
 eng::ui::Button* IapShopPanel::TabButton(int tab) const {
-    return tab >= 0 && size_t(tab) < tabs_.Bar().Count() ? tabs_.Bar().At(size_t(tab)).button : nullptr;
+    const TabBar::Tab* t = tabs_.Bar().Find(tab);
+    return t ? t->button : nullptr;
 }
 
 bool IapShopPanel::TabMarkShown(int tab) const {
@@ -242,7 +243,7 @@ void IapShopPanel::HidePanel(bool fromManager) {
     setVisible(false);
     hide();
     if (fromManager)
-        if (SpriteCache* sprites = SpriteCache::Running()) sprites->ClearCache(kShopSheet);
+        SpriteCache::ClearRunning({kShopSheet});
 }
 
 void IapShopPanel::UpdateUi(float dt) {

@@ -49,8 +49,7 @@ CraftRecipePage::~CraftRecipePage() = default;
 void CraftRecipePage::Init(eng::Node* parent) {
     using namespace recipe_page;
     if (rootNode || !parent || config_.tabs.empty()) return;
-    if (SpriteCache* sprites = SpriteCache::Running())
-        for (TextureSet s : kSheets) sprites->InitCache(s);
+    SpriteCache::InitRunning(kSheets);
     setCascadeOpacityEnabled(true);
     AttachAt(parent, 100);
     std::vector<NodeRow> rows;

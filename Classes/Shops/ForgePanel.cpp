@@ -50,8 +50,7 @@ void ForgePanel::ShowPanel() {
 }
 
 void ForgePanel::UpdateUi(float dt) {
-    if (PanelBase* store = Child(kPrivateStore)) store->UpdateUi(dt);
-    if (PanelBase* craft = Child(kCraft)) craft->UpdateUi(dt);
+    UpdateChildren(dt);
     if (eng::Sprite* mark = EntryMark(kPrivateStore))
         mark->setVisible(World::Exists() && World::GetInstance()->GetNotificationCount(fm::kPrivateStoreBadge) > 0);
 }
@@ -79,11 +78,11 @@ const PanelHear<ForgePanel> ForgePanel::kHears[] = {
 PanelHearsSpan ForgePanel::Hearing() { return PanelHearsOf(kHears); }
 
 void ForgePanel::onStore(const PacketBase& packet) {
-    if (PanelBase* store = Child(kPrivateStore)) store->ProcessPacket(&packet);
+    PassToChild(kPrivateStore, packet);
 }
 
 void ForgePanel::onCrafted(const PacketBase& packet) {
-    if (PanelBase* craft = Child(kCraft)) craft->ProcessPacket(&packet);
+    PassToChild(kCraft, packet);
 }
 
 void ForgePanel::onTodayWorkGo(const PacketBase& packet) {
@@ -98,7 +97,7 @@ void ForgePanel::onRandomQuestGo(const PacketBase& packet) {
     if (!ReadLink(packet, &type, &dataId)) return;
     if (fm::isCraftQuest(dataId)) {
         changeActionState(kCraft);
-        if (PanelBase* craft = Child(kCraft)) craft->ProcessPacket(&packet);
+        PassToChild(kCraft, packet);
     } else if (dataId == fm::kQuestPrivateStore) {
         changeActionState(kPrivateStore);
     }

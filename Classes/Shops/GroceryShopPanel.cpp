@@ -39,7 +39,7 @@ void GroceryShopPanel::ShowPanel() {
 }
 
 void GroceryShopPanel::UpdateUi(float dt) {
-    if (PanelBase* store = Child(kRandomStore)) store->UpdateUi(dt);
+    UpdateChildren(dt);
 }
 
 void GroceryShopPanel::leaveMenu() {
@@ -62,7 +62,7 @@ const PanelHear<GroceryShopPanel> GroceryShopPanel::kHears[] = {
 PanelHearsSpan GroceryShopPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void GroceryShopPanel::onStore(const PacketBase& packet) {
-    if (PanelBase* store = Child(kRandomStore)) store->ProcessPacket(&packet);
+    PassToChild(kRandomStore, packet);
 }
 
 void GroceryShopPanel::onTodayWorkGo(const PacketBase& packet) {

@@ -100,11 +100,11 @@ const PanelHear<PotionShopPanel> PotionShopPanel::kHears[] = {
 PanelHearsSpan PotionShopPanel::Hearing() { return PanelHearsOf(kHears); }
 
 void PotionShopPanel::onDecks(const PacketBase& packet) {
-    if (PanelBase* deck = Child(kPotionDeck)) deck->ProcessPacket(&packet);
+    PassToChild(kPotionDeck, packet);
 }
 
 void PotionShopPanel::onCrafted(const PacketBase& packet) {
-    if (PanelBase* craft = Child(kSkillBook)) craft->ProcessPacket(&packet);
+    PassToChild(kSkillBook, packet);
 }
 
 void PotionShopPanel::onRandomQuestGo(const PacketBase& packet) {

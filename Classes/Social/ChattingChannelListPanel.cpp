@@ -31,7 +31,7 @@ std::string currentChannelText() {
 
 void ChattingChannelListPanel::Init(eng::Node* parent) {
     if (IsBuilt()) return;
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(kChannelSheet);
+    SpriteCache::InitRunning({kChannelSheet});
     AttachAt(parent, 120);
     enum { kMask, kWindow, kBox };
     BuiltNodes n = BuildNodes(this, {

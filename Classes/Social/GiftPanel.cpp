@@ -38,8 +38,7 @@ int GiftPanel::expiryDays() const {
 }
 
 void GiftPanel::loadSheets() {
-    if (SpriteCache* sprites = SpriteCache::Running())
-        for (TextureSet s : gift_panel::kMailSheets) sprites->InitCache(s);
+    SpriteCache::InitRunning(gift_panel::kMailSheets);
 }
 
 bool GiftPanel::checkIsOverUnique(long long equipmentId) const {

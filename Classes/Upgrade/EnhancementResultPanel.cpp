@@ -16,7 +16,7 @@ const Look kFailed = Look().Color(214, 219, 223).FontSize(22), kSucceeded = Look
 namespace er = enhancement_result;
 
 void EnhancementResultPanel::Init(eng::Node* parent) {
-    if (SpriteCache* sprites = SpriteCache::Running()) sprites->InitCache(er::kResultSheet);
+    SpriteCache::InitRunning({er::kResultSheet});
     AttachAt(parent, 120);
     enum { kMask, kOuter, kInner, kTitleBar, kTitle, kListFrame, kList, kCostBox };
     const auto centre = eng::TextHAlignment::CENTER;

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 class MessageReceiver;
 class Channel;
@@ -156,17 +157,20 @@ struct MessageRow {
     const char* sendLog = nullptr;
 
     // --- builders ---
+    // A copy with one field set; the value takes the field's type.
+    template <class T>
+    constexpr MessageRow With(T MessageRow::*field, typename std::common_type<T>::type value) const {
+        MessageRow r = *this;
+        r.*field = value;
+        return r;
+    }
     constexpr MessageRow Fixed(uint16_t n) const {
         MessageRow r = *this;
         r.rule = BodyRule::Fixed;
         r.size = n;
         return r;
     }
-    constexpr MessageRow AnyBody() const {
-        MessageRow r = *this;
-        r.rule = BodyRule::Any;
-        return r;
-    }
+    constexpr MessageRow AnyBody() const { return With(&MessageRow::rule, BodyRule::Any); }
     // header: length of the leading fields; the count is a signed int16 at
     // countOffset among them; entries follow the leading fields.
     constexpr MessageRow Counted(uint16_t header, uint16_t countAt, uint16_t entry, const char* line) const {
@@ -178,37 +182,17 @@ struct MessageRow {
         r.listLine = line;
         return r;
     }
-    constexpr MessageRow CountIsByte() const {
-        MessageRow r = *this;
-        r.countBytes = 1;
-        return r;
-    }
-    constexpr MessageRow MaxCount(int16_t n) const {
-        MessageRow r = *this;
-        r.maxCount = n;
-        return r;
-    }
-    constexpr MessageRow Received() const {
-        MessageRow r = *this;
-        r.received = ReceivedLog::Received;
-        return r;
-    }
-    constexpr MessageRow ReceivedEmpty() const {
-        MessageRow r = *this;
-        r.received = ReceivedLog::Empty;
-        return r;
-    }
+    constexpr MessageRow CountIsByte() const { return With(&MessageRow::countBytes, 1); }
+    constexpr MessageRow MaxCount(int16_t n) const { return With(&MessageRow::maxCount, n); }
+    constexpr MessageRow Received() const { return With(&MessageRow::received, ReceivedLog::Received); }
+    constexpr MessageRow ReceivedEmpty() const { return With(&MessageRow::received, ReceivedLog::Empty); }
     constexpr MessageRow ReceivedText(const char* text) const {
         MessageRow r = *this;
         r.received = ReceivedLog::Text;
         r.receivedText = text;
         return r;
     }
-    constexpr MessageRow Inalid() const {
-        MessageRow r = *this;
-        r.refusal = kInalidBodyLine;
-        return r;
-    }
+    constexpr MessageRow Inalid() const { return With(&MessageRow::refusal, kInalidBodyLine); }
     constexpr MessageRow Then(Word w, RowHook hook = nullptr) const {
         MessageRow r = *this;
         if (r.actionCount >= kMaxActions) {
@@ -240,41 +224,13 @@ struct MessageRow {
         r.codeBytes = bytes;
         return r;
     }
-    constexpr MessageRow CodeBytes(uint8_t bytes) const {
-        MessageRow r = *this;
-        r.codeBytes = bytes;
-        return r;
-    }
-    constexpr MessageRow RefusedUnwaits() const {
-        MessageRow r = *this;
-        r.refusedUnwaits = true;
-        return r;
-    }
-    constexpr MessageRow RefusedStill(RowHook hook) const {
-        MessageRow r = *this;
-        r.refusedStill = hook;
-        return r;
-    }
-    constexpr MessageRow Clear() const {
-        MessageRow r = *this;
-        r.clear = true;
-        return r;
-    }
-    constexpr MessageRow Fields(const char* f) const {
-        MessageRow r = *this;
-        r.fields = f;
-        return r;
-    }
-    constexpr MessageRow Wait() const {
-        MessageRow r = *this;
-        r.wait = true;
-        return r;
-    }
-    constexpr MessageRow SendLog(const char* text) const {
-        MessageRow r = *this;
-        r.sendLog = text;
-        return r;
-    }
+    constexpr MessageRow CodeBytes(uint8_t bytes) const { return With(&MessageRow::codeBytes, bytes); }
+    constexpr MessageRow RefusedUnwaits() const { return With(&MessageRow::refusedUnwaits, true); }
+    constexpr MessageRow RefusedStill(RowHook hook) const { return With(&MessageRow::refusedStill, hook); }
+    constexpr MessageRow Clear() const { return With(&MessageRow::clear, true); }
+    constexpr MessageRow Fields(const char* f) const { return With(&MessageRow::fields, f); }
+    constexpr MessageRow Wait() const { return With(&MessageRow::wait, true); }
+    constexpr MessageRow SendLog(const char* text) const { return With(&MessageRow::sendLog, text); }
 
     constexpr bool HasWord(Word w) const {
         for (int i = 0; i < actionCount; ++i)

@@ -223,15 +223,7 @@ bool Network::Initialize(int count, const NetworkInfo* infos) {
     }
     events_.reset(new epoll_event[kMaxEvents]);
     recvBuffer_.reset(new uint8_t[kRecvBufferSize]);
-    for (auto& set : sets_) {
-        for (int fd : set->sockets) {
-            if (fd < 0) continue;
-            epoll_event ev{};
-            ev.events = EPOLLIN;
-            ev.data.fd = fd;
-            epoll_ctl(epollFd_, EPOLL_CTL_ADD, fd, &ev);
-        }
-    }
+    for (auto& set : sets_) watchSockets(*set);
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,init network base", LOG_SRC);
 
     for (auto& set : sets_)
@@ -262,12 +254,7 @@ bool Network::finishResolutions() {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,fail to initialize socket", LOG_SRC);
             return false;
         }
-        for (int fd : set->sockets) {
-            epoll_event ev{};
-            ev.events = EPOLLIN;
-            ev.data.fd = fd;
-            epoll_ctl(epollFd_, EPOLL_CTL_ADD, fd, &ev);
-        }
+        watchSockets(*set);
         if (set->connect == 1 && !startConnect(*set)) return false;
     }
     return true;
@@ -543,6 +530,16 @@ void Network::disconnectSocket() {
     events_.reset();
 }
 
+void Network::watchSockets(const NetworkSet& set) {
+    for (int fd : set.sockets) {
+        if (fd < 0) continue;
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.fd = fd;
+        epoll_ctl(epollFd_, EPOLL_CTL_ADD, fd, &ev);
+    }
+}
+
 bool Network::Reconnect(int setIndex) {
     NetworkSet* set = GetSet(setIndex);
     if (!set || epollFd_ < 0) return false;
@@ -551,12 +548,7 @@ bool Network::Reconnect(int setIndex) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,fail to initialize socket", LOG_SRC);
         return false;
     }
-    for (int fd : set->sockets) {
-        epoll_event ev{};
-        ev.events = EPOLLIN;
-        ev.data.fd = fd;
-        epoll_ctl(epollFd_, EPOLL_CTL_ADD, fd, &ev);
-    }
+    watchSockets(*set);
     // The result is not checked: a failure shows at the next poll.
     startConnect(*set);
     Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,reconnect, moduleType:%d", LOG_SRC, setIndex);

@@ -150,6 +150,8 @@ private:
     bool reportPendingLoss();
     bool awaitingInput() const;
     bool startConnect(NetworkSet& set);
+    // Adds the set's open sockets to the poll, for input.
+    void watchSockets(const NetworkSet& set);
     bool finishConnect(int setIndex, int socket, uint32_t events, bool& justConnected);
     bool connectTimedOut();
     bool finishResolutions();

@@ -12,6 +12,21 @@ T* made(T* a) {
     a->autorelease();
     return a;
 }
+
+// A group's actions: the nulls dropped, a reference held on each of the rest.
+std::vector<Action*> held(std::vector<Action*> actions) {
+    actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+    for (Action* a : actions) a->retain();
+    return actions;
+}
+void releaseAll(const std::vector<Action*>& actions) {
+    for (Action* a : actions) a->release();
+}
+std::vector<Action*> clones(const std::vector<Action*>& actions) {
+    std::vector<Action*> c;
+    for (Action* a : actions) c.push_back(a->clone());
+    return c;
+}
 }  // namespace
 
 // ---------- base kinds ----------
@@ -82,25 +97,18 @@ void MoveBy::start(Node* target) {
     IntervalAction::start(target);
     applied_ = Vec2();
 }
-void MoveBy::apply(float t) {
+void MoveBy::apply(float t) { moveToOffset(delta_ * t); }
+void MoveBy::moveToOffset(const Vec2& offset) {
     if (!target_) return;
-    Vec2 want = delta_ * t;
-    target_->setPosition(target_->position() + (want - applied_));
-    applied_ = want;
+    target_->setPosition(target_->position() + (offset - applied_));
+    applied_ = offset;
 }
 
 JumpBy* JumpBy::create(float d, const Vec2& delta, float h, int j) { return made(new JumpBy(d, delta, h, j)); }
-void JumpBy::start(Node* target) {
-    IntervalAction::start(target);
-    applied_ = Vec2();
-}
 void JumpBy::apply(float t) {
-    if (!target_) return;
     float frac = std::fmod(t * float(jumps_), 1.0f);
     float y = height_ * 4 * frac * (1 - frac) + delta_.y * t;
-    Vec2 want(delta_.x * t, y);
-    target_->setPosition(target_->position() + (want - applied_));
-    applied_ = want;
+    moveToOffset(Vec2(delta_.x * t, y));
 }
 
 ScaleTo* ScaleTo::create(float d, float sx, float sy) { return made(new ScaleTo(d, sx, sy)); }
@@ -152,14 +160,10 @@ Action* EaseExpOut::clone() const { return create(static_cast<IntervalAction*>(i
 
 Sequence* Sequence::create(std::vector<Action*> actions) {
     auto* s = new Sequence();
-    actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-    for (Action* a : actions) a->retain();
-    s->actions_ = std::move(actions);
+    s->actions_ = held(std::move(actions));
     return made(s);
 }
-Sequence::~Sequence() {
-    for (Action* a : actions_) a->release();
-}
+Sequence::~Sequence() { releaseAll(actions_); }
 void Sequence::start(Node* target) {
     Action::start(target);
     current_ = 0;
@@ -188,11 +192,7 @@ void Sequence::stop() {
     if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
     Action::stop();
 }
-Action* Sequence::clone() const {
-    std::vector<Action*> c;
-    for (Action* a : actions_) c.push_back(a->clone());
-    return create(c);
-}
+Action* Sequence::clone() const { return create(clones(actions_)); }
 float Sequence::duration() const {
     float d = 0;
     for (Action* a : actions_) d += a->duration();
@@ -201,14 +201,10 @@ float Sequence::duration() const {
 
 Spawn* Spawn::create(std::vector<Action*> actions) {
     auto* s = new Spawn();
-    actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-    for (Action* a : actions) a->retain();
-    s->actions_ = std::move(actions);
+    s->actions_ = held(std::move(actions));
     return made(s);
 }
-Spawn::~Spawn() {
-    for (Action* a : actions_) a->release();
-}
+Spawn::~Spawn() { releaseAll(actions_); }
 void Spawn::start(Node* target) {
     Action::start(target);
     finished_.assign(actions_.size(), false);
@@ -238,11 +234,7 @@ void Spawn::stop() {
         if (!finished_.empty() && !finished_[i]) actions_[i]->stop();
     Action::stop();
 }
-Action* Spawn::clone() const {
-    std::vector<Action*> c;
-    for (Action* a : actions_) c.push_back(a->clone());
-    return create(c);
-}
+Action* Spawn::clone() const { return create(clones(actions_)); }
 float Spawn::duration() const {
     float d = 0;
     for (Action* a : actions_) d = std::max(d, a->duration());

@@ -117,18 +117,19 @@ public:
 protected:
     MoveBy(float d, const Vec2& delta) : IntervalAction(d), delta_(delta) {}
     void apply(float t) override;
+    // Moves the target by what `offset` adds to the offset applied so far.
+    void moveToOffset(const Vec2& offset);
     Vec2 delta_, applied_;
 };
 
-class JumpBy : public IntervalAction {
+// A MoveBy along hops: it stacks with other moves the same way.
+class JumpBy : public MoveBy {
 public:
     static JumpBy* create(float d, const Vec2& delta, float height, int jumps);
-    void start(Node* target) override;
     Action* clone() const override { return create(duration_, delta_, height_, jumps_); }
 protected:
-    JumpBy(float d, const Vec2& delta, float h, int j) : IntervalAction(d), delta_(delta), height_(h), jumps_(j) {}
+    JumpBy(float d, const Vec2& delta, float h, int j) : MoveBy(d, delta), height_(h), jumps_(j) {}
     void apply(float t) override;
-    Vec2 delta_, applied_;
     float height_;
     int jumps_;
 };
