@@ -173,11 +173,7 @@ void IapGuildPanel::buyTouched(size_t cell) {
     const Cell c = cells_[cell];
     const ShopData* row = pressedRow(c.shopType, c.dataId);
     if (!row) return;
-    if (row->priceType != PRICE_GROCERY) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid price type, priceType:%d", LOG_SRC, int(row->priceType));
-        return;
-    }
-    if (!ig::quotaOf(row->dataId)) return;
+    if (row->priceType != PRICE_GROCERY || !ig::quotaOf(row->dataId)) return;
     ShowConfirmAction(15, row->price, row->shopType, row->dataId, IapShopText(row->nameAlias));
 }
 
