@@ -34,6 +34,7 @@
 #include "tests/game/Costume/CostumeShopTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace costume_shop_test {
@@ -58,6 +59,7 @@ void deliver(const PacketBuilder& b, PanelBase* shop = nullptr) {
 
 struct Shop : ::testing::Test {
     WorldFixture w{WorldPlayer::Default(), WorldStage::InWorld};
+    eng::test::TextLanguage language;
     CostumeShopPanel* shop = nullptr;
     void SetUp() override {
         ASSERT_TRUE(w.ready()) << w.error();
@@ -73,7 +75,6 @@ struct Shop : ::testing::Test {
     }
     void TearDown() override {
         PanelManager::GetInstance()->SetOpenerObserver(nullptr);
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
         ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
     }
     void open() {
@@ -180,7 +181,7 @@ TEST_F(Shop, PaidProductsShowTheirStorePriceByLanguageAndStore) {
         {TEXT_LANGUAGE_JAPANESE, MARKET_IOS, 1, "4.99", "packagestore_sign_dollar.png"},
     };
     for (const auto& c : cases) {
-        TextManager::GetInstance()->Init(int8_t(c.language));
+        language.Set(int8_t(c.language));
         ExternalManager::GetInstance()->SetMarketType(c.market);
         open();
         shop->changeTab(1);

@@ -24,6 +24,7 @@
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/PhonePlatform.h"
+#include "tests/support/TextLanguage.h"
 
 namespace {
 
@@ -342,11 +343,10 @@ TEST_F(DialogFrame, TheUpdateNoticeLayoutFollowsTheLanguageAndItsButtonGoesToThe
         {TEXT_LANGUAGE_CHINESE, {469, 279}, 0.135f, 25},
     };
     PanelManager* pm = PanelManager::GetInstance();
-    TextManager* tm = TextManager::GetInstance();
-    const int32_t language = tm->GetLanguageType();
+    eng::test::TextLanguage textLanguage;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
-        tm->Init(c.language);
+        textLanguage.Set(c.language);
         ShowUpdateNotice();
         auto* u = dynamic_cast<UpdateNoticePanel*>(pm->GetPanel(PanelType::UpdateNoticePanel));
         ASSERT_NE(u, nullptr);
@@ -359,7 +359,6 @@ TEST_F(DialogFrame, TheUpdateNoticeLayoutFollowsTheLanguageAndItsButtonGoesToThe
         EXPECT_EQ(pm->GetPanel(PanelType::UpdateNoticePanel), nullptr) << "the button closes the notice";
         game.h.step(1);
     }
-    tm->Init(int8_t(language));
 }
 
 // Asked once per installation: the flag is stored when the request opens,
@@ -412,10 +411,10 @@ TEST_F(DialogFrame, TheReviewRequestLayoutFollowsTheLanguage) {
     TextManager* tm = TextManager::GetInstance();
     StoredData* stored = GameManager::GetInstance()->GetStoredData();
     ASSERT_NE(stored, nullptr);
-    const int32_t language = tm->GetLanguageType();
+    eng::test::TextLanguage textLanguage;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
-        tm->Init(c.language);
+        textLanguage.Set(c.language);
         stored->SaveRequestReview(0);
         ShowRequestReview();
         auto* r = dynamic_cast<RequestReviewPanel*>(pm->GetPanel(PanelType::RequestReviewPanel));
@@ -431,7 +430,6 @@ TEST_F(DialogFrame, TheReviewRequestLayoutFollowsTheLanguage) {
         pm->HidePanel(PanelType::RequestReviewPanel);
         game.h.step(1);
     }
-    tm->Init(int8_t(language));
 }
 
 }  // namespace

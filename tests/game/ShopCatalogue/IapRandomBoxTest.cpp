@@ -31,6 +31,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/testpeer/lib/Peer.h"
 
@@ -51,6 +52,7 @@ std::string frameOf(eng::Node* card, const char* name) { return eng::test::Frame
 struct RandomBoxTab : ::testing::Test {
     explicit RandomBoxTab(WorldPlayer player = WorldPlayer::Default()) : w(std::move(player), WorldStage::InWorld) {}
     WorldFixture w;
+    eng::test::TextLanguage language;
     PanelManager* pm = PanelManager::GetInstance();
     std::vector<std::string> calls;
     IapShopPanel* frame = nullptr;
@@ -70,7 +72,6 @@ struct RandomBoxTab : ::testing::Test {
     }
     void TearDown() override {
         pm->SetOpenerObserver(nullptr);
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
         ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
     }
     // The shop built anew and shown on the random box tab.
@@ -284,7 +285,7 @@ TEST_F(RandomBoxTab, PaidPricesByLanguageAndStoreInFloat) {
         {TEXT_LANGUAGE_THAI, MARKET_ANDROID, "4.99", "5500", "600", "4.99", "packagestore_sign_dollar.png", 0.515f},
     };
     for (const auto& c : cases) {
-        TextManager::GetInstance()->Init(c.language);
+        language.Set(c.language);
         ExternalManager::GetInstance()->SetMarketType(c.market);
         rbt::loadTables();
         GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_SHOP);

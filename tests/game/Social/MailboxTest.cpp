@@ -39,6 +39,7 @@
 #include "tests/support/MailBodies.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 
 namespace mailbox_test {
 
@@ -585,7 +586,7 @@ TEST(DimensionStones, TheReceiveAllButtonSitsByLanguage) {
         SCOPED_TRACE(c.language);
         Mailbox m;
         ASSERT_TRUE(m.t.ready()) << m.t.error();
-        TextManager::GetInstance()->Init(int8_t(c.language));
+        eng::test::TextLanguage textLanguage{int8_t(c.language)};
         auto* stones = eng::create<DimensionStonePanel>();
         eng::Node* window = m.w()->Named("window");
         stones->Init(window);
@@ -597,7 +598,6 @@ TEST(DimensionStones, TheReceiveAllButtonSitsByLanguage) {
         EXPECT_FLOAT_EQ(note->position().x, content->contentSize().width * c.noteX);
         EXPECT_EQ(note->fontSize(), c.noteSize);
         stones->removeFromParent(true);
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
     }
 }
 
