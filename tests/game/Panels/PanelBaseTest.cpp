@@ -122,6 +122,16 @@ struct PanelBaseTest : ::testing::Test {
         top->OnKeyReleased(eng::KeyCode::BACK, nullptr);
         clearBackKeyTaken();
     }
+    // A shown parent with a shown child panel, both writing down their closes.
+    BasePanel* shownParentOfChild(std::vector<std::string>* closed, bool blocked = false) {
+        BasePanel* parent = makePanel(game.scene(), "parent", closed);
+        BasePanel* child = makePanel(parent, "child", closed);
+        parent->addChildPanel(child);
+        if (blocked) parent->Block();
+        parent->ShowPanel();
+        child->ShowPanel();
+        return parent;
+    }
 };
 
 TEST_F(PanelBaseTest, StartsHiddenShowsOnceBuiltAndRefreshesOnShowing) {
@@ -236,11 +246,7 @@ TEST_F(PanelBaseTest, AShownPanelSwallowsTheTouchAHiddenOneClaimsItAndLetsItThro
 
 TEST_F(PanelBaseTest, BackKeyClosesTheChildFirstThenTheParentOnePerPress) {
     std::vector<std::string> closed;
-    BasePanel* parent = makePanel(game.scene(), "parent", &closed);
-    BasePanel* child = makePanel(parent, "child", &closed);
-    parent->addChildPanel(child);
-    parent->ShowPanel();
-    child->ShowPanel();
+    BasePanel* parent = shownParentOfChild(&closed);
 
     back(parent);
     EXPECT_EQ(closed, (std::vector<std::string>{"child"}));
@@ -258,12 +264,7 @@ TEST_F(PanelBaseTest, BackKeyClosesTheChildFirstThenTheParentOnePerPress) {
 
 TEST_F(PanelBaseTest, ABlockedPanelStaysAndStillLetsItsChildrenClose) {
     std::vector<std::string> closed;
-    BasePanel* parent = makePanel(game.scene(), "parent", &closed);
-    BasePanel* child = makePanel(parent, "child", &closed);
-    parent->addChildPanel(child);
-    parent->Block();
-    parent->ShowPanel();
-    child->ShowPanel();
+    BasePanel* parent = shownParentOfChild(&closed, true);
     back(parent);
     back(parent);
     EXPECT_EQ(closed, (std::vector<std::string>{"child"}));
@@ -272,11 +273,7 @@ TEST_F(PanelBaseTest, ABlockedPanelStaysAndStillLetsItsChildrenClose) {
 
 TEST_F(PanelBaseTest, OtherKeysOnlyRecurseAndCloseNothing) {
     std::vector<std::string> closed;
-    BasePanel* parent = makePanel(game.scene(), "parent", &closed);
-    BasePanel* child = makePanel(parent, "child", &closed);
-    parent->addChildPanel(child);
-    parent->ShowPanel();
-    child->ShowPanel();
+    BasePanel* parent = shownParentOfChild(&closed);
     for (int key : {0, 5, 7, 66}) parent->OnKeyReleased(key, nullptr);
     EXPECT_TRUE(closed.empty());
     EXPECT_EQ(World::GetInstance()->GetNotificationCount(1), 0);
