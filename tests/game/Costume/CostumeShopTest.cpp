@@ -33,6 +33,7 @@
 #include "platform/engine/SpriteFrame.h"
 #include "tests/game/Costume/CostumeShopTables.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/OpenerRecorder.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
@@ -69,9 +70,7 @@ struct Shop : ::testing::Test {
                               "new_icon_ribbon.png", "best_icon_purple.png", "enhance_bonus_8_off.png"})
             eng::SpriteFrameCache::get().addFrame(f, eng::Size(40, 40));
         g_calls.clear();
-        PanelManager::GetInstance()->SetOpenerObserver([](const std::string& c) {
-            if (c.rfind("ShowConfirmAction(", 0) == 0) g_calls.push_back(c);
-        });
+        eng::test::RecordOpeners(g_calls, {"ShowConfirmAction("});
     }
     void TearDown() override {
         PanelManager::GetInstance()->SetOpenerObserver(nullptr);

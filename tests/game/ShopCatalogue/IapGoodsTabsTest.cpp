@@ -39,6 +39,7 @@
 #include "tests/game/ShopCatalogue/IapGoodsTables.h"
 #include "tests/game/ShopCatalogue/ShopStrip.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/OpenerRecorder.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/RowKit.h"
@@ -86,10 +87,7 @@ struct Goods : ::testing::Test {
         ASSERT_TRUE(w.ready()) << w.error();
         gt::loadTables(boosterMost);
         quotas(1, 5);
-        pm->SetOpenerObserver([this](const std::string& c) {
-            if (c.rfind("ShowConfirmAction(", 0) == 0 || c.rfind("ShowRandomProbInfoPanel(", 0) == 0)
-                calls.push_back(c);
-        });
+        eng::test::RecordOpeners(calls, {"ShowConfirmAction(", "ShowRandomProbInfoPanel("});
     }
     void TearDown() override {
         pm->SetOpenerObserver(nullptr);

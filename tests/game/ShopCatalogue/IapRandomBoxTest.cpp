@@ -29,6 +29,7 @@
 #include "platform/engine/SpriteFrame.h"
 #include "tests/game/ShopCatalogue/RandomBoxTables.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/OpenerRecorder.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/TextLanguage.h"
@@ -65,10 +66,7 @@ struct RandomBoxTab : ::testing::Test {
             eng::SpriteFrameCache::get().addFrame(f, eng::Size(40, 40));
         eng::SpriteFrameCache::get().addFrame("packagestore_goosbox.png", eng::Size(kGoodsBoxWidth, 465));
         rbt::loadTables();
-        pm->SetOpenerObserver([this](const std::string& c) {
-            if (c.rfind("ShowConfirmAction(", 0) == 0 || c.rfind("ShowRandomProbInfoPanel(", 0) == 0)
-                calls.push_back(c);
-        });
+        eng::test::RecordOpeners(calls, {"ShowConfirmAction(", "ShowRandomProbInfoPanel("});
     }
     void TearDown() override {
         pm->SetOpenerObserver(nullptr);

@@ -37,6 +37,7 @@
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/MailBodies.h"
+#include "tests/support/OpenerRecorder.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/TextLanguage.h"
@@ -461,11 +462,7 @@ TEST(MailReceipts, EachAttachmentTypeShowsItsOwnReceipt) {
     };
     PanelManager* pm = PanelManager::GetInstance();
     Lines opened;
-    pm->SetOpenerObserver([&](const std::string& call) {
-        if (call.rfind("ShowGetUnique", 0) == 0 || call.rfind("ShowItemReceive", 0) == 0 ||
-            call.rfind("ShowMyPetShopCard", 0) == 0)
-            opened.push_back(call);
-    });
+    eng::test::RecordOpeners(opened, {"ShowGetUnique", "ShowItemReceive", "ShowMyPetShopCard"});
     const Lines toasts = {"Equipment in", "Fever in", "Pet in", "7 SP", "5 XP"};
     int64_t id = 100;
     for (const Case& c : cases) {
