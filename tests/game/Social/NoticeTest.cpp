@@ -168,11 +168,7 @@ TEST(NoticeRows, BodiesThatDoNotMatchTheirCountAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_TRUE(o.rx.handOns().empty());
-        EXPECT_EQ(eng::test::logCount(c.line, eng::test::Match::Prefix), 1u);
+        rowkit::expectHandedOnToNobody(c.id, c.body, c.line);
     }
     for (uint16_t id : {uint16_t(GameMessage::NoticeNotify), uint16_t(GameMessage::FlowNoticeNotify)}) {
         Offline o(Conn::Game);
