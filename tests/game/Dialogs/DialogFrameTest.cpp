@@ -25,6 +25,7 @@
 #include "tests/support/PanelTest.h"
 #include "tests/support/PhonePlatform.h"
 #include "tests/support/TextLanguage.h"
+#include "tests/support/TouchRecorder.h"
 
 namespace {
 
@@ -259,24 +260,19 @@ TEST_F(DialogFrame, ABoundTitleAndMessageShowTheDialogsStateOnEveryShowAndRefres
 }
 
 TEST_F(DialogFrame, WhileShownTouchesStopAtItAndAButtonWithoutActionDoesNothing) {
-    int reached = 0;
-    eng::Layer* below = eng::create<eng::Layer>();
-    game.scene()->addChild(below, 1);
-    eng::TouchListener* l = eng::TouchListener::create();
-    l->onTouchBegan = [&](eng::Touch*, eng::Event*) { ++reached; return true; };
-    eng::dispatcher().addListener(l, below);
+    eng::test::TouchRecorder below(game.scene());
 
     CountingDialog* d = make(false);
     d->ShowPanel();
     game.h.tap(eng::Vec2(20, 20));
     ASSERT_TRUE(game.h.tap(FindNode(d, "close")));
     EXPECT_TRUE(d->isVisible()) << "the frame gives the close button no action";
-    EXPECT_EQ(reached, 0);
+    EXPECT_EQ(below.began.size(), 0u);
     ASSERT_TRUE(game.h.tap(FindNode(d, "confirm")));
     EXPECT_EQ(d->confirms, 1);
     d->HidePanel();
     game.h.tap(eng::Vec2(20, 20));
-    EXPECT_EQ(reached, 1) << "a hidden dialog lets touches through";
+    EXPECT_EQ(below.began.size(), 1u) << "a hidden dialog lets touches through";
     d->removeFromParent();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/engine/Label.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/TouchRecorder.h"
 
 namespace {
 
@@ -93,22 +94,6 @@ BasePanel* makePanel(eng::Node* parent, const std::string& label, std::vector<st
     p->closed = closed;
     return p;
 }
-
-// A layer under the panels that writes down the touches it is given.
-struct TouchRecorder {
-    std::vector<eng::Vec2> began;
-    eng::Layer* layer = nullptr;
-    explicit TouchRecorder(eng::Node* scene) {
-        layer = eng::create<eng::Layer>();
-        scene->addChild(layer, 1);
-        eng::TouchListener* l = eng::TouchListener::create();
-        l->onTouchBegan = [this](eng::Touch* t, eng::Event*) {
-            began.push_back(t->location());
-            return true;
-        };
-        eng::dispatcher().addListener(l, layer);
-    }
-};
 
 struct PanelBaseTest : ::testing::Test {
     GameInScene game{SceneType::World};
@@ -225,7 +210,7 @@ TEST_F(PanelBaseTest, HideReachesEveryChildInOrderAlsoOneAddedTwice) {
 }
 
 TEST_F(PanelBaseTest, AShownPanelSwallowsTheTouchAHiddenOneClaimsItAndLetsItThrough) {
-    TouchRecorder below(game.scene());
+    eng::test::TouchRecorder below(game.scene());
     BasePanel* p = makePanel(game.scene(), "p");
     const eng::Vec2 centre(640, 360);
 
