@@ -410,6 +410,16 @@ inline void checkRefusedLengths(const std::vector<Row>& rows) {
     for (const Row& r : rows) expectRefusedBothWays(r.id, r.size, r.unwaits, "invalid", 0x11);
 }
 
+// A body refused on a fresh game connection: handed on to nobody, and a
+// line beginning with `line` logged once.
+inline void expectHandedOnToNobody(uint16_t id, const std::vector<uint8_t>& body, const std::string& line) {
+    plat::state().platformLog.clear();
+    Offline o(Conn::Game);
+    o.deliver(id, body);
+    EXPECT_TRUE(o.rx.handOns().empty());
+    EXPECT_EQ(logCount(line, Match::Prefix), 1u);
+}
+
 // A failure answer: the calls it makes and its one log line ("" for none).
 struct Failure {
     uint16_t id;

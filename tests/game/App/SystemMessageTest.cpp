@@ -12,6 +12,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/Headless.h"
+#include "tests/support/TextLanguage.h"
 
 using eng::test::gc;
 
@@ -87,7 +88,7 @@ TEST_F(Toasts, WideTextsAreScaledDownAndTypesPickTheirStyle) {
         {"notice", 1, 1.0f, 0.45f, false},
         {"global", 4, 1.0f, 0.75f, true},
     };
-    TextManager::GetInstance()->Init(1);  // Korean: the main font differs from the global one
+    eng::test::TextLanguage textLanguage(1);  // Korean: the main font differs from the global one
     for (const auto& c : cases) {
         gc()->ShowSystemMessage(c.text, c.type, 0.85f);
         h.advance(1.05f);
@@ -146,7 +147,7 @@ TEST_F(Popup, TypeTwoOnlyConfirmsAndEnds) {
 }
 
 TEST_F(Popup, JapaneseUsesTheSmallerMessageHigherUp) {
-    TextManager::GetInstance()->Init(2);
+    eng::test::TextLanguage textLanguage(2);
     gc()->ShowClosePopup("popup_window1.png", "public_button4.png", "message", 3);
     auto labels = h.labelsWithText("message");
     ASSERT_EQ(labels.size(), 1u);

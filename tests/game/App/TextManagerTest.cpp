@@ -7,6 +7,7 @@
 #include "framework/Base/Singleton.h"
 #include "tests/support/Headless.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/TextLanguage.h"
 
 using eng::test::logLinesOf;
 
@@ -77,6 +78,30 @@ TEST_F(Texts, ResetGivesAFreshEmptyInstance) {
     TextManager* fresh = TextManager::GetInstance();
     EXPECT_EQ(fresh->GetLanguageType(), 0);
     EXPECT_EQ(fresh->GetTextData("YES"), "Invalid : YES");
+}
+
+// The tests' language guard puts back the language it found, however many
+// it switched to, and never the English it might have assumed.
+TEST_F(Texts, TheLanguageGuardPutsBackTheLanguageItFound) {
+    tm.Init(6);
+    {
+        eng::test::TextLanguage language(2);
+        EXPECT_EQ(tm.GetLanguageType(), 2);
+        language.Set(7);
+        EXPECT_EQ(tm.GetLanguageType(), 7);
+    }
+    EXPECT_EQ(tm.GetLanguageType(), 6);
+}
+
+// Texts gone with their game before the guard ends are not made again by it.
+TEST_F(Texts, TheLanguageGuardLeavesTextsMadeAfreshAlone) {
+    tm.Init(6);
+    {
+        eng::test::TextLanguage language(2);
+        SingletonRegistry::destroyAll();
+        EXPECT_FALSE(TextManager::Exists());
+    }
+    EXPECT_FALSE(TextManager::Exists()) << "no texts made outside a game";
 }
 
 }  // namespace

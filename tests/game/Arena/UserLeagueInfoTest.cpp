@@ -25,6 +25,7 @@
 #include "tests/game/Arena/LeagueFixture.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace user_league_info_test {
@@ -177,9 +178,10 @@ TEST_F(LeagueInfo, EarlyExitsLogAndLeaveThePlaceholders) {
 TEST_F(LeagueInfo, InJapaneseTheSkillArrowSitsFurtherRight) {
     loadArenaTables();
     setStanding(7);
+    eng::test::TextLanguage textLanguage;
     for (int32_t language : {int32_t(TEXT_LANGUAGE_KOREAN), int32_t(TEXT_LANGUAGE_JAPANESE)}) {
         SCOPED_TRACE(language);
-        TextManager::GetInstance()->Init(int8_t(language));
+        textLanguage.Set(int8_t(language));
         UserLeagueInfoPanel* p = open();
         ASSERT_NE(p, nullptr);
         const eng::Node* arrow = p->Named("skillArrow");

@@ -23,6 +23,7 @@
 #include "framework/ParallaxNodeExtras.h"
 #include "platform/engine/Label.h"
 #include "tests/game/Battle/MapTestKit.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldTables.h"
 
 namespace lobby_map_test {
@@ -123,7 +124,7 @@ TEST(LobbyMap, SignsStandOverTheirBuildingsWithTheirLanguagesSizes) {
         SCOPED_TRACE(language);
         MapGame g;
         ASSERT_TRUE(g.ready());
-        TextManager::GetInstance()->Init(int8_t(language));
+        eng::test::TextLanguage textLanguage{int8_t(language)};
         const bool japanese = language == TEXT_LANGUAGE_JAPANESE;
         g.build(GameType::Region, rows::kLobbyRegion);
         for (const Sign& s : signs) {

@@ -15,6 +15,7 @@
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/skeleton/SkeletonNode.h"
 #include "tests/game/Battle/FigureStage.h"
+#include "tests/support/TextLanguage.h"
 
 namespace ptpet_test {
 
@@ -144,9 +145,10 @@ TEST_F(Bubble, IsBuiltHiddenInTheSizeOfTheLanguage) {
         eng::Size size;
         eng::Vec2 anchor;
     };
+    eng::test::TextLanguage textLanguage;
     for (const Case c :
          {Case{TEXT_LANGUAGE_KOREAN, {165, 90}, {0.5f, 0.62f}}, Case{TEXT_LANGUAGE_ENGLISH, {133, 70}, {0.5f, 0.5f}}}) {
-        TextManager::GetInstance()->Init(c.language);
+        textLanguage.Set(c.language);
         dialog = std::make_unique<PTCreatureDialog>();
         dialog->Init(map, eng::Vec2(15, 40), CREATURE_GREEN_SLIME);
         eng::NineSliceSprite* b = dialog->bubble();

@@ -50,6 +50,7 @@
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/PhonePlatform.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/support/WorldTables.h"
 
@@ -257,9 +258,9 @@ TEST(CharacterTabMenu, BadgesFollowTheCountersEveryLobbyFrameEvenWhileHidden) {
 TEST(CharacterTabMenu, TheResizedTabsMoveOnlyTheirNames) {
     Screen s;
     ASSERT_TRUE(s.ready()) << s.error();
-    const int8_t shown = int8_t(TextManager::GetInstance()->GetLanguageType());
+    eng::test::TextLanguage shown;
     auto build = [&](int8_t language) {
-        TextManager::GetInstance()->Init(language);
+        shown.Set(language);
         auto* menu = eng::create<CharacterTabMenuPanel>();
         menu->Init(s.w->scene());
         return menu;
@@ -295,7 +296,6 @@ TEST(CharacterTabMenu, TheResizedTabsMoveOnlyTheirNames) {
         }
         eng::releaseAtFrameEnd(menu);
     }
-    TextManager::GetInstance()->Init(shown);
 }
 
 TEST(CharacterTabMenu, CloseHidesTheDollAndSendsUnsentSettingsOnce) {

@@ -22,6 +22,7 @@
 #include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -174,12 +175,6 @@ struct SkillWorld : ::testing::Test {
         b.i16(1).i8(action).i64(77).i8(ITEM_TYPE_CONSUMABLE).i16(dataId).i32(count).i32(0).i32(0);
         send(b);
     }
-    void load(int (CommonData::*loader)(tinyxml2::XMLDocument&, bool), const fixtures::XmlTable& t) {
-        tinyxml2::XMLDocument doc;
-        const std::string text = t.text();
-        doc.Parse(text.c_str(), text.size());
-        (tables->*loader)(doc, false);
-    }
     const SkillUpgradeManager& skills() const { return *u->GetSkillUpgradeManager(); }
     int badge() const { return game.world()->GetNotificationCount(NOTIFICATION_SKILL_UPGRADE); }
 };
@@ -273,7 +268,7 @@ struct Upgrades : SkillWorld {
         s.record({{"data_id", "8"}, {"group_id", "8"}, {"creature_type", "CREATURE_GREEN_SLIME"}});
         s.record({{"data_id", "9"}, {"group_id", "9"}, {"creature_type", "CREATURE_KNIGHT"}});
         s.record({{"data_id", "10"}, {"group_id", "10"}, {"creature_type", "CREATURE_KNIGHT"}});
-        load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, s);
+        eng::test::AddTableRows(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, s);
         fixtures::XmlTable t;
         auto row = [&](int group, int level, int userLevel, int pre, int preStep, int sp, long long gold,
                        long long bookCount, int uses) {
@@ -296,7 +291,7 @@ struct Upgrades : SkillWorld {
         row(8, 1, 0, 0, 0, 0, 0, 0, 0);
         row(9, 1, 0, 7, 2, 0, 0, 0, 0);
         row(10, 1, 0, 11, 0, 0, 0, 0, 0);
-        load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, t);
+        eng::test::AddTableRows(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, t);
     }
 };
 
@@ -357,7 +352,7 @@ TEST_F(Upgrades, AnyUpgradeAsksTheKnightsSkillsOnlyAndDrivesTheBadge) {
     send(answer);
     EXPECT_EQ(badge(), 0);
 
-    load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, fixtures::XmlTable());
+    eng::test::AddTableRows(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, fixtures::XmlTable());
     EXPECT_FALSE(skills().IsAnySkillUpgradeAvailable()) << "an empty skill table";
 }
 

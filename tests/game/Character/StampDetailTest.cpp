@@ -20,6 +20,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace stamp_detail_test {
@@ -205,9 +206,10 @@ TEST(StampDetail, TheDescriptionsLookFollowsTheTextLanguage) {
         {TEXT_LANGUAGE_THAI, 21, 570, 200, 0.53f, eng::TextVAlignment::CENTER},
         {TEXT_LANGUAGE_JAPANESE, 22, 570, 200, 0.53f, eng::TextVAlignment::CENTER},
     };
+    eng::test::TextLanguage textLanguage;
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.language));
-        TextManager::GetInstance()->Init(c.language);
+        textLanguage.Set(c.language);
         ShowStampDetailPanel(555);
         d.settle();
         auto* desc = eng::test::FindNode<eng::Label>(d.panel(), "stampDesc");
@@ -221,7 +223,6 @@ TEST(StampDetail, TheDescriptionsLookFollowsTheTextLanguage) {
         PanelManager::GetInstance()->HidePanel(PanelType::StampDetailPanel);
         d.settle();
     }
-    TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
 }
 
 }  // namespace stamp_detail_test

@@ -49,11 +49,7 @@ TEST(StampRows, TheListIsCheckedAsACountedListBeforeAnyoneReadsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body.size());
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(GameMessage::StampListNotify, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        if (!c.line.empty()) { EXPECT_EQ(logCount(c.line), 1u); }
+        expectArrival(GameMessage::StampListNotify, c.body, c.calls, c.line);
     }
 }
 

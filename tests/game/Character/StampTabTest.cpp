@@ -29,6 +29,7 @@
 #include "tests/game/Character/StampWorld.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace stamp_tab_test {
@@ -270,9 +271,10 @@ TEST(StampTab, TheHelpsSizesFollowTheTextLanguage) {
         {TEXT_LANGUAGE_KOREAN, "ShowHelp(character_stamp, 0.870000, 0, 0)"},
         {TEXT_LANGUAGE_ENGLISH, "ShowHelp(character_stamp, 1.000000, 21, 18)"},
     };
+    eng::test::TextLanguage textLanguage;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
-        TextManager::GetInstance()->Init(c.language);
+        textLanguage.Set(c.language);
         Lines calls;
         pm->SetOpenerObserver([&](const std::string& call) { calls.push_back(call); });
         ASSERT_TRUE(s.w->h().tap(eng::test::FindShownByName(s.w->h(), s.tab(), "help")));

@@ -40,6 +40,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace status_tab_test {
@@ -530,7 +531,6 @@ TEST_F(StatusTab, TheReincarnationDialogAsksNothingForAFreeOne) {
 TEST(StatusTabLanguages, TitleAndRowSizesFollowTheLanguage) {
     WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
     ASSERT_TRUE(w.ready()) << w.error();
-    const int8_t before = int8_t(TextManager::GetInstance()->GetLanguageType());
     // The upgrade panel's captions follow the display language: the languages
     // shown as English (0, 5, 6, 7) take 24, the SP description 19 in Japanese.
     const struct {
@@ -538,9 +538,10 @@ TEST(StatusTabLanguages, TitleAndRowSizesFollowTheLanguage) {
         float title, row, caption, description;
     } cases[] = {{0, 30, 19, 24, 21}, {1, 35, 24, 27, 21}, {2, 28, 17, 27, 19}, {3, 33, 22, 27, 21},
                  {4, 33, 22, 27, 21}, {5, 30, 19, 24, 21}, {7, 30, 19, 24, 21}, {9, 35, 24, 27, 21}};
+    eng::test::TextLanguage textLanguage;
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.language));
-        TextManager::GetInstance()->Init(c.language);
+        textLanguage.Set(c.language);
         PanelBase* tab = MakeCharacterStatusTab(w.scene(), ScreenFrames());
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(eng::test::FindNode<eng::Label>(tab, "title")->fontSize(), c.title);
@@ -554,7 +555,6 @@ TEST(StatusTabLanguages, TitleAndRowSizesFollowTheLanguage) {
         eng::releaseAtFrameEnd(tab);
         w.frame();
     }
-    TextManager::GetInstance()->Init(before);
 }
 
 }  // namespace status_tab_test

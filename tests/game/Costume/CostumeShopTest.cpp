@@ -33,7 +33,9 @@
 #include "platform/engine/SpriteFrame.h"
 #include "tests/game/Costume/CostumeShopTables.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/OpenerRecorder.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace costume_shop_test {
@@ -58,6 +60,7 @@ void deliver(const PacketBuilder& b, PanelBase* shop = nullptr) {
 
 struct Shop : ::testing::Test {
     WorldFixture w{WorldPlayer::Default(), WorldStage::InWorld};
+    eng::test::TextLanguage language;
     CostumeShopPanel* shop = nullptr;
     void SetUp() override {
         ASSERT_TRUE(w.ready()) << w.error();
@@ -67,13 +70,10 @@ struct Shop : ::testing::Test {
                               "new_icon_ribbon.png", "best_icon_purple.png", "enhance_bonus_8_off.png"})
             eng::SpriteFrameCache::get().addFrame(f, eng::Size(40, 40));
         g_calls.clear();
-        PanelManager::GetInstance()->SetOpenerObserver([](const std::string& c) {
-            if (c.rfind("ShowConfirmAction(", 0) == 0) g_calls.push_back(c);
-        });
+        eng::test::RecordOpeners(g_calls, {"ShowConfirmAction("});
     }
     void TearDown() override {
         PanelManager::GetInstance()->SetOpenerObserver(nullptr);
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
         ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
     }
     void open() {
@@ -180,7 +180,7 @@ TEST_F(Shop, PaidProductsShowTheirStorePriceByLanguageAndStore) {
         {TEXT_LANGUAGE_JAPANESE, MARKET_IOS, 1, "4.99", "packagestore_sign_dollar.png"},
     };
     for (const auto& c : cases) {
-        TextManager::GetInstance()->Init(int8_t(c.language));
+        language.Set(int8_t(c.language));
         ExternalManager::GetInstance()->SetMarketType(c.market);
         open();
         shop->changeTab(1);

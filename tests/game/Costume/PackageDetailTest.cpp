@@ -21,6 +21,7 @@
 #include "tests/game/ShopCatalogue/EventShopTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace costume_package_detail_test {
@@ -81,6 +82,7 @@ TEST(PackageDetailRules, TheNoteShowsWhenARandomBoxRepeatsAmongTheListedRewards)
 // with costume 1 as the first reward of the packages made here.
 struct Popup : ::testing::Test {
     eng::test::WorldFixture w{eng::test::WorldPlayer::Default(), eng::test::WorldStage::InWorld};
+    eng::test::TextLanguage language;
     CostumePackageDetailPanel* popup = nullptr;
     void SetUp() override {
         ASSERT_TRUE(w.ready()) << w.error();
@@ -94,7 +96,6 @@ struct Popup : ::testing::Test {
     void TearDown() override {
         if (popup) eng::releaseAtFrameEnd(popup);
         w.frame();
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
         ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
     }
     // A product of the Android store: costume 1 first, then these rewards,
@@ -213,7 +214,7 @@ TEST_F(Popup, ThePriceAndItsSignFollowTheLanguageAndTheAppsStore) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.store));
-        TextManager::GetInstance()->Init(int8_t(c.language));
+        language.Set(int8_t(c.language));
         ExternalManager::GetInstance()->SetMarketType(c.store);
         show(846);
         const auto* price = FindNamed<eng::Label>(popup, "price");
@@ -231,7 +232,7 @@ TEST_F(Popup, ThePriceAndItsSignFollowTheLanguageAndTheAppsStore) {
                                                                         {"data_id", "847"},
                                                                         {"price", "1e30"},
                                                                         {"name_alias", est::alias(847)}}));
-    TextManager::GetInstance()->Init(TEXT_LANGUAGE_KOREAN);
+    language.Set(TEXT_LANGUAGE_KOREAN);
     ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
     show(847);
     EXPECT_EQ(FindNamed<eng::Label>(popup, "price")->text(), "0");
@@ -248,7 +249,7 @@ TEST_F(Popup, BuiltItShowsTheSignOfTheAppsStore) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.store));
-        TextManager::GetInstance()->Init(int8_t(c.language));
+        language.Set(int8_t(c.language));
         ExternalManager::GetInstance()->SetMarketType(c.store);
         auto* built = eng::create<CostumePackageDetailPanel>();
         ASSERT_NE(built, nullptr);

@@ -21,6 +21,7 @@
 #include "tests/game/Costume/CostumeRows.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace receive_costume_test {
@@ -172,7 +173,7 @@ namespace receive_costume_test {
 // 90 % of the plate; Korean keeps 26.
 TEST_F(Received, TheNameShrinksToThePlateInTheLongTextLanguages) {
     TextManager* tm = TextManager::GetInstance();
-    const int32_t language = tm->GetLanguageType();
+    eng::test::TextLanguage language;
     const struct {
         int8_t language;
         const char* name;
@@ -184,7 +185,7 @@ TEST_F(Received, TheNameShrinksToThePlateInTheLongTextLanguages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        tm->Init(c.language);
+        language.Set(c.language);
         tm->Add({"COSTUME_NAME_5", c.name});
         extraction(5, 1);
         ASSERT_TRUE(shown());
@@ -198,7 +199,6 @@ TEST_F(Received, TheNameShrinksToThePlateInTheLongTextLanguages) {
         popup()->CloseSlot();
         w->frame();
     }
-    tm->Init(int8_t(language));
 }
 
 }  // namespace receive_costume_test

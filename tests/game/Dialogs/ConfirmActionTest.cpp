@@ -27,6 +27,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/PhonePlatform.h"
+#include "tests/support/TextLanguage.h"
 
 namespace {
 
@@ -218,15 +219,15 @@ void openKind(const KindCase& k) { ShowConfirmAction(k.kind, k.a, k.b, k.c, kCap
 struct ConfirmAction : ::testing::Test {
     PanelTest<ConfirmActionPanel> t{PanelType::ConfirmActionPanel,
                                     [](PanelManager&) { ShowConfirmAction(1, 0, 0, 0, kCaption); }, answeringPlayer()};
+    eng::test::TextLanguage shownIn;
     void SetUp() override {
         ASSERT_TRUE(t.ready()) << t.error();
         ASSERT_TRUE(dialog_fixtures::LoadShops());
         ASSERT_TRUE(dialog_fixtures::LoadRulesWithEventItem(fixtures::world_rows::kSoulStone));
         close();
     }
-    void TearDown() override { TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH); }
     void language(int8_t language) {
-        TextManager::GetInstance()->Init(language);
+        shownIn.Set(language);
         dialog_fixtures::AddTexts(language == TEXT_LANGUAGE_ENGLISH);
     }
     void close() {

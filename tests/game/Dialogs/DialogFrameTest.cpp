@@ -24,6 +24,8 @@
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/PhonePlatform.h"
+#include "tests/support/TextLanguage.h"
+#include "tests/support/TouchRecorder.h"
 
 namespace {
 
@@ -258,24 +260,19 @@ TEST_F(DialogFrame, ABoundTitleAndMessageShowTheDialogsStateOnEveryShowAndRefres
 }
 
 TEST_F(DialogFrame, WhileShownTouchesStopAtItAndAButtonWithoutActionDoesNothing) {
-    int reached = 0;
-    eng::Layer* below = eng::create<eng::Layer>();
-    game.scene()->addChild(below, 1);
-    eng::TouchListener* l = eng::TouchListener::create();
-    l->onTouchBegan = [&](eng::Touch*, eng::Event*) { ++reached; return true; };
-    eng::dispatcher().addListener(l, below);
+    eng::test::TouchRecorder below(game.scene());
 
     CountingDialog* d = make(false);
     d->ShowPanel();
     game.h.tap(eng::Vec2(20, 20));
     ASSERT_TRUE(game.h.tap(FindNode(d, "close")));
     EXPECT_TRUE(d->isVisible()) << "the frame gives the close button no action";
-    EXPECT_EQ(reached, 0);
+    EXPECT_EQ(below.began.size(), 0u);
     ASSERT_TRUE(game.h.tap(FindNode(d, "confirm")));
     EXPECT_EQ(d->confirms, 1);
     d->HidePanel();
     game.h.tap(eng::Vec2(20, 20));
-    EXPECT_EQ(reached, 1) << "a hidden dialog lets touches through";
+    EXPECT_EQ(below.began.size(), 1u) << "a hidden dialog lets touches through";
     d->removeFromParent();
 }
 
@@ -342,11 +339,10 @@ TEST_F(DialogFrame, TheUpdateNoticeLayoutFollowsTheLanguageAndItsButtonGoesToThe
         {TEXT_LANGUAGE_CHINESE, {469, 279}, 0.135f, 25},
     };
     PanelManager* pm = PanelManager::GetInstance();
-    TextManager* tm = TextManager::GetInstance();
-    const int32_t language = tm->GetLanguageType();
+    eng::test::TextLanguage textLanguage;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
-        tm->Init(c.language);
+        textLanguage.Set(c.language);
         ShowUpdateNotice();
         auto* u = dynamic_cast<UpdateNoticePanel*>(pm->GetPanel(PanelType::UpdateNoticePanel));
         ASSERT_NE(u, nullptr);
@@ -359,7 +355,6 @@ TEST_F(DialogFrame, TheUpdateNoticeLayoutFollowsTheLanguageAndItsButtonGoesToThe
         EXPECT_EQ(pm->GetPanel(PanelType::UpdateNoticePanel), nullptr) << "the button closes the notice";
         game.h.step(1);
     }
-    tm->Init(int8_t(language));
 }
 
 // Asked once per installation: the flag is stored when the request opens,
@@ -412,10 +407,10 @@ TEST_F(DialogFrame, TheReviewRequestLayoutFollowsTheLanguage) {
     TextManager* tm = TextManager::GetInstance();
     StoredData* stored = GameManager::GetInstance()->GetStoredData();
     ASSERT_NE(stored, nullptr);
-    const int32_t language = tm->GetLanguageType();
+    eng::test::TextLanguage textLanguage;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
-        tm->Init(c.language);
+        textLanguage.Set(c.language);
         stored->SaveRequestReview(0);
         ShowRequestReview();
         auto* r = dynamic_cast<RequestReviewPanel*>(pm->GetPanel(PanelType::RequestReviewPanel));
@@ -431,7 +426,6 @@ TEST_F(DialogFrame, TheReviewRequestLayoutFollowsTheLanguage) {
         pm->HidePanel(PanelType::RequestReviewPanel);
         game.h.step(1);
     }
-    tm->Init(int8_t(language));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/engine/TextField.h"
 #include "tests/game/Dialogs/DialogWorld.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -54,11 +55,12 @@ TEST(DialogLanguages, EachGroupTakesItsOwnSizes) {
         {"auto skill caption", PanelType::ShowAutoOptionPanel, [] { ShowAutoAttackOption(); }, "skillCaption", fontOf,
          {{En, 26}, {Zh, 26}, {Ko, 26}}},
     };
+    eng::test::TextLanguage textLanguage;
     PanelManager* pm = PanelManager::GetInstance();
     for (const LanguageLook& l : looks)
         for (const auto& [language, want] : l.byLanguage) {
             SCOPED_TRACE(std::string(l.what) + " in " + std::to_string(language));
-            TextManager::GetInstance()->Init(language);
+            textLanguage.Set(language);
             l.open();
             w.frame();
             eng::Node* n = eng::test::FindNode(pm->GetPanel(l.slot), l.node);
@@ -67,7 +69,6 @@ TEST(DialogLanguages, EachGroupTakesItsOwnSizes) {
             pm->HidePanel(l.slot);
             w.frame();
         }
-    TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
 }
 
 }  // namespace

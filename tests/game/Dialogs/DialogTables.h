@@ -20,33 +20,10 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonDataType.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/WorldTables.h"
 
 namespace eng::test {
-
-using TableFields = std::vector<std::pair<std::string, std::string>>;
-
-// Adds the rows to a table (kept beside the rows it holds) through its
-// loader, or as rows of its type for the tables without a loader of their own.
-inline void AddTableRows(int (CommonData::*load)(tinyxml2::XMLDocument&, bool), const fixtures::XmlTable& rows) {
-    tinyxml2::XMLDocument doc;
-    const std::string text = rows.text();
-    doc.Parse(text.c_str(), text.size());
-    (GameData::GetInstance()->GetCommonData()->*load)(doc, false);
-}
-inline fixtures::XmlTable OneRecord(const TableFields& fields) {
-    fixtures::XmlTable t;
-    t.record();
-    for (const auto& [name, value] : fields) t.field(name, value);
-    return t;
-}
-inline void AddTableRows(int type, const fixtures::XmlTable& rows) {
-    tinyxml2::XMLDocument doc;
-    const std::string text = rows.text();
-    doc.Parse(text.c_str(), text.size());
-    GameData::GetInstance()->GetCommonData()->LoadRows(type, doc, false);
-}
-inline void AddTableRow(int type, const TableFields& fields) { AddTableRows(type, OneRecord(fields)); }
 
 // The player holds random quest id of questType, which the client completes
 // by reporting its action (RequestRandomQuestCompletionReq with the id).

@@ -18,6 +18,7 @@
 #include "tests/support/PanelTest.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/RowKit.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -134,9 +135,10 @@ TEST_F(MiniGameResult, StoppingTheDiceGameReportsItFinishedAndCancellingSendsNot
 }
 
 TEST_F(MiniGameResult, TheScoreStandsLowerInKoreanThanInTheOtherLanguages) {
+    eng::test::TextLanguage textLanguage;
     for (int8_t language : {TEXT_LANGUAGE_KOREAN, TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_CHINESE, TEXT_LANGUAGE_THAI}) {
         SCOPED_TRACE(int(language));
-        TextManager::GetInstance()->Init(language);
+        textLanguage.Set(language);
         auto* d = onBoard<RankMiniGameOverPanel>(PanelType::FlappyBirdMapPanel, 1);
         ASSERT_NE(d, nullptr);
         const float y = language == TEXT_LANGUAGE_KOREAN ? 0.58f : 0.591f;
@@ -144,7 +146,6 @@ TEST_F(MiniGameResult, TheScoreStandsLowerInKoreanThanInTheOtherLanguages) {
         pm->HidePanel(PanelType::FlappyBirdMapPanel);
         w.frame(), w.frame();
     }
-    TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
 }
 
 }  // namespace

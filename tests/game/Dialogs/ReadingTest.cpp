@@ -17,6 +17,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 
 namespace {
 
@@ -82,13 +83,12 @@ TEST(NoticeDetail, KoreanKeepsTheLargerSizesChineseAndTheOthersSmaller) {
                           Case{TEXT_LANGUAGE_CHINESE_TRADITIONAL, 24, 20}, Case{TEXT_LANGUAGE_ENGLISH, 23, 18},
                           Case{TEXT_LANGUAGE_THAI, 23, 18}, Case{TEXT_LANGUAGE_JAPANESE, 23, 18}}) {
         SCOPED_TRACE(int(c.language));
-        TextManager::GetInstance()->Init(c.language);
+        eng::test::TextLanguage textLanguage(c.language);
         ShowNoticeDetailPanel* d = eng::create<ShowNoticeDetailPanel>();
         d->Init(t.world().scene());
         EXPECT_EQ(eng::test::FindNode<eng::Label>(d, "title")->fontSize(), c.title);
         EXPECT_EQ(eng::test::FindNode<eng::Label>(d, "message")->fontSize(), c.message);
         eng::releaseAtFrameEnd(d);
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "tests/support/GameInScene.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PhonePlatform.h"
+#include "tests/support/TextLanguage.h"
 
 namespace {
 
@@ -107,8 +108,9 @@ TEST_F(SelectLanguage, ClosingStoresNothingAndTheNextOpeningMarksTheCurrentLangu
 
 TEST_F(SelectLanguage, TheNamesAreTheSameInEveryInterfaceLanguage) {
     std::string first;
+    eng::test::TextLanguage textLanguage;
     for (int8_t language : {TEXT_LANGUAGE_ENGLISH, TEXT_LANGUAGE_THAI}) {
-        TextManager::GetInstance()->Init(language);
+        textLanguage.Set(language);
         SelectLanguagePanel* d = open(false);
         ASSERT_NE(d, nullptr);
         std::string names;
@@ -121,7 +123,6 @@ TEST_F(SelectLanguage, TheNamesAreTheSameInEveryInterfaceLanguage) {
         PanelManager::GetInstance()->HidePanel(PanelType::SelectLanguagePanel);
         game.h.step(1);
     }
-    TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tests/game/Events/AttendanceTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/testpeer/lib/Peer.h"
 
@@ -31,6 +32,7 @@ namespace attendance_test {
 using eng::test::WorldFixture;
 using eng::test::WorldPlayer;
 using eng::test::WorldStage;
+using eng::test::TextLanguage;
 using Cells = std::set<size_t>;
 namespace at = attendance_tables;
 
@@ -72,16 +74,6 @@ template <class P>
 P* slot(PanelType t) {
     return dynamic_cast<P*>(PanelManager::GetInstance()->GetPanel(t));
 }
-
-// Sets the text language for a test and puts the one before back at its end.
-class TextLanguage {
-public:
-    ~TextLanguage() { TextManager::GetInstance()->Init(was_); }
-    void Set(int8_t language) { TextManager::GetInstance()->Init(language); }
-
-private:
-    const int8_t was_ = int8_t(TextManager::GetInstance()->GetLanguageType());
-};
 
 struct TickCase {
     int32_t day;

@@ -21,6 +21,7 @@
 #include "tests/game/Events/CastleWorld.h"
 #include "framework/Main/GameManager.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/TextLanguage.h"
 
 namespace castle_panel_test {
 
@@ -347,7 +348,7 @@ TEST(QuestBoardTabs, CaptionsFollowTheLanguageAndTheOpenTab) {
         SCOPED_TRACE(int(c.language));
         CastleWorld cw;
         ASSERT_TRUE(cw.ready()) << cw.w.error();
-        TextManager::GetInstance()->Init(c.language);
+        eng::test::TextLanguage language(c.language);
         ShowCastlePanel();
         cw.castle()->TouchMenu(CastlePanel::ACTION_QUEST);
         QuestPanel* board = cw.board();

@@ -28,6 +28,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/testpeer/lib/Peer.h"
 
@@ -167,10 +168,11 @@ TEST(BingoBoard, TheNumbersAndLineCountsAreInTheNameFont) {
     WorldFixture w(bt::player(3, 10), WorldStage::InWorld);
     ASSERT_TRUE(w.ready()) << w.error();
     ASSERT_TRUE(bt::loadBingoTables());
+    eng::test::TextLanguage textLanguage;
     for (int8_t language : {TEXT_LANGUAGE_KOREAN, TEXT_LANGUAGE_JAPANESE, TEXT_LANGUAGE_ENGLISH}) {
         SCOPED_TRACE(int(language));
         TextManager* tm = TextManager::GetInstance();
-        tm->Init(language);
+        textLanguage.Set(language);
         reopen(w);
         EventBingoPanel* b = board();
         ASSERT_NE(b, nullptr);

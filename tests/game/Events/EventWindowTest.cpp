@@ -38,6 +38,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace event_window_test {
@@ -647,7 +648,7 @@ TEST_F(EventPictures, EnteringTheLobbyDownloadsStoresAndShowsThePopupOncePerVers
     ASSERT_NE(stored, nullptr);
     stored->SaveTutorial(14);
     stored->SaveUpdateEventVersionNo(0);
-    TextManager::GetInstance()->Init(1);
+    eng::test::TextLanguage textLanguage(1);
     const std::vector<uint8_t> lobby = {7, 0, 0};
     deliver(2011, lobby);
     ASSERT_TRUE(answer("/image/info", 200, "3," + future()));

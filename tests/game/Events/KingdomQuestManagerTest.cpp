@@ -221,11 +221,7 @@ TEST(KingdomQuestRows, AcceptAndCompleteNowFailuresShowTheirTextAndCloseTheirDia
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.body[0] | (c.body[1] << 8)));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.body[0] | (c.body[1] << 8))), 1u);
+        expectArrival(c.id, c.body, c.calls, "ERROR,errorCode:" + std::to_string(c.body[0] | (c.body[1] << 8)));
     }
     // The level limit names the rules' level (none here: 0).
     Offline level(Conn::Game);

@@ -338,11 +338,7 @@ TEST(MissionRows, TheListAndTheUpdateAreLengthChecked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_TRUE(o.rx.handOns().empty());
-        EXPECT_EQ(logCount(c.line, Match::Prefix), 1u);
+        rowkit::expectHandedOnToNobody(c.id, c.body, c.line);
     }
     Offline list(Conn::Game);
     list.deliver(GameMessage::MissionListNotify, bytesOf(missionList({{101}})));

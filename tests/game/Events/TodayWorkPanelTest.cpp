@@ -29,6 +29,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace today_work_panel_test {
@@ -295,9 +296,10 @@ TEST_F(TodayWorkPopup, TheRowTextSizesFollowTheTextLanguage) {
         float list, settings;
     } cases[] = {{TEXT_LANGUAGE_ENGLISH, 28, 28}, {TEXT_LANGUAGE_JAPANESE, 28, 30}, {TEXT_LANGUAGE_KOREAN, 36, 36},
                  {TEXT_LANGUAGE_CHINESE, 36, 36}, {TEXT_LANGUAGE_THAI, 28, 28}};
+    eng::test::TextLanguage textLanguage;
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.language));
-        TextManager::GetInstance()->Init(c.language);
+        textLanguage.Set(c.language);
         pending({3});
         TodayWorkPanel* p = open();
         ASSERT_NE(p, nullptr);

@@ -172,11 +172,7 @@ TEST(GuildAccountBookRows, TheNoticeIsCheckedAgainstItsCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(GameMessage::GuildAccountBookNotify, c.body);
-        EXPECT_TRUE(o.rx.handOns().empty());
-        EXPECT_EQ(logCount(c.line, Match::Prefix), 1u);
+        rowkit::expectHandedOnToNobody(GameMessage::GuildAccountBookNotify, c.body, c.line);
     }
     Offline o(Conn::Game);
     o.deliver(GameMessage::GuildAccountBookNotify, bytesOf(notice(numbered(1, 1))));

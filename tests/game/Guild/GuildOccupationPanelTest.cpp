@@ -25,6 +25,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 
 namespace occupation_panel_test {
 
@@ -176,9 +177,10 @@ TEST(OccupationWindow, TheWeaponBonusGridTakesItsOwnPlacesByLanguage) {
                  {TEXT_LANGUAGE_THAI, 0.065f}};
     Window t;
     ASSERT_TRUE(t.ready()) << t.error();
+    eng::test::TextLanguage language;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        TextManager::GetInstance()->Init(int8_t(c.language));
+        language.Set(int8_t(c.language));
         PanelManager::GetInstance()->HidePanel(PanelType::GuildOccupationPanel);
         t.frame();
         ShowGuildOccupation();
@@ -203,7 +205,6 @@ TEST(OccupationWindow, TheWeaponBonusGridTakesItsOwnPlacesByLanguage) {
             if (n->rotation() == 90 && n->contentSize().width == 155 && n->contentSize().height == 6) ++upright;
         EXPECT_EQ(upright, 1u);
     }
-    TextManager::GetInstance()->Init(int8_t(TEXT_LANGUAGE_ENGLISH));
 }
 
 TEST(OccupationWindow, EnterWarnsOfTheWeaponFirstThenSendsOnConfirm) {

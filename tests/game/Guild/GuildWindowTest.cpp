@@ -38,6 +38,7 @@
 #include "tests/support/GameInScene.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/RowKit.h"
+#include "tests/support/TextLanguage.h"
 
 namespace guild_window_test {
 
@@ -332,9 +333,10 @@ TEST(GuildInvite, TheNameFontAndTheTabsByLanguage) {
                           {TEXT_LANGUAGE_CHINESE_TRADITIONAL, 22, 143}, {TEXT_LANGUAGE_THAI, 16, 155}};
     Window t;
     ASSERT_TRUE(t.ready()) << t.error();
+    eng::test::TextLanguage language;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        TextManager::GetInstance()->Init(int8_t(c.language));
+        language.Set(int8_t(c.language));
         PanelManager::GetInstance()->HidePanel(PanelType::GuildTabMenuPanel);
         t.frame();
         ShowGuildTabMenu();
@@ -343,7 +345,6 @@ TEST(GuildInvite, TheNameFontAndTheTabsByLanguage) {
         EXPECT_FLOAT_EQ(t.window()->Invitation()->Entry().Field()->fontSize(), c.nameSize);
         EXPECT_FLOAT_EQ(t.window()->Named("tab0")->contentSize().width, c.tabWidth);
     }
-    TextManager::GetInstance()->Init(int8_t(TEXT_LANGUAGE_ENGLISH));
 }
 
 // --- the approve tab ---

@@ -59,6 +59,7 @@
 #include "tests/support/GameInScene.h"
 #include "tests/support/HudSkillTables.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/OpenerRecorder.h"
 #include "tests/support/RecordingPanels.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/WorldFixture.h"
@@ -500,9 +501,7 @@ TEST_F(Field, ADeathInABossChallengeOffersRetryAndCloseAndTwoDeathsStartOnce) {
 
 TEST_F(Field, TheBossChallengeClearOpensItsPanelWithTheTimeTaken) {
     std::vector<std::string> opened;
-    PanelManager::GetInstance()->SetOpenerObserver([&](const std::string& call) {
-        if (call.rfind("ShowBossChallengeClearPanel", 0) == 0) opened.push_back(call);
-    });
+    eng::test::RecordOpeners(opened, {"ShowBossChallengeClearPanel"});
     enter(7, kHunting);
     frames(10.0f);
     hand(G::BossChallengeClearNotify, WireBody(3).i8(2, 1));

@@ -40,6 +40,7 @@
 #include "tests/support/BattleBodies.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace ui_world_test {
@@ -485,8 +486,6 @@ TEST_F(Root, EveryRowWithTheGamesDisplaysInEveryGameType) {
 TEST_F(Root, TheAlarmsPlayTheAnimationOfTheTextLanguage) {
     build();
     place(GameType::Region, 0);
-    TextManager* texts = TextManager::GetInstance();
-    const int32_t language = texts->GetLanguageType();
     // Frames of the game with the peer pumped, so the connection lives on.
     auto run = [&](float seconds) {
         for (int i = 0, n = int(seconds * 60 + 0.5f); i < n; ++i) w->frame();
@@ -505,9 +504,10 @@ TEST_F(Root, TheAlarmsPlayTheAnimationOfTheTextLanguage) {
         {5, "idle_raid_english", "idle_english"},
         {7, "idle_raid_english", "idle_english"},
     };
+    eng::test::TextLanguage textLanguage;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
-        texts->Init(c.language);
+        textLanguage.Set(c.language);
         hud->ShowRaidAlarm(5.0f);
         skel::SkeletonNode* alarm = hud->alarmAnimation();
         ASSERT_NE(alarm, nullptr);
@@ -526,7 +526,6 @@ TEST_F(Root, TheAlarmsPlayTheAnimationOfTheTextLanguage) {
         run(4.0f);
         EXPECT_EQ(alarm->opacity(), 0) << "faded out";
     }
-    texts->Init(int8_t(language));
 }
 
 }  // namespace ui_world_test

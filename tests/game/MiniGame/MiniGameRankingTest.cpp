@@ -30,6 +30,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 
 namespace minigame_ranking_test {
 
@@ -151,9 +152,10 @@ TEST_F(Ranking, InJapaneseTheRefreshNoteIsHiddenAndTheTabIsWider) {
         bool note;
         float width, x;
     } cases[] = {{TEXT_LANGUAGE_JAPANESE, false, 180, 0.17f}, {TEXT_LANGUAGE_ENGLISH, true, 0, 0.126f}};
+    eng::test::TextLanguage language;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        TextManager::GetInstance()->Init(c.language);
+        language.Set(int8_t(c.language));
         ASSERT_NE(pm->InitSlot(PanelType::MinigameRankingTabMenuPanel, nullptr), nullptr);
         EXPECT_EQ(window()->Named("refreshNote")->isVisible(), c.note);
         auto* tab = dynamic_cast<eng::ui::Button*>(eng::test::FindNode(window(), "tab0"));
@@ -164,7 +166,6 @@ TEST_F(Ranking, InJapaneseTheRefreshNoteIsHiddenAndTheTabIsWider) {
         }
         close();
     }
-    TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
 }
 
 // --- the rewards table ---

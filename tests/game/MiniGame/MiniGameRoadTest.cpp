@@ -5,6 +5,7 @@
 // game, which frees the game and lowers the playing badge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,10 +43,10 @@ using Lines = std::vector<std::string>;
 
 constexpr int8_t kMiniGameQuota = 19;
 
-// The flappy player with three uses left and the server's side of the road.
-WorldPlayer player(const std::string& serverSteps) {
+// The player with `left` uses of a game and the server's side of the road.
+WorldPlayer player(const std::string& serverSteps, int8_t game = 1, int16_t left = 3) {
     WorldPlayer p = WorldPlayer::Default();
-    p.quotas.push_back(WorldPlayer::Quota(kMiniGameQuota, 1, 3));
+    p.quotas.push_back(WorldPlayer::Quota(kMiniGameQuota, game, left));
     p.afterLists = serverSteps;
     return p;
 }
@@ -59,24 +60,46 @@ struct Road {
         return dynamic_cast<P*>(pm->GetPanel(t));
     }
     bool tap(eng::Node* under, const std::string& name) { return eng::test::TapShownAndStep(w, under, name); }
-    // The hall, the flappy card, its entrance; true once the game shows.
-    bool startFlappy() {
+    MiniGamePanel* showHall() {
         ShowMiniGame();
         w.frame();
-        auto* hall = panel<MiniGamePanel>(PanelType::MiniGamePanel);
-        if (!hall || !tap(hall, "game1") || !tap(hall->GetCard(), "entrance")) return false;
+        return panel<MiniGamePanel>(PanelType::MiniGamePanel);
+    }
+    // The hall, the card of game n and its entrance.
+    bool enter(MiniGamePanel* hall, int n) {
+        return tap(hall, "game" + std::to_string(n)) && tap(hall->GetCard(), "entrance");
+    }
+    // The hall, the flappy card, its entrance; true once the game shows.
+    bool startFlappy() {
+        MiniGamePanel* hall = showHall();
+        if (!hall || !enter(hall, 1)) return false;
         return w.until([&] {
             auto* g = panel<FlappyBirdMapPanel>(PanelType::FlappyBirdMapPanel);
             return g && g->isVisible();
         });
     }
-    std::vector<std::string> requestIds() {
+    // The ids of those requests, in the order sent.
+    std::vector<std::string> requestIds(const Lines& of) {
         std::vector<std::string> ids;
         for (const std::string& r : eng::test::SentRequests(w, "game")) {
             const std::string id = r.substr(0, r.find(' '));
-            if (id == "419" || id == "422" || id == "428") ids.push_back(id);
+            if (std::find(of.begin(), of.end(), id) != of.end()) ids.push_back(id);
         }
         return ids;
+    }
+    // The finish requests (422) sent, with their bodies.
+    std::vector<std::string> finishes() {
+        std::vector<std::string> out;
+        for (const std::string& s : eng::test::SentRequests(w, "game"))
+            if (s.rfind("422 ", 0) == 0) out.push_back(s);
+        return out;
+    }
+    bool showsText(const std::string& text) {
+        return w.until([&] {
+            for (const auto& t : w.h().visibleTexts())
+                if (t.text == text) return true;
+            return false;
+        });
     }
     int badge() const { return World::GetInstance()->GetNotificationCount(NOTIFICATION_MINI_GAME_PLAYING); }
 };
@@ -128,12 +151,9 @@ TEST(MiniGameRoad, AFlappyGameFromTheHallToItsResultAndTheRanking) {
     // The finish 2 s later, its answer showing the result.
     RankMiniGameOverPanel* result = game->GetResultDialog();
     ASSERT_TRUE(w.until([&] { return result->isVisible(); })) << "the peer waits at " << w.peer().where();
-    std::vector<std::string> finishes;
-    for (const std::string& s : eng::test::SentRequests(w, "game"))
-        if (s.rfind("422 ", 0) == 0) finishes.push_back(s);
     char head[16];
     std::snprintf(head, sizeof head, "01%02x000000", unsigned(final));
-    EXPECT_EQ(finishes, Lines({"422 " + std::string(head) + std::string(480, '0')}));
+    EXPECT_EQ(r.finishes(), Lines({"422 " + std::string(head) + std::string(480, '0')}));
     EXPECT_EQ(result->Named<eng::Label>("message")->text(), std::to_string(final));
     EXPECT_EQ(r.badge(), 0) << "the card lowers the playing badge";
     EXPECT_EQ(hall->GetCard()->Named<eng::Label>("bestScore")->text(), std::to_string(final));
@@ -150,34 +170,7 @@ TEST(MiniGameRoad, AFlappyGameFromTheHallToItsResultAndTheRanking) {
         << "the peer waits at " << w.peer().where();
     EXPECT_EQ(eng::test::FindNode<eng::Label>(ranking->List()->Rows().At(0), "name")->text(), "Ann");
     EXPECT_EQ(eng::test::FindNode<eng::Label>(ranking->List()->Rows().At(0), "value")->text(), "1,500 pt");
-    EXPECT_EQ(r.requestIds(), Lines({"419", "422", "428"}));
-}
-
-TEST(MiniGameRoad, AFailedFinishDuringAGameFreesItAndLowersThePlayingBadge) {
-    WorldFixture w(player("expect 419 i8:1\n"
-                          "send 420 i8:1 zeros:240\n"
-                          "send 424 i32:5\n"),
-                   eng::test::WorldStage::InWorld);
-    ASSERT_TRUE(w.ready()) << w.error();
-    Road r{w};
-    ShowMiniGame();
-    w.frame();
-    auto* hall = r.panel<MiniGamePanel>(PanelType::MiniGamePanel);
-    ASSERT_NE(hall, nullptr);
-    Lines opened;
-    r.pm->SetOpenerObserver([&](const std::string& call) { opened.push_back(call); });
-    ASSERT_TRUE(r.tap(hall, "game1"));
-    ASSERT_TRUE(r.tap(hall->GetCard(), "entrance"));
-    ASSERT_TRUE(w.until([&] {
-        for (const auto& t : w.h().visibleTexts())
-            if (t.text == "error code 5") return true;
-        return false;
-    })) << "the screen says what happened; the peer waits at " << w.peer().where();
-    r.pm->SetOpenerObserver(nullptr);
-    EXPECT_EQ(opened, Lines({"ShowFlappyBird()"}));
-    EXPECT_EQ(r.panel<FlappyBirdMapPanel>(PanelType::FlappyBirdMapPanel), nullptr) << "the failure frees the game";
-    EXPECT_EQ(r.badge(), 0);
-    EXPECT_TRUE(w.h().isShown(hall)) << "the hall is there to go on from";
+    EXPECT_EQ(r.requestIds({"419", "422", "428"}), Lines({"419", "422", "428"}));
 }
 
 // An avoid game from its card: the start answer's twenty rewards, the game
@@ -186,21 +179,17 @@ TEST(MiniGameRoad, AFailedFinishDuringAGameFreesItAndLowersThePlayingBadge) {
 TEST(MiniGameRoad, AnAvoidGameFromItsCardToItsRewardList) {
     std::string start = "send 420 i8:3";
     for (int k = 1; k <= 20; ++k) start += " i8:1 i8:0 i16:" + std::to_string(k) + " i64:" + std::to_string(10 + k);
-    WorldPlayer p = WorldPlayer::Default();
-    p.quotas.push_back(WorldPlayer::Quota(kMiniGameQuota, 3, 3));
-    p.afterLists = "expect 419 i8:3\n" + start +
-                   "\n"
-                   "expect 422 any\n"
-                   "send 423 i8:3 i8:1 i8:0 i16:1 i64:50 i8:1 i8:0 i16:2 i64:60 zeros:216\n";
-    WorldFixture w(p, eng::test::WorldStage::InWorld);
+    WorldFixture w(player("expect 419 i8:3\n" + start +
+                              "\n"
+                              "expect 422 any\n"
+                              "send 423 i8:3 i8:1 i8:0 i16:1 i64:50 i8:1 i8:0 i16:2 i64:60 zeros:216\n",
+                          3),
+                   eng::test::WorldStage::InWorld);
     ASSERT_TRUE(w.ready()) << w.error();
     Road r{w};
-    ShowMiniGame();
-    w.frame();
-    auto* hall = r.panel<MiniGamePanel>(PanelType::MiniGamePanel);
+    MiniGamePanel* hall = r.showHall();
     ASSERT_NE(hall, nullptr);
-    ASSERT_TRUE(r.tap(hall, "game3"));
-    ASSERT_TRUE(r.tap(hall->GetCard(), "entrance"));
+    ASSERT_TRUE(r.enter(hall, 3));
     AvoidPooMapPanel* game = nullptr;
     ASSERT_TRUE(w.until([&] {
         game = r.panel<AvoidPooMapPanel>(PanelType::AvoidPooMapPanel);
@@ -212,9 +201,7 @@ TEST(MiniGameRoad, AnAvoidGameFromItsCardToItsRewardList) {
         return list && list->isVisible();
     }, 600)) << "the peer waits at " << w.peer().where();
     EXPECT_EQ(eng::test::FindNode<eng::ui::ListView>(game->GetRewardList(), "list")->count(), 2u);
-    std::vector<std::string> finishes;
-    for (const std::string& s : eng::test::SentRequests(w, "game"))
-        if (s.rfind("422 ", 0) == 0) finishes.push_back(s);
+    const std::vector<std::string> finishes = r.finishes();
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(finishes[0].substr(0, 6), "422 03");
     EXPECT_EQ(r.badge(), 0);
@@ -227,23 +214,19 @@ TEST(MiniGameRoad, AnAvoidGameFromItsCardToItsRewardList) {
 // the doll walking nine tiles onto a trap, the finish two seconds after the
 // fall and its answer's game-over dialog.
 TEST(MiniGameRoad, ADiceGameThrownOntoATrapToItsGameOver) {
-    WorldPlayer p = WorldPlayer::Default();
-    p.quotas.push_back(WorldPlayer::Quota(kMiniGameQuota, 2, 3));
-    p.afterLists = "expect 419 i8:2\n"
-                   "send 420 i8:2 zeros:240\n"
-                   "expect 425 i8:2\n"
-                   "send 426 i8:2 i8:9 i8:18 i16:0\n"
-                   "expect 422 any\n"
-                   "send 423 i8:2 i8:0 zeros:239\n";
-    WorldFixture w(p, eng::test::WorldStage::InWorld);
+    WorldFixture w(player("expect 419 i8:2\n"
+                          "send 420 i8:2 zeros:240\n"
+                          "expect 425 i8:2\n"
+                          "send 426 i8:2 i8:9 i8:18 i16:0\n"
+                          "expect 422 any\n"
+                          "send 423 i8:2 i8:0 zeros:239\n",
+                          2),
+                   eng::test::WorldStage::InWorld);
     ASSERT_TRUE(w.ready()) << w.error();
     Road r{w};
-    ShowMiniGame();
-    w.frame();
-    auto* hall = r.panel<MiniGamePanel>(PanelType::MiniGamePanel);
+    MiniGamePanel* hall = r.showHall();
     ASSERT_NE(hall, nullptr);
-    ASSERT_TRUE(r.tap(hall, "game2"));
-    ASSERT_TRUE(r.tap(hall->GetCard(), "entrance"));
+    ASSERT_TRUE(r.enter(hall, 2));
     DiceGameMapPanel* board = nullptr;
     ASSERT_TRUE(w.until([&] {
         board = r.panel<DiceGameMapPanel>(PanelType::DiceGameMapPanel);
@@ -255,23 +238,20 @@ TEST(MiniGameRoad, ADiceGameThrownOntoATrapToItsGameOver) {
     ASSERT_TRUE(w.until([&] { return board->GetDoll()->IsDead() == 1; }, 600)) << "tile 9 is a trap";
     ASSERT_TRUE(w.until([&] { return board->GetGameOverDialog() && board->GetGameOverDialog()->isVisible(); }, 600))
         << "the peer waits at " << w.peer().where();
-    std::vector<std::string> ids;
-    for (const std::string& s : eng::test::SentRequests(w, "game")) {
-        const std::string id = s.substr(0, s.find(' '));
-        if (id == "419" || id == "422" || id == "425") ids.push_back(id);
-    }
-    EXPECT_EQ(ids, Lines({"419", "425", "422"}));
+    EXPECT_EQ(r.requestIds({"419", "422", "425"}), Lines({"419", "425", "422"}));
     EXPECT_EQ(r.badge(), 0);
 }
 
-// The same failure during each of the other games: the game entered from
-// its card is freed, the badge lowered and the hall left to go on from.
-TEST(MiniGameRoad, AFailedFinishDuringEachOtherGameFreesIt) {
+// A failed finish (424) during each game: the screen says what happened, the
+// game entered from its card is freed, the playing badge lowered and the
+// hall left to go on from.
+TEST(MiniGameRoad, AFailedFinishDuringAGameFreesItAndLowersThePlayingBadge) {
     const struct {
         int game;
         const char* opener;
         PanelType slot;
     } games[] = {
+        {1, "ShowFlappyBird()", PanelType::FlappyBirdMapPanel},
         {2, "ShowDiceGame()", PanelType::DiceGameMapPanel},
         {3, "ShowAvoidPoo()", PanelType::AvoidPooMapPanel},
         {4, "ShowMissileWar()", PanelType::MissileWarMapPanel},
@@ -279,25 +259,18 @@ TEST(MiniGameRoad, AFailedFinishDuringEachOtherGameFreesIt) {
     for (const auto& g : games) {
         SCOPED_TRACE(g.opener);
         const std::string n = std::to_string(g.game);
-        WorldPlayer p = WorldPlayer::Default();
-        p.quotas.push_back(WorldPlayer::Quota(kMiniGameQuota, int8_t(g.game), 3));
-        p.afterLists = "expect 419 i8:" + n + "\nsend 420 i8:" + n + " zeros:240\nsend 424 i32:5\n";
-        WorldFixture w(p, eng::test::WorldStage::InWorld);
+        WorldFixture w(player("expect 419 i8:" + n + "\nsend 420 i8:" + n + " zeros:240\nsend 424 i32:5\n",
+                              int8_t(g.game)),
+                       eng::test::WorldStage::InWorld);
         ASSERT_TRUE(w.ready()) << w.error();
         Road r{w};
-        ShowMiniGame();
-        w.frame();
-        auto* hall = r.panel<MiniGamePanel>(PanelType::MiniGamePanel);
+        MiniGamePanel* hall = r.showHall();
         ASSERT_NE(hall, nullptr);
         Lines opened;
         r.pm->SetOpenerObserver([&](const std::string& call) { opened.push_back(call); });
-        ASSERT_TRUE(r.tap(hall, "game" + n));
-        ASSERT_TRUE(r.tap(hall->GetCard(), "entrance"));
-        ASSERT_TRUE(w.until([&] {
-            for (const auto& t : w.h().visibleTexts())
-                if (t.text == "error code 5") return true;
-            return false;
-        })) << "the peer waits at " << w.peer().where();
+        ASSERT_TRUE(r.enter(hall, g.game));
+        ASSERT_TRUE(r.showsText("error code 5")) << "the screen says what happened; the peer waits at "
+                                                 << w.peer().where();
         r.pm->SetOpenerObserver(nullptr);
         EXPECT_EQ(opened, Lines({g.opener}));
         EXPECT_EQ(r.pm->GetPanel(g.slot), nullptr) << "the failure frees the game";

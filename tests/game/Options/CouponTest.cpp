@@ -3,7 +3,6 @@
 // it refuses, and where the keyboard leaves the panel after repeated sends.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "Classes/Options/OptionsOpeners.h"
 #include "Classes/Panels/PanelManager.h"
 #include "platform/engine/TextField.h"
+#include "tests/support/HexText.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -21,17 +21,7 @@ namespace coupon_test {
 using Lines = std::vector<std::string>;
 
 // 148's body: the length, then the code in 21 zero-filled bytes.
-std::string couponBytes(const std::string& code) {
-    std::string hex;
-    char b[3];
-    std::snprintf(b, sizeof b, "%02x", unsigned(code.size()));
-    hex += b;
-    for (size_t i = 0; i < 21; ++i) {
-        std::snprintf(b, sizeof b, "%02x", i < code.size() ? unsigned(static_cast<unsigned char>(code[i])) : 0u);
-        hex += b;
-    }
-    return "148 " + hex;
-}
+std::string couponBytes(const std::string& code) { return "148 " + eng::test::HexSizedField(code, 21); }
 
 struct Coupon : ::testing::Test {
     eng::test::PanelTest<CouponPanel> t{PanelType::CouponPanel, [](PanelManager&) { ShowCoupon(); }};

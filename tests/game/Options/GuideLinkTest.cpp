@@ -15,17 +15,18 @@
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/PhonePlatform.h"
+#include "tests/support/TextLanguage.h"
 
 namespace guide_link_test {
 
 struct Guides : ::testing::Test {
     eng::test::PanelTest<GuideLinkPanel> t{PanelType::GuideLinkPanel, [](PanelManager&) { ShowGuide(); }};
+    eng::test::TextLanguage shownIn;
     PanelManager* pm = PanelManager::GetInstance();
     void SetUp() override { ASSERT_TRUE(t.ready()) << t.error(); }
-    void TearDown() override { TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH); }
     void reopenIn(int32_t language) {
         pm->HidePanel(PanelType::GuideLinkPanel);
-        TextManager::GetInstance()->Init(language);
+        shownIn.Set(int8_t(language));
         ShowGuide();
         t.frame();
     }

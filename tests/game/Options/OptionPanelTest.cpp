@@ -29,6 +29,7 @@
 #include "Classes/Net/Messages/ClientDataMessages.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/testpeer/lib/Peer.h"
 
@@ -41,10 +42,10 @@ std::string text(const char* alias) { return TextManager::GetInstance()->GetText
 
 struct Options : ::testing::Test {
     eng::test::PanelTest<OptionPanel> t{PanelType::OptionPanel, [](PanelManager&) { ShowOption(); }};
+    eng::test::TextLanguage language;
     PanelManager* pm = PanelManager::GetInstance();
     size_t jniMark = 0;
     void SetUp() override { ASSERT_TRUE(t.ready()) << t.error(); }
-    void TearDown() override { TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH); }
     void mark() {
         t.mark();
         jniMark = t.h().jni().calls().size();
@@ -255,7 +256,6 @@ TEST(OptionLayouts, JapaneseWidensTheTabsAndShowsTheCafeAndOthersLeaveItOut) {
         auto* icon = dynamic_cast<eng::Sprite*>(eng::test::FindNode(eng::test::FindNode(t.panel(), "option11"), "onIcon"));
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->frameName(), c.homepageIcon);
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
     }
 }
 

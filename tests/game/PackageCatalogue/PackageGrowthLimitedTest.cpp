@@ -80,7 +80,7 @@ TEST_F(Tabs, TheGrowthTitleIsBoldItalicAndGlowsBlackTheDescriptionIsItalic) {
 
 TEST_F(Tabs, TheGrowthDescriptionIsSmallerInABoxForIndonesianAndMalay) {
     for (int8_t lang : {TEXT_LANGUAGE_INDONESIAN, TEXT_LANGUAGE_MALAY}) {
-        TextManager::GetInstance()->Init(lang);
+        language(lang);
         PackageGrowthPanel* tab = open<PackageGrowthPanel>();
         auto* desc = tab->Named<eng::Label>("desc");
         ASSERT_NE(desc, nullptr);
@@ -112,7 +112,7 @@ TEST_F(Tabs, TheGrowthRowsLayoutByLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.lang));
-        TextManager::GetInstance()->Init(c.lang);
+        language(c.lang);
         PackageGrowthPanel* tab = open<PackageGrowthPanel>();
         ASSERT_EQ(tab->RowCount(), 1u);
         const PackageListRow* row = tab->Row(0);

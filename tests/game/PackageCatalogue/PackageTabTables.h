@@ -35,6 +35,7 @@
 #include "tests/game/PackageCatalogue/PackageRows.h"
 #include "tests/support/LabelStyle.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace package_tab_tables {
@@ -160,6 +161,7 @@ inline void expectTextStyles(const PanelBase* tab, const std::vector<std::pair<c
 // Korean on the Android store, the product tables empty.
 struct TabWindow : ::testing::Test {
     eng::test::WorldTablesGame game;
+    eng::test::TextLanguage shownIn;
     eng::Node* window = nullptr;
 
     void SetUp() override {
@@ -171,10 +173,9 @@ struct TabWindow : ::testing::Test {
         game.h.scene()->addChild(window);
     }
     void TearDown() override {
-        language(TEXT_LANGUAGE_ENGLISH);
         ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
     }
-    static void language(int8_t l) { TextManager::GetInstance()->Init(l); }
+    void language(int8_t l) { shownIn.Set(l); }
 
     // A tab built on the window and shown, as the frame does.
     template <class T>

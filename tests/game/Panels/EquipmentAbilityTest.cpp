@@ -11,6 +11,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 #include "tests/support/WorldTables.h"
 
@@ -68,12 +69,10 @@ TEST_F(AbilityFixture, WeaponValuesAndNamesWithNothingToCompare) {
 
 TEST_F(AbilityFixture, KoreanUsesTheLocalNames) {
     TextManager* tm = TextManager::GetInstance();
-    const int32_t was = tm->GetLanguageType();
-    tm->Init(TEXT_LANGUAGE_KOREAN);
+    eng::test::TextLanguage korean(TEXT_LANGUAGE_KOREAN);
     EquipmentAbility a = built(EquipmentAbility::COMPARE_BASE_STEP);
     a.UpdateProp(WorldPlayer::Piece(5, 1, rows::kSword, 0));
     EXPECT_EQ(a.CellAt(0).name->text(), tm->GetTextData("BATTLE_PARAMETER_3"));
-    tm->Init(int8_t(was));
 }
 
 TEST_F(AbilityFixture, WornPieceAndOwnSlotComparison) {

@@ -23,6 +23,7 @@
 #include "tests/support/Fixtures.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/TextLanguage.h"
 
 namespace {
 
@@ -62,12 +63,13 @@ eng::test::HeadlessConfig helpConfig(const eng::test::TempDir& dir) {
 struct Help : ::testing::Test {
     eng::test::TempDir dir;
     GameInScene game{SceneType::World, helpConfig(dir)};
+    eng::test::TextLanguage language;
     PanelManager* pm = nullptr;
     void SetUp() override {
         ASSERT_TRUE(game.ready());
         pm = PanelManager::GetInstance();
         TextManager* tm = TextManager::GetInstance();
-        tm->Init(TEXT_LANGUAGE_KOREAN);
+        language.Set(TEXT_LANGUAGE_KOREAN);
         tm->Add({"HELP_RAID_SHORT", "Raid"});
         tm->Add({"HELP_RAID_LONG", "The raid boss and its rewards explained at length"});
         tm->Add({"HELP_RAID_ICON", "Icon row title"});
@@ -76,7 +78,6 @@ struct Help : ::testing::Test {
         tm->Add({"HELP_RAID_DESC_2", "Second raid text"});
         tm->Add({"HELP_RAID_DESC_LONG", std::string(400, 'w')});
     }
-    void TearDown() override { TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH); }
     HelpPanel* help() const { return dynamic_cast<HelpPanel*>(pm->GetPanel(PanelType::HelpPanel)); }
     void reopen(const std::string& topic, float titleScale, int16_t titleSize, int16_t descSize) {
         pm->HidePanel(PanelType::HelpPanel);
@@ -219,7 +220,7 @@ TEST_F(Help, RowsAndTextSizesByLanguage) {
         SCOPED_TRACE(int(c.language));
         pm->HidePanel(PanelType::HelpPanel);
         game.h.step(1);
-        TextManager::GetInstance()->Init(c.language);
+        language.Set(c.language);
         // A topic without rows leaves the templates as built.
         ShowHelp("nothing", 1.0f, 0, 0);
         ASSERT_NE(help(), nullptr);

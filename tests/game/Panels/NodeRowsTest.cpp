@@ -26,6 +26,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/RecordingPanels.h"
+#include "tests/support/TextLanguage.h"
 
 namespace {
 
@@ -380,8 +381,6 @@ TEST_F(Rows, RowsMadeApartKeepTheirOwnParentsAndHangTheRestWhereTheyAreAdded) {
 }
 
 TEST_F(Rows, ARowTakesTheLookOfTheTextLanguageAndKeepsWhatItDoesNotSay) {
-    TextManager* tm = TextManager::GetInstance();
-    const int32_t language = tm->GetLanguageType();
     struct Case {
         int8_t language;
         float fontSize, x, scale;
@@ -393,9 +392,10 @@ TEST_F(Rows, ARowTakesTheLookOfTheTextLanguageAndKeepsWhatItDoesNotSay) {
         {TEXT_LANGUAGE_THAI, 18, 0.5f, 1, {300, 50}},
         {TEXT_LANGUAGE_JAPANESE, 20, 0.25f, 0.8f, {100, 50}},
     };
+    eng::test::TextLanguage textLanguage;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
-        tm->Init(c.language);
+        textLanguage.Set(c.language);
         eng::Node* root = eng::create<eng::Node>();
         root->setContentSize(eng::Size(1000, 1000));
         game.scene()->addChild(root);
@@ -415,7 +415,6 @@ TEST_F(Rows, ARowTakesTheLookOfTheTextLanguageAndKeepsWhatItDoesNotSay) {
         EXPECT_EQ(n[1]->contentSize(), c.size);
         root->removeFromParent();
     }
-    tm->Init(int8_t(language));
 }
 
 TEST(LanguageGroups, EachGroupHoldsItsLanguagesAndNoOther) {

@@ -14,6 +14,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 
 namespace {
 
@@ -217,13 +218,12 @@ TEST_F(TalkBox, AFixedTextTakesItsLanguagesSizeAndPlace) {
         {TEXT_LANGUAGE_KOREAN, 24, 0.47f}, {TEXT_LANGUAGE_JAPANESE, 18, 0.47f}, {TEXT_LANGUAGE_ENGLISH, 20, 0.5f},
         {TEXT_LANGUAGE_CHINESE, 20, 0.5f}, {TEXT_LANGUAGE_THAI, 20, 0.5f},
     };
-    TextManager* tm = TextManager::GetInstance();
-    const int32_t language = tm->GetLanguageType();
     ASSERT_NE(node("window"), nullptr);
     const eng::Size window = node("window")->contentSize();
+    eng::test::TextLanguage textLanguage;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
-        tm->Init(c.language);
+        textLanguage.Set(c.language);
         box->SetFixedText("fixed");
         auto* text = node<eng::Label>("text");
         ASSERT_NE(text, nullptr);
@@ -232,7 +232,6 @@ TEST_F(TalkBox, AFixedTextTakesItsLanguagesSizeAndPlace) {
         EXPECT_FLOAT_EQ(text->position().x, window.width * 0.04f);
         EXPECT_FLOAT_EQ(text->position().y, window.height * c.y);
     }
-    tm->Init(int8_t(language));
 }
 
 TEST_F(TalkBox, ShowingAVisibleBoxChangesNothing) {

@@ -19,6 +19,7 @@
 #include "platform/engine/Label.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/TouchRecorder.h"
 
 namespace {
 
@@ -94,22 +95,6 @@ BasePanel* makePanel(eng::Node* parent, const std::string& label, std::vector<st
     return p;
 }
 
-// A layer under the panels that writes down the touches it is given.
-struct TouchRecorder {
-    std::vector<eng::Vec2> began;
-    eng::Layer* layer = nullptr;
-    explicit TouchRecorder(eng::Node* scene) {
-        layer = eng::create<eng::Layer>();
-        scene->addChild(layer, 1);
-        eng::TouchListener* l = eng::TouchListener::create();
-        l->onTouchBegan = [this](eng::Touch* t, eng::Event*) {
-            began.push_back(t->location());
-            return true;
-        };
-        eng::dispatcher().addListener(l, layer);
-    }
-};
-
 struct PanelBaseTest : ::testing::Test {
     GameInScene game{SceneType::World};
     void SetUp() override { ASSERT_TRUE(game.ready()); }
@@ -121,6 +106,16 @@ struct PanelBaseTest : ::testing::Test {
     void back(BasePanel* top) {
         top->OnKeyReleased(eng::KeyCode::BACK, nullptr);
         clearBackKeyTaken();
+    }
+    // A shown parent with a shown child panel, both writing down their closes.
+    BasePanel* shownParentOfChild(std::vector<std::string>* closed, bool blocked = false) {
+        BasePanel* parent = makePanel(game.scene(), "parent", closed);
+        BasePanel* child = makePanel(parent, "child", closed);
+        parent->addChildPanel(child);
+        if (blocked) parent->Block();
+        parent->ShowPanel();
+        child->ShowPanel();
+        return parent;
     }
 };
 
@@ -215,7 +210,7 @@ TEST_F(PanelBaseTest, HideReachesEveryChildInOrderAlsoOneAddedTwice) {
 }
 
 TEST_F(PanelBaseTest, AShownPanelSwallowsTheTouchAHiddenOneClaimsItAndLetsItThrough) {
-    TouchRecorder below(game.scene());
+    eng::test::TouchRecorder below(game.scene());
     BasePanel* p = makePanel(game.scene(), "p");
     const eng::Vec2 centre(640, 360);
 
@@ -236,11 +231,7 @@ TEST_F(PanelBaseTest, AShownPanelSwallowsTheTouchAHiddenOneClaimsItAndLetsItThro
 
 TEST_F(PanelBaseTest, BackKeyClosesTheChildFirstThenTheParentOnePerPress) {
     std::vector<std::string> closed;
-    BasePanel* parent = makePanel(game.scene(), "parent", &closed);
-    BasePanel* child = makePanel(parent, "child", &closed);
-    parent->addChildPanel(child);
-    parent->ShowPanel();
-    child->ShowPanel();
+    BasePanel* parent = shownParentOfChild(&closed);
 
     back(parent);
     EXPECT_EQ(closed, (std::vector<std::string>{"child"}));
@@ -258,12 +249,7 @@ TEST_F(PanelBaseTest, BackKeyClosesTheChildFirstThenTheParentOnePerPress) {
 
 TEST_F(PanelBaseTest, ABlockedPanelStaysAndStillLetsItsChildrenClose) {
     std::vector<std::string> closed;
-    BasePanel* parent = makePanel(game.scene(), "parent", &closed);
-    BasePanel* child = makePanel(parent, "child", &closed);
-    parent->addChildPanel(child);
-    parent->Block();
-    parent->ShowPanel();
-    child->ShowPanel();
+    BasePanel* parent = shownParentOfChild(&closed, true);
     back(parent);
     back(parent);
     EXPECT_EQ(closed, (std::vector<std::string>{"child"}));
@@ -272,11 +258,7 @@ TEST_F(PanelBaseTest, ABlockedPanelStaysAndStillLetsItsChildrenClose) {
 
 TEST_F(PanelBaseTest, OtherKeysOnlyRecurseAndCloseNothing) {
     std::vector<std::string> closed;
-    BasePanel* parent = makePanel(game.scene(), "parent", &closed);
-    BasePanel* child = makePanel(parent, "child", &closed);
-    parent->addChildPanel(child);
-    parent->ShowPanel();
-    child->ShowPanel();
+    BasePanel* parent = shownParentOfChild(&closed);
     for (int key : {0, 5, 7, 66}) parent->OnKeyReleased(key, nullptr);
     EXPECT_TRUE(closed.empty());
     EXPECT_EQ(World::GetInstance()->GetNotificationCount(1), 0);

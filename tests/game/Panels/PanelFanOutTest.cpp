@@ -29,6 +29,7 @@
 #include "tests/support/GameInScene.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/RecordingPanels.h"
+#include "tests/support/TextLanguage.h"
 
 namespace {
 
@@ -607,6 +608,7 @@ TEST_F(FanOut, TheActionMenuInvitesOrBefriendsTheNamedPlayer) {
 
 // Message 2011, the event pop-up and the repeated duel.
 struct EventPopup : FanOut {
+    eng::test::TextLanguage shownIn;
     StoredData* stored = nullptr;
     void SetUp() override {
         FanOut::SetUp();
@@ -614,7 +616,7 @@ struct EventPopup : FanOut {
         ASSERT_NE(stored, nullptr);
         stored->SaveTutorial(14);
         stored->SaveUpdateEventVersionNo(3);
-        TextManager::GetInstance()->Init(1);
+        shownIn.Set(1);
         World::GetInstance()->SetRegionId(0);
         event(4, true);
     }

@@ -14,6 +14,7 @@
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/Sprite.h"
 #include "tests/support/GameInScene.h"
+#include "tests/support/TouchRecorder.h"
 
 namespace {
 
@@ -73,15 +74,8 @@ TEST_F(Overlay, ShowingAndHidingTwiceChangeNothingTheSecondTime) {
 }
 
 TEST_F(Overlay, WhileUpNoTouchReachesTheSceneAndTheBackKeyLeavesItUp) {
-    std::vector<eng::Vec2> reached;
-    eng::Layer* below = eng::create<eng::Layer>();
-    game.scene()->addChild(below, 500);
-    eng::TouchListener* l = eng::TouchListener::create();
-    l->onTouchBegan = [&](eng::Touch* t, eng::Event*) {
-        reached.push_back(t->location());
-        return true;
-    };
-    eng::dispatcher().addListener(l, below);
+    eng::test::TouchRecorder below(game.scene(), 500);
+    std::vector<eng::Vec2>& reached = below.began;
 
     game.controller()->ShowResponseWaiting();
     for (eng::Vec2 p : {eng::Vec2(1, 1), eng::Vec2(640, 360), eng::Vec2(1279, 719)}) game.h.tap(p);

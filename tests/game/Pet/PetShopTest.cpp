@@ -31,6 +31,7 @@
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/Pet/PetShopTables.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/OpenerRecorder.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/RowKit.h"
@@ -138,9 +139,7 @@ TEST(PetShop, ALargeConsumedCountSaturatesTheGoldPrice) {
     // room for all 19 digits and their commas.
     EXPECT_EQ(labelText(s.card(1), "price"), Util::numberToCurrency(std::numeric_limits<int64_t>::max()));
     std::vector<std::string> calls;
-    PanelManager::GetInstance()->SetOpenerObserver([&](const std::string& c) {
-        if (c.rfind("ShowConfirmAction(", 0) == 0) calls.push_back(c);
-    });
+    eng::test::RecordOpeners(calls, {"ShowConfirmAction("});
     s.shop()->buyTouched(1);
     PanelManager::GetInstance()->SetOpenerObserver(nullptr);
     EXPECT_EQ(calls, Lines{"ShowConfirmAction(14, 9223372036854775807, 15, 2, Goods2)"});
@@ -231,9 +230,7 @@ TEST(PetShop, TheCardDrawTakesTheWholeDataIdOfTheRowBoughtAsItsKind) {
         ASSERT_TRUE(s.t.ready()) << s.t.error();
         PanelManager* pm = PanelManager::GetInstance();
         Lines calls;
-        pm->SetOpenerObserver([&](const std::string& call) {
-            if (call.rfind("ShowMyPetShopCardPanel(", 0) == 0) calls.push_back(call);
-        });
+        eng::test::RecordOpeners(calls, {"ShowMyPetShopCardPanel("});
         s.answer({15, uint8_t(c.id & 0xff), uint8_t((c.id >> 8) & 0xff)});
         pm->SetOpenerObserver(nullptr);
         s.t.frame();

@@ -34,12 +34,18 @@ struct Combat {
 
 float powerOf(const Combat& c, float m = 1) { return GameLogic::CalcBattlePower(c.record(), m); }
 
-TEST(BattlePower, TheDamageRangeLeansToItsTopWithBalance) {
+// Hits of that range at that speed, that share of them landing.
+Combat attacker(float maxDamage, float minDamage, float attackSpeed, float accuracy) {
     Combat c;
-    c.maxDamage = 100;
-    c.minDamage = 50;
-    c.attackSpeed = 1;
-    c.accuracy = 1;
+    c.maxDamage = maxDamage;
+    c.minDamage = minDamage;
+    c.attackSpeed = attackSpeed;
+    c.accuracy = accuracy;
+    return c;
+}
+
+TEST(BattlePower, TheDamageRangeLeansToItsTopWithBalance) {
+    Combat c = attacker(100, 50, 1, 1);
     EXPECT_EQ(powerOf(c), 75.0f);
     c.balance = 1;
     EXPECT_EQ(powerOf(c), 100.0f);
@@ -48,11 +54,7 @@ TEST(BattlePower, TheDamageRangeLeansToItsTopWithBalance) {
 }
 
 TEST(BattlePower, CriticalsSpeedAccuracyPenetrationAndTheMultiplier) {
-    Combat c;
-    c.maxDamage = 100;
-    c.minDamage = 100;
-    c.attackSpeed = 2;
-    c.accuracy = 0.5f;
+    Combat c = attacker(100, 100, 2, 0.5f);
     c.criticalProb = 0.5f;
     c.criticalDamage = 3;
     // Hits of 100, twice a second, half of them critical at 3x, half landing.

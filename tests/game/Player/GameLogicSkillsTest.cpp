@@ -60,6 +60,24 @@ struct SkillTexts : ruletest::RuleTables {
         t.pieces = GameLogic::GetSkillIDetailAbility(int16_t(id), int16_t(level), t.first, t.second);
         return t;
     }
+
+    using Row = std::vector<std::pair<const char*, std::string>>;
+    struct Case {
+        int id;
+        int32_t pieces;
+        const char* first;
+        const char* second;
+    };
+    // Each skill given the one upgrade row, its text at that level.
+    void expectDetails(const Row& row, int level, const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            skill(c.id, {row});
+            const Text t = detail(c.id, level);
+            EXPECT_EQ(t.pieces, c.pieces) << c.id;
+            EXPECT_EQ(t.first, c.first) << c.id;
+            EXPECT_EQ(t.second, c.second) << c.id;
+        }
+    }
 };
 
 TEST_F(SkillTexts, ASkillWithoutARowWritesNothing) {
@@ -82,15 +100,9 @@ TEST_F(SkillTexts, TheCooltimeSkillsTellBothCooltimesAndTheirDamage) {
 }
 
 TEST_F(SkillTexts, EachSpecialShapeAsItReads) {
-    const std::vector<std::pair<const char*, std::string>> row = {
-        {"level", "4"},   {"init_cooltime", "6.25"}, {"cooltime", "2.5"},   {"prob_1", "12.5"},
-        {"prob_2", "7.75"}, {"skill_value_1", "33.96"}, {"hp", "100"}};
-    struct Case {
-        int id;
-        int32_t pieces;
-        const char* first;
-        const char* second;
-    } cases[] = {
+    const Row row = {{"level", "4"},    {"init_cooltime", "6.25"},  {"cooltime", "2.5"}, {"prob_1", "12.5"},
+                     {"prob_2", "7.75"}, {"skill_value_1", "33.96"}, {"hp", "100"}};
+    expectDetails(row, 4, {
         {2090, 1, "Knockback +34.0%", ""},
         {4020, 1, "Field reward +34.0%", ""},
         {20001, 2, "Start 6.2s, Chance 12.5%", "Effect 33%"},
@@ -103,38 +115,19 @@ TEST_F(SkillTexts, EachSpecialShapeAsItReads) {
         {21009, 1, "Dash +34.0%", ""},
         {21011, 1, "Rage 34.0s", ""},
         {21012, 1, "Start 6.2s\nCool 2.5s", ""},
-    };
-    for (const Case& c : cases) {
-        skill(c.id, {row});
-        const Text t = detail(c.id, 4);
-        EXPECT_EQ(t.pieces, c.pieces) << c.id;
-        EXPECT_EQ(t.first, c.first) << c.id;
-        EXPECT_EQ(t.second, c.second) << c.id;
-    }
+    });
 }
 
 TEST_F(SkillTexts, ALevelWithoutItsRowPreviewsLevelOne) {
-    const std::vector<std::pair<const char*, std::string>> first = {
+    const Row first = {
         {"level", "1"}, {"init_cooltime", "8"}, {"cooltime", "4"}, {"skill_value_1", "10"}, {"defense", "1"}};
-    struct Case {
-        int id;
-        int32_t pieces;
-        const char* first;
-        const char* second;
-    } cases[] = {
+    expectDetails(first, 0, {
         {4020, 1, "Field reward Up", ""},
         {2090, 1, "Knockback Up", ""},
         {20002, 2, "Start 8.0s, Cool 4.0s", "Extra 10%"},  // the level-1 figures in the skill's shape
         {21009, 1, "Def Up", ""},                          // the stat list, whatever its own shape
         {5555, 1, "Def Up", ""},
-    };
-    for (const Case& c : cases) {
-        skill(c.id, {first});
-        const Text t = detail(c.id, 0);
-        EXPECT_EQ(t.pieces, c.pieces) << c.id;
-        EXPECT_EQ(t.first, c.first) << c.id;
-        EXPECT_EQ(t.second, c.second) << c.id;
-    }
+    });
     skill(21001, {{{"level", "1"}}});
     const Text nothing = detail(21001, 0);
     EXPECT_EQ(nothing.pieces, 0) << "no gain: nothing to preview";

@@ -25,6 +25,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/testpeer/lib/Peer.h"
 
@@ -261,11 +262,10 @@ TEST(RaidAuctionPanel, TheStateMessageByAuctionStateAndLanguage) {
     };
     Auction t;
     ASSERT_TRUE(t.ready()) << t.error();
-    TextManager* tm = TextManager::GetInstance();
-    const int32_t before = tm->GetLanguageType();
+    eng::test::TextLanguage textLanguage;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        tm->Init(c.language);
+        textLanguage.Set(c.language);
         for (const PacketBuilder& b : c.heard) hear(b);
         t.panel()->updateStateMsg();
         auto* msg = t.panel()->Named<eng::Label>("stateMsg");
@@ -274,7 +274,6 @@ TEST(RaidAuctionPanel, TheStateMessageByAuctionStateAndLanguage) {
         EXPECT_EQ(rgb(msg), c.colour);
         EXPECT_FLOAT_EQ(msg->fontSize(), c.size);
     }
-    tm->Init(int8_t(before));
 }
 
 TEST(RaidAuctionPanel, TheBidWindowFollowsTheRunningItemAndCountsDownOnItsOwn) {

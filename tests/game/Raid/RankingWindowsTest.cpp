@@ -23,6 +23,7 @@
 #include "tests/game/Raid/RankingBodies.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 
 namespace ranking_windows_test {
 
@@ -151,9 +152,10 @@ TEST_F(Windows, TabsTakeTheLookOfTheTextLanguage) {
         {PanelType::BossChallengeRankingTabMenuPanel, TEXT_LANGUAGE_CHINESE, 0, 0.126f, 0.5f},
         {PanelType::BossChallengeRankingTabMenuPanel, TEXT_LANGUAGE_KOREAN, 0, 0.126f, 0.485f},
     };
+    eng::test::TextLanguage textLanguage;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.slot)) + " in " + std::to_string(c.language));
-        TextManager::GetInstance()->Init(c.language);
+        textLanguage.Set(c.language);
         ASSERT_NE(pm->InitSlot(c.slot, nullptr), nullptr);
         auto* tab = dynamic_cast<eng::ui::Button*>(eng::test::FindNode(pm->GetPanel(c.slot), "tab0"));
         ASSERT_NE(tab, nullptr);
@@ -168,7 +170,6 @@ TEST_F(Windows, TabsTakeTheLookOfTheTextLanguage) {
         pm->HidePanel(c.slot);
         t.frame();
     }
-    TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
 }
 
 // The guild member popup's list keeps its scroll bar shown.

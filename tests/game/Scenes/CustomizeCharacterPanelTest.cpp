@@ -24,6 +24,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/support/TextLanguage.h"
 
 namespace {
 
@@ -277,11 +278,10 @@ TEST_F(Customize, TheLayoutFollowsTheLanguage) {
         {TEXT_LANGUAGE_ENGLISH, 600, 30, 0.18f, 0.92f, 150, 150, 18, 18},
         {TEXT_LANGUAGE_THAI, 600, 30, 0.18f, 0.92f, 150, 150, 18, 18},
     };
-    TextManager* tm = TextManager::GetInstance();
-    const int32_t language = tm->GetLanguageType();
+    eng::test::TextLanguage textLanguage;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
-        tm->Init(c.language);
+        textLanguage.Set(c.language);
         eng::releaseAtFrameEnd(panel);
         game.h.step(1);
         open();
@@ -298,7 +298,6 @@ TEST_F(Customize, TheLayoutFollowsTheLanguage) {
             EXPECT_EQ(inRow<eng::Label>(part, "value")->fontSize(), c.valueSize) << part;
         }
     }
-    tm->Init(int8_t(language));
 }
 
 // Without mouths: the random draw stops at the mouth with the log line and

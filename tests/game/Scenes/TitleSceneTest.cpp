@@ -27,6 +27,7 @@
 #include "tests/support/Headless.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/ShownAliases.h"
+#include "tests/support/TextLanguage.h"
 
 namespace {
 
@@ -114,9 +115,10 @@ TEST_F(Title, ANewPlayerSeesTheAgreementOnceTheTablesAreReadyAndItIsMadeOnce) {
 // The cloud-load line ends before its button in every language the client
 // ships, in the size its language gives it.
 TEST_F(Title, TheRecoveryLineEndsBeforeTheLoadButtonInEveryLanguage) {
+    eng::test::TextLanguage textLanguage;
     for (const auto& [column, language] : eng::test::kLanguageColumns) {
         SCOPED_TRACE(column);
-        TextManager::GetInstance()->Init(language);
+        textLanguage.Set(language);
         const std::string line = eng::test::ShippedText("TEXT_RECOVERY_DESC", column);
         ASSERT_FALSE(line.empty());
         TextManager::GetInstance()->Add({"TEXT_RECOVERY_DESC", line});

@@ -32,6 +32,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PhonePlatform.h"
+#include "tests/support/TouchRecorder.h"
 
 namespace {
 
@@ -331,15 +332,8 @@ TEST_F(Tutorial, ATypeWithoutAScriptShowsNothing) {
 }
 
 TEST_F(Tutorial, TheBackKeyAndTouchesBelowNeverEndATutorialAndTheSceneGetsNone) {
-    std::vector<eng::Vec2> reached;
-    eng::Layer* below = eng::create<eng::Layer>();
-    game.scene()->addChild(below, 500);
-    eng::TouchListener* l = eng::TouchListener::create();
-    l->onTouchBegan = [&](eng::Touch* t, eng::Event*) {
-        reached.push_back(t->location());
-        return true;
-    };
-    eng::dispatcher().addListener(l, below);
+    eng::test::TouchRecorder below(game.scene(), 500);
+    std::vector<eng::Vec2>& reached = below.began;
 
     start(8);
     ASSERT_EQ(runner()->step(), TutorialBase::STEP_WAITING_TOUCH);

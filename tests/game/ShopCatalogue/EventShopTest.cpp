@@ -30,6 +30,7 @@
 #include "tests/support/LabelStyle.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace event_shop_test {
@@ -70,6 +71,7 @@ PacketBuilder itemList(const std::vector<Entry>& entries, int16_t count = -1) {
 
 struct EventShops : ::testing::Test {
     WorldFixture w{WorldPlayer::Default(), WorldStage::InWorld};
+    eng::test::TextLanguage language;
     PanelManager* pm = PanelManager::GetInstance();
     void SetUp() override {
         ASSERT_TRUE(w.ready()) << w.error();
@@ -80,7 +82,6 @@ struct EventShops : ::testing::Test {
         tm->Add({"ITEM_PURCHASE_COMPLETED", "Sold"});
     }
     void TearDown() override {
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
         ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
     }
     EventShopPanel* four() {
@@ -328,7 +329,7 @@ TEST_F(EventShops, PricesFollowTheLanguageAndTheStore) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.language) + " " + std::to_string(c.market));
-        TextManager::GetInstance()->Init(int8_t(c.language));
+        language.Set(int8_t(c.language));
         ExternalManager::GetInstance()->SetMarketType(c.market);
         shop->updateList();
         goods->updateList();

@@ -39,9 +39,11 @@
 #include "tests/game/ShopCatalogue/IapGoodsTables.h"
 #include "tests/game/ShopCatalogue/ShopStrip.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/OpenerRecorder.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/RowKit.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace iap_goods_tabs_test {
@@ -76,6 +78,7 @@ WorldPlayer player() {
 
 struct Goods : ::testing::Test {
     WorldFixture w{player(), WorldStage::InWorld};
+    eng::test::TextLanguage language;
     PanelManager* pm = PanelManager::GetInstance();
     Lines calls;
     int16_t boosterMost = 5;  // the booster quota's uses
@@ -84,14 +87,10 @@ struct Goods : ::testing::Test {
         ASSERT_TRUE(w.ready()) << w.error();
         gt::loadTables(boosterMost);
         quotas(1, 5);
-        pm->SetOpenerObserver([this](const std::string& c) {
-            if (c.rfind("ShowConfirmAction(", 0) == 0 || c.rfind("ShowRandomProbInfoPanel(", 0) == 0)
-                calls.push_back(c);
-        });
+        eng::test::RecordOpeners(calls, {"ShowConfirmAction(", "ShowRandomProbInfoPanel("});
     }
     void TearDown() override {
         pm->SetOpenerObserver(nullptr);
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
         ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
     }
     // The player's quotas as a server lists them: mode 1 adds them, mode 2
@@ -350,7 +349,7 @@ TEST_F(Goods, VoucherCardsShowTheStorePriceByLanguageAndStore) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "language " << c.language << ", market " << c.market);
-        TextManager::GetInstance()->Init(int8_t(c.language));
+        language.Set(int8_t(c.language));
         ExternalManager::GetInstance()->SetMarketType(c.market);
         auto* tab = open<IapVoucherPanel>(T::TAB_VOUCHER);
         ASSERT_NE(tab, nullptr);
@@ -548,7 +547,7 @@ TEST_F(Goods, CardsTakeTheLookOfTheLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "language " << c.language);
-        TextManager::GetInstance()->Init(int8_t(c.language));
+        language.Set(int8_t(c.language));
         auto* tab = open<IapShopBoosterPanel>(T::TAB_BOOSTER);
         ASSERT_NE(tab, nullptr);
         const eng::Node* card = tab->Strip().Card(0);

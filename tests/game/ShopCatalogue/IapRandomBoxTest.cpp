@@ -29,8 +29,10 @@
 #include "platform/engine/SpriteFrame.h"
 #include "tests/game/ShopCatalogue/RandomBoxTables.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/OpenerRecorder.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/testpeer/lib/Peer.h"
 
@@ -51,6 +53,7 @@ std::string frameOf(eng::Node* card, const char* name) { return eng::test::Frame
 struct RandomBoxTab : ::testing::Test {
     explicit RandomBoxTab(WorldPlayer player = WorldPlayer::Default()) : w(std::move(player), WorldStage::InWorld) {}
     WorldFixture w;
+    eng::test::TextLanguage language;
     PanelManager* pm = PanelManager::GetInstance();
     std::vector<std::string> calls;
     IapShopPanel* frame = nullptr;
@@ -63,14 +66,10 @@ struct RandomBoxTab : ::testing::Test {
             eng::SpriteFrameCache::get().addFrame(f, eng::Size(40, 40));
         eng::SpriteFrameCache::get().addFrame("packagestore_goosbox.png", eng::Size(kGoodsBoxWidth, 465));
         rbt::loadTables();
-        pm->SetOpenerObserver([this](const std::string& c) {
-            if (c.rfind("ShowConfirmAction(", 0) == 0 || c.rfind("ShowRandomProbInfoPanel(", 0) == 0)
-                calls.push_back(c);
-        });
+        eng::test::RecordOpeners(calls, {"ShowConfirmAction(", "ShowRandomProbInfoPanel("});
     }
     void TearDown() override {
         pm->SetOpenerObserver(nullptr);
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
         ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
     }
     // The shop built anew and shown on the random box tab.
@@ -284,7 +283,7 @@ TEST_F(RandomBoxTab, PaidPricesByLanguageAndStoreInFloat) {
         {TEXT_LANGUAGE_THAI, MARKET_ANDROID, "4.99", "5500", "600", "4.99", "packagestore_sign_dollar.png", 0.515f},
     };
     for (const auto& c : cases) {
-        TextManager::GetInstance()->Init(c.language);
+        language.Set(c.language);
         ExternalManager::GetInstance()->SetMarketType(c.market);
         rbt::loadTables();
         GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_SHOP);

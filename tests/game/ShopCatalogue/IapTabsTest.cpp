@@ -250,7 +250,6 @@ TEST(ConsumablesTab, TheProductPriceAndTheCellLettersFollowTheLanguageAndStore) 
         EXPECT_EQ(desc->hasOutline(), !c.blackDesc);
         EXPECT_EQ(s.cells(true).Part<eng::Label>(kGoldAd, "name")->fontSize(), c.freeNameSize);
         EXPECT_EQ(s.cells(true).Part<eng::Label>(kGoldAd, "desc")->fontSize(), c.freeDescSize);
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
         ExternalManager::GetInstance()->SetMarketType(MARKET_ANDROID);
     }
 }

@@ -19,8 +19,10 @@
 #include "Server/CommonData/CommonData.h"
 #include "framework/Base/PacketBuilder.h"
 #include "framework/Main/GameManager.h"
+#include "tests/game/Shops/PotionBodies.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/testpeer/lib/Peer.h"
 
@@ -33,9 +35,7 @@ using eng::test::logCount;
 constexpr int16_t kTen = 601, kNoSkill = 602, kThirty = 603, kFive = 604, kNothing = 605, kHuge = 606,
                   kNoRow = 699;
 
-struct Slot {
-    int16_t id, count;
-};
+using potion_bodies::Slot;
 
 std::string le16(int v) {
     char b[5];
@@ -60,23 +60,8 @@ struct Balancing {
 
     bool setUp() {
         if (!f.ready()) return false;
-        CommonData* tables = GameData::GetInstance()->GetCommonData();
-        fixtures::XmlTable p;
-        p.record({{"data_id", "601"}, {"weight", "10"}, {"effect_type1", "EFFECT_INSTANT_HEAL"}});
-        p.record({{"data_id", "602"}, {"weight", "4"}, {"effect_type1", "EFFECT_ATTACK_SPEED_UP"}});
-        p.record({{"data_id", "603"}, {"weight", "30"}, {"effect_type1", "EFFECT_INSTANT_HEAL"}});
-        p.record({{"data_id", "604"}, {"weight", "5"}, {"effect_type1", "EFFECT_INSTANT_HEAL"}});
-        p.record({{"data_id", "605"}, {"weight", "0"}, {"effect_type1", "EFFECT_INSTANT_HEAL"}});
-        p.record({{"data_id", "606"}, {"weight", "2000000000"}, {"effect_type1", "EFFECT_INSTANT_HEAL"}});
-        load(tables, &CommonData::LoadPotion, p);
-        fixtures::XmlTable s;
-        s.record({{"data_id", "31"}, {"group_id", "31"}, {"creature_type", "CREATURE_KNIGHT"},
-                  {"potion_effect", "EFFECT_INSTANT_HEAL"}});
-        load(tables, &CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, s);
-        fixtures::XmlTable up;
-        up.record({{"skill_group_id", "31"}, {"level", "2"}, {"weight", "2.5"}});
-        up.record({{"skill_group_id", "31"}, {"level", "3"}, {"weight", "0.5"}});
-        load(tables, &CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, up);
+        potion_bodies::addHealSkillTables({{kThirty, "30"}, {kFive, "5"}, {kNothing, "0"}, {kHuge, "2000000000"}},
+                                          {{3, "0.5"}});
         World* w = f.world();
         w->SetLobbyHudReady();
         w->SetGameType(GameType::Region);
@@ -85,36 +70,14 @@ struct Balancing {
         seen = potionFrames().size();
         return w->IsInLobby();
     }
-    static void load(CommonData* tables, int (CommonData::*loader)(tinyxml2::XMLDocument&, bool),
-                     const fixtures::XmlTable& t) {
-        tinyxml2::XMLDocument doc;
-        const std::string text = t.text();
-        doc.Parse(text.c_str(), text.size());
-        (tables->*loader)(doc, false);
-    }
     void send(const PacketBuilder& b) {
         PacketBase p = b.packet();
         f.world()->ProcessPacket(&p);
     }
     // The player's weight limit, through its battle values.
-    void limit(int32_t weight) {
-        PacketBuilder b(GameMessage::BattleParameterSyncNotify);
-        b.i64(9000).i32(weight).zeros(72);
-        send(b);
-    }
-    void deck(const std::vector<Slot>& slots) {
-        PacketBuilder b(GameMessage::PotionDeckNotify);
-        for (size_t i = 0; i < 25; ++i) {
-            Slot s = i < slots.size() ? slots[i] : Slot{0, 0};
-            b.i16(s.id).i16(s.count);
-        }
-        send(b);
-    }
-    void skillStep(int16_t step) {
-        PacketBuilder b(GameMessage::SkillListNotify);
-        b.i16(1).i16(31).i16(step).i32(0);
-        send(b);
-    }
+    void limit(int32_t weight) { send(potion_bodies::weightLimit(weight)); }
+    void deck(const std::vector<Slot>& slots) { send(potion_bodies::deckNotify(slots)); }
+    void skillStep(int16_t step) { send(potion_bodies::skillStep(31, step)); }
     // A region battle notification of the lobby with nobody in it.
     void arriveInLobby() {
         PacketBuilder b(ArenaMessage::EnterRegionBattleNotify);

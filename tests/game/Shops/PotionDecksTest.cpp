@@ -14,9 +14,11 @@
 #include "Classes/Shops/PotionSlot.h"
 #include "Server/CommonData/CommonData.h"
 #include "framework/Base/PacketBuilder.h"
+#include "tests/game/Shops/PotionBodies.h"
 #include "tests/support/Headless.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -30,51 +32,19 @@ constexpr int16_t kHeal = 601, kBuff = 602, kNoRow = 699;
 struct PotionDecks : ::testing::Test {
     eng::test::WorldTablesGame game;
     User* u = nullptr;
-    CommonData* tables = nullptr;
     void SetUp() override {
         ASSERT_TRUE(game.ready());
         u = game.user();
-        tables = GameData::GetInstance()->GetCommonData();
-        fixtures::XmlTable p;
-        p.record({{"data_id", "601"}, {"weight", "10"}, {"effect_type1", "EFFECT_INSTANT_HEAL"}});
-        p.record({{"data_id", "602"}, {"weight", "4"}, {"effect_type1", "EFFECT_ATTACK_SPEED_UP"}});
-        load(&CommonData::LoadPotion, p);
-        fixtures::XmlTable s;
-        s.record({{"data_id", "31"}, {"group_id", "31"}, {"creature_type", "CREATURE_KNIGHT"},
-                  {"potion_effect", "EFFECT_INSTANT_HEAL"}});
-        load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL>, s);
-        fixtures::XmlTable up;
-        up.record({{"skill_group_id", "31"}, {"level", "2"}, {"weight", "2.5"}});
-        load(&CommonData::LoadRows<COMMON_DATA_TYPE_SKILL_UPGRADE>, up);
-    }
-    void load(int (CommonData::*loader)(tinyxml2::XMLDocument&, bool), const fixtures::XmlTable& t) {
-        tinyxml2::XMLDocument doc;
-        const std::string text = t.text();
-        doc.Parse(text.c_str(), text.size());
-        (tables->*loader)(doc, false);
+        potion_bodies::addHealSkillTables();
     }
     void send(const PacketBuilder& b) {
         PacketBase p = b.packet();
         game.world()->ProcessPacket(&p);
     }
-    struct SlotEntry {
-        int16_t id, count;
-    };
+    using SlotEntry = potion_bodies::Slot;
     // PotionDeckNotify: five decks of five (id, count) slots.
-    void decks(const std::vector<std::vector<SlotEntry>>& d) {
-        PacketBuilder b(GameMessage::PotionDeckNotify);
-        for (size_t deck = 0; deck < 5; ++deck)
-            for (size_t s = 0; s < 5; ++s) {
-                SlotEntry e = deck < d.size() && s < d[deck].size() ? d[deck][s] : SlotEntry{0, 0};
-                b.i16(e.id).i16(e.count);
-            }
-        send(b);
-    }
-    void skillStep(int16_t step) {
-        PacketBuilder b(GameMessage::SkillListNotify);
-        b.i16(1).i16(31).i16(step).i32(0);
-        send(b);
-    }
+    void decks(const std::vector<std::vector<SlotEntry>>& d) { send(potion_bodies::deckNotify(d)); }
+    void skillStep(int16_t step) { send(potion_bodies::skillStep(31, step)); }
     const PotionSlot& slot() const { return *u->GetPotionSlot(); }
 };
 

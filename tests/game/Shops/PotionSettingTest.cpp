@@ -31,6 +31,7 @@
 #include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/DialogTables.h"
+#include "tests/game/Shops/PotionBodies.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
 
@@ -75,9 +76,7 @@ void addTables() {
     tm->Add({"ERROR_WEIGHT_EXCEEDED", "Too heavy"});
 }
 
-struct Slot {
-    int16_t id, count;
-};
+using potion_bodies::Slot;
 
 std::string hex8(int v) {
     char b[3];
@@ -98,30 +97,18 @@ struct Editor {
         PacketBase packet = b.packet();
         World::GetInstance()->ProcessPacket(&packet);
     }
-    void limit(int32_t weight) {
-        PacketBuilder b(GameMessage::BattleParameterSyncNotify);
-        b.i64(9000).i32(weight).zeros(72);
-        send(b);
-    }
+    void limit(int32_t weight) { send(potion_bodies::weightLimit(weight)); }
     // The deck in use (deck 0) and the others empty.
     void deck(const std::vector<Slot>& slots, int8_t current = 0) {
-        PacketBuilder b(GameMessage::PotionDeckNotify);
-        for (int d = 0; d < 5; ++d)
-            for (size_t i = 0; i < 5; ++i) {
-                const Slot s = d == current && i < slots.size() ? slots[i] : Slot{0, 0};
-                b.i16(s.id).i16(s.count);
-            }
-        send(b);
+        std::vector<std::vector<Slot>> decks(size_t(current) + 1);
+        decks[size_t(current)] = slots;
+        send(potion_bodies::deckNotify(decks));
         PacketBuilder c(GameMessage::ChangePotionDeckRes);
         c.i8(current);
         send(c);
         p()->UpdateUi(0);
     }
-    void skillStep(int16_t step) {
-        PacketBuilder b(GameMessage::SkillListNotify);
-        b.i16(1).i16(31).i16(step).i32(0);
-        send(b);
-    }
+    void skillStep(int16_t step) { send(potion_bodies::skillStep(31, step)); }
     // The system messages shown and gone.
     void drainMessages() {
         for (int i = 0; i < 600 && !GameController::GetInstance()->systemMessageQueue().empty(); ++i) t.frame();
@@ -353,7 +340,6 @@ TEST(PotionSetting, JapaneseRowsTakeTheirOwnPlacesAndSizes) {
         EXPECT_FLOAT_EQ(FindNamed(row, "weight")->position().x, s.width * c.weightAt.x);
         EXPECT_FLOAT_EQ(FindNamed(row, "weight")->position().y, s.height * c.weightAt.y);
     }
-    TextManager::GetInstance()->Init(int8_t(TEXT_LANGUAGE_ENGLISH));
 }
 
 TEST(PotionSetting, EffectValuesByType) {

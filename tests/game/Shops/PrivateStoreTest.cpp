@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <tinyxml2.h>
-
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
@@ -20,18 +17,13 @@
 #include "framework/Base/PacketBuilder.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
+#include "tests/game/Shops/StoreCheck.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/testpeer/lib/Peer.h"
 
 namespace private_store {
-
-void loadTable(int (CommonData::*loader)(tinyxml2::XMLDocument&, bool), const fixtures::XmlTable& t) {
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
-    (GameData::GetInstance()->GetCommonData()->*loader)(doc, false);
-}
 
 // Two free refreshes, then 150 rubies; weapon 301 costs 999 coins, armor
 // 401 costs 1,000; the forge discount is 10 % at premium level 1 only.
@@ -39,17 +31,17 @@ void loadStoreTables() {
     fixtures::XmlTable rules;
     rules.record({{"key", "private_store_free_refresh_count"}, {"value", "2"}});
     rules.record({{"key", "private_store_refresh_cost"}, {"value", "150"}});
-    loadTable(&CommonData::LoadCommonRule, rules);
+    eng::test::AddTableRows(&CommonData::LoadCommonRule, rules);
     fixtures::XmlTable w;
     w.record({{"data_id", "301"}, {"weapon_type", "WEAPON_SWORD"}, {"one_hand", "y"}, {"purchase_price_coin", "999"}});
-    loadTable(&CommonData::LoadRows<COMMON_DATA_TYPE_WEAPON>, w);
+    eng::test::AddTableRows(&CommonData::LoadRows<COMMON_DATA_TYPE_WEAPON>, w);
     fixtures::XmlTable a;
     a.record({{"data_id", "401"}, {"equipment_type", "EQUIPMENT_HELMET"}, {"purchase_price_coin", "1000"}});
-    loadTable(&CommonData::LoadRows<COMMON_DATA_TYPE_ARMOR>, a);
+    eng::test::AddTableRows(&CommonData::LoadRows<COMMON_DATA_TYPE_ARMOR>, a);
     fixtures::XmlTable p;
     p.record({{"type", "PREMIUM_BENEFITS_FORGE_DISCOUNT"}, {"level", "1"}, {"value", "10"}});
     p.record({{"type", "PREMIUM_BENEFITS_RANDOM_STORE_DISCOUNT"}, {"level", "2"}, {"value", "20"}});
-    loadTable(&CommonData::LoadRows<COMMON_DATA_TYPE_PREMIUM_BENEFITS>, p);
+    eng::test::AddTableRows(&CommonData::LoadRows<COMMON_DATA_TYPE_PREMIUM_BENEFITS>, p);
 }
 
 struct Offer {
@@ -171,41 +163,12 @@ TEST_F(PrivateStoreModel, TheNextRefreshTimeIsTheResetTimeAsAServerTime) {
 }
 
 // The check, against the requests the game server receives.
-struct PrivateStoreCheck : ::testing::Test {
-    eng::test::WorldFixture f;
-    PrivateStore* store = nullptr;
-    size_t seen = 0;
-    void SetUp() override {
-        ASSERT_TRUE(f.ready()) << f.error();
-        store = f.user()->GetPrivateStore();
-        enterLobby();
-        seen = retrieves();
-    }
-    void enterLobby() {
-        f.world()->SetLobbyHudReady();
-        f.world()->SetGameType(GameType::Region);
-        ASSERT_TRUE(f.world()->IsInLobby());
-    }
-    void send(const PacketBuilder& b) {
-        PacketBase p = b.packet();
-        f.world()->ProcessPacket(&p);
-    }
+struct PrivateStoreCheck : store_check::StoreCheck<PrivateStore> {
+    PrivateStoreCheck() : StoreCheck(&User::GetPrivateStore, "04002f00") {}
     // A record whose reset lies that far from the server time.
     void loadResetIn(int32_t seconds) {
         send(resetTimes(eng::test::WorldFixture::net()->GetServerTime(), seconds));
         send(storeMessage(GameMessage::RetrievePrivateStoreRes, 0, {}));
-    }
-    size_t retrieves() {
-        const std::vector<std::string> frames = f.peer().framesOf("game");
-        return size_t(std::count(frames.begin(), frames.end(), "04002f00"));
-    }
-    // The requests that reached the server since the last call.
-    size_t sent() {
-        for (int i = 0; i < 3; ++i) f.frame();
-        const size_t all = retrieves();
-        const size_t fresh = all - seen;
-        seen = all;
-        return fresh;
     }
 };
 

@@ -3,14 +3,10 @@
 // that asks for new stock once the reset time has come.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include <tinyxml2.h>
-
-#include "Classes/Data/GameData.h"
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Player/NotificationType.h"
 #include "Classes/Player/User.h"
@@ -20,21 +16,16 @@
 #include "framework/Base/PacketBuilder.h"
 #include "framework/Main/GameManager.h"
 #include "framework/Main/NetworkConnector.h"
+#include "tests/game/Shops/StoreCheck.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/WorldFixture.h"
 #include "tools/testpeer/lib/Peer.h"
 
 namespace random_store {
 
 using eng::test::logCount;
-
-void loadTable(int (CommonData::*loader)(tinyxml2::XMLDocument&, bool), const fixtures::XmlTable& t) {
-    tinyxml2::XMLDocument doc;
-    const std::string text = t.text();
-    doc.Parse(text.c_str(), text.size());
-    (GameData::GetInstance()->GetCommonData()->*loader)(doc, false);
-}
 
 struct Slot {
     int8_t kind;
@@ -78,10 +69,10 @@ struct RandomStoreModel : ::testing::Test {
         fixtures::XmlTable rules;
         rules.record({{"key", "random_store_free_refresh_count"}, {"value", "3"}});
         rules.record({{"key", "random_store_refresh_cost"}, {"value", "80"}});
-        loadTable(&CommonData::LoadCommonRule, rules);
+        eng::test::AddTableRows(&CommonData::LoadCommonRule, rules);
         fixtures::XmlTable p;
         p.record({{"type", "PREMIUM_BENEFITS_RANDOM_STORE_DISCOUNT"}, {"level", "1"}, {"value", "20"}});
-        loadTable(&CommonData::LoadRows<COMMON_DATA_TYPE_PREMIUM_BENEFITS>, p);
+        eng::test::AddTableRows(&CommonData::LoadRows<COMMON_DATA_TYPE_PREMIUM_BENEFITS>, p);
         store = game.user()->GetRandomStore();
     }
     void send(const PacketBuilder& b) {
@@ -234,39 +225,11 @@ TEST_F(RandomStoreModel, TheNextRefreshTimeIsTheRandomStoreResetAsAServerTime) {
 }
 
 // The check, against the requests the game server receives.
-struct RandomStoreCheck : ::testing::Test {
-    eng::test::WorldFixture f;
-    RandomStore* store = nullptr;
-    size_t seen = 0;
-    void SetUp() override {
-        ASSERT_TRUE(f.ready()) << f.error();
-        store = f.user()->GetRandomStore();
-        enterLobby();
-        seen = retrieves();
-    }
-    void enterLobby() {
-        f.world()->SetLobbyHudReady();
-        f.world()->SetGameType(GameType::Region);
-        ASSERT_TRUE(f.world()->IsInLobby());
-    }
-    void send(const PacketBuilder& b) {
-        PacketBase p = b.packet();
-        f.world()->ProcessPacket(&p);
-    }
+struct RandomStoreCheck : store_check::StoreCheck<RandomStore> {
+    RandomStoreCheck() : StoreCheck(&User::GetRandomStore, "0500360101") {}
     void loadResetIn(int32_t seconds) {
         send(resetTimes(eng::test::WorldFixture::net()->GetServerTime(), seconds));
         send(storeMessage(GameMessage::RetrieveRandomStoreRes, 1, 100, 0, kStock));
-    }
-    size_t retrieves() {
-        const std::vector<std::string> frames = f.peer().framesOf("game");
-        return size_t(std::count(frames.begin(), frames.end(), "0500360101"));
-    }
-    size_t sent() {
-        for (int i = 0; i < 3; ++i) f.frame();
-        const size_t all = retrieves();
-        const size_t fresh = all - seen;
-        seen = all;
-        return fresh;
     }
 };
 

@@ -19,6 +19,7 @@
 #include "framework/Base/PacketBuilder.h"
 #include "tests/support/TableFixtures.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 // Lines print as their fields when a case fails.
@@ -74,6 +75,7 @@ const std::pair<const char*, const char*> kMarked[] = {
 
 struct ChatNotices : ::testing::Test {
     WorldTablesGame game;
+    eng::test::TextLanguage shownIn;
     void SetUp() override {
         ASSERT_TRUE(game.ready());
         for (const auto& [alias, text] : kMarked) TextManager::GetInstance()->Add({alias, text});
@@ -87,7 +89,7 @@ struct ChatNotices : ::testing::Test {
         ASSERT_NE(m, nullptr);
         ASSERT_EQ(m->nameAlias, "MONSTER_NAME_4");
     }
-    void language(int8_t type) { TextManager::GetInstance()->Init(type); }
+    void language(int8_t type) { shownIn.Set(type); }
 };
 
 Lines sys(int8_t type, const std::vector<std::string>& texts) {

@@ -12,6 +12,7 @@
 #include "Classes/Player/World.h"
 #include "Classes/Social/FriendManager.h"
 #include "framework/Base/PacketBuilder.h"
+#include "tests/support/HexText.h"
 
 namespace friend_records {
 
@@ -71,25 +72,7 @@ inline std::vector<Mate> ManyMates(int n, int32_t now) {
     return out;
 }
 
-// Little-endian hex of a value of n bytes, as the sent-request lines show it.
-inline std::string Hex(uint64_t v, int n) {
-    std::string s;
-    char b[3];
-    for (int i = 0; i < n; ++i) {
-        std::snprintf(b, sizeof b, "%02x", unsigned((v >> (8 * i)) & 0xff));
-        s += b;
-    }
-    return s;
-}
-// A name in its zero-filled field.
-inline std::string HexField(const std::string& text, size_t width) {
-    std::string s;
-    char b[3];
-    for (size_t i = 0; i < width; ++i) {
-        std::snprintf(b, sizeof b, "%02x", i < text.size() ? unsigned(static_cast<unsigned char>(text[i])) : 0u);
-        s += b;
-    }
-    return s;
-}
+using eng::test::Hex;
+using eng::test::HexField;
 
 }  // namespace friend_records

@@ -44,11 +44,7 @@ TEST(FriendRows, FailureCodesShowTheirTextsAndAnyOtherItsNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " code " + std::to_string(c.code));
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, code16(c.code));
-        EXPECT_EQ(o.rx.calls, c.calls);
-        EXPECT_EQ(logCount("ERROR,errorCode:" + std::to_string(c.code)), 1u);
+        expectArrival(c.id, code16(c.code), c.calls, "ERROR,errorCode:" + std::to_string(c.code));
     }
 }
 

@@ -246,11 +246,7 @@ TEST(MailRows, BodiesThatDoNotMatchTheirCountAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(GameMessage::MailNotify, c.body);
-        EXPECT_TRUE(o.rx.handOns().empty());
-        EXPECT_EQ(logCount(c.line, eng::test::Match::Prefix), 1u);
+        rowkit::expectHandedOnToNobody(GameMessage::MailNotify, c.body, c.line);
     }
     Offline o(Conn::Game);
     o.deliver(GameMessage::MailNotify, bytesOf(mailNotify({{1}, {2}})));

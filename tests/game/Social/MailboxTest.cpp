@@ -37,8 +37,10 @@
 #include "tests/game/Dialogs/DialogTables.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/MailBodies.h"
+#include "tests/support/OpenerRecorder.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 
 namespace mailbox_test {
 
@@ -460,11 +462,7 @@ TEST(MailReceipts, EachAttachmentTypeShowsItsOwnReceipt) {
     };
     PanelManager* pm = PanelManager::GetInstance();
     Lines opened;
-    pm->SetOpenerObserver([&](const std::string& call) {
-        if (call.rfind("ShowGetUnique", 0) == 0 || call.rfind("ShowItemReceive", 0) == 0 ||
-            call.rfind("ShowMyPetShopCard", 0) == 0)
-            opened.push_back(call);
-    });
+    eng::test::RecordOpeners(opened, {"ShowGetUnique", "ShowItemReceive", "ShowMyPetShopCard"});
     const Lines toasts = {"Equipment in", "Fever in", "Pet in", "7 SP", "5 XP"};
     int64_t id = 100;
     for (const Case& c : cases) {
@@ -585,7 +583,7 @@ TEST(DimensionStones, TheReceiveAllButtonSitsByLanguage) {
         SCOPED_TRACE(c.language);
         Mailbox m;
         ASSERT_TRUE(m.t.ready()) << m.t.error();
-        TextManager::GetInstance()->Init(int8_t(c.language));
+        eng::test::TextLanguage textLanguage{int8_t(c.language)};
         auto* stones = eng::create<DimensionStonePanel>();
         eng::Node* window = m.w()->Named("window");
         stones->Init(window);
@@ -597,7 +595,6 @@ TEST(DimensionStones, TheReceiveAllButtonSitsByLanguage) {
         EXPECT_FLOAT_EQ(note->position().x, content->contentSize().width * c.noteX);
         EXPECT_EQ(note->fontSize(), c.noteSize);
         stones->removeFromParent(true);
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "framework/Base/PacketBuilder.h"
 #include "tests/support/RowKit.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/TextLanguage.h"
 #include "tests/support/WorldFixture.h"
 
 namespace {
@@ -114,7 +115,6 @@ TEST(BuiltInNotices, TheAgesFollowTheLanguageAndLongTextsAreCut) {
     WorldTablesGame game;
     ASSERT_TRUE(game.ready());
     TextManager* texts = TextManager::GetInstance();
-    const int8_t before = int8_t(texts->GetLanguageType());
     texts->Add({"NOTICE_DESC_04", "ages %d and %d"});
     std::string longTitle(95, 'x');
     longTitle += "\xC3\xA9\xC3\xA9";  // two two-byte characters across the 96-byte limit
@@ -129,9 +129,10 @@ TEST(BuiltInNotices, TheAgesFollowTheLanguageAndLongTextsAreCut) {
         {TEXT_LANGUAGE_ENGLISH, "ages 7 and 8"},
         {TEXT_LANGUAGE_THAI, "ages 7 and 8"},
     };
+    eng::test::TextLanguage textLanguage;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language));
-        texts->Init(c.language);
+        textLanguage.Set(c.language);
         Notice n;
         ASSERT_TRUE(n.Init());
         ASSERT_EQ(n.GetNoticeCount(), Notice::kBuiltInNotices);
@@ -139,7 +140,6 @@ TEST(BuiltInNotices, TheAgesFollowTheLanguageAndLongTextsAreCut) {
         EXPECT_EQ(n.GetNoticeInfo(0)->title(), std::string(95, 'x')) << "cut before the split character";
         EXPECT_EQ(n.GetNoticeInfo(1)->body().substr(0, 5), "%s %n") << "shown, never used as a format";
     }
-    texts->Init(before);
 }
 
 TEST(NoticeRows, BodiesThatDoNotMatchTheirCountAreRefused) {
@@ -168,11 +168,7 @@ TEST(NoticeRows, BodiesThatDoNotMatchTheirCountAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        plat::state().platformLog.clear();
-        Offline o(Conn::Game);
-        o.deliver(c.id, c.body);
-        EXPECT_TRUE(o.rx.handOns().empty());
-        EXPECT_EQ(eng::test::logCount(c.line, eng::test::Match::Prefix), 1u);
+        rowkit::expectHandedOnToNobody(c.id, c.body, c.line);
     }
     for (uint16_t id : {uint16_t(GameMessage::NoticeNotify), uint16_t(GameMessage::FlowNoticeNotify)}) {
         Offline o(Conn::Game);

@@ -18,12 +18,12 @@
 #include "framework/Base/TextFormat.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
-#include "tests/game/Social/FriendRecords.h"
+#include "tests/support/HexText.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TextLanguage.h"
 
 namespace recommender_panel_test {
 
-using friend_records::HexField;
 using Lines = std::vector<std::string>;
 
 constexpr int kMaxRecommender = 5;  // the fixture's rule
@@ -98,7 +98,7 @@ TEST_F(Recommender, TheCountAndRewardButtonFollowThePlayersValues) {
 // In Japanese the count hangs from its left end beside the comment, and at
 // the limit it still moves to the middle with that anchor.
 TEST_F(Recommender, InJapaneseTheCountHangsFromItsLeftAndCentresAtTheLimit) {
-    TextManager::GetInstance()->Init(TEXT_LANGUAGE_JAPANESE);
+    eng::test::TextLanguage language(TEXT_LANGUAGE_JAPANESE);
     auto* p = eng::create<RecommenderPanel>();
     p->Init(t.panel()->parent());
     auto* count = eng::test::FindNode<eng::Label>(p, "recommendCount");
@@ -116,7 +116,6 @@ TEST_F(Recommender, InJapaneseTheCountHangsFromItsLeftAndCentresAtTheLimit) {
     EXPECT_FLOAT_EQ(count->position().y, window->contentSize().height * 0.105f);
     EXPECT_EQ(count->anchorPoint(), eng::Vec2(0, 0.5f));
     p->removeFromParent(true);
-    TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
 }
 
 TEST_F(Recommender, TheInputButtonRefusesInItsOrderBeforeAnyRequest) {
@@ -149,9 +148,7 @@ TEST_F(Recommender, TheInputButtonRefusesInItsOrderBeforeAnyRequest) {
             EXPECT_TRUE(t.requests().empty());
             EXPECT_TRUE(said(tr(c.refusal)));
         } else {
-            char length[3];
-            std::snprintf(length, sizeof length, "%02x", unsigned(c.name.size()));
-            EXPECT_EQ(t.requests(), Lines{"142 " + std::string(length) + HexField(c.name, 25)});
+            EXPECT_EQ(t.requests(), Lines{"142 " + eng::test::HexSizedField(c.name, 25)});
             EXPECT_EQ(t.panel()->Name(), "") << "emptied once sent";
             EXPECT_EQ(t.h().keyboardField(), nullptr);
         }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "Classes/Social/ReportViolationUserPanel.h"
 #include "Classes/Social/ViolationBlockUserListPanel.h"
 #include "framework/Base/PacketBase.h"
+#include "tests/support/HexText.h"
 #include "tests/support/PanelTest.h"
 
 namespace report_panel_test {
@@ -27,17 +27,7 @@ namespace report_panel_test {
 using Lines = std::vector<std::string>;
 
 // 324's body: the length, then the name in 25 zero-filled bytes.
-std::string reportBytes(const std::string& name) {
-    std::string hex;
-    char b[3];
-    std::snprintf(b, sizeof b, "%02x", unsigned(name.size()));
-    hex += b;
-    for (size_t i = 0; i < 25; ++i) {
-        std::snprintf(b, sizeof b, "%02x", i < name.size() ? unsigned(static_cast<unsigned char>(name[i])) : 0u);
-        hex += b;
-    }
-    return "324 " + hex;
-}
+std::string reportBytes(const std::string& name) { return "324 " + eng::test::HexSizedField(name, 25); }
 
 struct Report : ::testing::Test {
     eng::test::PanelTest<ReportViolationUserPanel> t;

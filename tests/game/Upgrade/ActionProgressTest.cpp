@@ -19,6 +19,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
+#include "tests/support/TouchRecorder.h"
 
 namespace {
 
@@ -76,19 +77,14 @@ TEST_F(ActionProgress, ASecondActionReplacesTheFirstWhichIsNeverSent) {
 }
 
 TEST_F(ActionProgress, WhileItRunsTouchesAndTheBackKeyReachNothingElse) {
-    int reached = 0;
-    eng::Layer* below = eng::create<eng::Layer>();
-    t.world().scene()->addChild(below, 1);
-    eng::TouchListener* l = eng::TouchListener::create();
-    l->onTouchBegan = [&](eng::Touch*, eng::Event*) { ++reached; return true; };
-    eng::dispatcher().addListener(l, below);
+    eng::test::TouchRecorder below(t.world().scene());
     for (const eng::Vec2& at : {eng::Vec2(20, 20), eng::Vec2(640, 360), eng::Vec2(1260, 700)}) t.h().tap(at);
-    EXPECT_EQ(reached, 0);
+    EXPECT_EQ(below.began.size(), 0u);
     t.h().back();
     PanelManager::GetInstance()->OnKeyReleased(eng::KeyCode::BACK, nullptr);
     ASSERT_NE(t.panel(), nullptr);
     EXPECT_TRUE(t.panel()->isVisible()) << "the back key does not close it";
-    below->removeFromParent();
+    below.layer->removeFromParent();
 }
 
 TEST_F(ActionProgress, EachKindShowsItsIconAndCaptionAndSendsItsRequest) {

@@ -23,6 +23,7 @@
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelTest.h"
 #include "tests/support/PhonePlatform.h"
+#include "tests/support/TextLanguage.h"
 
 namespace enchant_panels_test {
 
@@ -179,15 +180,15 @@ TEST_F(Enchant, TheGuideOpensThePageOfTheShownKindInTheLanguage) {
         {TEXT_LANGUAGE_KOREAN, 3, "https://guide.test/8"}, {TEXT_LANGUAGE_ENGLISH, 6, "https://guide.test/9"},
         {TEXT_LANGUAGE_JAPANESE, 6, "https://guide.test/13"},
     };
+    eng::test::TextLanguage textLanguage;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
-        TextManager::GetInstance()->Init(c.language);
+        textLanguage.Set(c.language);
         p()->Show(c.piece);
         EXPECT_EQ(tapAndToasts("guide"), Lines{});
         ASSERT_FALSE(pagesOpened().empty());
         EXPECT_EQ(pagesOpened().back(), c.page);
     }
-    TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
 }
 
 TEST(AccessoryPrice, DoublesWithEveryChangeAndSaturatesPastTwoToTheThirtyFirst) {
@@ -306,10 +307,11 @@ TEST_F(AccessoryEnchantWithoutScrolls, ShowsNoneHeldAndAnEmptyScrollBox) {
 }
 
 TEST_F(AccessoryEnchant, TheGuideOpensTheAccessoryPageInJapaneseToo) {
-    TextManager::GetInstance()->Init(TEXT_LANGUAGE_JAPANESE);
-    p()->Show(6);
-    EXPECT_EQ(tapAndToasts("guide"), Lines{});
-    TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
+    {
+        eng::test::TextLanguage textLanguage(TEXT_LANGUAGE_JAPANESE);
+        p()->Show(6);
+        EXPECT_EQ(tapAndToasts("guide"), Lines{});
+    }
     ASSERT_FALSE(pagesOpened().empty());
     EXPECT_EQ(pagesOpened().back(), "https://guide.test/13");
 }

@@ -430,7 +430,6 @@ TEST(DetailLooks, FollowTheLanguage) {
         EXPECT_FLOAT_EQ(lock->fontSize(), c.lockSize);
         EXPECT_FLOAT_EQ(lock->position().x, 180 * c.lockX);
         EXPECT_FLOAT_EQ(lock->position().y, 30 * c.lockY);
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
     }
 }
 

@@ -235,7 +235,6 @@ TEST(TransformWindow, IsWideInTheLanguagesShownAsEnglishAndNarrowElsewhere) {
         EXPECT_EQ(button.width == 125 && button.height == 56, wide);
         const eng::Vec2 title = t.panel()->Named("title")->position();
         EXPECT_FLOAT_EQ(title.y, window->contentSize().height * (wide ? 0.9f : 0.88f));
-        TextManager::GetInstance()->Init(TEXT_LANGUAGE_ENGLISH);
     }
 }
 
