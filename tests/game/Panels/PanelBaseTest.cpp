@@ -285,8 +285,6 @@ TEST_F(PanelBaseTest, ABodyTooShortForWhatIsReadIsLoggedAtTheHandlerWithItsLengt
     }
 }
 
-}  // namespace
-
 TEST_F(PanelBaseTest, ABuildMissingAPartIsLoggedWhereItStandsAndLeavesThePanelUnbuiltAndHidden) {
     using Lines = std::vector<std::string>;
     for (bool whole : {true, false}) {
@@ -305,3 +303,4 @@ TEST_F(PanelBaseTest, ABuildMissingAPartIsLoggedWhereItStandsAndLeavesThePanelUn
     }
 }
 
+}  // namespace
