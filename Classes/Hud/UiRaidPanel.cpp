@@ -70,12 +70,15 @@ void UiRaidPanel::Init(eng::Node* parent) {
     setContentSize(parent->contentSize());
     const bool wide = wideBox();
     const float c0 = wide ? 0.1f : 0.07f, c1 = wide ? 0.23f : 0.18f, c2 = wide ? 0.72f : 0.65f;
-    enum { kPlate, kBox = 3 };
+    enum { kPlate, kBox = 4 };
     const eng::Vec2 plate = raidAt(0.5f, 0.95f), box = raidAt(0.86f, 0.846f);
     bossName_ = bossTitle(TextFor("BOSS_NAME"));
     league_ = TextFor("LEAGUE_BRONZE");
     std::vector<NodeRow> rows = {
         SpriteRow("raid_hpbarb.png", {0, 0}, 100).Offset(plate.x, plate.y).Name("hpPlate"),
+        // Before the number and the name, which draw over it.
+        GaugeRow("raid_hpbarb.png", "raid_hpbarf.png", 17, {0.5f, 0.5f}, 100).Under(kPlate).Name("bossHpBar")
+            .Percent([this] { return bossHpPercent_; }),
         LabelRow("100000000", 25, {0.05f, 0.5f}, 100).Under(kPlate).Looks(Plain()).Anchor(0, 0.5f)
             .Name("bossHp").Text([this] { return bossHp_; }),
         LabelRow(bossName_, 25, {0.95f, 0.5f}, 100).Under(kPlate).Looks(Plain()).Anchor(1, 0.5f)
@@ -120,8 +123,6 @@ void UiRaidPanel::Init(eng::Node* parent) {
     rows.push_back(LabelRow("RAID_HIT_TARGET", 27, {0.5f, 0.5f}, 100).Under(notice).Alias().Color(255, 255, 255)
                        .Outline().Anchor(0.5f, 0.5f).Align(eng::TextHAlignment::CENTER).Opacity(0)
                        .Name("hitNoticeText").Keep(hitNoticeLabel_));
-    rows.push_back(GaugeRow("raid_hpbarb.png", "raid_hpbarf.png", 17, {0.5f, 0.5f}, 100).Under(kPlate)
-                       .Name("bossHpBar").Percent([this] { return bossHpPercent_; }));
     const BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[kPlate] ? n[kPlate] : this;
     BuildFinishSkillLines(finishSkillBox_);

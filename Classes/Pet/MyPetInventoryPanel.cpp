@@ -149,7 +149,8 @@ void MyPetInventoryPanel::buildCell(eng::Node* inner, size_t i, const eng::Size&
         LabelRow("", 20, {0.5f, 0.29f}, 0).Under(kCell).Color(255, 255, 255).Outline()
             .Align(eng::TextHAlignment::CENTER).Name("status").Text([&v] { return v.status; })
             .Shown([&v] { return v.statusShown; }),
-        LabelRow("", 20, {0.5f, 0.14f}, 1).Under(kCell).Color(255, 255, 255).Outline(eng::Color4B::BLACK, 2)
+        // Over the bar, which is drawn at its own z.
+        LabelRow("", 20, {0.5f, 0.14f}, pi::kZ + 1).Under(kCell).Color(255, 255, 255).Outline(eng::Color4B::BLACK, 2)
             .Align(eng::TextHAlignment::CENTER).Name("pieces").Text([&v] { return v.pieces; }),
         ButtonRow("transparent_10x10.png", {0.5f, 0.5f}, 0, [this](eng::ui::Button* b) { cellTouched(b->tag()); })
             .Under(kCell).Size(Points(150, 180)).Tag(tag).Name("touch"),

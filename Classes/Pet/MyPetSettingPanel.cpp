@@ -92,7 +92,8 @@ void MyPetSettingPanel::Init(eng::Node* parent) {
                          .Outline().Name("abilityValue" + std::to_string(i))
                          .Text([this, i] { return view_.abilityValues[i]; }));
     }
-    AddRow(rows, LabelRow("", 30, {0.5f, 0.26f}, 1).Under(kWindow).Color(255, 255, 255)
+    // Over the bar, which is drawn at its own z.
+    AddRow(rows, LabelRow("", 30, {0.5f, 0.26f}, ps::kZ + 1).Under(kWindow).Color(255, 255, 255)
                      .Outline(eng::Color4B::BLACK, 2).Align(eng::TextHAlignment::CENTER).Name("pieces")
                      .Text([this] { return view_.pieces; }));
     AddRow(rows, LabelRow("TEXT_GOLD_AMOUNT", 20, {wideGold ? 0.07f : 0.1f, 0.17f}, 0).Under(kWindow).Alias()
