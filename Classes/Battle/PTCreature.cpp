@@ -190,10 +190,11 @@ bool PTCreature::AddToWorld(FigureField* world, eng::Node* map, Creature* creatu
         Reset();
         return false;
     };
+    const char* const where = __func__;
     auto monsterRow = [&]() {
         monsterData_ = GameData::GetInstance()->GetMonsterData(property.dataId());
         if (!monsterData_)
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid monster data, creatureDataId:%d", LOG_SRC,
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid monster data, creatureDataId:%d", LOG_SRC_IN(where),
                        int(property.dataId()));
         return monsterData_ != nullptr;
     };

@@ -247,13 +247,15 @@ PanelHearsSpan DonationPanel::Hearing() { return PanelHearsOf(kHears); }
 void DonationPanel::onRanking(const PacketBase& p) {
     using Info = ClientGamePacket::GuildDonationRankingInfo;
     if (!BodyHolds(p, 0, Info::kSize * kRows, "short donation ranking", LOG_SRC)) return;
-    FillGuildRows(rows_, kRows, [&p, this](eng::ui::Widget* row, size_t i) {
+    const char* const where = __func__;
+    FillGuildRows(rows_, kRows, [&p, where, this](eng::ui::Widget* row, size_t i) {
         Info info;
         info.Load(p, i * Info::kSize);
         if (info.donation() < 1) return GuildRowStep::Stop;
         // A guild without its emblem row ends the fill; the row itself shows.
         if (!ShowGuildEmblem(FindNamed<eng::Sprite>(row, "emblem"), info.emblemId())) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no guild emblem data, emblemId:%d", LOG_SRC, int(info.emblemId()));
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,no guild emblem data, emblemId:%d", LOG_SRC_IN(where),
+                       int(info.emblemId()));
             return GuildRowStep::Abort;
         }
         lines_[i] = Line{std::string(info.name()), TextFormat::Format("%s", Util::numberToCurrency(info.donation()))};

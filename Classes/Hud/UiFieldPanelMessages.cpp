@@ -490,10 +490,11 @@ void UiFieldPanel::regionReward(const PacketBase& p) {
     const int16_t weapon = p.i16(23), armor = p.i16(25), accessory = p.i16(27);
     EquipmentProperty prop;
     std::string nameAlias;
+    const char* const where = __func__;
     // The piece's row gives its name and, for armor and accessories, its equipment type.
     auto piece = [&](const auto* row, const char* kind, int16_t dataId, int32_t equipmentType) {
         if (!row) {
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid %s data, dataId:%d", LOG_SRC, kind, int(dataId));
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid %s data, dataId:%d", LOG_SRC_IN(where), kind, int(dataId));
             return false;
         }
         prop.setEquipmentType(int8_t(equipmentType));

@@ -79,18 +79,19 @@ void enterRegionBattle(PanelManager& pm, const PacketBase& packet) {
     StoredData* stored = GameManager::GetInstance()->GetStoredData();
     const bool inLobby = world->GetRegionId() == 0;
     InitEventPopup();
+    const char* const where = __func__;
     [&] {
         if (!stored || !stored->IsTutorialDone(kEventPopupTutorial)) {
             pm.HidePanel(PanelType::EventImagePanel);
             return;
         }
         if (!inLobby) {
-            Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,Not in Lobby", LOG_SRC);
+            Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,Not in Lobby", LOG_SRC_IN(where));
             pm.HidePanel(PanelType::EventImagePanel);
             return;
         }
         if (TextManager::GetInstance()->GetLanguageType() != kKorean) {
-            Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,Text Language is English", LOG_SRC);
+            Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,Text Language is English", LOG_SRC_IN(where));
             pm.HidePanel(PanelType::EventImagePanel);
             return;
         }

@@ -190,6 +190,7 @@ std::vector<CraftRecipePage::Found> CraftRecipePage::walk(size_t tab) const {
     const bool raid = raidOpen();
     const CommonData* tables = CurrentTables();
     const GameData* data = GameData::IfExists();
+    const char* const where = __func__;
     craft_core::WalkCraftTable(int(tab), [&](int index, const CraftData& row) {
         if (!row.enable || row.storeType != config_.storeType) return true;
         if (category != 0 && row.craftCategory != category) return true;
@@ -199,7 +200,7 @@ std::vector<CraftRecipePage::Found> CraftRecipePage::walk(size_t tab) const {
             if (owned(row.dataId) || row.dataId == lastCrafted_) return true;
             const CostumeData* costume = tables ? GetCostumeData(*tables, row.dataId) : nullptr;
             if (!costume) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume data, dataId:%d", LOG_SRC, int(row.dataId));
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume data, dataId:%d", LOG_SRC_IN(where), int(row.dataId));
                 return false;
             }
             f.icon = costume->iconImg;
@@ -208,11 +209,11 @@ std::vector<CraftRecipePage::Found> CraftRecipePage::walk(size_t tab) const {
         } else if (row.craftType == CRAFT_GROCERY) {
             const RandomBoxData* box = tables ? GetRandomBoxData(*tables, row.dataId) : nullptr;
             if (!box) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid random box data, dataId:%d", LOG_SRC, int(row.dataId));
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid random box data, dataId:%d", LOG_SRC_IN(where), int(row.dataId));
                 return false;
             }
             if (!GetRandomRewardGroupData(*tables, box->randomRewardGroupId)) {
-                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid random box reward data, dataId:%d", LOG_SRC,
+                Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid random box reward data, dataId:%d", LOG_SRC_IN(where),
                            int(row.dataId));
                 return false;
             }

@@ -46,3 +46,6 @@ private:
 
 // Source file, function and line for the "%s,%s,%d," head of a log format.
 #define LOG_SRC ::Log::BaseName(__FILE__), __func__, __LINE__
+// The same inside a lambda, under the name of the function that holds it
+// (its __func__, taken outside the lambda), not "operator()".
+#define LOG_SRC_IN(func) ::Log::BaseName(__FILE__), func, __LINE__

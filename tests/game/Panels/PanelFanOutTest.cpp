@@ -669,6 +669,8 @@ TEST_F(EventPopup, EachGateClosesThePopupAndTheDungeonEntranceStillHearsOfIt) {
         EXPECT_EQ(lines, (Lines{"InitEventPopup()", "new 32", "packet 117 2011", "free 32"})) << g.what;
         if (g.line) {
             EXPECT_GE(logCount(g.line), 1u) << g.what;
+            const Lines own = eng::test::logLinesOf("PanelFanOut.cpp", "enterRegionBattle");
+            EXPECT_NE(std::find(own.begin(), own.end(), g.line), own.end()) << g.what << ": logged under its function";
         }
     }
 }
