@@ -18,7 +18,5 @@ void ShowDialogMessage(const std::string& alias) {
 
 eng::ui::TextField* BuildNameLine(TextEntry& entry, eng::Node* box, eng::Node* lifted, const TextEntry::Spec& spec) {
     if (auto* layout = dynamic_cast<eng::ui::Layout*>(box)) layout->setBackgroundNineSlice(true);
-    eng::ui::TextField* field = entry.Build(box, lifted, spec);
-    if (field) field->setFixedSize(true);
-    return field;
+    return entry.Build(box, lifted, spec);
 }

@@ -14,6 +14,9 @@ eng::ui::TextField* TextEntry::Build(eng::Node* box, eng::Node* lifted, const Sp
                                         spec.fontSize);
     if (!field_) return nullptr;
     field_->setColor(spec.color);
+    // The field keeps the box's size whatever it holds, so its touch area
+    // is the whole box.
+    field_->setFixedSize(true);
     field_->setContentSize(box->contentSize());
     field_->setHAlign(eng::TextHAlignment::CENTER);
     field_->setVAlign(eng::TextVAlignment::CENTER);

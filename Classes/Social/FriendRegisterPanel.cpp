@@ -44,12 +44,10 @@ void FriendRegisterPanel::Init(eng::Node* frame) {
     const int32_t language = tm->GetLanguageType();
     const bool small = language != TEXT_LANGUAGE_KOREAN && language != TEXT_LANGUAGE_CHINESE &&
                        language != TEXT_LANGUAGE_CHINESE_TRADITIONAL;
-    if (eng::ui::TextField* field = entry_.Build(
-            n[kBox], frame_,
-            TextEntry::Spec{"CREATE_NAME_HINT", tm->GetCharacterNameFont(), small ? 20.0f : 23.0f}
-                .Color(friend_register_tab::kRegisterBrown).At(small ? 0.47f : 0.5f, 0.5f)
-                .Named("friendRegisterName")))
-        field->setFixedSize(true);
+    entry_.Build(n[kBox], frame_,
+                 TextEntry::Spec{"CREATE_NAME_HINT", tm->GetCharacterNameFont(), small ? 20.0f : 23.0f}
+                     .Color(friend_register_tab::kRegisterBrown).At(small ? 0.47f : 0.5f, 0.5f)
+                     .Named("friendRegisterName"));
     entry_.OnChange([this](const std::string& text) { name_ = text; });
     HidePanel(false);
 }

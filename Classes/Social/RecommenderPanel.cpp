@@ -63,11 +63,9 @@ void RecommenderPanel::Init(eng::Node* parent) {
             .Align(eng::TextHAlignment::CENTER).Lang(kJapanese, Look().FontSize(17).At(0.5f, 0.5f)),
     }, this);
     rootNode = n[kMask];
-    if (eng::ui::TextField* field =
-            entry_.Build(n[kBox], this,
-                         TextEntry::Spec{"RECOMMEND_INPUT_HINT", tm->GetCharacterNameFont(), 21}
-                             .Color(recommender_panel::kRecommendBrown).Named("recommendName")))
-        field->setFixedSize(true);
+    entry_.Build(n[kBox], this,
+                 TextEntry::Spec{"RECOMMEND_INPUT_HINT", tm->GetCharacterNameFont(), 21}
+                     .Color(recommender_panel::kRecommendBrown).Named("recommendName"));
     entry_.OnChange([this](const std::string& text) { name_ = text; });
     HidePanel(false);
 }

@@ -61,11 +61,9 @@ void ReportViolationUserPanel::Init(eng::Node* parent) {
     }, this);
     rootNode = n[kWindow];
     const bool small = Languages(SmallTextLanguages()).Has(tm->GetLanguageType(), 0);
-    if (eng::ui::TextField* field =
-            entry_.Build(n[kBox], this,
-                         TextEntry::Spec{"VIOLATION_REPORT_NICKNAME", tm->GetCharacterNameFont(), small ? 18.0f : 21.0f}
-                             .Color(eng::Color3B(183, 149, 105)).At(0.5f, 0.47f).Named("reportName")))
-        field->setFixedSize(true);
+    entry_.Build(n[kBox], this,
+                 TextEntry::Spec{"VIOLATION_REPORT_NICKNAME", tm->GetCharacterNameFont(), small ? 18.0f : 21.0f}
+                     .Color(eng::Color3B(183, 149, 105)).At(0.5f, 0.47f).Named("reportName"));
     entry_.OnChange([this](const std::string& text) { name_ = text; });
     if (rootNode) {
         blockList_ = eng::create<ViolationBlockUserListPanel>();

@@ -163,7 +163,6 @@ void WholeChattingPanel::Init(eng::Node* parent) {
                                           .Named("chatInput").Rise(kKeyboardRise);
     if (eng::ui::TextField* field = input_.Build(box, rootNode, inputSpec)) {
         field->setContentSize(eng::Size(kWholeInputWidth - kWholeInputFieldInset, kWholeInputHeight));
-        field->setFixedSize(true);
         field->setHAlign(eng::TextHAlignment::LEFT);
         PlaceInParent(field, 0.5f, 0.5f);
     }
@@ -172,7 +171,6 @@ void WholeChattingPanel::Init(eng::Node* parent) {
     if (eng::ui::TextField* field = whisperName_.Build(n[size_t(whisperBox)], rootNode, nameSpec)) {
         field->setLocalZOrder(110);
         field->setContentSize(eng::Size(260, 50));
-        field->setFixedSize(true);
         PlaceInParent(field, 0.5f, 0.5f);
     }
 

@@ -50,6 +50,11 @@ TEST_F(Entry, TheFieldStandsInItsBoxWithThePlaceholderText) {
     EXPECT_EQ(field()->parent(), n[0]);
     EXPECT_EQ(field()->position(), eng::Vec2(160, 30));
     EXPECT_EQ(field()->placeholder(), TextManager::GetInstance()->GetTextData("CREATE_NAME_HINT"));
+    // The box's size, whatever the field shows: its touch area is the box.
+    EXPECT_TRUE(field()->isFixedSize());
+    EXPECT_EQ(field()->contentSize(), eng::Size(400, 60));
+    field()->setText("ab");
+    EXPECT_EQ(field()->contentSize(), eng::Size(400, 60));
 }
 
 TEST_F(Entry, TheByteLimitCutsAtACharactersEdge) {
