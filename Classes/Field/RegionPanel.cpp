@@ -153,12 +153,12 @@ void RegionPanel::UpdateUi(float) {
     view_.title = field_reads::Text(region->regionAlias);
     view_.fieldName = field_reads::Text(region->nameAlias);
     updateFieldDetail();
-    updateEnterButton();
-    updatePreClearInfo();
-    updateRecommendPower();
     offlineBox_.SetRegion(getSelectedRegionId());
     offlineBox_.updateOfflineField();
+    updateEnterButton();
     offlineBox_.updateBossChallengeReward();
+    updatePreClearInfo();
+    updateRecommendPower();
     marked_[size_t(selectedStage_)] = 1;
     Refresh();
     field_reads::Paint(stageLabels_[size_t(selectedStage_)], eng::Color3B::GREEN);
