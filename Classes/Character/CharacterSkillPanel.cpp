@@ -195,7 +195,7 @@ void CharacterSkillPanel::buildList(int t, eng::Node* left) {
         LabelRow("", 27, {nameX, 0.7f}, kWidgetZ).Under(0).Anchor(0, 0.5f).Outline()
             .Lang({TEXT_LANGUAGE_JAPANESE}, Look().FontSize(19).At(0.205f, 0.7f))
             .Lang(ChineseLanguages(), Look().FontSize(23).At(0.21f, 0.7f))
-            .Lang(LongTextLanguages(), Look().FontSize(19).At(0.23f, 0.72f).Box(Points(325, 33)))
+            .Lang(LongTextLanguages(), Look().FontSize(19).At(0.23f, 0.72f).Box(Points(0.65f * 500, 0.3f * 109)))
             .Name("name").Text([rowOf](size_t i) {
                 const SkillData* row = rowOf(i);
                 return row ? TextFor(row->nameAlias) : std::string();
@@ -211,7 +211,7 @@ void CharacterSkillPanel::buildList(int t, eng::Node* left) {
                   [this](eng::ui::Button* b) { selectSkill(int16_t(b->tag())); })
             .Under(0).Name("select"),
         LabelRow("SELECT", 25, {0.5f, 0.5f}, kWidgetZ).Under(7).Alias().Outline(),
-        SpriteRow("public_box1.png", {0.5f, 0.5f}, 105).Under(0).Opacity(180).Hidden().Name("lock")
+        SpriteRow("public_box1.png", {0.5f, 0.5f}, kWidgetZ).Under(0).Opacity(180).Hidden().Name("lock")
             .Shown([this, t](size_t i) { return cellAt(t, i) && cellAt(t, i)->locked; }),
         LabelRow("", eastAsian() ? 23 : 20, {eastAsian() ? 0.1f : 0.05f, 0.7f}, kWidgetZ).Under(9).Anchor(0, 0.5f)
             .Name("lockLine1").Text([this, t](size_t i) { return cellAt(t, i) ? cellAt(t, i)->lockLine1 : std::string(); }),
