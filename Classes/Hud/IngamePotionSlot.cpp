@@ -124,17 +124,20 @@ void IngamePotionSlot::UpdatePotionSlot() {
         PotionButtonSlot& slot = slots_[size_t(i)];
         const PotionSlotInfo info = creature->GetPotionSlot(i);
         const CreatureProperty& property = creature->GetProperty();
-        slot.count = TextFormat::Format("%d", info.count());
+        const std::string count = TextFormat::Format("%d", info.count());
         if (info.potionId() <= 0 || info.count() <= 0) {
+            slot.count = count;
             upgrades_[size_t(i)] = nullptr;
             continue;
         }
         const PotionData* potion = potionData(info.potionId());
+        // A slot without its potion row keeps what it showed, as do the ones after it.
         if (!potion) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid potion data, dataId:%d", LOG_SRC, int(info.potionId()));
             applyAll();
             return;
         }
+        slot.count = count;
         fillSlot(slot, *potion);
         upgrades_[size_t(i)] = HudSkillUpgrade(property.potionSkillGroup(i), property.potionSkillLevel(i));
         slot.blocked = HudGameType() == GameType::Raid && potion->effects[0].type == EFFECT_VAMPIRE;
@@ -147,9 +150,10 @@ void IngamePotionSlot::UpdatePetPotionSlot() {
     Creature* creature = HudControlledCreature();
     if (!w || w->IsInLobby() || !creature) return;
     const PotionSlotInfo& info = creature->GetPetPotionSlot();
-    pet_.count = TextFormat::Format("%d", info.count());
-    pet_.shown.Apply();
+    const std::string count = TextFormat::Format("%d", info.count());
     if (info.potionId() <= 0 || info.count() <= 0) {
+        pet_.count = count;
+        pet_.shown.Apply();
         petUpgrade_ = nullptr;
         return;
     }
@@ -158,6 +162,7 @@ void IngamePotionSlot::UpdatePetPotionSlot() {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid pet potion data, dataId:%d", LOG_SRC, int(info.potionId()));
         return;
     }
+    pet_.count = count;
     fillSlot(pet_, *potion);
     const CreatureProperty& property = creature->GetProperty();
     petUpgrade_ = HudSkillUpgrade(property.petPotionSkillGroup(), property.petPotionSkillLevel());

@@ -169,6 +169,8 @@ TEST_F(PotionRow, AMissingPotionRowIsLoggedAndEndsTheUpdateThere) {
     enter(7, {{kAttack, 3}, {kNoRow, 2}, {kHeal, 1}}, 0, false);
     EXPECT_TRUE(eng::test::logged("ERROR,invalid potion data, dataId:77"));
     EXPECT_TRUE(made->Slot(0).icon->isVisible());
+    EXPECT_NE(made->Slot(1).countLabel->text(), "2") << "the slot without its row shows nothing new";
+    EXPECT_FALSE(made->Slot(1).countLabel->isVisible());
     EXPECT_FALSE(made->Slot(2).icon->isVisible()) << "the slots after it stay as they were";
 }
 
