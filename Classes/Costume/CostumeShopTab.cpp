@@ -89,7 +89,10 @@ bool Payable(const ShopData& row) {
 
 CardStripLook BoxStrip() {
     const float w = GoodsBoxWidth();
-    return CardStripLook{330, 0.7f * w, 1.5f * w};
+    CardStripLook look{330, 0.7f * w, 1.5f * w};
+    // The draw and the weekly offer say nothing when they hold no box.
+    look.soldOutNote = false;
+    return look;
 }
 CardStripLook SaleStrip(float cardWidth) {
     const float w = GoodsBoxWidth();

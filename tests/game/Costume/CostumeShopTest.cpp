@@ -328,6 +328,25 @@ TEST_F(Shop, TheDrawQuotaEntryShowsItsUsesAndRefusesWhenEveryCostumeIsHeld) {
 
 // The draw's detail button opens the ability popup with its try-on, made
 // once and held by the tab.
+// The draw and the weekly offer have no sold-out note: with nothing on sale
+// their strips stay empty and say nothing.
+TEST_F(Shop, TheDrawAndTheWeeklyOfferWithNothingOnSaleShowNoSoldOutNote) {
+    GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_SHOP);
+    open();
+    shop->changeTab(CostumeShopPanel::kRandom);
+    auto* draw = tab<CostumeRandomPanel>(CostumeShopPanel::kRandom);
+    ASSERT_NE(draw, nullptr);
+    CostumeWeeklyPanel* weekly = eng::create<CostumeWeeklyPanel>();
+    ASSERT_NE(weekly, nullptr);
+    weekly->Init(CurrentUiRoot());
+    weekly->ShowPanel();
+    for (const CardStrip* strip : {&draw->Strip(), &weekly->Strip()}) {
+        EXPECT_EQ(strip->Filled(), 0u);
+        EXPECT_FALSE(strip->SoldOut() && strip->SoldOut()->isVisible());
+    }
+    weekly->removeFromParent();
+}
+
 TEST_F(Shop, TheDrawDetailOpensTheAbilityPopupOnceAndShowsItAgain) {
     open();
     shop->changeTab(2);
