@@ -72,16 +72,18 @@ void CostumeWeeklyPanel::UpdateUi(float) {
         TagButton(node, "info", p);
     });
     // The titles fit once their texts are laid on.
-    for (size_t p = 0; p < filled; ++p) fitTitle(strip_.Card(p));
+    for (size_t p = 0; p < filled; ++p) FitTitle(strip_.Card(p));
 }
 
-void CostumeWeeklyPanel::fitTitle(eng::Node* card) const {
+void CostumeWeeklyPanel::FitTitle(eng::Node* card) {
     auto* title = FindNamed<eng::Label>(card, "title");
     if (!title) return;
     eng::Node* box = FindNamed(card, "box");
     eng::Node* frame = FindNamed(card, "frame");
     const float boxW = box ? box->contentSize().width : 0;
-    if (title->contentSize().width > 0.93f * boxW) title->setFontSize(22);
+    // Only a title that had to shrink to 22 may go on to 20.
+    if (title->contentSize().width <= 0.93f * boxW) return;
+    title->setFontSize(22);
     if (frame && title->contentSize().width > frame->contentSize().width) title->setFontSize(20);
 }
 

@@ -16,6 +16,9 @@ public:
     // The price before the discount d (percent) of price, for 1 <= d <= 99;
     // -1 otherwise (no price to strike through).
     static int64_t PriceBeforeDiscount(int64_t price, int32_t percent);
+    // A card's title wider than 0.93 of its box goes to size 22, and one
+    // still wider than its icon frame then to 20.
+    static void FitTitle(eng::Node* card);
     // The buy and information buttons of card i.
     void buyTouched(size_t card);
     void infoTouched(size_t card);
@@ -26,8 +29,6 @@ private:
         int16_t dataId = 0;
     };
     void onBuyCostume(const PacketBase& packet);
-    // A title wider than its box, then than its frame, in a smaller size.
-    void fitTitle(eng::Node* card) const;
 
     std::vector<Slot> slots_;
 };

@@ -411,6 +411,37 @@ TEST_F(Shop, TheWeeklyOfferStrikesThePriceBeforeItsDiscountOnlyBelowAHundred) {
     EXPECT_EQ(CostumeWeeklyPanel::PriceBeforeDiscount(10, -5), -1);
 }
 
+// Only a title that had to go to 22 may go on to 20: one narrower than its
+// box but wider than its icon frame keeps its size.
+TEST_F(Shop, TheWeeklyTitleShrinksToTwentyOnlyAfterTwentyTwo) {
+    CostumeWeeklyPanel* weekly = eng::create<CostumeWeeklyPanel>();
+    ASSERT_NE(weekly, nullptr);
+    weekly->Init(CurrentUiRoot());
+    weekly->ShowPanel();
+    eng::Node* card = weekly->Strip().Card(0);
+    auto* title = FindNamed<eng::Label>(card, "title");
+    eng::Node* box = FindNamed(card, "box");
+    eng::Node* frame = FindNamed(card, "frame");
+    ASSERT_TRUE(title && box && frame);
+    const float boxW = box->contentSize().width, frameW = frame->contentSize().width;
+    ASSERT_LT(frameW, 0.93f * boxW);
+    // The shortest run of letters at size 27 that is wider than the frame.
+    auto widthAt27 = [&](const std::string& text) {
+        title->setFontSize(27);
+        title->setText(text);
+        return title->contentSize().width;
+    };
+    std::string text = "W";
+    while (widthAt27(text) <= frameW) text += "W";
+    ASSERT_LE(widthAt27(text), 0.93f * boxW) << "no width between the frame and the box";
+    CostumeWeeklyPanel::FitTitle(card);
+    EXPECT_FLOAT_EQ(title->fontSize(), 27);
+    while (widthAt27(text) <= 0.93f * boxW) text += "W";
+    CostumeWeeklyPanel::FitTitle(card);
+    EXPECT_LT(title->fontSize(), 27);
+    weekly->removeFromParent();
+}
+
 TEST_F(Shop, RepeatedShowsAndMessagesKeepTheNodeCountFlat) {
     open();
     auto count = [&] { return w.h().liveObjects()["Sprite"] + w.h().liveObjects()["Label"]; };
