@@ -79,8 +79,8 @@ DialogRow EquipmentActionPanel::Frame() {
             SpriteRow("public_equipbox1.png", {0.5f, 0.5f}, 100).Under(0).Name("icon").Image([this] { return icon_; }),
             NineSliceRow("popup_subbox.png", Points(322, 60), {0.5f, 0.5f}, 100).Cascade()
                 .Lang(LongTextLanguages(), Look().Size(Points(440, 60))).Name("nameBox"),
-            LabelRow("", 26, {0.5f, 0.5f}, 100).Under(2).Color(233, 193, 148).Align(eng::TextHAlignment::CENTER)
-                .Name("name").Text([this] { return name_; }),
+            LabelRow("", 26, {0.5f, 0.5f}, 100).Under(2).Color(233, 193, 148).Outline()
+                .Align(eng::TextHAlignment::CENTER).Name("name").Text([this] { return name_; }),
         });
 }
 

@@ -34,7 +34,7 @@ const Guild* playerGuild() {
 
 // A label of the grade rows: caption size 25, 22 in the languages whose texts run long.
 NodeRow gradeLabel(const char* alias, float size, const eng::Vec2& at) {
-    return LabelRow(alias, size, at, 100).Alias().Lang(LongTextLanguages(), Look().FontSize(size - 3));
+    return LabelRow(alias, size, at, 100).Alias().Outline().Lang(LongTextLanguages(), Look().FontSize(size - 3));
 }
 
 }  // namespace guild_dialogs
@@ -50,14 +50,17 @@ DialogRow ChangeGuildMemberGradePanel::Frame() {
                                                 changeMemberGrade(grade);
                                                 UpdateUi(0);
                                             }));
-        AddRow(rows, gradeLabel(g.caption, 26, {0.5f, 0.5f}).Under(button).Color(255, 255, 255));
-        AddRow(rows, gradeLabel(g.description, 25, {0.53f, g.y}).Color(235, 205, 170).Anchor(0, 0.5f));
+        AddRow(rows, gradeLabel(g.caption, 26, {0.5f, 0.5f}).Under(button).Color(255, 255, 255)
+                         .Name(std::string(g.name) + "Caption"));
+        AddRow(rows, gradeLabel(g.description, 25, {0.53f, g.y}).Color(235, 205, 170).Anchor(0, 0.5f)
+                         .Name(std::string(g.name) + "Description"));
     }
     const int banish = AddRow(rows, ButtonRow("public_button14.png", {0.5f, -0.05f}, 100).Size(Points(200, 70))
                                         .Anchor(0.5f, 1.0f).Name("banish").Acts([this](eng::ui::Button*) {
                                             ShowConfirmAction(kConfirmBanishMember, memberUserNo_, 0, 0, "");
                                         }));
-    AddRow(rows, gradeLabel("GUILD_BANISH", 26, {0.5f, 0.5f}).Under(banish).Color(255, 255, 255));
+    AddRow(rows, gradeLabel("GUILD_BANISH", 26, {0.5f, 0.5f}).Under(banish).Color(255, 255, 255)
+                     .Name("banishCaption"));
     AddRow(rows, NineSliceRow("guild_line.png", Points(444, 6), {0.5f, 0.8f}, 0).Under(DialogRow::kInner).Opacity(50));
     return DialogRow().Window(489, 455).Edge(501, 467).Inner(473, 358, 0.5f, 0.57f)
         .Title("GUILD_CHANGE_MEMBER_GRADE").TitleAt(0.5f, 0.892f).TitleLooks(TextLook().Color(248, 232, 189))

@@ -66,7 +66,7 @@ std::vector<NodeRow> OnlineOfflineModePanel::pageRows() {
     const int online = pages[0];
     const std::vector<int32_t>& compact = LongTextLanguages();
     auto pageLabel = [&](const std::string& text, float size, float fx, float fy, int page) {
-        return LabelRow(text, size, {fx, fy}, 0).Under(page).Anchor(0, 0.5f);
+        return LabelRow(text, size, {fx, fy}, 0).Under(page).Anchor(0, 0.5f).Outline();
     };
     AddRow(rows, pageLabel(heading("TEXT_REGION_MODE_ONLINE_TITLE_1"), 29, 0.06f, 0.88f, online)
                      .Lang(compact, Look().At(0.03f, 0.88f)).Name("onlineHeading1"));
@@ -98,7 +98,7 @@ std::vector<NodeRow> OnlineOfflineModePanel::pageRows() {
         const int b = AddRow(rows, ButtonRow("radio_button.png", {0.09f, o.fy}, 0).Under(offline)
                                        .Pressed("radio_button.png").Disabled("radio_button.png").Tag(o.tag)
                                        .Name(o.name).Acts([value](eng::ui::Button*) { sendOfflineMode(value); }));
-        AddRow(rows, LabelRow(o.title, 29, {1.5f, 0.5f}, 0).Under(b).Alias().Anchor(0, 0.5f)
+        AddRow(rows, LabelRow(o.title, 29, {1.5f, 0.5f}, 0).Under(b).Alias().Anchor(0, 0.5f).Outline()
                          .Name(std::string(o.name) + "Caption"));
         AddRow(rows, pageLabel(o.desc, 27, 0.148f, o.descFy, offline).Alias().Color(kDescription)
                          .Box(Points(480, 75)).Name(std::string(o.name) + "Desc"));

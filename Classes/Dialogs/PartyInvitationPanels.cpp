@@ -42,7 +42,7 @@ DialogRow InvitePartyMemberPanel::Frame() {
         .InnerRows({
             LayoutRow("popup_subbox.png", Points(365, 58), {0.5f, 0.38f}, 100).Anchor(0.5f, 0.5f).Name("nameBox"),
             LabelRow("TEXT_PARTY_INVITATION_SUB_DESC", 19, {0.5f, 0.135f}, 0).Alias().Color(kInviteTextColour)
-                .Anchor(0.5f, 0.5f),
+                .Outline().Anchor(0.5f, 0.5f).Name("subDescription"),
         })
         .MessageLooks(TextLook().Color(kInviteTextColour).Outline(eng::Color4B(0, 0, 0, 0), 0))
         .MessageBox(Points(360, 75))

@@ -43,7 +43,8 @@ DialogRow SelectLanguagePanel::Frame() {
         AddRow(rows, LabelRow(box.name, 23, {box.x, box.y}, 0).GlobalFont().Outline().Anchor(0, 0.5f)
                          .Offset(kLanguageBoxSide, 0));
     }
-    AddRow(rows, LabelRow("SELECT_LANGUAGE_DESC", 23, {0.5f, 0.1f}, 0).Alias().GlobalFont());
+    AddRow(rows, LabelRow("SELECT_LANGUAGE_DESC", 23, {0.5f, 0.1f}, 0).Alias().GlobalFont().Outline()
+                     .Name("description"));
     selected_ = shownLanguage();
     auto markAt = [this] { return Look().At(kLanguageBoxes[selected_].x, kLanguageBoxes[selected_].y); };
     AddRow(rows, SpriteRow("icon_check.png", markAt().at, 0).Scale(0.8f).Name("mark").LookOf(markAt));

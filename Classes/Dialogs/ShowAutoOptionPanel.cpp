@@ -56,7 +56,7 @@ DialogRow ShowAutoOptionPanel::Frame() {
             }));
         AddRow(rows, SpriteRow("icon_check.png", {0.5f, b.markY}, 100).Under(box).Scale(0.9f)
                          .Name(std::string(b.name) + "Mark").Shown([&b] { return isOn(b); }));
-        AddRow(rows, LabelRow(b.caption, 26, {1.15f, 0.5f}, 0).Under(box).Alias().Color(255, 255, 255).Anchor(0, 0.5f)
+        AddRow(rows, LabelRow(b.caption, 26, {1.15f, 0.5f}, 0).Under(box).Alias().Looks(Plain()).Anchor(0, 0.5f)
                          .Name(std::string(b.name) + "Caption").Lang(ChineseLanguages(), Look().FontSize(b.chineseSize))
                          .Lang(SmallTextLanguages(), Look().FontSize(b.smallTextSize)));
     }

@@ -56,7 +56,7 @@ void OfflineHuntingResultPanel::Init(eng::Node* parent) {
     AddRow(rows, NineSliceRow("public_window03sub.png", Points(867, 64), {0.5f, 1}, 0).Under(inner).Anchor(0.5f, 1)
                      .Cascade());
     // The title and the help button stand by the window's size.
-    AddRow(rows, LabelRow("", 30, {0, 0}, 100).Under(inner).Color(255, 255, 255)
+    AddRow(rows, LabelRow("", 30, {0, 0}, 100).Under(inner).Looks(Plain())
                      .Offset(ofWindow(language == TEXT_LANGUAGE_JAPANESE ? 0.495 : 0.5, 0.9).x, ofWindow(0.5, 0.9).y)
                      .Name("title").Text([this] { return view_.title; }));
     AddRow(rows, HelpButtonRow("offline_hunting", {0.992f, 0.993f}, 101).Under(window));
@@ -148,9 +148,9 @@ void OfflineHuntingResultPanel::Init(eng::Node* parent) {
                  .LookOf([&m] { return Look().Scale(m.iconScale); }),
              LabelRow("TEXT_FATIGUE", fatigueSize, {0.5f, 0.5f}, 100).Under(1).Alias().Color(239, 102, 41)
                  .Outline().Hidden().Name("fatigue"),
-             LabelRow("", 23, {0.24f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("name")
+             LabelRow("", 23, {0.24f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Looks(Plain()).Name("name")
                  .Text([&m] { return m.name; }),
-             LabelRow("", 23, {0.7f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Color(255, 255, 255).Name("count")
+             LabelRow("", 23, {0.7f, 0.5f}, 100).Under(0).Anchor(0, 0.5f).Looks(Plain()).Name("count")
                  .Text([&m] { return m.count; })},
             this, parts);
         if (!row) continue;

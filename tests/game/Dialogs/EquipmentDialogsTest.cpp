@@ -20,6 +20,7 @@
 #include "platform/engine/Sprite.h"
 #include "tests/game/Dialogs/AskingPanel.h"
 #include "tests/game/Dialogs/DialogTables.h"
+#include "tests/support/LabelStyle.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelSmoke.h"
 #include "tests/support/PanelTest.h"
@@ -244,6 +245,7 @@ void expectEachTypeShowsItsOwnRow(const char* title, const std::vector<std::stri
         D* d = t.ask(cases[i].id);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(t.label(d, "name"), cases[i].name);
+        EXPECT_EQ(eng::test::TextStyleOf(eng::test::FindNode<eng::Label>(d, "name")), "fs=26 outline=0,0,0,255/1");
         EXPECT_EQ(t.iconFrame(d), cases[i].icon);
         EXPECT_EQ(t.label(d, "message"), messages[i]);
         EXPECT_EQ(eng::test::FindNode<eng::Label>(d, "title")->text(), TextManager::GetInstance()->GetTextData(title));

@@ -22,6 +22,7 @@
 #include "platform/engine/ListView.h"
 #include "platform/engine/Sprite.h"
 #include "tests/game/Field/OfflineHuntingTables.h"
+#include "tests/support/LabelStyle.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/PanelTest.h"
@@ -163,6 +164,37 @@ TEST(OfflineHuntingResult, TheReportShowsWhatTheResultHolds) {
         EXPECT_EQ(t.sounds(), std::vector<std::string>{Result::sound("SOUND_EFFECT_BUTTON")});
         EXPECT_EQ(t.panel(), nullptr);
     }
+}
+
+// The title and the material rows in the plain black outline, the boxes'
+// texts in the brown one.
+TEST(OfflineHuntingResult, EachTextTakesTheSizeAndOutlineItsLayoutGives) {
+    Body body;
+    body.gold = 10;
+    body.materials[0] = 2010, body.counts[0] = 5;
+    body.equipment[3] = 1;
+    body.minutes = 30;
+    Result t(PanelType::OfflineHuntingResultPanel, [](PanelManager&) { openKept(); }, returning(body));
+    ASSERT_TRUE(t.ready()) << t.error();
+    const std::string black = "outline=0,0,0,255/1", brown = "outline=73,29,17,255/1";
+    const eng::Node* row = FindNode(t.panel(), "material0");
+    ASSERT_NE(row, nullptr);
+    const struct {
+        const eng::Node* under;
+        const char* name;
+        std::string style;
+    } labels[] = {
+        {t.panel(), "title", "fs=30 " + black},
+        {row, "name", "fs=23 " + black},
+        {row, "count", "fs=23 " + black},
+        {row, "fatigue", "fs=27 " + black},
+        {t.panel(), "timeValue", "fs=25 " + brown},
+        {t.panel(), "fieldValue", "fs=25 " + brown},
+        {t.panel(), "equip0", "fs=25 " + brown},
+        {t.panel(), "gold", "fs=25 " + brown},
+        {t.panel(), "exp", "fs=25 " + brown},
+    };
+    for (const auto& l : labels) EXPECT_EQ(eng::test::TextStyleOf(FindNode<eng::Label>(l.under, l.name)), l.style) << l.name;
 }
 
 // The zero-filled copy before any notification, or a result of nothing.
