@@ -219,10 +219,11 @@ void CharacterSkillPanel::buildList(int t, eng::Node* left) {
             .Name("lockLine2").Text([this, t](size_t i) { return cellAt(t, i) ? cellAt(t, i)->lockLine2 : std::string(); }),
     });
     pool.Into(list);
+    const char* const where = __func__;
     pool.Refill(ids.size(), [&](eng::ui::Widget* layout, size_t i) {
         const int16_t id = ids[i];
         const SkillData* row = GetSkillData(*data, id);
-        if (!row) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid skill data, dataId:%d", LOG_SRC, int(id));
+        if (!row) Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid skill data, dataId:%d", LOG_SRC_IN(where), int(id));
         auto cell = std::make_unique<SkillCell>();
         cell->skillId = id;
         cell->lockLine1Label = FindNamed<eng::Label>(layout, "lockLine1");

@@ -96,7 +96,7 @@ void enterRegionBattle(PanelManager& pm, const PacketBase& packet) {
             return;
         }
         if (!pm.GetPanel(PanelType::EventImagePanel)) {
-            Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,EVENT_POPUP Panel is NULL", LOG_SRC);
+            Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,EVENT_POPUP Panel is NULL", LOG_SRC_IN(where));
             return;
         }
         // No banner state means no event to show.

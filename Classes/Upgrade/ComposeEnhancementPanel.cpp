@@ -176,13 +176,14 @@ void ComposeEnhancementPanel::showSource(long long instanceId, bool quiet) {
     }
     const bool weapon = type == EQUIPMENT_TYPE_WEAPON;
     // A missing row is logged; for a weapon the source goes too.
+    const char* const where = __func__;
     auto missingRow = [&](bool targetRow, int16_t dataId) {
         if (!weapon)
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, dataId:%d", LOG_SRC, int(dataId));
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,armor data is null, dataId:%d", LOG_SRC_IN(where), int(dataId));
         else if (targetRow)
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon tgt data is null, dataId:%d", LOG_SRC, int(dataId));
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon tgt data is null, dataId:%d", LOG_SRC_IN(where), int(dataId));
         else
-            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon src data is null, dataId:%d", LOG_SRC, int(dataId));
+            Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,weapon src data is null, dataId:%d", LOG_SRC_IN(where), int(dataId));
         if (weapon) source_ = 0;
         ShowPanel();
     };
