@@ -35,6 +35,7 @@
 #include "Server/CommonData/CommonData.h"
 #include "Server/CommonData/CommonRuleData.h"
 #include "Server/CommonData/ContentQuotaTables.h"
+#include "Server/CommonData/FieldTables.h"
 #include "framework/Base/Clock.h"
 #include "framework/Base/Log.h"
 #include "framework/Base/PacketBase.h"
@@ -549,10 +550,12 @@ bool NetworkConnector::UpdateCommonData(int16_t type, int32_t size, char* data) 
 
 bool NetworkConnector::LoadAllCommonData() { return Singleton<GameData>::GetInstance()->LoadAllCommonData(); }
 
-int NetworkConnector::GetRegionContentsType(int16_t) {
-    // The region-map rows have no lookup yet; a region without a row is
-    // the case the enter answer already handles.
-    return -1;
+int NetworkConnector::GetRegionContentsType(int16_t regionId) {
+    // -1 for a region without its row (or no tables): the enter answer then
+    // leaves the to-do items alone.
+    const CommonData* tables = Singleton<GameData>::Exists() ? Singleton<GameData>::GetInstance()->GetCommonData() : nullptr;
+    const RegionMapData* row = tables ? GetRegionMapData(*tables, regionId) : nullptr;
+    return row ? int(row->contentsType) : -1;
 }
 
 int NetworkConnector::GetContentQuota(int type, int subType) {
