@@ -80,8 +80,9 @@ struct PlayerBaseRecord : WireRecord<228> {
     int8_t duelTimeSaving() const { return get<117, int8_t>(); }
     int16_t scarecrowId() const { return get<118, int16_t>(); }
     int16_t scarecrowLevel() const { return get<120, int16_t>(); }
-    bool helmetHidden() const { return get<130, int8_t>() != 0; }
-    bool shieldHidden() const { return get<131, int8_t>() != 0; }
+    // Above 0 hides the part, as the hide answer and the option panel read it.
+    bool helmetHidden() const { return get<130, int8_t>() > 0; }
+    bool shieldHidden() const { return get<131, int8_t>() > 0; }
     int16_t offlineRegion() const { return get<154, int16_t>(); }
     int8_t onlineMode() const { return get<156, int8_t>(); }
     int8_t miniAttendanceDay() const { return get<161, int8_t>(); }

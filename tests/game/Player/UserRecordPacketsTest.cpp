@@ -213,6 +213,9 @@ const std::vector<Case>& cases() {
              EXPECT_TRUE(t.r().shieldHidden());
              EXPECT_FALSE(t.r().helmetHidden());
          }},
+        // Only a value above 0 hides.
+        {"HideHelmetNegative", GameMessage::UpdateEquipmentHideRes, nullptr, [] { return Bytes().i8(2).i8(-1).str(); },
+         [](const Game& t) { EXPECT_FALSE(t.r().helmetHidden()); }},
         {"HideAnotherKind", GameMessage::UpdateEquipmentHideRes, nullptr, [] { return Bytes().i8(3).i8(1).str(); },
          [](const Game& t) {
              EXPECT_FALSE(t.r().shieldHidden());
