@@ -93,7 +93,8 @@ bool guildRanked() {
     const RegionMapData* region = currentRegion();
     if (!w || !u || !region || region->guildOccupationId <= 0) return false;
     GuildOccupationManager* manager = u->GetGuildOccupationManager();
-    const GuildOccupation* record = manager ? manager->FindGuildOccupation(w->GetRegionId()) : nullptr;
+    // The record of the territory the field names, not of the field itself.
+    const GuildOccupation* record = manager ? manager->FindGuildOccupation(int16_t(region->guildOccupationId)) : nullptr;
     if (!record || record->GetRankingCount() == 0) return false;
     const int64_t mine = u->GetGuildNo();
     for (int i = 0; i < kRankedGuilds; ++i) {
@@ -250,8 +251,10 @@ void BuffItemNotificationWidget::touchAction() {
         }
         case BUFF_ITEM_TYPE_GUILD_OCCUPATION: {
             GuildOccupationManager* manager = u->GetGuildOccupationManager();
-            if (!currentRegion() || !manager) return;
-            const int rank = manager->GetGuildOccupationRankByGuildNo(u->GetGuildNo(), w->GetRegionId());
+            const RegionMapData* region = currentRegion();
+            if (!region || !manager) return;
+            const int rank =
+                manager->GetGuildOccupationRankByGuildNo(u->GetGuildNo(), int16_t(region->guildOccupationId));
             open(TextFormat::Format(buffText("TEXT_GUILD_OCCUPATION_BONUS_BUFF"), rank + 1, guildBonus(rank)),
                  w->GetResetCountdown(World::RESET_WORLD_MAP), at);
             return;

@@ -21,6 +21,7 @@
 #include "Classes/Net/Messages/MessageIds.h"
 #include "Classes/Net/Messages/SharedRecords.h"
 #include "Classes/Panels/PanelManager.h"
+#include "Classes/Guild/GuildOccupationManager.h"
 #include "Classes/Player/Inventory.h"
 #include "Classes/Player/User.h"
 #include "Classes/Player/World.h"
@@ -29,10 +30,12 @@
 #include "framework/Main/NetworkConnector.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
+#include "tests/game/Guild/OccupationTables.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/GameInScene.h"
 #include "tests/support/PanelFind.h"
 #include "tests/support/TableFixtures.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/WorldFixture.h"
 
 namespace buff_icons_test {
@@ -194,6 +197,30 @@ TEST_F(Buffs, BelowTheGrowthSupportLevelThePremiumIconShowsByTheContentLevel) {
         feed(GameMessage::LevelUpNotify, WireBody(40).i32(0, c.content).i16(4, c.shown));
         EXPECT_EQ(shown().count(9), c.premium ? 1u : 0u);
     }
+}
+
+// A field names its guild territory; the bonus reads that territory's
+// ranking, where the player's guild stands second.
+TEST_F(Buffs, TheGuildBonusReadsTheRankingOfTheTerritoryTheFieldNames) {
+    constexpr int16_t kField = 31, kTerritory = 2001;
+    eng::test::AddTableRow(COMMON_DATA_TYPE_REGION_MAP,
+                           {{"region_id", std::to_string(kField)}, {"contents_type", "FIELD_CONTENTS_HUNTING"},
+                            {"difficulty", "FIELD_DIFFICULTY_NORMAL"}, {"name_alias", "REGION_NAME_31"},
+                            {"map_id", "1"}, {"map_width", "3000"}, {"map_height", "720"},
+                            {"guild_occupation_id", std::to_string(kTerritory)}});
+    PacketBuilder guild(GameMessage::GuildInfoNotify);
+    guild.i64(101).zeros(44).text("Lanterns", 39).zeros(241);
+    PacketBase info = guild.packet();
+    w->world()->ProcessPacket(&info);
+    ASSERT_EQ(w->user()->GetGuildNo(), 101);
+    enter(7, kField, 1, 1);
+    GuildOccupationManager* manager = w->user()->GetGuildOccupationManager();
+    ASSERT_NE(manager, nullptr);
+    const PacketBase ranking = occupation_tables::RankingAnswer(kTerritory, {"Owls", "Lanterns"}).packet();
+    manager->UpdateRankingList(kTerritory, ranking.sub(2, ranking.bodyLength() - 2));
+    ASSERT_NE(manager->FindGuildOccupation(kTerritory), nullptr);
+    EXPECT_EQ(shown().count(BUFF_ITEM_TYPE_GUILD_OCCUPATION), 1u);
+    EXPECT_EQ(manager->GetGuildOccupationRankByGuildNo(101, kTerritory), 1);
 }
 
 TEST_F(Buffs, PartyImageByLivingCount) {
