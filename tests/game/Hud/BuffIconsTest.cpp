@@ -216,7 +216,9 @@ TEST_F(Buffs, TheGuildBonusReadsTheRankingOfTheTerritoryTheFieldNames) {
     enter(7, kField, 1, 1);
     GuildOccupationManager* manager = w->user()->GetGuildOccupationManager();
     ASSERT_NE(manager, nullptr);
-    const PacketBase ranking = occupation_tables::RankingAnswer(kTerritory, {"Owls", "Lanterns"}).packet();
+    // The packet reads the builder's bytes: the builder stays alive.
+    const PacketBuilder answer = occupation_tables::RankingAnswer(kTerritory, {"Owls", "Lanterns"});
+    const PacketBase ranking = answer.packet();
     manager->UpdateRankingList(kTerritory, ranking.sub(2, ranking.bodyLength() - 2));
     ASSERT_NE(manager->FindGuildOccupation(kTerritory), nullptr);
     EXPECT_EQ(shown().count(BUFF_ITEM_TYPE_GUILD_OCCUPATION), 1u);
