@@ -70,14 +70,13 @@ const tables::Field kEquipmentComposeFields[] = {
     TABLE_IGNORE("desc"),
 };
 
-// The slot lists first..last in order; a match in a later list replaces one
-// found in an earlier list.
+// The slot lists first..last: a match in a later list wins over one in an
+// earlier list, so the search starts from the last.
 template <class Row, class Lists, class Pred>
 const Row* upgradeLastSlotMatch(const Lists& bySlot, int first, int last, Pred pred) {
-    const Row* found = nullptr;
-    for (int slot = first; slot <= last; ++slot)
-        if (const Row* r = bySlot[slot].first(pred)) found = r;
-    return found;
+    for (int slot = last; slot >= first; --slot)
+        if (const Row* r = bySlot[slot].first(pred)) return r;
+    return nullptr;
 }
 
 }  // namespace

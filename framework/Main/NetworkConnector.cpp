@@ -92,6 +92,11 @@ GameController* controller() { return GameController::GetInstance(); }
 
 StoredData* storedData() { return Singleton<GameManager>::GetInstance()->GetStoredData(); }
 
+// The loaded tables, null before the store exists.
+const CommonData* commonData() {
+    return Singleton<GameData>::Exists() ? Singleton<GameData>::GetInstance()->GetCommonData() : nullptr;
+}
+
 // Four numbers in the 16-bit range of a shared setting.
 bool helloValues(const NetSettings& settings, const char* name, int16_t (&out)[4]) {
     std::vector<long long> v;
@@ -525,7 +530,7 @@ void NetworkConnector::LoadAllDataFromServer(int32_t version, const uint8_t* dat
 }
 
 int64_t NetworkConnector::GetKingdomQuestLevelLimit() {
-    const CommonData* tables = Singleton<GameData>::GetInstance()->GetCommonData();
+    const CommonData* tables = commonData();
     const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
     return rules ? rules->kingdom_quest_level_limit : 0;
 }
@@ -553,20 +558,20 @@ bool NetworkConnector::LoadAllCommonData() { return Singleton<GameData>::GetInst
 int NetworkConnector::GetRegionContentsType(int16_t regionId) {
     // -1 for a region without its row (or no tables): the enter answer then
     // leaves the to-do items alone.
-    const CommonData* tables = Singleton<GameData>::Exists() ? Singleton<GameData>::GetInstance()->GetCommonData() : nullptr;
+    const CommonData* tables = commonData();
     const RegionMapData* row = tables ? GetRegionMapData(*tables, regionId) : nullptr;
     return row ? int(row->contentsType) : -1;
 }
 
 int NetworkConnector::GetContentQuota(int type, int subType) {
-    const CommonData* tables = Singleton<GameData>::GetInstance()->GetCommonData();
+    const CommonData* tables = commonData();
     const ContentQuotaData* row =
         tables ? GetContentQuotaData(*tables, ContentQuotaType(type), int8_t(subType)) : nullptr;
     return row ? row->quota : -1;
 }
 
 int NetworkConnector::GetSoulStrengtheningReincarnationLimit() {
-    const CommonData* tables = Singleton<GameData>::GetInstance()->GetCommonData();
+    const CommonData* tables = commonData();
     const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
     return rules ? rules->soul_strengthening_reincarnation_limit : 0;
 }
@@ -589,7 +594,7 @@ void NetworkConnector::AddNotification(int type) { World::GetInstance()->AddNoti
 void NetworkConnector::DeleteNotification(int type) { World::GetInstance()->DeleteNotification(type); }
 
 int64_t NetworkConnector::GetChattingViolationLevelLimit() {
-    const CommonData* tables = Singleton<GameData>::GetInstance()->GetCommonData();
+    const CommonData* tables = commonData();
     const CommonRuleData* rules = tables ? tables->GetCommonRuleData() : nullptr;
     return rules ? rules->chatting_violation_level_limit : 0;
 }
