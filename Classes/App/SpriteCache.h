@@ -36,16 +36,11 @@ public:
     bool IsLoaded(TextureSet sheet) const;
     // The same on the running game's cache for each sheet of the list; no
     // cache, nothing to do.
-    template <class Sheets>
+    // A braced list of sheets takes the default type.
+    template <class Sheets = std::initializer_list<TextureSet>>
     static void InitRunning(const Sheets& sheets) { eachRunning(&SpriteCache::InitCache, sheets); }
-    static void InitRunning(std::initializer_list<TextureSet> sheets) {
-        eachRunning(&SpriteCache::InitCache, sheets);
-    }
-    template <class Sheets>
+    template <class Sheets = std::initializer_list<TextureSet>>
     static void ClearRunning(const Sheets& sheets) { eachRunning(&SpriteCache::ClearCache, sheets); }
-    static void ClearRunning(std::initializer_list<TextureSet> sheets) {
-        eachRunning(&SpriteCache::ClearCache, sheets);
-    }
 
     // A new sprite of the cached frame of that name; when no loaded sheet has
     // it, of the image file of that name; null when that fails too.

@@ -195,12 +195,12 @@ void PackageShopPanel::buildTabMarks() {
 }
 
 eng::ui::Button* PackageShopPanel::TabButton(int tab) const {
-    const TabBar::Tab* t = inRange(tab) ? tabs_.Bar().Find(tab) : nullptr;
+    const TabBar::Tab* t = tabs_.Bar().Find(tab);
     return t ? t->button : nullptr;
 }
 
 eng::Label* PackageShopPanel::TabLabel(int tab) const {
-    const TabBar::Tab* t = inRange(tab) ? tabs_.Bar().Find(tab) : nullptr;
+    const TabBar::Tab* t = tabs_.Bar().Find(tab);
     return t ? t->caption : nullptr;
 }
 

@@ -634,7 +634,7 @@ void TabBar::Refresh() {
         const bool open = int(i) == current_;
         const Tab& t = tabs_[i];
         if (t.button) t.button->setEnabled(!open);
-        if (t.caption) t.caption->setTextColor(t.captionColour ? *t.captionColour : open ? open_ : closed_);
+        if (t.caption) t.caption->setTextColor(t.captionColour.value_or(open ? open_ : closed_));
         if (t.page) t.page->setVisible(open);
     }
 }
