@@ -17,8 +17,9 @@ void LeagueUpgradeAnimPanel::Init(eng::Node* parent) {
             .Image([this] { return icon_; }),
         LabelRow("", 38, {0.5f, 0.36f}, 120).Under(0).Color(255, 195, 51).Anchor(0.5f, 0).Hidden().Name("league")
             .Text([this] { return name_; }),
-        LabelRow("", 26, {0.5f, 0.225f}, 120).Under(0).Looks(Plain()).Align(eng::TextHAlignment::CENTER)
-            .Anchor(0.5f, 0).Hidden().Name("message").Text([this] { return message_; }),
+        LabelRow("", 26, {0.5f, 0.225f}, 120).Under(0).Looks(Plain().Outline(eng::Color4B::BLACK, -1))
+            .Align(eng::TextHAlignment::CENTER).Anchor(0.5f, 0).Hidden().Name("message")
+            .Text([this] { return message_; }),
     }, this);
     rootNode = n[0];
     // The older effect's files stand in when the promotion effect's are missing.

@@ -268,7 +268,8 @@ void UserLeagueInfoPanel::updateUserLeagueInfo() {
         SlotText& texts = skillTexts_[i];
         texts.first = TextFormat::Format(format, SkillPercent(look.damageFactor, league - 1, up),
                                          SkillCooldown(skill->cooltime, league - 1, down));
-        texts.secondShown = step;
+        // Each row's pass sets the arrow, so a missing later row leaves it as the earlier set it.
+        texts.secondShown = skillStep_ = step;
         if (step) {
             li::placeAt(row.icon, 0.071f, 0.5f);
             li::placeAt(row.first, 0.196f, 0.5f);
@@ -279,7 +280,6 @@ void UserLeagueInfoPanel::updateUserLeagueInfo() {
             li::placeAt(row.first, 0.48f, 0.5f);
         }
     }
-    skillStep_ = step;
     if (!next) {
         takeTopLeagueLayout();
         return;

@@ -56,10 +56,7 @@ bool UiCreature::CostumeSkeleton(int16_t costumeId, std::string& name) {
     if (costumeId <= 0) return true;
     CommonData* tables = GameData::GetInstance()->GetCommonData();
     const CostumeData* row = tables ? GetCostumeData(*tables, costumeId) : nullptr;
-    if (!row) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume id, dataId:%d", LOG_SRC, int(costumeId));
-        return false;
-    }
+    if (!row) return false;
     if (!row->heroSpine) name = row->spineSkin;
     return true;
 }
@@ -68,7 +65,10 @@ bool UiCreature::setSkeletonForHero(int16_t costumeId) {
     if (!node_) return false;
     SpineManager* spines = GameManager::GetInstance()->GetSpineManager();
     std::string ownSkin;
-    if (!CostumeSkeleton(costumeId, ownSkin)) return false;
+    if (!CostumeSkeleton(costumeId, ownSkin)) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume id, dataId:%d", LOG_SRC, int(costumeId));
+        return false;
+    }
     const bool hero = ownSkin == kHeroSkeleton;
     auto replace = [&](skel::SkeletonNode* fresh) {
         if (skeleton_) {

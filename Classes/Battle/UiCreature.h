@@ -36,8 +36,8 @@ public:
                          bool hideHelmet, bool hideShield);
     void SetVisible(bool visible);
     // The skeleton a costume is drawn with: "hero" (the common one, for 0 or
-    // a costume that dresses it) or the costume's own. False, logged, for a
-    // costume without a row.
+    // a costume that dresses it) or the costume's own. False for a
+    // costume without a row (each figure logs it as its own).
     static bool CostumeSkeleton(int16_t costumeId, std::string& name);
     static constexpr const char* kHeroSkeleton = "hero";
 

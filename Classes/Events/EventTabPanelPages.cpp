@@ -81,17 +81,10 @@ void EventDailyPanel::Init(eng::Node* parent) {
     time_ = box.time;
     BuiltNodes l = BuildNodes(content, {
         ListRow(Points(780, 450), {0.5f, 0.445f}, 100).Margin(13).Gravity(eng::ui::Gravity::CENTER_VERTICAL)
+            .ScrollBar(5, OfParent(0.0052f, 0.0048f)).ScrollBarColor(156, 104, 87).ScrollBarOpacity(255)
             .Name("dailyList"),
     }, this);
     auto* list = dynamic_cast<eng::ui::ListView*>(l[0]);
-    const eng::Size size = content ? content->contentSize() : eng::Size(800, 523);
-    if (list) {
-        list->setScrollBarEnabled(true);
-        list->setScrollBarAutoHide(false);
-        list->setScrollBarWidth(5);
-        list->setScrollBarColor(eng::Color3B(156, 104, 87));
-        list->setScrollBarPositionFromCorner(eng::Vec2(0.0052f * size.width, 0.0048f * size.height));
-    }
     const std::vector<int32_t> compact = LongTextLanguages();
     for (int n = 0; n < kDayCount; ++n) {
         const bool today = n == 0;
@@ -164,15 +157,15 @@ void EventDailyPanel::updateEventEnhance() {
     size_t filled = 0;
     for (; filled < rows_.size(); ++filled) {
         const int16_t s = ScheduleOfDay(current, int(filled));
-        // A schedule without a bonus row leaves the whole row as it was, its
-        // name too: a name of an unknown schedule is no text to show.
+        // A schedule without a bonus row still names its row; its bonus and
+        // the later rows keep what they showed.
+        DailyEventRow& t = rows_[filled];
+        t.name = event_tab_pages::text("TEXT_ENHANCE_BONUS_SCHEDULE_" + std::to_string(s));
         const EnhanceBonusGroupData* group = tables ? GetEnhanceBonusGroupDataByIndex(*tables, s) : nullptr;
         if (!group) {
             Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,Event Daily Panel - groupData is NULL", LOG_SRC);
             break;
         }
-        DailyEventRow& t = rows_[filled];
-        t.name = event_tab_pages::text("TEXT_ENHANCE_BONUS_SCHEDULE_" + std::to_string(s));
         t.bonus = TextFormat::Format("+%lld%%", static_cast<long long>(group->value));
         t.stamp = TextFormat::Format("%s: %s (%d%%)", stampTitle,
                                      event_tab_pages::text("TEXT_STAMP_DAILY_BONUS_SCHEDULE_" + std::to_string(s)),

@@ -59,7 +59,7 @@ void RecommendPotionDeckPanel::Init(eng::Node* parent) {
         const eng::Size s = inner->contentSize();
         list_ = BuildNodes(inner, {
             ListRow(Points(s.width, s.height - 10), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f).Margin(5)
-                .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("deckList"),
+                .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).NoScrollBar().Name("deckList"),
         }, this).Get<eng::ui::ListView>("deckList");
     }
     const float width = list_ ? list_->contentSize().width : 0;

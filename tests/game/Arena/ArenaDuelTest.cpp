@@ -223,6 +223,10 @@ TEST(LeaguePromotion, ClosesAfterItsSequenceOrAtOnceWithoutARow) {
                                                        ShowLeagueUpgradeAnimPanel();
                                                    }};
     ASSERT_TRUE(t.ready()) << t.error();
+    const auto* message = t.panel()->Named<eng::Label>("message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->hasOutline());
+    EXPECT_EQ(message->outlineWidth(), -1) << "the engine's default width";
     t.h().advance(3.9f);
     EXPECT_NE(t.panel(), nullptr);
     t.h().advance(0.3f);

@@ -173,6 +173,18 @@ TEST_F(LeagueInfo, EarlyExitsLogAndLeaveThePlaceholders) {
     EXPECT_EQ(textOf(p->Card(1).second), "Lv.0");
     EXPECT_EQ(textOf(p->Named<eng::Label>("progress")), "0 / 0");
     EXPECT_EQ(textOf(p->RewardRow(UserLeagueInfoPanel::kGold).second), "%lld~%lld");
+    close();
+
+    // The dash row alone: its pass hides the arrow of league 8 before the stop.
+    fixtures::XmlTable dash;
+    dash.record({{"data_id", "9001"}, {"creature_type", "CREATURE_KNIGHT"}, {"skill_type", "SKILL_DASH"},
+                 {"cooltime", "3"}});
+    load(COMMON_DATA_TYPE_SKILL, dash);
+    setStanding(8);
+    p = open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(shown(p->Named("skillArrow")));
+    EXPECT_FALSE(shown(p->SkillRow(UserLeagueInfoPanel::kDash).second));
 }
 
 TEST_F(LeagueInfo, InJapaneseTheSkillArrowSitsFurtherRight) {

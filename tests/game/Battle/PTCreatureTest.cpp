@@ -83,21 +83,20 @@ TEST_F(Figure, AMissingRowShowsNothing) {
     struct Case {
         Prop prop;
         const char* line;
-        bool fromAddToWorld;  // the line names AddToWorld as its function
+        const char* function;  // the figure's function the line names
     };
     const Case cases[] = {
-        {hero(1).costume(rows::kMissingCostume), "ERROR,invalid costume id, dataId:599", false},
-        {monster(2, rows::kNoRowMonster, CREATURE_GREEN_SLIME), "ERROR,invalid monster data, creatureDataId:99", true},
+        {hero(1).costume(rows::kMissingCostume), "ERROR,invalid costume id, dataId:599", "setSkeletonForHero"},
+        {monster(2, rows::kNoRowMonster, CREATURE_GREEN_SLIME), "ERROR,invalid monster data, creatureDataId:99",
+         "AddToWorld"},
         {monster(3, rows::kNoRowMonster, CREATURE_DARKSOLDIER_5), "ERROR,invalid monster data, creatureDataId:99",
-         true},
+         "AddToWorld"},
     };
     for (const Case& c : cases) {
         plat::state().platformLog.clear();
         PTCreature* f = figure(PARTY_TYPE_ENEMY);
         EXPECT_FALSE(f->AddToWorld(&field, map, creature(c.prop, PARTY_TYPE_ENEMY), false)) << c.line;
-        EXPECT_TRUE(logged(c.line)) << c.line;
-        if (c.fromAddToWorld)
-            EXPECT_EQ(eng::test::logLinesOf("PTCreature.cpp", "AddToWorld"), std::vector<std::string>{c.line});
+        EXPECT_EQ(eng::test::logLinesOf("PTCreature.cpp", c.function), std::vector<std::string>{c.line});
         EXPECT_EQ(f->node->parent(), nullptr) << c.line;
         EXPECT_EQ(f->creature(), nullptr) << c.line;
         EXPECT_EQ(f->skeleton(), nullptr) << c.line;

@@ -239,8 +239,8 @@ TEST_F(EventWindowWorld, TheDailyTabFollows418EvenHiddenAndStopsAtTheFirstMissin
     EXPECT_EQ(logCount("ERROR,Event Daily Panel - groupData is NULL", eng::test::Match::Part), lines + 1);
     EXPECT_EQ(text(daily, "dailyRow2", "dailyBonus"), "+50%");
     EXPECT_EQ(text(daily, "dailyRow2", "dailyName"), alias("TEXT_ENHANCE_BONUS_SCHEDULE_5"));
-    EXPECT_EQ(text(daily, "dailyRow3", "dailyName"), alias("TEXT_ENHANCE_BONUS_SCHEDULE_1"))
-        << "the row without its bonus row keeps its name with its bonus";
+    EXPECT_EQ(text(daily, "dailyRow3", "dailyName"), alias("TEXT_ENHANCE_BONUS_SCHEDULE_6"))
+        << "the row without its bonus row is named before the stop";
     EXPECT_EQ(text(daily, "dailyRow3", "dailyBonus"), "+10%") << "day 3 showed schedule 1 before";
     EXPECT_EQ(text(daily, "dailyRow4", "dailyName"), alias("TEXT_ENHANCE_BONUS_SCHEDULE_2"));
 }
@@ -303,9 +303,10 @@ TEST_F(EventWindowWorld, TheDayAndWeekCaptionsAreBold) {
     }
 }
 
-// A schedule the tables do not know (garbage off the wire) changes no row:
-// each keeps the schedule last shown, and the skip is logged.
-TEST_F(EventWindowWorld, AnUnknownScheduleKeepsTheRowsLastShown) {
+// A schedule the tables do not know (garbage off the wire) names today's row
+// and changes nothing else: the rest keep the schedule last shown, and the
+// stop is logged.
+TEST_F(EventWindowWorld, AnUnknownScheduleNamesTodaysRowAndChangesNothingElse) {
     ShowEventTabPanel();
     w->frame();
     ASSERT_NE(window(), nullptr);
@@ -326,7 +327,9 @@ TEST_F(EventWindowWorld, AnUnknownScheduleKeepsTheRowsLastShown) {
         const size_t feverLines = logCount(
             "ERROR,Event Daily Panel - updateEventFever() : Enhance Bonus Schedule Data is NULL", eng::test::Match::Part);
         schedule(unknown, 59);
-        EXPECT_EQ(rows(), before) << unknown;
+        std::vector<std::string> expected = before;
+        expected[0] = alias("TEXT_ENHANCE_BONUS_SCHEDULE_" + std::to_string(unknown));
+        EXPECT_EQ(rows(), expected) << unknown;
         EXPECT_EQ(logCount("ERROR,Event Daily Panel - groupData is NULL", eng::test::Match::Part), bonusLines + 1)
             << unknown;
         EXPECT_EQ(logCount("ERROR,Event Daily Panel - updateEventFever() : Enhance Bonus Schedule Data is NULL",
@@ -334,7 +337,6 @@ TEST_F(EventWindowWorld, AnUnknownScheduleKeepsTheRowsLastShown) {
                   feverLines + 1)
             << unknown;
     }
-    EXPECT_TRUE(w->h().labelsWithText(alias("TEXT_ENHANCE_BONUS_SCHEDULE_-32640")).empty());
 }
 
 TEST_F(EventWindowWorld, TheWindowOpensOnTheDailyTabAndARandomQuestLinkBringsItBack) {
