@@ -131,7 +131,6 @@ struct WorldHandlers {
         const int64_t now = CurrentServerTime();
         for (int i = 0; i < World::kResetCountdowns; ++i)
             w.resetCountdown[i] = int64_t(p.i32(kWorldResetTimesAt + 4 * size_t(i))) - now;
-        ++w.resetTimesArrivals;
     }
     static void openRegion(World& w, const PacketBase& p) {
         if (p.i8(0) != kWorldKeptRegionKind) return;

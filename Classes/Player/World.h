@@ -130,9 +130,6 @@ public:
 
     // 0 for an index outside the eleven.
     int64_t GetResetCountdown(int index) const;
-    // How many times the reset times have arrived: a store loaded with none
-    // ahead waits for the next ones.
-    int GetResetTimesArrivals() const { return resetTimesArrivals; }
     float GetCountdownSecondFraction() const { return countdownSeconds.Carried(); }
     int16_t GetOpenRaidDataId(int raidType) const;
     bool GetRaidOpen(int raidType) const;
@@ -189,7 +186,6 @@ private:
     int64_t totalEventRankingValue = 0;
     int16_t eventRankingDataId = 0;
     int64_t resetCountdown[kResetCountdowns] = {};
-    int resetTimesArrivals = 0;
     SecondTicker countdownSeconds;
     int16_t enhanceBonusScheduleId = 0;
     int64_t enhanceBonusEndTime = 0;

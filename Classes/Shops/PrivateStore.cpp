@@ -36,19 +36,7 @@ bool PrivateStore::Load(const PrivateStoreProperty& property) {
 
 void PrivateStore::Refresh::Loaded(int resetSlot, int64_t now) {
     const World* world = World::IfExists();
-    const int64_t countdown = world ? world->GetResetCountdown(resetSlot) : 0;
-    time = now + countdown;
-    waitingSince = countdown > 0 ? -1 : world ? world->GetResetTimesArrivals() : 0;
-}
-
-bool PrivateStore::Refresh::Due(int resetSlot, int64_t now) {
-    if (waitingSince >= 0) {
-        const World* world = World::IfExists();
-        if (!world || world->GetResetTimesArrivals() == waitingSince) return false;
-        time = now + world->GetResetCountdown(resetSlot);
-        waitingSince = -1;
-    }
-    return time <= now;
+    time = now + (world ? world->GetResetCountdown(resetSlot) : 0);
 }
 
 void PrivateStore::Update(float dt) {
@@ -62,7 +50,7 @@ void PrivateStore::Update(float dt) {
         return;
     }
     checkTimer_ = 0;
-    if (!refresh_.Due(World::RESET_PRIVATE_STORE, CurrentServerTime())) return;
+    if (!refresh_.Due(CurrentServerTime())) return;
     // The answer's Load moves the next refresh time; until then every check
     // asks again.
     if (GameChannel* channel = CurrentGameChannel()) channel->Send(kRetrievePrivateStoreReq);

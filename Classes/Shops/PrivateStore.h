@@ -73,16 +73,13 @@ public:
     // premium level; unchanged at level 0 or without the benefit row.
     static int64_t ApplyPremiumDiscount(PremiumBenefitsType benefit, int64_t price);
 
-    // When a store next asks for new stock. A store loaded with no reset
-    // time ahead (none received, or one already past) holds what the server
-    // has; asking again would bring the same stock behind the waiting
-    // overlay at every check, so it waits for the next reset times to arrive
-    // and takes its slot of them as the next refresh time.
+    // When a store next asks for new stock: its slot of the reset times, as
+    // the world holds it at the load. While that lies in the past every
+    // check asks again.
     struct Refresh {
         int64_t time = 0;
-        int waitingSince = -1;  // the world's reset-time arrivals at the load; -1: not waiting
         void Loaded(int resetSlot, int64_t now);
-        bool Due(int resetSlot, int64_t now);
+        bool Due(int64_t now) const { return time <= now; }
     };
 
     // The store's answers that carry its record.

@@ -31,15 +31,9 @@ bool RandomStore::Load(const RandomStoreProperty& property) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid store type, storeType:%d", LOG_SRC, int(property.storeType()));
         return false;
     }
-    // The check reloads the same stock every 5 s while the reset time lies
-    // behind: the slots are logged when they come or change, not each time.
-    bool changed = loadedType_ != kTakenType;
-    for (int i = 0; i < RandomStoreProperty::kSlots && !changed; ++i)
-        changed = property.slot(i).kind() != records_[kTakenType].slot(i).kind() ||
-                  property.slot(i).count() != records_[kTakenType].slot(i).count();
     loadedType_ = kTakenType;
     records_[kTakenType] = property;
-    if (changed && Log::DebugEnabled())
+    if (Log::DebugEnabled())
         for (int i = 0; i < RandomStoreProperty::kSlots; ++i)
             Log::Print(LOG_DEBUG, "%s,%s,%d,DEBUG,%d %lld", LOG_SRC, int(property.slot(i).kind()),
                        (long long)property.slot(i).count());
@@ -71,7 +65,7 @@ void RandomStore::Update(float dt) {
         return;
     }
     checkTimer_ = 0;
-    if (!refresh_.Due(World::RESET_RANDOM_STORE, CurrentServerTime())) return;
+    if (!refresh_.Due(CurrentServerTime())) return;
     // Only the answer's Load moves the next refresh time.
     if (GameChannel* channel = CurrentGameChannel()) channel->Send(kRetrieveRandomStoreReq, kTakenType);
 }

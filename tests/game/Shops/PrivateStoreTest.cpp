@@ -179,7 +179,7 @@ TEST_F(PrivateStoreCheck, TheLoginAsksOnceForTheFirstRecords) {
 }
 
 TEST_F(PrivateStoreCheck, OnlyLobbyTimeCountsAndACheckAsksOnlyOnceTheResetHasCome) {
-    loadResetIn(2);
+    loadResetIn(-3);
     store->Update(3.0f);
     EXPECT_EQ(sent(), 0u);
     // Away from the lobby the time does not count.
@@ -190,14 +190,11 @@ TEST_F(PrivateStoreCheck, OnlyLobbyTimeCountsAndACheckAsksOnlyOnceTheResetHasCom
     store->Update(2.0f);
     EXPECT_EQ(sent(), 0u) << "exactly 5 s is not yet a check";
     store->Update(0.01f);
-    EXPECT_EQ(sent(), 0u) << "the reset is still ahead";
-    f.h().advanceWallClock(3.0f);
+    EXPECT_EQ(sent(), 1u);
+    // No answer came: the reset still lies behind, so the next check asks
+    // again.
     store->Update(5.01f);
     EXPECT_EQ(sent(), 1u);
-    // The answer came with the reset behind it: that stock is the server's
-    // latest, and the next check asks nothing.
-    store->Update(5.01f);
-    EXPECT_EQ(sent(), 0u);
     // A mini-game in play holds every check.
     f.world()->AddNotification(9);
     store->Update(60.0f);
@@ -207,25 +204,9 @@ TEST_F(PrivateStoreCheck, OnlyLobbyTimeCountsAndACheckAsksOnlyOnceTheResetHasCom
     loadResetIn(100);
     store->Update(6.0f);
     EXPECT_EQ(sent(), 0u);
-}
-
-// A record loaded with no reset time ahead (none came, or it had passed) is
-// the stock the server has: no check asks again for it, behind the waiting
-// overlay, until a reset time to come arrives.
-TEST_F(PrivateStoreCheck, WithoutAResetTimeAheadNoCheckAsksUntilOneArrives) {
-    for (int32_t in : {0, -3}) {
-        SCOPED_TRACE(in);
-        loadResetIn(in);
-        for (int i = 0; i < 12; ++i) store->Update(5.01f);
-        EXPECT_EQ(sent(), 0u);
-    }
-    const int64_t now = eng::test::WorldFixture::net()->GetServerTime();
-    send(resetTimes(now, 2));
-    store->Update(5.01f);
-    EXPECT_EQ(sent(), 0u);
-    EXPECT_EQ(store->GetNextRefreshTime(), now + 2) << "the reset that arrived";
-    f.h().advanceWallClock(3.0f);
-    store->Update(5.01f);
+    // The reset reached exactly: the time has come.
+    loadResetIn(0);
+    store->Update(6.0f);
     EXPECT_EQ(sent(), 1u);
 }
 

@@ -119,10 +119,8 @@ TEST_F(RandomStoreModel, ARecordOfAnotherTypeIsRefusedAndTheStockStays) {
     }
 }
 
-// The check reloads the stock every 5 s while the server's reset time lies
-// behind: the slots' lines come with a stock that is new or changed, never
-// again for the same one.
-TEST_F(RandomStoreModel, TheSlotsAreLoggedWhenTheStockComesOrChanges) {
+// Every load logs its slots, the same stock again too.
+TEST_F(RandomStoreModel, EveryLoadLogsItsSlots) {
     std::vector<Slot> fewer = kStock;
     fewer[4].count = 1;
     std::vector<Slot> other = kStock;
@@ -132,24 +130,17 @@ TEST_F(RandomStoreModel, TheSlotsAreLoggedWhenTheStockComesOrChanges) {
         uint16_t id;
         int32_t stockTime;
         const std::vector<Slot>& slots;
-        bool logged;
     } loads[] = {
-        {"the first stock", GameMessage::RetrieveRandomStoreRes, 100, kStock, true},
-        {"the same stock again", GameMessage::RetrieveRandomStoreRes, 100, kStock, false},
-        {"the same slots, another stock time", GameMessage::RetrieveRandomStoreRes, 101, kStock, false},
-        {"a count that changed", GameMessage::RetrieveRandomStoreRes, 101, fewer, true},
-        {"a slot that changed kind", GameMessage::RefreshRandomStoreRes, 101, other, true},
-        {"the same refresh again", GameMessage::RefreshRandomStoreRes, 101, other, false},
+        {"the first stock", GameMessage::RetrieveRandomStoreRes, 100, kStock},
+        {"the same stock again", GameMessage::RetrieveRandomStoreRes, 100, kStock},
+        {"a count that changed", GameMessage::RetrieveRandomStoreRes, 101, fewer},
+        {"a slot that changed kind", GameMessage::RefreshRandomStoreRes, 101, other},
     };
     for (const auto& l : loads) {
         SCOPED_TRACE(l.what);
         plat::state().platformLog.clear();
         send(storeMessage(l.id, 1, l.stockTime, 0, l.slots));
         const std::vector<std::string> lines = eng::test::logLinesOf("RandomStore.cpp", "Load");
-        if (!l.logged) {
-            EXPECT_TRUE(lines.empty()) << lines.front();
-            continue;
-        }
         ASSERT_EQ(lines.size(), 6u);
         for (size_t i = 0; i < 6; ++i)
             EXPECT_EQ(lines[i], "DEBUG," + std::to_string(l.slots[i].kind) + " " + std::to_string(l.slots[i].count));
@@ -234,8 +225,7 @@ struct RandomStoreCheck : store_check::StoreCheck<RandomStore> {
 };
 
 TEST_F(RandomStoreCheck, OnlyLobbyTimeCountsAndAMiniGameDoesNotHoldTheCheck) {
-    loadResetIn(2);
-    f.h().advanceWallClock(3.0f);
+    loadResetIn(-3);
     f.world()->SetGameType(GameType::Raid);
     store->Update(30.0f);
     EXPECT_EQ(sent(), 0u) << "outside the lobby, however late";
@@ -246,27 +236,10 @@ TEST_F(RandomStoreCheck, OnlyLobbyTimeCountsAndAMiniGameDoesNotHoldTheCheck) {
     EXPECT_EQ(sent(), 1u);
     f.world()->AddNotification(9);
     store->Update(5.5f);
-    EXPECT_EQ(sent(), 0u) << "the answer came with the reset behind it: the stock is the server's latest";
+    EXPECT_EQ(sent(), 1u) << "asked again while the reset lies behind";
     loadResetIn(60);
     store->Update(5.5f);
     EXPECT_EQ(sent(), 0u);
-}
-
-// Stock loaded with no reset time ahead is what the server has: no check
-// asks again until a reset time to come arrives.
-TEST_F(RandomStoreCheck, WithoutAResetTimeAheadNoCheckAsksUntilOneArrives) {
-    for (int32_t in : {0, -3}) {
-        SCOPED_TRACE(in);
-        loadResetIn(in);
-        for (int i = 0; i < 12; ++i) store->Update(5.5f);
-        EXPECT_EQ(sent(), 0u);
-    }
-    send(resetTimes(eng::test::WorldFixture::net()->GetServerTime(), 2));
-    store->Update(5.5f);
-    EXPECT_EQ(sent(), 0u);
-    f.h().advanceWallClock(3.0f);
-    store->Update(5.5f);
-    EXPECT_EQ(sent(), 1u);
 }
 
 }  // namespace random_store
