@@ -189,8 +189,7 @@ void CharacterStatusUpgradePanel::UpdateUi(float dt) {
         }
     }
     updateReincarNationLeftTime(dt);
-    // A hidden dialog is refreshed by its ShowPanel; only an open one follows the price.
-    if (reincarnation_ && reincarnation_->isVisible()) reincarnation_->UpdateUi(dt);
+    if (reincarnation_) reincarnation_->UpdateUi(dt);
 }
 
 void CharacterStatusUpgradePanel::updateReincarNationLeftTime(float dt) {

@@ -98,8 +98,8 @@ void RandomQuestDialogPanel::Init(eng::Node* parent) {
 
 void RandomQuestDialogPanel::ShowPanel() { ShowAsModal(); }
 
+// A hidden dialogue still hides its talk box and checks the tutorial.
 void RandomQuestDialogPanel::HidePanel(bool fromManager) {
-    if (!isVisible()) return;
     PanelBase::HidePanel(fromManager);
     if (talkBox_) talkBox_->HidePanel(false);
     const RandomQuest* quest = HeldRandomQuest();
@@ -163,6 +163,6 @@ void RandomQuestDialogPanel::go() {
     const int16_t body[2] = {int16_t(data->questType), data->dataId};
     const uint8_t bytes[4] = {uint8_t(body[0]), uint8_t(uint16_t(body[0]) >> 8), uint8_t(body[1]),
                               uint8_t(uint16_t(body[1]) >> 8)};
-    const PacketBase event(ClientEvent::RandomQuestGoEvent, bytes, sizeof bytes);
+    const PacketBase event(0, ClientEvent::RandomQuestGoEvent, bytes, sizeof bytes);  // size field 0, as events carry
     HandToCurrentScene(event);
 }

@@ -110,7 +110,7 @@ void TodayWorkPanel::updateListView() {
 void TodayWorkPanel::go(int type) {
     if (type < 0) return;
     const uint8_t body[2] = {uint8_t(type), uint8_t(uint32_t(type) >> 8)};
-    const PacketBase event(ClientEvent::TodayWorkGoEvent, body, sizeof body);
+    const PacketBase event(0, ClientEvent::TodayWorkGoEvent, body, sizeof body);  // size field 0, as events carry
     PanelManager::GetInstance()->HidePanel(PanelType::TodayWorkPanel);
     // The panel manager opens the item.
     HandToCurrentScene(event);

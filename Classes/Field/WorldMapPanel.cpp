@@ -118,7 +118,8 @@ void WorldMapPanel::buildMap(bool lowQuality) {
     const float s = lowQuality ? 2.0f : 1.0f;
     std::vector<NodeRow> rows;
     AddRow(rows, SpriteRow(low + "map_sky_normal.png", {0.5f, 1}, 100).Anchor(0.5f, 1).Scale(s).Name("sky"));
-    if (lowQuality) AddRow(rows, SpriteRow("low_map_cloud1.png", {0.5f, 1}, 100).Anchor(0.5f, 1).Scale(s));
+    // The cloud keeps its own scale.
+    if (lowQuality) AddRow(rows, SpriteRow("low_map_cloud1.png", {0.5f, 1}, 100).Anchor(0.5f, 1));
     AddRow(rows, SpriteRow(low + "map_sea_normal.png", {0.5f, 0}, 100).Anchor(0.5f, 0).Scale(s).Name("sea"));
     AddRow(rows, SpriteRow(low + "map_mountain.png", {0.562f, 0.548f}, 100).Anchor(0.5f, 0.5f).Scale(s));
     for (int i = 0; i < 4; ++i)

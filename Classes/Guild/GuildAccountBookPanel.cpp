@@ -44,7 +44,8 @@ void GuildAccountBookPanel::Init(eng::Node* parent) {
     BuiltNodes n = BuildNodes(this, rows, this);
     rootNode = n[size_t(frame.mask)];
     auto* list = n.Get<eng::ui::ListView>("list");
-    // Each row carries its separator at its foot: every 50 points down the list.
+    // Each row carries a separator standing on its top edge: every 50 points
+    // up the list, from the last row's top to the first's.
     std::vector<NodeRow> row = {LayoutRow("", Points(710, 50), {0, 0}, 0).Anchor(0.5f, 0.5f)};
     const auto cell = [](float x, const char* name) {
         return LabelRow("", 22, {x, 0.5f}, kZ).Under(0).Looks(CentredCaption()).Name(name);
@@ -54,7 +55,7 @@ void GuildAccountBookPanel::Init(eng::Node* parent) {
     AddRow(row, cell(0.308f, "member").GlobalFont().Text([this](size_t i) { return texts_[i].member; }));
     AddRow(row, cell(0.59f, "expenditure").Color(204, 49, 49).Text([this](size_t i) { return texts_[i].expenditure; }));
     AddRow(row, cell(0.87f, "balance").Color(245, 225, 73).Text([this](size_t i) { return texts_[i].balance; }));
-    AddRow(row, NineSliceRow("guild_line.png", Points(710, 6), {0.5f, 0}, kZ).Under(0).Anchor(0.5f, 0));
+    AddRow(row, NineSliceRow("guild_line.png", Points(710, 6), {0.5f, 1}, kZ).Under(0).Anchor(0.5f, 0));
     BuildGuildRows(rows_, GuildAccountBook::kRows, row, list, GuildAccountBook::kRows);
     HidePanel(false);
 }

@@ -119,7 +119,7 @@ void DungeonEntrancePanel::Init(eng::Node* parent) {
                                          view_.featherTip = false;
                                          Refresh();
                                      }));
-    AddRow(rows, LabelRow("HELP_DUNGEON_DESC_07", 20, {0.5f, 0.5f}, 1).Under(tip).Alias().Color(de::kWhite)
+    AddRow(rows, LabelRow("HELP_DUNGEON_DESC_07", 20, {0.5f, 0.5f}, 1).Under(tip).Alias().Looks(Plain())
                      .Box(OfParent(0.9f, 0.8f)).Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER));
     const int enterButton = AddRow(rows, ButtonRow("public_button6.png", {0.5f, 0}, 3).Under(window)
                                              .Size(Points(200, 74)).Anchor(0.5f, 0).Offset(0, 17).Name("enter")
@@ -146,9 +146,9 @@ void DungeonEntrancePanel::Init(eng::Node* parent) {
                                                japanese ? eng::Vec2(0.87f, 0.92f) : eng::Vec2(0.8f, 0.1f), 4)
                                       .Under(window).Name("leftTime").Shown([this] { return view_.leftTime; }));
     NodeRow leftLabel = LabelRow("LEFT_TIME", japanese ? 18 : 17, {japanese ? 0.04f : 0.225f, 0.5f}, 1).Under(left)
-                            .Alias().Color(de::kWhite);
+                            .Alias().Looks(Plain());
     NodeRow countdown = LabelRow("", japanese ? 18 : 17, {japanese ? 0.44f : 0.68f, 0.5f}, 1).Under(left)
-                            .Color(de::kWhite).Name("countdown").Text([this] { return view_.countdown; });
+                            .Looks(Plain()).Name("countdown").Text([this] { return view_.countdown; });
     if (japanese) {
         leftLabel.Anchor(0, 0.5f);
         countdown.Anchor(0, 0.5f);

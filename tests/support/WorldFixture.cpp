@@ -44,8 +44,6 @@ namespace {
 const char* const kWorldFixtureAccount = "6f1c2d3e-4a5b-4c6d-8e7f-0123456789ab";
 constexpr int kWorldFixtureLobbyTutorial = 4;
 constexpr int64_t kWorldFixtureStoreDay = 86400;
-// A little over the stores' 5-second check.
-constexpr int kWorldFixtureStoreCheckFrames = 330;
 // The login answer keeps the stored ads-boost setting with this kind.
 constexpr int8_t kWorldFixtureAdsBoostKept = 3;
 
@@ -379,10 +377,9 @@ bool WorldFixture::run() {
 
 // The lobby checks its stores every 5 s and asks again for a record whose
 // refresh time has come; the fixture's records came without reset times.
-// The stores' countdowns get a day to run and the private store's record is
-// kept anew with it; the random store takes its day with the answer to its
-// next check, which the fixture waits for. So no check asks (and lays the
-// waiting overlay over the screen) while a test taps.
+// The stores' countdowns get a day to run and both records are kept anew
+// with it, as if they had come after the reset times. So no check asks (and
+// lays the waiting overlay over the screen) while a test taps.
 void WorldFixture::settleStores() {
     const int64_t now = net() ? net()->GetServerTime() : 0;
     std::vector<uint8_t> times(48, 0);
@@ -398,7 +395,8 @@ void WorldFixture::settleStores() {
         world()->ProcessPacket(&p);
     }
     RandomStore* random = user() ? user()->GetRandomStore() : nullptr;
-    until([&] { return !random || random->GetNextRefreshTime() > now; }, kWorldFixtureStoreCheckFrames);
+    if (random && random->GetLoadedType() == RandomStore::kTakenType)
+        random->Load(RandomStoreProperty(random->GetProp(RandomStore::kTakenType)));
 }
 
 bool WorldFixture::enterWorld() {

@@ -280,8 +280,8 @@ TEST_F(RandomQuestBox, GoClosesTheDialogueAndHandsTheSceneTheQuestsKindAndId) {
     static const panel_steps::PanelHears hears[] = {
         {{panel_steps::ByHud(ClientEvent::RandomQuestGoEvent)},
          {panel_steps::Call([](PanelManager&, const PacketBase& p) {
-             heard.push_back(std::to_string(p.bodyLength()) + ":" + std::to_string(p.i16(0)) + "," +
-                             std::to_string(p.i16(2)));
+             heard.push_back(std::to_string(p.size()) + "/" + std::to_string(p.bodyLength()) + ":" +
+                             std::to_string(p.i16(0)) + "," + std::to_string(p.i16(2)));
          })}},
     };
     PanelRow spy{PanelType::CouponPanel, "GoHeard", nullptr};
@@ -295,7 +295,7 @@ TEST_F(RandomQuestBox, GoClosesTheDialogueAndHandsTheSceneTheQuestsKindAndId) {
     ASSERT_TRUE(tap(dialog(), "go"));
     pm->PutPanelRow(PanelType::CouponPanel, old);
     EXPECT_FALSE(dialog()->isVisible());
-    EXPECT_EQ(heard, Lines({"4:1,41"})) << "kind 1 (the boss challenge) and the quest's id";
+    EXPECT_EQ(heard, Lines({"0/4:1,41"})) << "size field 0; kind 1 (the boss challenge) and the quest's id";
 }
 
 TEST_F(RandomQuestBox, ClosingAfterTheLastRewardStartsItsTutorialOnce) {
@@ -305,6 +305,19 @@ TEST_F(RandomQuestBox, ClosingAfterTheLastRewardStartsItsTutorialOnce) {
     box()->showRandomQuestDialog();
     notify(0, 0, 0);  // the reward granted, no next quest
     EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_EQ(tutorialShown(), kLastQuestTutorial);
+}
+
+// The box hides its dialogue on every quest notification, shown or not: a
+// dialogue closed before the reward came checks the tutorial as well.
+TEST_F(RandomQuestBox, TheLastRewardStartsItsTutorialWithTheDialogueClosedBefore) {
+    constexpr int kLastQuestTutorial = 23;
+    notify(40, 10, 1);
+    box()->showRandomQuestDialog();
+    ASSERT_TRUE(tap(dialog(), "back"));
+    ASSERT_FALSE(dialog()->isVisible());
+    EXPECT_NE(tutorialShown(), kLastQuestTutorial) << "a quest still held";
+    notify(0, 0, 0);
     EXPECT_EQ(tutorialShown(), kLastQuestTutorial);
 }
 
