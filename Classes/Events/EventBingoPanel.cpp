@@ -278,7 +278,6 @@ void EventBingoPanel::updateRewardBar() {
         if (size_t(n) < rewardRows_.size()) rewardRows_[size_t(n)].done = count >= reward->bingoCount;
     }
     gaugePercent_ = GaugePercent(count);
-    showHeld();
 }
 
 int64_t EventBingoPanel::heldItems() const {
@@ -288,10 +287,8 @@ int64_t EventBingoPanel::heldItems() const {
     return item ? item->GetCount() : 0;
 }
 
-void EventBingoPanel::updateEventItem() { showHeld(); }
-
 // The held count as the board shows it, read anew at each fill.
-void EventBingoPanel::showHeld() {
+void EventBingoPanel::updateEventItem() {
     heldText_ = TextFormat::Format("%d", static_cast<int32_t>(heldItems()));
     Refresh();
 }

@@ -63,7 +63,6 @@ private:
     void buildBoard(eng::Node* board);
     void buildRewardRows(eng::Node* window);
     int64_t heldItems() const;
-    void showHeld();
 
     std::vector<BingoBoardCell> cells_;
     std::vector<BingoRewardRow> rewardRows_;

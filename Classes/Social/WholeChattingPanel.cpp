@@ -189,8 +189,8 @@ void WholeChattingPanel::Init(eng::Node* parent) {
         }
     }
     addChannelMoveMsg();
-    // Built hidden: nothing was shown, so the HUD is not told of a close.
-    PanelBase::HidePanel(false);
+    // Its own hide: a window built visible tells the HUD it closed.
+    HidePanel(false);
 }
 
 void WholeChattingPanel::buildTickerLabels() {
