@@ -119,7 +119,7 @@ void OptionPanel::Init(eng::Node* host) {
         const int button = AddRow(rows, ButtonRow("button_optionoff.png", at, 100, [this, tab](eng::ui::Button*) {
                                               changeTab(tab);
                                           })
-                                            .Under(kPopup).Disabled("button_optionon.png").Sound(Click::None)
+                                            .Under(kPopup).Disabled("button_optionon.png")
                                             .Size(japanese ? Points(186, 57) : Points(132, 57)).Tag(tab)
                                             .Name("tab" + std::to_string(tab)));
         rows.push_back(LabelRow(kTabCaptions[tab], japanese ? 22.0f : 28.0f, {0.5f, japanese ? 0.41f : 0.4f}, 100)

@@ -175,6 +175,13 @@ TEST_F(Options, TheHelmetLookWaitsForItsAnswerAndTheAnswersTellTheirTexts) {
     EXPECT_EQ(eng::test::FindNode<eng::Label>(t.panel(), "version")->text(), "Ver. 371.546.444");
 }
 
+TEST_F(Options, ATabPlaysTheButtonSoundAndOpensItsPage) {
+    mark();
+    ASSERT_TRUE(t.tap("tab1"));
+    EXPECT_EQ(t.panel()->CurrentTab(), 1);
+    EXPECT_EQ(t.sounds(), Lines({t.sound("SOUND_EFFECT_BUTTON")}));
+}
+
 TEST_F(Options, QuestLinksPickTheTabAndAClosedWindowOpensOnTheFirstAgain) {
     struct Case {
         int16_t dataId;
