@@ -235,7 +235,8 @@ void RaidAuctionPanel::Init(eng::Node* parent) {
 
     BuildNodes(this, {
         ButtonRow("talk_back.png", {0, 0}, kZ)
-            .Tweak([](eng::Node* back) { back->setPosition(VisiblePos(0.94f, 0.9f)); }).Closes().Name("back"),
+            .Tweak([](eng::Node* back) { back->setPosition(VisiblePos(0.94f, 0.9f)); }).Sound(Click::Popup).Closes()
+            .Name("back"),
         LabelRow("BACK", 32, {0.5f, 0.5f}, kInnerZ).Under(0).Alias().Outline(),
     }, this);
     HidePanel(false);

@@ -1,6 +1,7 @@
 #include "Classes/Scenes/PrologueScene.h"
 
 #include <cstdio>
+#include <functional>
 
 #include "Classes/App/CSoundManager.h"
 #include "Classes/App/GameController.h"
@@ -205,23 +206,28 @@ void PrologueScene::hideCurrentSprite(PrologueSpriteNumber n) {
 void PrologueScene::printScript() {
     setVisibleTxtScript(true);
     if (!overlay_) return;
+    // Cues before the first wait take effect at once, the rest in sequence.
     std::vector<eng::Action*> actions;
-    for (const prologue::CaptionCue& cue : prologue::CaptionCuesOf(currentStep_)) {
-        if (cue.wait > 0) actions.push_back(eng::Delay::create(cue.wait));
-        if (cue.kind == prologue::CueKind::Hide) {
-            actions.push_back(eng::Call::create([this] { setVisibleTxtScript(false); }));
+    auto cue = [&](std::function<void()> step) {
+        if (actions.empty()) return step();
+        actions.push_back(eng::Call::create(std::move(step)));
+    };
+    for (const prologue::CaptionCue& c : prologue::CaptionCuesOf(currentStep_)) {
+        if (c.wait > 0) actions.push_back(eng::Delay::create(c.wait));
+        if (c.kind == prologue::CueKind::Hide) {
+            cue([this] { setVisibleTxtScript(false); });
             continue;
         }
-        const PrologueScriptTextSet* set = scriptSet(cue.key, size_t(cue.index));
+        const PrologueScriptTextSet* set = scriptSet(c.key, size_t(c.index));
         if (!set) continue;
         const PrologueScriptTextSet copy = *set;
-        const bool show = cue.kind == prologue::CueKind::ShowText;
-        actions.push_back(eng::Call::create([this, copy, show] {
+        const bool show = c.kind == prologue::CueKind::ShowText;
+        cue([this, copy, show] {
             if (show) setVisibleTxtScript(true);
             setTxtScript(copy);
-        }));
+        });
     }
-    overlay_->runAction(eng::Sequence::create(actions));
+    if (!actions.empty()) overlay_->runAction(eng::Sequence::create(actions));
 }
 
 void PrologueScene::setTxtScript(const PrologueScriptTextSet& set) {

@@ -137,6 +137,16 @@ TEST_F(Prologue, CaptionsAtTheirOffsetsInTheirColours) {
     }
 }
 
+// A step's only caption shows with its own text from the first frame on,
+// never for a frame with the line before it.
+TEST_F(Prologue, AStepsOnlyCaptionShowsWithItsTextAtOnce) {
+    for (const auto& [step, text] : {std::pair{13, std::string()}, std::pair{16, caption(18)}}) {
+        ASSERT_TRUE(runUntil([&, s = step] { return scene->currentStep() == s; }, 100)) << step;
+        ASSERT_TRUE(runUntil([&] { return scene->caption()->isVisible(); }, 100)) << step;
+        EXPECT_EQ(scene->caption()->text(), text) << step;
+    }
+}
+
 TEST_F(Prologue, BlastPicturesPileUpAndGoTogetherWithTheCameraRecentred) {
     ASSERT_TRUE(runUntil([&] { return scene->currentStep() == 9; }, 40));
     EXPECT_TRUE(shown(7) && shown(8) && shown(9));
