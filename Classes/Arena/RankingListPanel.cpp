@@ -105,7 +105,7 @@ void RankingListPanel::Init(eng::Node* host) {
             .Text(OfRow(views_, &RowView::value2)).Shown(OfRow(views_, &RowView::value2Shown))
             .LookOf(OfRow(views_, &RowView::value2Look)),
         ButtonRow("public_button2.png", {0.885f, 0.5f}, 100, [this](eng::ui::Button* b) { TapRow(b->tag()); })
-            .Under(0).Sound(Click::None).TagByRow(league ? -1 : 0).Name("detail")
+            .Under(0).Sound(Click::Popup).TagByRow(league ? -1 : 0).Name("detail")
             .Shown(OfRow(views_, &RowView::detail)),
         LabelRow("RANKING_USER_DETAIL", 24, {0.5f, 0.5f}, 100).Under(6).Alias().Anchor(0.5f, 0.5f)
             .Looks(Plain()).Name("detailLabel"),

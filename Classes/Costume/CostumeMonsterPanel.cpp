@@ -16,7 +16,7 @@ void CostumeMonsterPanel::Init(eng::Node* parent) {
     for (int i = 0, size = t ? GetCostumeDataSize(*t) : 0; i < size; ++i)
         if (const CostumeData* c = GetCostumeDataByIndex(*t, i); c && c->costDia > 0) ++n;
     SaleCard look{305, 28, true, "", true, "ingame_ruby.png", 0.8f, true, {0.58f, 0.5f}, 0.28f, false, true};
-    buildStrip(content, size_t(n), SaleStrip(305),
+    buildStrip(content, size_t(n), SaleStrip(305, false),
                SaleCardRows(look, cards_, [this](eng::ui::Button* b) { buyTouched(CardOf(b)); }));
     cardIds_.assign(strip_.Size(), 0);
     HidePanel(false);

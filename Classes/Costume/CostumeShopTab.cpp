@@ -94,9 +94,11 @@ CardStripLook BoxStrip() {
     look.soldOutNote = false;
     return look;
 }
-CardStripLook SaleStrip(float cardWidth) {
+CardStripLook SaleStrip(float cardWidth, bool soldOutNote) {
     const float w = GoodsBoxWidth();
-    return CardStripLook{cardWidth, 0.65f * w, 1.5f * w};
+    CardStripLook look{cardWidth, 0.65f * w, 1.5f * w};
+    look.soldOutNote = soldOutNote;
+    return look;
 }
 
 // The description's look: black in Japanese, outlined elsewhere.

@@ -69,7 +69,8 @@ std::vector<NodeRow> SaleCardRows(const SaleCard& look, const std::vector<Costum
 std::vector<NodeRow> BoxCardRows(bool weekly, const std::vector<CostumeCard>& cards, NodeRow::Act buy,
                                  NodeRow::Act info);
 CardStripLook BoxStrip();
-CardStripLook SaleStrip(float cardWidth);
+// soldOutNote: an empty strip says "sold out" (the schedule and limited tabs).
+CardStripLook SaleStrip(float cardWidth, bool soldOutNote = true);
 
 // The event badges of the draw boxes, by reward from 20021 on.
 extern const char* const kEventBadges[8];

@@ -44,6 +44,7 @@ void MailboxPanel::Init(eng::Node* parent) {
     look.captionSize = 23;
     look.captionAt = eng::Vec2(0.5f, 0.4f);
     look.scale = 1.1f;
+    look.buttonZ = 100;
     tabs_.Build(this, window, window, look, {
         {"MAILBOX_NOTICE", [] { return MakeChild<NoticePanel>(); }},
         {"MAILBOX_GIFT", [] { return MakeChild<GiftPanel>(); }},

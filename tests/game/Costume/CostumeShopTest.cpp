@@ -326,13 +326,15 @@ TEST_F(Shop, TheDrawQuotaEntryShowsItsUsesAndRefusesWhenEveryCostumeIsHeld) {
         << "the other boxes are not held back";
 }
 
-// The draw's detail button opens the ability popup with its try-on, made
-// once and held by the tab.
-// The draw and the weekly offer have no sold-out note: with nothing on sale
-// their strips stay empty and say nothing.
-TEST_F(Shop, TheDrawAndTheWeeklyOfferWithNothingOnSaleShowNoSoldOutNote) {
+// The draw, the weekly offer and the monster tab have no sold-out note:
+// with nothing on sale their strips stay empty and say nothing.
+TEST_F(Shop, TheDrawTheWeeklyOfferAndTheMonsterTabWithNothingOnSaleShowNoSoldOutNote) {
     GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_SHOP);
+    GameData::GetInstance()->GetCommonData()->ClearData(COMMON_DATA_TYPE_MISSION);
     open();
+    shop->changeTab(CostumeShopPanel::kMonster);
+    auto* monster = tab<CostumeMonsterPanel>(CostumeShopPanel::kMonster);
+    ASSERT_NE(monster, nullptr);
     shop->changeTab(CostumeShopPanel::kRandom);
     auto* draw = tab<CostumeRandomPanel>(CostumeShopPanel::kRandom);
     ASSERT_NE(draw, nullptr);
@@ -340,13 +342,15 @@ TEST_F(Shop, TheDrawAndTheWeeklyOfferWithNothingOnSaleShowNoSoldOutNote) {
     ASSERT_NE(weekly, nullptr);
     weekly->Init(CurrentUiRoot());
     weekly->ShowPanel();
-    for (const CardStrip* strip : {&draw->Strip(), &weekly->Strip()}) {
+    for (const CardStrip* strip : {&draw->Strip(), &weekly->Strip(), &monster->Strip()}) {
         EXPECT_EQ(strip->Filled(), 0u);
         EXPECT_FALSE(strip->SoldOut() && strip->SoldOut()->isVisible());
     }
     weekly->removeFromParent();
 }
 
+// The draw's detail button opens the ability popup with its try-on, made
+// once and held by the tab.
 TEST_F(Shop, TheDrawDetailOpensTheAbilityPopupOnceAndShowsItAgain) {
     open();
     shop->changeTab(2);
