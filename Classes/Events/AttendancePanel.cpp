@@ -39,7 +39,9 @@ void AttendancePanel::buildCells(eng::Node* window) {
         }
         std::vector<NodeRow> rows;
         if (!reward.icon.empty())
-            rows.push_back(SpriteRow(reward.icon, {0.5f, reward.iconY}, 0).Scale(reward.scale).Name(name + "Icon"));
+            // Raised for a row with energy, whichever reward it shows.
+            rows.push_back(SpriteRow(reward.icon, {0.5f, row->energy > 0 ? 0.55f : 0.5f}, 0).Scale(reward.scale)
+                               .Name(name + "Icon"));
         const std::string amount = TextFormat::Format("x %lld", reward.amount);
         rows.push_back(LabelRow(amount, 18, {0.93f, 0.15f}, 0).Looks(Count()).Color(209, 162, 128)
                            .Name(name + "Amount"));

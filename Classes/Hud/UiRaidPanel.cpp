@@ -93,7 +93,7 @@ void UiRaidPanel::Init(eng::Node* parent) {
     for (int r = 0; r < kContributors; ++r) {
         const float y = 0.75f - 0.13f * float(r);
         const std::string n = std::to_string(r + 1);
-        NodeRow rank = LabelRow(n + TextFor("TEXT_RANK"), 22, {c0, y}, 100).Under(kBox).Anchor(1, 0.5f)
+        NodeRow rank = LabelRow(n + TextFor("TEXT_RANK"), 22, {c0, y}, 100).Under(kBox)
                            .Align(eng::TextHAlignment::RIGHT).Name("rank" + n);
         rank.Color(r == 0 ? eng::Color3B(255, 215, 0) : eng::Color3B(255, 255, 255));
         rows.push_back(rank);

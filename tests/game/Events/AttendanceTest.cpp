@@ -180,7 +180,8 @@ TEST(AttendanceBoard, PlacesItsCloseButtonAndTextsByTheTextLanguage) {
 }
 
 // Both boards show a day's reward by its icon at the icon's scale, in the
-// middle of the cell but for the energy stone, which stands a little higher.
+// middle of the cell but for the energy stone, which stands a little higher;
+// on the daily board any row with energy raises its icon.
 TEST(AttendanceBoards, ShowEachRewardsIconAtItsScaleAndPlace) {
     WorldFixture w(WorldPlayer::Default(), WorldStage::InWorld);
     ASSERT_TRUE(w.ready()) << w.error();
@@ -188,6 +189,7 @@ TEST(AttendanceBoards, ShowEachRewardsIconAtItsScaleAndPlace) {
         fixtures::XmlTable t;
         t.record({{"attendance_type", type}, {"data_id", "1"}, {"diamond", "5"}});
         t.record({{"attendance_type", type}, {"data_id", "2"}, {"energy", "3"}});
+        t.record({{"attendance_type", type}, {"data_id", "3"}, {"diamond", "2"}, {"energy", "4"}});
         eng::test::AddTableRows(&CommonData::LoadAttendance, t);
     }
     at::setDays(1, 1);
@@ -202,6 +204,7 @@ TEST(AttendanceBoards, ShowEachRewardsIconAtItsScaleAndPlace) {
     } cases[] = {
         {PanelType::AttendancePanel, "cell0Icon", "ingame_ruby.png", 1, 0.5f},
         {PanelType::AttendancePanel, "cell1Icon", "dimension_stone.png", 0.65f, 0.55f},
+        {PanelType::AttendancePanel, "cell2Icon", "ingame_ruby.png", 1, 0.55f},
         {PanelType::NewbieAttendancePanel, "day1Icon", "ingame_ruby.png", 1, 0.5f},
         {PanelType::NewbieAttendancePanel, "day2Icon", "dimension_stone.png", 0.65f, 0.55f},
     };
