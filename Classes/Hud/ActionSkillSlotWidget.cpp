@@ -92,7 +92,7 @@ void ActionSkillSlotWidget::Init(eng::Node* parent, const eng::Vec2& position, b
             ButtonRow(frame, {at.x, at.y}, 100).Sound(Click::None).Tag(tag).Scale(scale).Keep(slot.button),
             LabelRow("", 20, {0.5f, 0.5f}, 101).Under(0).Outline().Keep(slot.timeLabel),
             SpriteRow("ingame_skillbutton_edge.png", {0.5f, 0.5f}, 101).Under(0),
-            LabelRow("AUTO", 20, {0.5f, 0.23f}, 102).Under(0).Anchor(0.5f, 0.5f).Color(128, 128, 128)
+            LabelRow("AUTO", 20, {0.5f, 0.23f}, 102).Under(0).Anchor(0.5f, 0.5f).Color(eng::Color3B::GRAY)
                 .Outline(eng::Color4B::BLACK, 2).Hidden().Keep(slot.autoLabel).Shown([&v] { return v.autoShown; }),
             SpriteRow("icon_exit.png", {0.5f, 0.5f}, 102).Under(0).Scale(1.3f).Hidden().Keep(slot.blockedMark)
                 .Shown([&v] { return v.blocked; }),

@@ -41,7 +41,7 @@ void ActionProgressEffectPanel::Init(eng::Node* parent) {
         rows.push_back(SpriteRow(kGaugeKinds[k].icon, {k == kCraft ? 0.5f : 0.53f, 0.5f}, 100).Under(kCircle)
                            .Hidden().Shown(running).Name("icon" + std::to_string(k)));
         rows.push_back(LabelRow(kGaugeKinds[k].caption, 19, {0.49f, 0.5f}, 100).Under(kBox).Alias()
-                           .Color(230, 223, 197).Outline().Align(eng::TextHAlignment::CENTER).Hidden().Shown(running)
+                           .Color(230, 223, 197).Align(eng::TextHAlignment::CENTER).Hidden().Shown(running)
                            .Name("caption" + std::to_string(k)));
     }
     rootNode = BuildNodes(this, rows, this)[kMask];
