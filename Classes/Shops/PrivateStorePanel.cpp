@@ -56,7 +56,8 @@ void PrivateStorePanel::Init(eng::Node* parent) {
                      .Outline().Name("refreshCost").Text([this] { return refreshCost_; }));
     AddRow(rows, LabelRow("PRIVATE_STORE_REFRESH", 18, {0.5f, 0.3f}, 1).Under(refresh).Alias().Color(white).Outline());
     AddRow(rows, ListRow(Points(600, 452), {0.5f, 0.5f}, 0).Under(frame).Anchor(0.5f, 0.5f).Margin(7)
-                     .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("offerList"));
+                     .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("offerList")
+                     .ScrollBar(5, Points(0.001f * 628, 0.001f * 600)));  // inset by the inner window's size
     const int reset = AddRow(rows, NineSliceRow("public_window03.png", Points(140, 62), {0.2f, 0.09f}, 0).Under(inner));
     AddRow(rows, LabelRow("PRIVATE_STORE_FREE_REFRESH_TIME", 18, {0.5f, 0.7f}, 1).Under(reset).Alias().Color(white)
                      .Outline());
