@@ -91,13 +91,15 @@ MessageRowSpan EquipmentGrowthMessageRows() {
             .ToController(),
         // upgrade kind (skill or paladin), skill id
         C2S(UpgradeSkillReq).Fields("i8 i16").Wait(),
-        S2C(UpgradeSkillRes).Fixed(6).ToWorld().ToController().Unwait().Hook(growthCloseConfirm),
+        S2C(UpgradeSkillRes).Fixed(6).ToWorld().ToController().Unwait().Hook(growthCloseConfirm)
+            .RefusedStill(growthCloseConfirm),
         S2C(UpgradeSkillFail)
             .Fixed(2)
             .ErrorCode()
             .Unwait()
             .Hook(growthCloseConfirm)
-            .FailCodes(Fails(kUpgradeSkillFailCodes, Unlisted::ErrorCodeAlias)),
+            .FailCodes(Fails(kUpgradeSkillFailCodes, Unlisted::ErrorCodeAlias))
+            .RefusedStill(growthCloseConfirm),
         // the 180 equipment ids, 0 after the chosen ones
         C2S(DisassembleEquipmentListReq).Fields("b1440").Wait(),
         S2C(DisassembleEquipmentListRes).Fixed(1514).Received().ToWorld().ToController().Unwait(),

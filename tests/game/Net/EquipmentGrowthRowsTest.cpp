@@ -30,11 +30,12 @@ const std::vector<Row> kRows = {
 TEST(EquipmentGrowthRows, ABodyOfItsLengthReachesItsReceiversInOrder) { checkValidBodies(kRows); }
 
 TEST(EquipmentGrowthRows, ABodyOneByteShortOrLongIsRefusedAndReachesNobody) {
-    // The reincarnation answers are refused with one more step (below).
+    // The reincarnation and skill upgrade answers are refused with one more
+    // step (below).
     std::vector<Row> rows;
     for (const Row& r : kRows)
-        if (r.id != 286) rows.push_back(r);
-    for (Row r : std::vector<Row>{{228, 4, {}}, {276, 2, {}}, {291, 2, {}}, {294, 2, {}}}) {
+        if (r.id != 286 && r.id != 290) rows.push_back(r);
+    for (Row r : std::vector<Row>{{228, 4, {}}, {276, 2, {}}, {294, 2, {}}}) {
         r.unwaits = true;
         rows.push_back(r);
     }
@@ -67,6 +68,20 @@ TEST(EquipmentGrowthRows, EveryReincarnationAnswerEndsTheRequestInFlight) {
         EXPECT_EQ(o.rx.calls, callsOf(c.calls, c.id, body));
         if (!c.line.empty()) { EXPECT_EQ(logCount(c.line), 1u); }
         EXPECT_EQ(logCount("ERROR,", Match::Prefix), c.line.empty() ? 0u : 1u);
+    }
+}
+
+// A skill upgrade answer refused for its size still closes the confirmation
+// it answers, as well as ending the wait.
+TEST(EquipmentGrowthRows, ARefusedSkillUpgradeAnswerStillClosesItsConfirmation) {
+    for (const auto& [id, length] : {std::pair{290, 5}, std::pair{290, 7}, std::pair{291, 1}, std::pair{291, 3}}) {
+        SCOPED_TRACE(std::to_string(id) + " of " + std::to_string(length));
+        plat::state().platformLog.clear();
+        Offline o(Conn::Game);
+        const std::vector<uint8_t> body(size_t(length), 0);
+        o.deliver(uint16_t(id), body);
+        EXPECT_EQ(o.rx.calls, callsOf({"unwait", "hide panel 0"}, uint16_t(id), body));
+        EXPECT_EQ(logCount("ERROR,", Match::Prefix), 1u);
     }
 }
 
