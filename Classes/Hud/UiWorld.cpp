@@ -507,12 +507,15 @@ void UiWorld::updateAll() {
     Creature* c = HudControlledCreature();
     if (!u || !c || !userInfoWidget_) return;
     const std::array<int64_t, 6> e = plateExp(*u);
+    const int64_t hp = c->GetPlayInfo().hitPoints(), most = c->GetProperty().battleParameter().hitPoints();
+    const std::array<int64_t, 8> all = {e[0], e[1], e[2], e[3], e[4], e[5], hp, most};
     std::string name(u->GetName());
-    if (plateExpShown_ && plateNameShown_ && e == plateExp_ && name == plateName_) return;
-    userInfoWidget_->UpdatePlayInfo(name, c->GetPlayInfo().hitPoints(), c->GetProperty().battleParameter().hitPoints(),
-                                    int16_t(e[0]), e[1], e[2], int16_t(e[3]), int32_t(e[4]), int32_t(e[5]));
+    if (plateAllShown_ && all == plateAll_ && name == plateName_) return;
+    userInfoWidget_->UpdatePlayInfo(name, hp, most, int16_t(e[0]), e[1], e[2], int16_t(e[3]),
+                                    int32_t(e[4]), int32_t(e[5]));
     plateExp_ = e;
-    plateExpShown_ = plateNameShown_ = true;
+    plateAll_ = all;
+    plateExpShown_ = plateAllShown_ = true;
     plateName_ = std::move(name);
 }
 

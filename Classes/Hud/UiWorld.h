@@ -182,10 +182,14 @@ private:
     CommunityTabPanel* communityTabPanel_ = nullptr;
     QuestNotificationPanel* questNotificationPanel_ = nullptr;
     std::unique_ptr<UserInfoWidget> userInfoWidget_;
-    // What the plate shows (levels and experience, then the name), so a frame
-    // or message that changes none of it formats no text.
+    // What the plate's exp line shows (levels and experience), so a frame or
+    // message that changes none of it formats no text.
     std::array<int64_t, 6> plateExp_{};
-    bool plateExpShown_ = false, plateNameShown_ = false;
+    bool plateExpShown_ = false;
+    // What the whole plate last showed; apart from the exp line's, so a level
+    // the frame's exp line took still reaches the grade through the whole.
+    std::array<int64_t, 8> plateAll_{};
+    bool plateAllShown_ = false;
     std::string plateName_;
     eng::ui::Button* optionButton_ = nullptr;
     eng::ui::Button* auctionButton_ = nullptr;

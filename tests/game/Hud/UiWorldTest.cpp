@@ -442,6 +442,15 @@ TEST_F(Root, ThePlateIsRewrittenOnlyWhenWhatItShowsChanges) {
     plate->expBar()->label()->setText("as shown");
     hud->UpdateUi(1 / 60.f);
     EXPECT_EQ(plate->expBar()->label()->text(), "as shown") << "the frame after finds it shown";
+
+    // A level the frame's exp line showed first still reaches the whole plate.
+    up.i16(4, 10);
+    PacketBase record = up.view(G::LevelUpNotify);
+    w->world()->ProcessPacket(&record);
+    hud->UpdateUi(1 / 60.f);
+    plate->nameLabel()->setText("as shown");
+    hud->ProcessPacket(&record);
+    EXPECT_NE(plate->nameLabel()->text(), "as shown") << "the whole plate is written for the new level";
 }
 
 // What the root hands the lobby display whatever the game type and the
