@@ -71,7 +71,9 @@ TEST(SkillRows, TheMessagesReachTheirReceiversAndShortOrLongBodiesNobody) {
         {GameMessage::ChangeActionSkillDeckRes, {3, 0}, {"unwait"}, "ERROR,inalid body, packetBodySize:1, receivedBodySize:2"},
         {GameMessage::UpgradeSkillRes, {1, 0, 2, 0, 0, 0},
          {"world 290 010002000000", "controller 290 010002000000", "unwait", "hide panel 0"}, ""},
-        {GameMessage::UpgradeSkillRes, std::vector<uint8_t>(7), {"unwait"}, "ERROR,invalid body, packetBodySize:6, receivedBodySize:7"},
+        // Refused, it still ends the wait and closes its confirmation.
+        {GameMessage::UpgradeSkillRes, std::vector<uint8_t>(7), {"unwait", "hide panel 0"},
+         "ERROR,invalid body, packetBodySize:6, receivedBodySize:7"},
         {GameMessage::SkillListNotify, bytesOf(skillList({{7, 2, 30}})),
          {"world 288 010007000200" "1e000000", "controller 288 010007000200" "1e000000"}, ""},
         // No entry at all: the shared line with its size unknown.
