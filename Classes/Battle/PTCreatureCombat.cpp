@@ -100,8 +100,9 @@ void PTCreature::playAttackAnim(int16_t skillId, bool force) {
             if (swing) track->timeScale = attackTimeScale_ > 0 ? 1 / attackTimeScale_ : 1;
     }
     if (!show->soundEffect.empty()) {
-        const Creature* controlled = World::GetInstance()->GetControlledCreature();
-        const bool controlledHit = controlled && controlled->GetCreatureId() == creature_->GetCreatureId();
+        // The battle's own controlled creature, in every game type.
+        const Battle* battle = World::GetInstance()->GetBattle();
+        const bool controlledHit = battle && battle->GetControlledCreatureId() == creature_->GetCreatureId();
         if (type != SKILL_HIT || controlledHit) playEffectSound(show->soundEffect);
     }
     if (own() || force) {

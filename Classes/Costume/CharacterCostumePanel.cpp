@@ -104,7 +104,7 @@ void CharacterCostumePanel::buildLeftFrame(eng::Node* left) {
     BuiltNodes n = BuildNodes(left, {
         NineSliceRow("public_window03.png", Points(503, 175), {0.498f, 0.82f}, kWidgetZ).Name("characterBox"),
         SpriteRow("character_box1.png", {0.681f, 0.76f}, kWidgetZ).Under(kBox).Size(Points(315, 66)),
-        LabelRow("", 25, {0.5f, 0.5f}, kWidgetZ).Under(kNameBox).Anchor(0.5f, 0.5f).Color(0, 0, 0)
+        LabelRow("", 25, {0.5f, 0.5f}, kWidgetZ).Under(kNameBox).CharacterNameFont().Anchor(0.5f, 0.5f).Color(0, 0, 0)
             .Text([this](size_t) { return nickname_; }).Name("nickname"),
         SpriteRow("character_box2.png", {0.684f, 0.42f}, kWidgetZ).Under(kBox).Size(Points(300, 40)),
         LabelRow("USER_HERO_LEVEL", 21, {0.18f, 0.5f}, kWidgetZ).Under(kLevelBox).Alias().Anchor(0.5f, 0.5f),

@@ -18,10 +18,16 @@ int64_t wholeUnits(float price) {
 
 }  // namespace
 
+std::string PaidSign(int32_t language, int32_t market) {
+    if (language == TEXT_LANGUAGE_KOREAN) return "packagestore_sign.png";
+    if (language == TEXT_LANGUAGE_JAPANESE && market == MARKET_ANDROID) return "packagestore_sign_yen.png";
+    return "packagestore_sign_dollar.png";
+}
+
 PaidPrice PaidProductPrice(const IAPData& product, int32_t language, int32_t market) {
-    if (language == TEXT_LANGUAGE_KOREAN)
-        return {Util::numberToCurrency(wholeUnits(product.price)), "packagestore_sign.png"};
+    std::string sign = PaidSign(language, market);
+    if (language == TEXT_LANGUAGE_KOREAN) return {Util::numberToCurrency(wholeUnits(product.price)), std::move(sign)};
     if (language == TEXT_LANGUAGE_JAPANESE && market == MARKET_ANDROID)
-        return {Util::numberToCurrency(wholeUnits(product.priceJp)), "packagestore_sign_yen.png"};
-    return {TextFormat::Format("%.2f", double(product.basePrice)), "packagestore_sign_dollar.png"};
+        return {Util::numberToCurrency(wholeUnits(product.priceJp)), std::move(sign)};
+    return {TextFormat::Format("%.2f", double(product.basePrice)), std::move(sign)};
 }

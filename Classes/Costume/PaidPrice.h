@@ -18,3 +18,5 @@ struct PaidPrice {
 // ("packagestore_sign_yen.png"); else the dollar base price with two
 // decimals ("packagestore_sign_dollar.png"). Fractions of won and yen drop.
 PaidPrice PaidProductPrice(const IAPData& product, int32_t language, int32_t market);
+// The sign alone, as PaidProductPrice gives it.
+std::string PaidSign(int32_t language, int32_t market);

@@ -43,13 +43,6 @@ void PackageListPanel::Init(eng::Node* parent) {
     TextManager* tm = TextManager::GetInstance();
     look_ = look(tm->GetLanguageType(), tm->GetDisplayLanguageType() == 0);
     if (!buildRoot(parent)) return;
-    BuiltNodes box = BuildNodes(rootNode, {
-        NineSliceRow("event_box4.png", Points(200, 40), {look_.countdownAt.x, look_.countdownAt.y}, 100)
-            .Anchor(0.5f, 0.5f).Name("countdown"),
-        LabelRow("", 20, {0.5f, 0.5f}, 100).Under(0).Looks(Plain()).Name("leftTime"),
-    }, this);
-    leftTimeLabel = dynamic_cast<eng::Label*>(box[1]);
-
     const CommonData* t = CurrentTables();
     const int rowCount = t ? std::max(0, GetIapDisplayTypeCount(*t, IAPDisplayType(look_.displayType),
                                                                 MarketType(CurrentMarketType())))
@@ -63,6 +56,13 @@ void PackageListPanel::Init(eng::Node* parent) {
             if (PackageListRow* row = BuildPackageRow(scrollView, look_.row, at, 0, this)) rows.emplace_back(row);
         }
     }
+    // After the list: rows scrolled up pass under the countdown.
+    BuiltNodes box = BuildNodes(rootNode, {
+        NineSliceRow("event_box4.png", Points(200, 40), {look_.countdownAt.x, look_.countdownAt.y}, 100)
+            .Anchor(0.5f, 0.5f).Name("countdown"),
+        LabelRow("", 20, {0.5f, 0.5f}, 100).Under(0).Looks(Plain()).Name("leftTime"),
+    }, this);
+    leftTimeLabel = dynamic_cast<eng::Label*>(box[1]);
     HidePanel(false);
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/App/PlatformServices.h"
 #include "Classes/App/SpriteCache.h"
 #include "Classes/App/WorldFrames.h"
+#include "Classes/Costume/PaidPrice.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Classes/Panels/PanelManager.h"
 #include "Classes/ShopCatalogue/EventPackages.h"
@@ -12,6 +13,9 @@
 void EventPackageShop::buildCards(eng::Node* background, const std::vector<NodeRow>& rows,
                                   const std::vector<eng::Vec2>& places) {
     if (!background) return;
+    // Cards no product fills keep the sign of the player's language and store.
+    const std::string sign = PaidSign(TextManager::GetInstance()->GetLanguageType(), CurrentMarketType());
+    for (CardState& s : states_) s.sign = sign;
     cards_.Build(places.size(), rows);
     for (size_t i = 0; i < cards_.Size(); ++i) {
         background->addChild(cards_.At(i), 100);

@@ -28,7 +28,7 @@ protected:
     struct CardState {
         std::string title;
         // The price and its sign for the player's language and store.
-        std::string price, sign = "packagestore_sign.png";
+        std::string price, sign;
         // "INAPP_PACKAGE_DESC_REPEAT" with the purchases left, of the last
         // fill that found the product open.
         std::string remaining;
