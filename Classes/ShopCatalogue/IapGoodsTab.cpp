@@ -1,5 +1,7 @@
 #include "Classes/ShopCatalogue/IapGoodsTab.h"
 
+#include <algorithm>
+
 #include "Classes/Panels/PanelFrames.h"
 #include "Classes/Panels/PanelKit.h"
 #include "Server/CommonData/ShopTables.h"
@@ -29,9 +31,13 @@ PanelHearsSpan IapGoodsTab::Hearing() { return PanelHearsOf(kHears); }
 void IapGoodsTab::onBought(const PacketBase&) { updateList(); }
 
 void IapGoodsTab::onItemList(const PacketBase& packet) {
-    // Each refill reads the whole state: a second one for the same list
-    // would write the same cards again.
-    if (changedEntries(packet) > 0) updateList();
+    // One refill per changed entry, as many as the cards at most: past
+    // them a refill adds nothing.
+    const int entries = changedEntries(packet), most = std::max(int(strip_.Size()), 1);
+    if (entries > most)
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,item list of %d entries over %d cards", LOG_SRC, entries,
+                   int(strip_.Size()));
+    for (int i = 0; i < std::min(entries, most); ++i) updateList();
 }
 
 void IapGoodsTab::updateList() {

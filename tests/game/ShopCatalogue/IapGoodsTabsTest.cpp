@@ -290,7 +290,8 @@ TEST_F(GoodsOfManyUses, AGoldBoosterPastEveryUseSaturatesItsPrice) {
                            ", 8, 2, Booster2)"});
 }
 
-TEST_F(Goods, AnItemListWithChangedBoostersRefillsTheBoostersOnce) {
+// One refill per changed booster, as many as the cards at most, the cap logged.
+TEST_F(Goods, AnItemListRefillsTheBoostersOncePerChangedEntryUpToTheCards) {
     auto* tab = open<IapShopBoosterPanel>(T::TAB_BOOSTER);
     ASSERT_NE(tab, nullptr);
     const struct {
@@ -298,10 +299,10 @@ TEST_F(Goods, AnItemListWithChangedBoostersRefillsTheBoostersOnce) {
         std::vector<gt::Change> changes;
         int refills;
     } cases[] = {
-        {"kinds 1, 2 and 0", {{1, 5, 1}, {2, 5, 2}, {0, 5, 3}}, 1},
+        {"kinds 1, 2 and 0", {{1, 5, 1}, {2, 5, 2}, {0, 5, 3}}, 2},
         {"other item types", {{1, 3, 1}, {3, 1, 5}}, 0},
         {"a deleted booster", {{3, 5, 1}}, 1},
-        {"more boosters than the four cards", {{1, 5, 1}, {1, 5, 2}, {1, 5, 3}, {1, 5, 4}, {1, 5, 5}, {1, 5, 6}}, 1},
+        {"more boosters than the four cards", {{1, 5, 1}, {1, 5, 2}, {1, 5, 3}, {1, 5, 4}, {1, 5, 5}, {1, 5, 6}}, 4},
         {"empty", {}, 0},
     };
     for (const auto& c : cases) {
@@ -309,6 +310,7 @@ TEST_F(Goods, AnItemListWithChangedBoostersRefillsTheBoostersOnce) {
         feed(gt::itemList(c.changes).packet());
         EXPECT_EQ(tab->Refills() - before, c.refills) << c.what;
     }
+    EXPECT_EQ(logCount("ERROR,item list of 6 entries over 4 cards"), 1u);
     // A count past its body is no list.
     PacketBuilder cut(GameMessage::ItemListNotify);
     cut.i16(3).i8(1).i64(1).i8(5);
@@ -491,14 +493,14 @@ TEST_F(Goods, TheGuildCountdownShowsTheWeeklyResetOnceASecondAtMost) {
     EXPECT_EQ(tab->CountdownLabel()->text(), "00:00:00") << "run out";
 }
 
-TEST_F(Goods, AnItemListChangingGuildCoinsRefillsTheCellsOnce) {
+TEST_F(Goods, AnItemListRefillsTheGuildCellsOncePerGuildCoinEntry) {
     auto* tab = open<IapGuildPanel>(T::TAB_GUILD_SHOP);
     ASSERT_NE(tab, nullptr);
     const struct {
         std::vector<gt::Change> changes;
         int refills;
     } cases[] = {
-        {{{1, 3, 2050}, {2, 3, 2050}}, 1},
+        {{{1, 3, 2050}, {2, 3, 2050}}, 2},
         {{{0, 3, 2050}, {1, 3, 1100}, {1, 5, 2050}}, 0},
     };
     for (const auto& c : cases) {
