@@ -127,7 +127,8 @@ void PTBattle::InitBattle() {
     Battle* battle = worldBattle();
     drawnSerial_ = battle ? battle->Serial() : 0;
     const bool lobby = HudInLobby();
-    if (!showMembers(PARTY_TYPE_CHARACTER, PARTY_TYPE_CHARACTER, false, false, lobby)) return;
+    // A side the pool runs dry on stops there; the other side is still shown.
+    showMembers(PARTY_TYPE_CHARACTER, PARTY_TYPE_CHARACTER, false, false, lobby);
     // A duel's opponent is a character, drawn as one.
     const PartyType enemyFigures = HudGameType() == GameType::Training ? PARTY_TYPE_CHARACTER : PARTY_TYPE_ENEMY;
     showMembers(PARTY_TYPE_ENEMY, enemyFigures, false, false, false);

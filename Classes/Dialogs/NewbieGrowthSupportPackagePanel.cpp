@@ -24,6 +24,9 @@ bool wideLayout() {
 using namespace newbie_package;
 
 DialogRow NewbieGrowthSupportPackagePanel::Frame() {
+    // The goods box and the picture come from the package sheet: loaded
+    // before the frame's rows are built.
+    SpriteCache::InitRunning({kPackageSheet});
     DialogRow f = DialogRow()
                       .Window(674, 430)
                       .Edge(676, 433)
@@ -43,7 +46,6 @@ DialogRow NewbieGrowthSupportPackagePanel::Frame() {
 }
 
 void NewbieGrowthSupportPackagePanel::initSubUi() {
-    SpriteCache::InitRunning({kPackageSheet});
     const bool wide = wideLayout();
     if (eng::Node* edge = Named("edge")) edge->setVisible(true);
     // The title stands above the inner window, placed by its size.

@@ -93,7 +93,7 @@ void EventDailyPanel::Init(eng::Node* parent) {
             return [this, at, field] { return rows_[at].*field; };
         };
         enum { kRow, kFrame, kDay, kUpper, kLower, kName, kBonus, kFever, kStamp };
-        std::vector<NodeRow> rows = event_tab_pages::rowHead(today, "dailyRow" + std::to_string(n), 168,
+        std::vector<NodeRow> rows = event_tab_pages::rowHead(today, "dailyRow" + std::to_string(n), 168, 165,
                                                              today ? "D-DAY" : TextFormat::Format("D-%d", n), 0.185f,
                                                              "dailyDay");
         rows[kDay].Lang(compact, Look().At(0.13f, 0.5f));

@@ -66,11 +66,11 @@ std::function<void(eng::Node*)> textColour(const eng::Color4B& colour) {
     };
 }
 
-std::vector<NodeRow> rowHead(bool first, const std::string& name, float height, const std::string& caption,
-                             float captionX, const std::string& captionName) {
+std::vector<NodeRow> rowHead(bool first, const std::string& name, float height, float frameHeight,
+                             const std::string& caption, float captionX, const std::string& captionName) {
     return {
         LayoutRow(first ? "event_box1.png" : "event_box2.png", Points(765, height), {0, 0}, 0).SlicedBackground().Name(name),
-        NineSliceRow("boxselect_yellow.png", Points(768, height - 3), {0.5f, 0.5f}, 110).Under(0),
+        NineSliceRow("boxselect_yellow.png", Points(768, frameHeight), {0.5f, 0.5f}, 110).Under(0),
         LabelRow(caption, 42, {captionX, 0.5f}, 0).Under(0).Outline(first ? kTodayOutline : kOtherOutline, 1).Bold()
             .Align(eng::TextHAlignment::CENTER).Name(captionName).Tweak(textColour(first ? kGold : kWhite)),
     };

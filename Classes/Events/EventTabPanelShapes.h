@@ -44,9 +44,10 @@ void tickLeftTime(eng::Label* time, float& accumulator, float dt, const std::fun
 // A label's text colour, which the rows cannot say.
 std::function<void(eng::Node*)> textColour(const eng::Color4B& colour);
 // The head of a row: the row named name (the first one in its own
-// picture), the frame only the first keeps and the caption.
-std::vector<NodeRow> rowHead(bool first, const std::string& name, float height, const std::string& caption,
-                             float captionX, const std::string& captionName);
+// picture), the frame only the first keeps (768 wide, frameHeight high) and
+// the caption.
+std::vector<NodeRow> rowHead(bool first, const std::string& name, float height, float frameHeight,
+                             const std::string& caption, float captionX, const std::string& captionName);
 // The built row into the list, the frame only on the first; false when the
 // row was not built.
 bool placeRow(const BuiltNodes& r, bool first, eng::ui::ListView* list);

@@ -25,7 +25,7 @@ void EventWeeklyPanel::Init(eng::Node* parent) {
     for (int i = 0; i < count; ++i) {
         const bool thisWeek = i == 0;
         const size_t at = names_.size();  // the row's place once built
-        std::vector<NodeRow> rows = event_tab_pages::rowHead(thisWeek, "weeklyRow" + std::to_string(i), 80,
+        std::vector<NodeRow> rows = event_tab_pages::rowHead(thisWeek, "weeklyRow" + std::to_string(i), 80, 83,
             thisWeek ? "This Week" : TextFormat::Format("+%d week", i), 0.2f, "weeklyWeek");
         rows.push_back(LabelRow("", 25, {0.58f, 0.5f}, 0).Under(0).Outline(eng::Color4B::BLACK, -1)
             .Color(thisWeek ? eng::Color3B::YELLOW : eng::Color3B::WHITE).Name("weeklyName")

@@ -25,6 +25,7 @@ TabStrip friendTabs(int32_t language) {
     look.captionSize = 23;
     look.size = Points(126, 51);
     look.captionAt = eng::Vec2(0.5f, 0.385f);
+    look.buttonZ = 100;  // over the window edge
     if (language == TEXT_LANGUAGE_CHINESE || language == TEXT_LANGUAGE_CHINESE_TRADITIONAL) {
         look.captionAt = eng::Vec2(0.5f, 0.47f);
     } else if (language != TEXT_LANGUAGE_KOREAN) {
