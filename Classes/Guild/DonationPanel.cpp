@@ -118,7 +118,7 @@ void DonationPanel::Init(eng::Node* parent) {
             l->setRotation(90);
         }),
         SpriteRow("ingame_gold.png", {0.7f, 0.5f}, kZ).Under(kMine),
-        LabelRow("", 27, {0.95f, 0.5f}, kZ).Under(kMine).Anchor(1, 0.5f).Outline().Name("myTotal")
+        LabelRow("", 27, {0.95f, 0.5f}, kZ).Under(kMine).Anchor(1, 0.5f).Name("myTotal")
             .Text([this] { return total_; }),
         NineSliceRow("transparent_10x10.png", Points(400, 60), {0.15f, 0.08f}, kZ).Under(kWindow).Anchor(0, 0.5f),
         LabelRow(amountText_, 24, {0.5f, 0.5f}, kZ).Under(kStepper).Outline().Name("amount")
@@ -163,7 +163,7 @@ void DonationPanel::Init(eng::Node* parent) {
         l->setRotation(90);
     }));
     AddRow(row, SpriteRow("ingame_gold.png", {0.7f, 0.5f}, kZ).Under(0));
-    AddRow(row, LabelRow("", 27, {0.95f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Outline().Name("amount")
+    AddRow(row, LabelRow("", 27, {0.95f, 0.5f}, kZ).Under(0).Anchor(1, 0.5f).Name("amount")
                     .Text([this](size_t i) { return lines_[i].amount; }));
     BuildRankedRows(rows_, kRows, row, list_, "guild", 0);
 
