@@ -63,26 +63,15 @@ MissileWarMapPanel::~MissileWarMapPanel() {
 void MissileWarMapPanel::Init(eng::Node* parent) {
     SpriteCache::InitRunning(kSheets);
     attachMap(parent);
-    enum { kField, kA1, kA2, kB1, kB2, kReady, kScore, kClock, kTime, kPopups };
+    enum { kField, kA1, kA2, kB1, kB2 };
     const float H = VisibleSize().h;
-    std::vector<NodeRow> rows = {
+    BuiltNodes n = BuildNodes(this, {
         NineSliceRow("black.png", VisibleSize(), {0.5f, 0.5f}, 10).Anchor(0.5f, 0.5f).Name("playfield"),
         GroupRow(Points(0, 0), {0, 0}, 0).Under(kField).Name("starsA1"),
         GroupRow(Points(0, 0), {0, 0}, 0).Under(kField).Offset(0, H).Name("starsA2"),
         GroupRow(Points(0, 0), {0, 0}, 0).Under(kField).Name("starsB1"),
         GroupRow(Points(0, 0), {0, 0}, 0).Under(kField).Offset(0, H).Name("starsB2"),
-        LabelRow("READY", 70, {0.5f, 0.35f}, 130).Under(kField).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE)
-            .Outline(eng::Color4B::BLACK, 3).Hidden().Name("ready"),
-        LabelRow("SCORE : 0000", 45, {0.055f, 0.92f}, 130).Under(kField).Anchor(0, 0.5f)
-            .Color(eng::Color3B::WHITE).Name("score").Text([this] { return TextFormat::Format("SCORE : %04d", score_); }),
-        SpriteRow("icon_clock.png", {0.48f, 0.92f}, 0).Under(kField).Scale(1.3f).Name("clock"),
-        LabelRow("00:00", 45, {0.5f, 0.92f}, 130).Under(kField).Anchor(0, 0.5f).Color(eng::Color3B::WHITE)
-            .Name("time").Text([this] { return TextFormat::Format("%02d:%02d", elapsed_ / 60, elapsed_ % 60); }),
-    };
-    for (int i = 0; i < kPopupCount; ++i)
-        rows.push_back(LabelRow("+10", 40, {0, 0}, 130).Under(kField).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE)
-                           .Hidden().Name("popup" + std::to_string(i)));
-    BuiltNodes n = BuildNodes(this, rows, this);
+    }, this);
     playfield_ = n[kField];
     rootNode = playfield_;
     if (!playfield_) {
@@ -90,8 +79,6 @@ void MissileWarMapPanel::Init(eng::Node* parent) {
         return;
     }
     for (size_t i = 0; i < layers_.size(); ++i) layers_[i] = n[kA1 + i];
-    ready_ = dynamic_cast<eng::Label*>(n[kReady]);
-    for (int i = 0; i < kPopupCount; ++i) popups_[size_t(i)] = dynamic_cast<eng::Label*>(n[kPopups + i]);
     settingStars();
 
     ship_ = new MissileWarCharacter();
@@ -116,6 +103,24 @@ void MissileWarMapPanel::Init(eng::Node* parent) {
     for (int i = 0; i < kPoolSize; ++i) makeObject();
     made_ = 0;
     level_ = 1;
+
+    // The texts come after the ship and the pool, so they draw over them.
+    enum { kReady, kScore, kClock, kTime, kPopups };
+    std::vector<NodeRow> texts = {
+        LabelRow("READY", 70, {0.5f, 0.35f}, 130).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE)
+            .Outline(eng::Color4B::BLACK, 3).Hidden().Name("ready"),
+        LabelRow("SCORE : 0000", 45, {0.055f, 0.92f}, 130).Anchor(0, 0.5f)
+            .Color(eng::Color3B::WHITE).Name("score").Text([this] { return TextFormat::Format("SCORE : %04d", score_); }),
+        SpriteRow("icon_clock.png", {0.48f, 0.92f}, 0).Scale(1.3f).Name("clock"),
+        LabelRow("00:00", 45, {0.5f, 0.92f}, 130).Anchor(0, 0.5f).Color(eng::Color3B::WHITE)
+            .Name("time").Text([this] { return TextFormat::Format("%02d:%02d", elapsed_ / 60, elapsed_ % 60); }),
+    };
+    for (int i = 0; i < kPopupCount; ++i)
+        texts.push_back(LabelRow("+10", 40, {0, 0}, 130).Anchor(0.5f, 0.5f).Color(eng::Color3B::WHITE)
+                            .Hidden().Name("popup" + std::to_string(i)));
+    BuiltNodes t = BuildNodes(playfield_, texts, this);
+    ready_ = dynamic_cast<eng::Label*>(t[kReady]);
+    for (int i = 0; i < kPopupCount; ++i) popups_[size_t(i)] = dynamic_cast<eng::Label*>(t[kPopups + i]);
     buildResultDialog();
     HidePanel(false);
 }
