@@ -384,10 +384,7 @@ bool PTCreature::setSkeletonForHero(int16_t costumeId) {
         skeleton_ = nullptr;
     }
     std::string name;
-    if (!UiCreature::CostumeSkeleton(costumeId, name)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume id, dataId:%d", LOG_SRC, int(costumeId));
-        return false;
-    }
+    if (!UiCreature::CostumeSkeleton(costumeId, name, LOG_SRC)) return false;
     skeleton_ = CreateFigureSkeleton(name + ".skel", name + ".atlas.txt", kFigureHeroScale, true);
     if (!skeleton_) return false;
     node->addChild(skeleton_, figure_z::kHeroSkeleton);

@@ -51,12 +51,16 @@ bool UiCreature::startFigure(float scale, bool mirrored) {
     return true;
 }
 
-bool UiCreature::CostumeSkeleton(int16_t costumeId, std::string& name) {
+bool UiCreature::CostumeSkeleton(int16_t costumeId, std::string& name, const char* file, const char* func,
+                                 int line) {
     name = kHeroSkeleton;
     if (costumeId <= 0) return true;
     CommonData* tables = GameData::GetInstance()->GetCommonData();
     const CostumeData* row = tables ? GetCostumeData(*tables, costumeId) : nullptr;
-    if (!row) return false;
+    if (!row) {
+        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume id, dataId:%d", file, func, line, int(costumeId));
+        return false;
+    }
     if (!row->heroSpine) name = row->spineSkin;
     return true;
 }
@@ -65,10 +69,7 @@ bool UiCreature::setSkeletonForHero(int16_t costumeId) {
     if (!node_) return false;
     SpineManager* spines = GameManager::GetInstance()->GetSpineManager();
     std::string ownSkin;
-    if (!CostumeSkeleton(costumeId, ownSkin)) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid costume id, dataId:%d", LOG_SRC, int(costumeId));
-        return false;
-    }
+    if (!CostumeSkeleton(costumeId, ownSkin, LOG_SRC)) return false;
     const bool hero = ownSkin == kHeroSkeleton;
     auto replace = [&](skel::SkeletonNode* fresh) {
         if (skeleton_) {

@@ -37,8 +37,8 @@ public:
     void SetVisible(bool visible);
     // The skeleton a costume is drawn with: "hero" (the common one, for 0 or
     // a costume that dresses it) or the costume's own. False for a
-    // costume without a row (each figure logs it as its own).
-    static bool CostumeSkeleton(int16_t costumeId, std::string& name);
+    // costume without a row, logged under the caller's source (LOG_SRC).
+    static bool CostumeSkeleton(int16_t costumeId, std::string& name, const char* file, const char* func, int line);
     static constexpr const char* kHeroSkeleton = "hero";
 
     eng::Node* node() const { return node_.get(); }

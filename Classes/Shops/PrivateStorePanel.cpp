@@ -15,6 +15,7 @@ namespace private_store_panel {
 
 constexpr int16_t kWeapon = 1;  // EquipmentType
 constexpr int kResetIndex = World::RESET_PRIVATE_STORE;
+constexpr float kInnerW = 628, kInnerH = 600;  // the inner window, holding the controls
 
 PrivateStore* store() {
     const User* user = World::CurrentUser();
@@ -42,8 +43,8 @@ void PrivateStorePanel::Init(eng::Node* parent) {
     const int content = AddRow(rows, GroupRow(OfParent(1, 1), {0.5f, 0.5f}, 0).Anchor(0.5f, 0.5f));
     const int window = AddRow(rows, NineSliceRow("chat_window1.png", Points(650, 617), {0.5f, 0.44f}, 0)
                                         .Under(content).Cascade());
-    const int inner = AddRow(rows, NineSliceRow("public_window05.png", Points(628, 600), {0.5f, 0.5f}, 0)
-                                       .Under(window).Name("inner"));
+    const int inner = AddRow(rows, NineSliceRow("public_window05.png", Points(psp::kInnerW, psp::kInnerH),
+                                                {0.5f, 0.5f}, 0).Under(window).Name("inner"));
     const int frame = AddRow(rows, NineSliceRow("public_window03.png", Points(610, 473), {0.5f, 0.55f}, 0)
                                        .Under(inner));
     AddRow(rows, HelpButtonRow("forge", {0.98f, 0.98f}, 10).Under(inner));
@@ -57,7 +58,7 @@ void PrivateStorePanel::Init(eng::Node* parent) {
     AddRow(rows, LabelRow("PRIVATE_STORE_REFRESH", 18, {0.5f, 0.3f}, 1).Under(refresh).Alias().Color(white).Outline());
     AddRow(rows, ListRow(Points(600, 452), {0.5f, 0.5f}, 0).Under(frame).Anchor(0.5f, 0.5f).Margin(7)
                      .Gravity(eng::ui::Gravity::CENTER_HORIZONTAL).Name("offerList")
-                     .ScrollBar(5, Points(0.001f * 628, 0.001f * 600)));  // inset by the inner window's size
+                     .ScrollBar(5, Points(0.001f * psp::kInnerW, 0.001f * psp::kInnerH)));
     const int reset = AddRow(rows, NineSliceRow("public_window03.png", Points(140, 62), {0.2f, 0.09f}, 0).Under(inner));
     AddRow(rows, LabelRow("PRIVATE_STORE_FREE_REFRESH_TIME", 18, {0.5f, 0.7f}, 1).Under(reset).Alias().Color(white)
                      .Outline());
