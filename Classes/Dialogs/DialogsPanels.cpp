@@ -43,13 +43,6 @@ namespace {
 using panel_steps::ByController;
 using panel_steps::Call;
 
-// The ads boost's answer ends its explanation (the option panel, when open,
-// refreshes and tells the player).
-const panel_steps::PanelHears kAdsBoostDescHears[] = {
-    {{ByController(GameMessage::ChangeAdsBoostingRes)},
-     {Call([](PanelManager& pm, const PacketBase&) { pm.HidePanel(PanelType::AdsBoostDescPanel); })}},
-};
-
 // The server's confirmed offline mode (setting 2) moves the mark.
 constexpr size_t kChangedSettingAt = 0;  // ChangeUserSettingsRes: int8 setting, int8 value
 constexpr int8_t kMarkedSetting = 2;
@@ -74,7 +67,7 @@ const PanelRow kDialogsPanels[] = {
     DIALOG(ShowDuelAutoEntrancePanel, 1),
     DIALOG(CheckingPriceBuyAllEquipment, 2),
     DIALOG(ConfirmPrivateStoreBuyAllPanel, 2),
-    PanelHearing(DIALOG(AdsBoostDescPanel, 2), kAdsBoostDescHears),
+    DIALOG(AdsBoostDescPanel, 2),
     DIALOG(AppliedAdsBoostItemDescPanel, 1),
     DIALOG(NewbieGrowthSupportPackagePanel, 2),
     PanelHearing(DIALOG(OnlineOfflineModePanel, 1), kOnlineOfflineModeHears),

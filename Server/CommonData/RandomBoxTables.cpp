@@ -128,7 +128,8 @@ RandomRewardData PickRandomBoxRewardData(const CommonData& data, int16_t groupId
 
 bool CheckRandomBox(const CommonData& data) {
     for (const RandomBoxData* b : data.Tables().randomBoxes) {
-        if ((b->equipmentRewardGroupId > 0) == (b->randomRewardGroupId > 0))
+        const int e = b->equipmentRewardGroupId, r = b->randomRewardGroupId;
+        if ((e > 0 && r > 0) || (e == 0 && r == 0))
             Log::Print(LOG_CRASH, "%s,%s,%d,CRASH,invalid random box data, dataId:%d", LOG_SRC, b->dataId);
     }
     return true;

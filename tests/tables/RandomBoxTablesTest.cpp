@@ -149,8 +149,11 @@ TEST_F(RandomBox, TheChecksReportBoxesAndGroups) {
     boxes.record({{"data_id", "1"}, {"random_reward_group_id", "10"}});
     boxes.record({{"data_id", "2"}});
     boxes.record({{"data_id", "3"}, {"random_reward_group_id", "10"}, {"equipment_reward_group_id", "4"}});
+    // Only both ids above 0 or both 0 are reported, not a negative one.
+    boxes.record({{"data_id", "4"}, {"equipment_reward_group_id", "-1"}});
     load(&CommonData::LoadRows<COMMON_DATA_TYPE_RANDOM_BOX>, boxes);
     EXPECT_TRUE(CheckRandomBox(data));  // reports, never fails
+    EXPECT_FALSE(logged("CRASH,invalid random box data, dataId:4"));
     EXPECT_TRUE(logged("CRASH,invalid random box data, dataId:2"));
     EXPECT_TRUE(logged("CRASH,invalid random box data, dataId:3"));
     EXPECT_FALSE(logged("CRASH,invalid random box data, dataId:1"));

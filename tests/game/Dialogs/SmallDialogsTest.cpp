@@ -202,9 +202,10 @@ TEST(SmallDialogs, TheServersAnswersComeBackThroughThePeer) {
         Small d(opener("boost off"), p);
         ASSERT_TRUE(d.t.ready()) << d.t.error();
         ASSERT_TRUE(d.t.tap("confirm"));
-        ASSERT_TRUE(d.t.world().until([&] { return d.t.panel() == nullptr; })) << "the answer closes the dialog";
-        EXPECT_EQ(GameManager::GetInstance()->GetStoredData()->GetSettings().isAdsBoostOn, 1);
-        EXPECT_EQ(PanelManager::GetInstance()->GetZOrder(), PanelManager::kInitialZOrder);
+        ASSERT_TRUE(d.t.world().until(
+            [&] { return GameManager::GetInstance()->GetStoredData()->GetSettings().isAdsBoostOn == 1; }));
+        // Only the option panel closes it on the answer (OptionPanelTest).
+        EXPECT_NE(d.t.panel(), nullptr);
     }
     {
         WorldPlayer p = WorldPlayer::Default();
