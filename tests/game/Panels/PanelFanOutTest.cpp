@@ -83,7 +83,7 @@ const FanCase kCalls[] = {
     {{379}, "C40 H40", {1}},
     {{473}, "H12", {1}},
     {{473}, "H12 R96", {2}},
-    {{506}, "H48 X109"},
+    {{506}, "H48"},  // the option panel closes the explanation itself
 };
 
 enum class Start { Empty, Hidden, Shown };
