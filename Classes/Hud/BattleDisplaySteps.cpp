@@ -78,6 +78,8 @@ void BuildFinishSkillLines(eng::Node* box) {
 
 void RunFinishSkillSequence(eng::Node* box) {
     if (!box) return;
+    // A second start restarts it from where the box stands.
+    box->stopAllActions();
     const CommonRuleData* r = CurrentCommonRules();
     const float delay = float(r ? r->duel_finish_skill_delay_time : 0);
     std::vector<eng::Action*> steps;

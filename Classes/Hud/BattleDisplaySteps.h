@@ -43,7 +43,8 @@ void EffectToButtons(const PacketBase& packet, IngamePotionSlot* potions, Action
 void PotionTakenToButtons(IngamePotionSlot* potions, bool pet);
 // The finishing skill's two lines on box, at the display's font.
 void BuildFinishSkillLines(eng::Node* box);
-// Waits the rule's delay, fades in, holds 4 s and fades out.
+// Waits the rule's delay, fades in, holds 4 s and fades out; a run already
+// going is stopped where it stands.
 void RunFinishSkillSequence(eng::Node* box);
 // Stopped and transparent.
 void HideFinishSkillBox(eng::Node* box);

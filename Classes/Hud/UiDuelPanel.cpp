@@ -77,7 +77,6 @@ void UiDuelPanel::UpdateUi(float dt) {
 }
 
 void UiDuelPanel::showFinishSkillDesc() {
-    HideFinishSkillBox(finishSkillBox_);
     RunFinishSkillSequence(finishSkillBox_);
 }
 

@@ -254,7 +254,6 @@ void UiRaidPanel::showLoading() {
 }
 
 void UiRaidPanel::showFinishSkillDesc() {
-    HideFinishSkillBox(finishSkillBox_);
     RunFinishSkillSequence(finishSkillBox_);
 }
 

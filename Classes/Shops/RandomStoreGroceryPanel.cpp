@@ -68,7 +68,7 @@ void RandomStoreGroceryPanel::Init(eng::Node* parent) {
                                           .Name("cell" + k).Shown([this, i] { return cells_[i].shown; }));
         AddRow(rows, NineSliceRow("pvp_line2.png", Points(130, 5), {0.5f, english ? 0.78f : 0.82f}, 0).Under(cell));
         AddRow(rows, NineSliceRow("button_2.png", Points(140, 40), {0.5f, 0.025f}, 0).Under(cell).Anchor(0.5f, 0));
-        NodeRow name = LabelRow("", 20, {0.5f, english ? 0.895f : 0.903f}, 1).Under(cell).Color(97, 75, 53)
+        NodeRow name = LabelRow("", english ? 13 : 20, {0.5f, english ? 0.895f : 0.903f}, 1).Under(cell).Color(97, 75, 53)
                            .Name("name" + k).Text([this, i] { return cells_[i].nameText; });
         if (english)
             name.Align(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER).Box(Points(150 * 0.99f, 212 * 0.35f));

@@ -27,6 +27,7 @@
 #include "framework/Main/NetworkConnector.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Sprite.h"
+#include "tests/game/Dialogs/DialogTables.h"
 #include "tests/game/Hud/HudBattleBodies.h"
 #include "tests/support/BattleBodies.h"
 #include "tests/support/LogLines.h"
@@ -190,6 +191,21 @@ TEST_F(Displays, TheDuelsEndStopsItsCountdownsAndTheBoxFollowsTheStart) {
     EXPECT_GT(duel()->finishSkillBox()->opacity(), 0) << "no delay in the fixture's rules: it comes up";
     w->h().advance(5.0f);
     EXPECT_EQ(duel()->finishSkillBox()->opacity(), 0) << "gone after its 4 s";
+
+    // A start while the box shows restarts the sequence from where it stands.
+    world->AddNotification(3);
+    duel()->UpdateUi(0);
+    w->h().advance(0.5f);
+    ASSERT_EQ(duel()->finishSkillBox()->opacity(), 255);
+    eng::test::SetRules({{"duel_finish_skill_delay_time", "1"}});
+    world->AddNotification(3);
+    duel()->UpdateUi(0);
+    w->h().advance(0.5f);
+    EXPECT_EQ(duel()->finishSkillBox()->opacity(), 255) << "it stays up through the delay";
+    w->h().advance(4.0f);
+    EXPECT_EQ(duel()->finishSkillBox()->opacity(), 255) << "held 4 s after the delay";
+    w->h().advance(1.2f);
+    EXPECT_EQ(duel()->finishSkillBox()->opacity(), 0);
 }
 
 // --- the displays entered through the peer ---
