@@ -43,7 +43,13 @@ void RandomQuestDialogPanel::Init(eng::Node* parent) {
     AttachAt(parent, 120);
     enum { kMask, kPlate, kWindow = kPlate + 4, kHeader, kClaim = kWindow + 9, kGo = kClaim + 2, kBack = kGo + 2 };
     const BuiltNodes n = BuildNodes(this, {
-        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0).Name("mask"),
+        // The talk box stands second, under the name plate and the back button.
+        NineSliceRow("mask_bg.png", VisibleSize(), {0, 0}, 110).Anchor(0, 0).Name("mask").Tweak([this](eng::Node* m) {
+            if (!(talkBox_ = eng::create<NpcDialoguePanel>())) return;
+            talkBox_->Init(m);
+            talkBox_->SetDialogueBoxPos(eng::Vec2(0.5f, 0), eng::Vec2(0.5f, 0.005f));
+            talkBox_->HidePanel(false);
+        }),
         // kPlate
         NineSliceRow("talk_name.png", Points(300, 80), {0.04f, 0.9f}, 100).Under(kMask).Anchor(0, 0.5f)
             .Name("namePlate"),
@@ -87,11 +93,6 @@ void RandomQuestDialogPanel::Init(eng::Node* parent) {
     }, this);
     rootNode = n[kMask];
     if (!rootNode) return;
-    if ((talkBox_ = eng::create<NpcDialoguePanel>())) {
-        talkBox_->Init(rootNode);
-        talkBox_->SetDialogueBoxPos(eng::Vec2(0.5f, 0), eng::Vec2(0.5f, 0.005f));
-        talkBox_->HidePanel(false);
-    }
     // The plain hide: the tutorial of a closed dialogue is not for the build.
     PanelBase::HidePanel(false);
 }
