@@ -90,6 +90,9 @@ void IapRandomBoxEventPanel::Init(eng::Node* parent) {
                        .Text([this](size_t) { return TextFor(descAlias_); }));
     const int gaugeBack = AddRow(rows, SpriteRow("guild_gaugeback.png", {0.48f, 0.54f}, 100).Under(window)
                                            .Anchor(0.5f, 0.5f).Scale(1.5f).Name("gaugeBack"));
+    // The bar comes before the markers, which stand over its top edge.
+    rows.push_back(GaugeRow("guild_gaugeback.png", "guild_gaugefront.png", 17, {0.5f, 0.5f}, 100).Under(gaugeBack)
+                       .Name("gauge").Percent([this] { return gaugePercent_; }).Text([this] { return gaugeText_; }));
     for (int k = 1; k <= kMilestones; ++k) {
         const int mark = AddRow(rows, SpriteRow("icon_randombox1.png", {0.245f * float(k), 0.92f}, 100)
                                           .Under(gaugeBack).Anchor(0.5f, 0).Scale(0.6f).Hidden()
@@ -109,8 +112,6 @@ void IapRandomBoxEventPanel::Init(eng::Node* parent) {
     rows.push_back(LabelRow("RANDOMBOX_EVENT_REWARD_DESC_BOTTOM", 29, {0.5f, 0.095f}, 100).Under(window).Alias()
                        .Font(nameFont).Anchor(0.5f, 0.5f).Color(rbe::kGold).Outline(black, 1).Name("bottom"));
 
-    rows.push_back(GaugeRow("guild_gaugeback.png", "guild_gaugefront.png", 17, {0.5f, 0.5f}, 100).Under(gaugeBack)
-                       .Name("gauge").Percent([this] { return gaugePercent_; }).Text([this] { return gaugeText_; }));
     const BuiltNodes n = BuildNodes(this, rows, this);
     window_ = n[size_t(window)];
     if (!KeepRoot(n[size_t(root)], window_ != nullptr, "random box event window", LOG_SRC)) return;
