@@ -27,7 +27,7 @@ WindowFrameRows AddWindowFrame(std::vector<NodeRow>& rows, const WindowFrame& lo
         f.inner = AddRow(rows, NineSliceRow("popup_window2.png", look.inner, look.innerAt, 0).Under(f.window)
                                    .Name("inner"));
     if (look.close)
-        f.close = AddRow(rows, ButtonRow("button_exit.png", look.closeAt, 101).Under(f.window).Sound(Click::Popup)
+        f.close = AddRow(rows, ButtonRow("button_exit.png", look.closeAt, 100).Under(f.window).Sound(Click::Popup)
                                    .Closes().Name("close"));
     return f;
 }
