@@ -209,7 +209,7 @@ PanelHearsSpan PackageMonthlyPanel::Hearing() { return PanelHearsOf(kHears); }
 void PackageMonthlyPanel::onBought(const PacketBase&) { updateList(); }
 
 void PackageMonthlyPanel::onItemList(const PacketBase& packet) {
-    if (CountChangedItems(packet, ITEM_TYPE_PREMIUM) > 0) updateList();
+    for (int i = CountChangedItems(packet, ITEM_TYPE_PREMIUM); i > 0; --i) updateList();  // one per changed entry
 }
 
 bool PackageMonthlyPanel::IsPreminumDetailPanelVisible() const { return detailPanel_ && detailPanel_->isVisible(); }

@@ -33,8 +33,7 @@ PanelHearsSpan PackageTabPanel::Hearing() { return PanelHearsOf(kHears); }
 void PackageTabPanel::onBought(const PacketBase&) { updateList(); }
 
 void PackageTabPanel::onItemList(const PacketBase& packet) {
-    // One refill reads the whole state, so a list of many changes needs no more.
-    if (PackageRecordsChanged(packet) > 0) updateList();
+    for (int i = PackageRecordsChanged(packet); i > 0; --i) updateList();  // one refill per changed package
 }
 
 bool PackageTabPanel::fillRows(const PackageRowLayout& layout, int32_t displayType) {

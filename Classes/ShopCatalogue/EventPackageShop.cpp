@@ -44,9 +44,9 @@ void EventPackageShop::closeShop(std::initializer_list<TextureSet> sheets) {
 }
 
 void EventPackageShop::onItemList(const PacketBase& packet) {
-    // One refill reads the whole state, however many changes the list holds.
-    if (std::any_of(followed_.begin(), followed_.end(), [&](int8_t t) { return CountChangedItems(packet, t) > 0; }))
-        updateList();
+    // One refill per changed entry of a followed type.
+    for (int8_t t : followed_)
+        for (int i = CountChangedItems(packet, t); i > 0; --i) updateList();
 }
 
 void EventPackageShop::updateList() {

@@ -338,5 +338,5 @@ PanelHearsSpan IapProductPanel::Hearing() { return PanelHearsOf(kHears); }
 void IapProductPanel::onBought(const PacketBase&) { updateList(); }
 
 void IapProductPanel::onItemList(const PacketBase& packet) {
-    if (CountChangedItems(packet, iapp::kBoostItems) > 0) updateList();
+    for (int i = CountChangedItems(packet, iapp::kBoostItems); i > 0; --i) updateList();  // one per changed entry
 }

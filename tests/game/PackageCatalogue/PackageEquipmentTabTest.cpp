@@ -216,7 +216,7 @@ TEST_F(EquipmentTab, PurchaseAnswersAndPackageChangesRefillTheRowOthersDoNot) {
     tab->ShowPanel();
     s::ExpectRefillsByLogLine(tab, "ERROR,invalid package, dataId:601", {
         {"purchase answer", {GameMessage::BuyShopItemRes, {0}}, 1},
-        {"three package changes", t::itemList({{1, 2, 601, 1}, {2, 2, 602, 1}, {3, 2, 603, 0}}), 1},
+        {"three package changes", t::itemList({{1, 2, 601, 1}, {2, 2, 602, 1}, {3, 2, 603, 0}}), 3},
         {"kind 0 and other item types", t::itemList({{0, 2, 604, 1}, {1, 1, 21, 1}, {1, 3, t::kGrocery, 1}}), 0},
         {"a count past its entries", {GameMessage::ItemListNotify, {9, 0}}, 0},
         {"another message", {GameMessage::UpdateMoneyNotify, {}}, 0},

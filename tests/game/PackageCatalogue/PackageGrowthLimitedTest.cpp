@@ -165,11 +165,11 @@ TEST_F(Tabs, AGrowthProductWithoutItsPackageLeavesTheRowAsItWasAndEachRefillLogs
     EXPECT_EQ(eng::test::logCount(line), 1u);
     t::expectAsBuilt(tab->Row(0));
     deliver(tab, t::itemList({{1, 2, 40, 1}, {3, 2, 41, 1}, {0, 2, 42, 1}, {1, 5, 43, 1}}));
-    EXPECT_EQ(eng::test::logCount(line), 2u) << "one refill for the list's two package changes";
+    EXPECT_EQ(eng::test::logCount(line), 3u) << "a refill for each of the list's two package changes";
     hear(tab, GameMessage::BuyShopItemRes);
-    EXPECT_EQ(eng::test::logCount(line), 3u);
+    EXPECT_EQ(eng::test::logCount(line), 4u);
     hear(tab, GameMessage::ReceiveAdRewardRes);
-    EXPECT_EQ(eng::test::logCount(line), 3u);
+    EXPECT_EQ(eng::test::logCount(line), 4u);
 }
 
 TEST_F(Tabs, AGrowthRowKeepsWhatItShowedWhenItsProductLosesItsPackage) {
@@ -284,7 +284,7 @@ TEST_F(Tabs, TheContentsLinesNameTheMeleeAndTheRangedSets) {
     EXPECT_EQ(FindNamed(tab->Row(1)->background, "category4"), nullptr);
 }
 
-TEST_F(Tabs, LimitedRowsSellOutAndRefillOncePerItemListOfPackageChanges) {
+TEST_F(Tabs, LimitedRowsSellOutAndRefillOncePerPackageChange) {
     t::addOnSale({"IAP_DISPLAY_LIMITED", 60}, 1);
     t::addOnSale({"IAP_DISPLAY_LIMITED", 61}, 2);
     t::addProduct({"IAP_DISPLAY_LIMITED", 62});  // no package: logged on each refill
@@ -294,7 +294,7 @@ TEST_F(Tabs, LimitedRowsSellOutAndRefillOncePerItemListOfPackageChanges) {
     EXPECT_EQ(eng::test::logCount(line), 1u);
     t::expectAsBuilt(tab->Row(2));
     deliver(tab, t::itemList({{2, 2, 60, 1}, {3, 2, 99, 1}}));
-    EXPECT_EQ(eng::test::logCount(line), 2u);
+    EXPECT_EQ(eng::test::logCount(line), 3u) << "two package changes, two refills";
     deliver(tab, t::itemList({{1, 2, 60, 1}}));
     EXPECT_TRUE(tab->Row(0)->soldOut);
     EXPECT_TRUE(tab->Row(0)->purchasedOverlay->isVisible());

@@ -279,7 +279,7 @@ TEST_F(ListTabs, PurchasesLeftUntilTheLimitThenSoldOutForGood) {
     EXPECT_EQ(textOf(rowLabel(tab->Row(0), "quota")), "Left 1");
 }
 
-TEST_F(ListTabs, OneRefillPerPurchaseAnswerAndPerItemListThatChangesPackages) {
+TEST_F(ListTabs, OneRefillPerPurchaseAnswerAndPerPackageChange) {
     // A product without its package logs one line a refill: the lines count them.
     t::addOnSale({"IAP_DISPLAY_LEVEL_UP", 1});
     t::addProduct({"IAP_DISPLAY_LEVEL_UP", 2});
@@ -295,8 +295,8 @@ TEST_F(ListTabs, OneRefillPerPurchaseAnswerAndPerItemListThatChangesPackages) {
     };
     const Case cases[] = {
         {"purchase answer", {GameMessage::BuyShopItemRes, {}}, 1},
-        {"kinds 1 and 3 of packages", t::itemList({{1, 2, 7, 1}, {3, 2, 8, 1}}), 1},
-        {"fifty package changes", t::itemList(std::vector<std::vector<int32_t>>(50, {2, 2, 7, 1})), 1},
+        {"kinds 1 and 3 of packages", t::itemList({{1, 2, 7, 1}, {3, 2, 8, 1}}), 2},
+        {"fifty package changes", t::itemList(std::vector<std::vector<int32_t>>(50, {2, 2, 7, 1})), 50},
         {"kind 0, and other item types", t::itemList({{0, 2, 7, 1}, {1, 3, 7, 1}, {2, 1, 3, 9}}), 0},
         {"an ad reward answer", {GameMessage::ReceiveAdRewardRes, {}}, 0},
         {"a money notice", {GameMessage::UpdateMoneyNotify, {}}, 0},

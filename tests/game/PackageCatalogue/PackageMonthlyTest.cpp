@@ -177,7 +177,7 @@ TEST_F(MonthlyTab, PurchaseAnswersAndPremiumItemChangesRefillTheListOthersDoNot)
     PackageMonthlyPanel* tab = open();
     s::ExpectRefillsByLogLine(tab, "ERROR,invalid vip data, dataId:21", {
         {"purchase answer", {GameMessage::BuyShopItemRes, {0}}, 1},
-        {"two premium entries", t::itemList({{1, 1, 41, 1}, {2, 1, 42, 1}}), 1},
+        {"two premium entries", t::itemList({{1, 1, 41, 1}, {2, 1, 42, 1}}), 2},
         {"a premium entry of kind 0 and a package record", t::itemList({{0, 1, 43, 1}, {1, 2, 7, 1}}), 0},
         {"consumables only", t::itemList({{0, 3, t::kGrocery, 2}}), 0},
         {"a count past its entries", {GameMessage::ItemListNotify, {3, 0}}, 0},

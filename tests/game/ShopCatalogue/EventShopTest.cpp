@@ -354,7 +354,8 @@ TEST_F(EventShops, PurchaseAnswersAndItemChangesOfTheirTypesRefill) {
     } cases[] = {
         {"a purchase answer", PacketBuilder(GameMessage::BuyShopItemRes), 1, 1},
         {"a package counter added", itemList({{1, 2, 801, 1}}), 1, 1},
-        {"two package counters", itemList({{2, 2, 801, 1}, {3, 2, 809, 0}}), 1, 1},
+        {"two package counters", itemList({{2, 2, 801, 1}, {3, 2, 809, 0}}), 2, 2},
+        {"a counter and a consumable", itemList({{2, 2, 801, 1}, {1, 3, 1100, 4}}), 1, 2},
         {"a consumable changed", itemList({{2, 3, 1100, 4}}), 0, 1},
         {"a premium item", itemList({{1, 1, 4000, 1}}), 0, 0},
         {"a counter with change kind 0", itemList({{0, 2, 801, 1}}), 0, 0},

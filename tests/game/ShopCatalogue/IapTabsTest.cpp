@@ -531,7 +531,7 @@ TEST(ConsumablesTab, ThePurchaseAnswerAndChangedBoostItemsRefill) {
         size_t fills;
     } cases[] = {
         {"a purchase answer", [](Tabs& t) { t.feed(GameMessage::BuyShopItemRes, {2, 1, 0}); }, 1},
-        {"two changed boost items", items({{2, 5}, {1, 5}}), 1},
+        {"two changed boost items", items({{2, 5}, {1, 5}}), 2},
         {"a removed boost item", items({{3, 5}}), 1},
         {"other items and a boost item as loaded", items({{1, 3}, {0, 5}}), 0},
         {"a list counting past its body", [](Tabs& t) { t.feed(GameMessage::ItemListNotify, {3, 0, 1}); }, 0},
