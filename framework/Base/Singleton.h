@@ -3,7 +3,9 @@
 // A class derives from Singleton<Itself> and is reached as Itself::GetInstance().
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -20,21 +22,23 @@ public:
 template <class T>
 class Singleton {
 public:
+    // Made once, even when two threads reach it together.
     static T* GetInstance() {
-        if (!instance_) {
-            instance_ = new T();
+        if (T* p = instance_.load(std::memory_order_acquire)) return p;
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!instance_.load(std::memory_order_relaxed)) {
+            instance_.store(new T(), std::memory_order_release);
             SingletonRegistry::add(typeid(T).name(), [] { Destroy(); });
         }
-        return instance_;
+        return instance_.load(std::memory_order_relaxed);
     }
-    static bool Exists() { return instance_ != nullptr; }
+    static bool Exists() { return instance_.load(std::memory_order_acquire) != nullptr; }
     // The instance when there is one; never makes it (for code that may run
     // before the world is made or after it is gone).
-    static T* IfExists() { return instance_; }
+    static T* IfExists() { return instance_.load(std::memory_order_acquire); }
     static void Destroy() {
-        if (!instance_) return;
-        T* p = instance_;
-        instance_ = nullptr;
+        T* p = instance_.exchange(nullptr, std::memory_order_acq_rel);
+        if (!p) return;
         SingletonRegistry::remove(typeid(T).name());
         delete p;
     }
@@ -44,5 +48,6 @@ protected:
     ~Singleton() = default;
 
 private:
-    static inline T* instance_ = nullptr;
+    static inline std::atomic<T*> instance_{nullptr};
+    static inline std::mutex mutex_;
 };
