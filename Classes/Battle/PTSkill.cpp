@@ -260,7 +260,8 @@ void PTSkill::Collide(PTCreature* const targets[kTargets]) {
                 attachEffect(targets[i], showData_->targetEffect);
         return;
     }
-    hideEffects();
+    // Hidden, not stopped: a thrown effect's own flight still ends the visual.
+    hideEffects(false);
     clearMovingObjectList();
     finishAfter(skillData_->movingTime + kCollideExtraSeconds);
     if (state_ != SKILL_STATE_DONE && showData_->targetEffect) attachEffect(targets[0], showData_->targetEffect);
@@ -391,10 +392,10 @@ void PTSkill::attachEffect(PTCreature* figure, int32_t type) {
     }
 }
 
-void PTSkill::hideEffects() {
+void PTSkill::hideEffects(bool stop) {
     for (auto& list : effects_)
         for (auto& e : list) {
-            e->stopAllActions();
+            if (stop) e->stopAllActions();
             e->setVisible(false);
         }
 }

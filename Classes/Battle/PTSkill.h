@@ -76,7 +76,7 @@ public:
 private:
     PTCreature* casterFigure() const;
     eng::Node* mapNode() const;
-    void hideEffects();
+    void hideEffects(bool stop = true);
     // Runs Finish after seconds on the caster's node (at once without one).
     // The timer is this use's only: Finish and Reset cancel it, and a use
     // that began since never sees it.

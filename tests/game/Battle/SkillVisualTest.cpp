@@ -70,6 +70,8 @@ TEST_F(SkillVisuals, EachKindRunsItsStatesAndGoesBackToThePool) {
         {"sprite projectile", sk::kArrow, true, false, SKILL_STATE_THROWN, sk::kArrowFlight},
         {"collided projectile", sk::kArrow, true, true, SKILL_STATE_THROWN, sk::kArrowFlight + 1},
         {"multi-shot", sk::kMultiShot, true, false, SKILL_STATE_THROWN, sk::kMultiFlight},
+        // Its thrown effects are hidden, not stopped: their flight still ends it.
+        {"collided multi-shot", sk::kMultiShot, true, true, SKILL_STATE_THROWN, sk::kMultiFlight},
         {"piercing shot", sk::kPiercing, true, true, SKILL_STATE_THROWN, sk::kPiercingFlight},
         {"resurrection", sk::kRevive, false, false, SKILL_STATE_FINISHING, sk::kReviveTime + sk::kReviveCool},
     };
