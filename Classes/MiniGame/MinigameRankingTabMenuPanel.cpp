@@ -22,6 +22,7 @@ void MinigameRankingTabMenuPanel::Init(eng::Node* parent) {
     Look look{"chat_tapon.png", Points(592, 627), Points(569, 482), 0.555f, Points(569, 60), kFlappyCaption, 19,
               RANKING_TYPE_MINI_GAME, kFirstSubKey};
     look.noted = true;
+    look.frameY = 0.5f;
     Build(parent, look);
 }
 

@@ -14,7 +14,7 @@ void SingleRankingWindow::Build(eng::Node* parent, const Look& look) {
     enum { kMask, kFrame, kArea };
     BuiltNodes n = BuildNodes(this, {
         NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.5f}, 110).Cascade(),
-        NineSliceRow(look.frame, look.frameSize, {0.5f, 0.49f}, 100).Under(kMask).Cascade().Name("frame"),
+        NineSliceRow(look.frame, look.frameSize, {0.5f, look.frameY}, 100).Under(kMask).Cascade().Name("frame"),
         NineSliceRow("public_window03.png", look.area, {0.5f, look.areaY}, 100).Under(kFrame).Cascade().Name("area"),
         NineSliceRow("public_window03sub.png", look.strip, {0.5f, 1}, 0).Under(kArea).Anchor(0.5f, 1),
         ButtonRow("button_exit.png", {0.975f, 0.989f}, 100).Under(kFrame).Sound(Click::Popup).Closes().Name("close"),

@@ -32,6 +32,7 @@ protected:
         // where the tab is wider and further in; in Chinese the tab's caption
         // stands at its middle.
         bool noted = false;
+        float frameY = 0.49f;  // of the mask
     };
     // Builds the window hidden, its list made on the tab's first show.
     void Build(eng::Node* parent, const Look& look);
