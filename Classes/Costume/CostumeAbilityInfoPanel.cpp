@@ -67,6 +67,8 @@ bool CostumeAbilityInfoPanel::Build(eng::Node* parent) {
     backKeyBlocked = true;
     setCascadeOpacityEnabled(true);
     AttachAt(parent, 120);
+    // The mask and the window stand at fractions of the node given to Init.
+    if (parent) setContentSize(parent->contentSize());
     std::vector<NodeRow> frame = {GroupRow(VisibleSize(), {0, 0}, kWidgetZ).Name("content"),
                                   NineSliceRow("mask_bg.png", VisibleSize(), {0.5f, 0.556f}, 110)};
     const int window = AddTableWindow(frame, Points(950, 560), {0.5f, 0.5f}, 0.15f, {0.988f, 0.99f}, 120);

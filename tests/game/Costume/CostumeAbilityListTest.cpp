@@ -52,6 +52,20 @@ struct AbilityList : ::testing::Test {
     }
 };
 
+// The tab's content node is the shop frame's size, not the screen's.
+TEST_F(AbilityList, TheWindowStandsAtTheMiddleOfTheNodeItIsBuiltOn) {
+    eng::Node* content = eng::create<eng::Node>();
+    ASSERT_NE(content, nullptr);
+    content->setContentSize(eng::Size(1105, 610));
+    tab->addChild(content);
+    ShowCostumeAbilityInfo(tab, content, popup);
+    ASSERT_NE(list(), nullptr);
+    const eng::Node* window = FindNamed<eng::Node>(popup, "window");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FLOAT_EQ(window->position().x, 552.5f);
+    EXPECT_FLOAT_EQ(window->position().y, 305.0f);
+}
+
 TEST_F(AbilityList, ListsTheSwitchedOnCostumesWithTheirFirstTwoBonuses) {
     ShowCostumeAbilityInfo(tab, tab, popup);
     w->frame();
