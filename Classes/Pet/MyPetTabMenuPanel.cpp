@@ -104,6 +104,8 @@ void MyPetTabMenuPanel::Init(eng::Node* parent) {
     look.captionAt = eng::Vec2(0.465f, small ? 0.52f : 0.5f);
     look.openCaption = eng::Color4B(82, 15, 1, 255);
     look.closedCaption = eng::Color4B(40, 40, 40, 255);
+    look.captionOutline = false;
+    look.buttonZ = 100;
     std::vector<TabWindow::Tab> tabs = {{ptm::kCaptions[kShop], &MakeChild<MyPetShopPanel>},
                                         {ptm::kCaptions[kSetting], &MakeChild<MyPetInventoryPanel>}};
     tabs_.Build(this, window, window, look, std::move(tabs));
