@@ -126,6 +126,7 @@ void GuildOccupationPanel::Init(eng::Node* parent) {
             .Name("enterLabel"),
     }, this);
     weaponBox_.Build(n[kBonusBox], FieldWeaponBonusPlaces());
+    placeScore();
     initStage(window_);
     HidePanel(false);
 }
@@ -246,7 +247,11 @@ void GuildOccupationPanel::updateGuildScore() {
     const GuildOccupation* o = occupation_panel::record(getSelectedRegionId());
     view_.score = TextFormat::Format("%s", Util::numberToCurrency(o ? o->GetScore() : 0));
     Refresh();
-    // The score follows its title, whatever the title's length.
+    placeScore();
+}
+
+// The score follows its title, whatever the title's length.
+void GuildOccupationPanel::placeScore() {
     PlaceAfter(scoreLabel_, scoreTitleLabel_, scoreTitleLabel_ ? 0.1f * scoreTitleLabel_->contentSize().width : 0);
 }
 

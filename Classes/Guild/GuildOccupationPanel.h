@@ -51,6 +51,7 @@ public:
     void updateUi();
     void updateFieldDetail();
     void updateGuildScore();
+    void placeScore();
     void updateUserCount();
     void updateWave();
     void checkWeaponBonusAndSkillSet();

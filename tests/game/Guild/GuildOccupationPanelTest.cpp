@@ -114,6 +114,16 @@ TEST(OccupationWindow, AsksForTheFirstRegionAndDrawsItsDefaultsWithoutARecord) {
     EXPECT_EQ(t.panel()->WeaponBonusLabel(0)->text(), "+0% up") << "a bonus of 0 takes the plus sign";
 }
 
+// Without a quota or an answer the score still stands after its title.
+TEST(OccupationWindow, TheScoreStandsAfterItsTitleFromTheBuild) {
+    Window t({ot::FiveRegions()}, eng::test::WorldPlayer::Default());
+    ASSERT_TRUE(t.ready()) << t.error();
+    auto* title = eng::test::FindNode<eng::Label>(t.panel(), "scoreTitle");
+    auto* score = eng::test::FindNode<eng::Label>(t.panel(), "score");
+    ASSERT_TRUE(title && score);
+    EXPECT_FLOAT_EQ(score->position().x, title->position().x + 1.1f * title->contentSize().width);
+}
+
 TEST(OccupationWindow, AnswersAndNoticesRedrawFromTheModel) {
     Window t;
     ASSERT_TRUE(t.ready()) << t.error();
