@@ -20,6 +20,7 @@ void EventPackageShop::buildCards(eng::Node* background, const std::vector<NodeR
     for (size_t i = 0; i < cards_.Size(); ++i) {
         background->addChild(cards_.At(i), 100);
         PlaceInParent(cards_.At(i), places[i].x, places[i].y);
+        SetShopPicture(FindNamed(cards_.At(i), "sign"), sign);
     }
 }
 

@@ -160,6 +160,7 @@ TEST_F(EventShops, AProductWithoutItsPackageEndsTheFirstFillAndTheCardsAfterItKe
         }
         EXPECT_EQ(label(card, "repeat"), "1 left");
         EXPECT_EQ(label(card, "price"), "");
+        EXPECT_EQ(frameOf(card, "sign"), "packagestore_sign_dollar.png") << "the language's sign from the build";
     }
     for (size_t i = 1; i < EventShop3GoodsPanel::kCards; ++i) {
         SCOPED_TRACE(i);
@@ -170,6 +171,7 @@ TEST_F(EventShops, AProductWithoutItsPackageEndsTheFirstFillAndTheCardsAfterItKe
         EXPECT_EQ(label(card, "amount"), "");
         EXPECT_EQ(label(card, "price"), "");
         EXPECT_EQ(label(card, "limit"), "(5/5)");
+        EXPECT_EQ(frameOf(card, "sign"), "packagestore_sign_dollar.png");
     }
 }
 
