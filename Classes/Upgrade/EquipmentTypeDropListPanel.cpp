@@ -52,6 +52,9 @@ void EquipmentTypeDropListPanel::showBoxes() {
 }
 
 void EquipmentTypeDropListPanel::SetData(int32_t equipmentType) {
+    // The kind and its box come first, whatever the type.
+    kind_ = equipmentType;
+    showBoxes();
     int category = 0;
     if (equipmentType == EQUIPMENT_TYPE_WEAPON) category = 0;
     else if (equipmentType >= EQUIPMENT_TYPE_HELMET && equipmentType <= EQUIPMENT_TYPE_SHIELD) category = 1;
@@ -60,8 +63,6 @@ void EquipmentTypeDropListPanel::SetData(int32_t equipmentType) {
         Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid equipment type, type:%d", LOG_SRC, int(equipmentType));
         return;
     }
-    kind_ = equipmentType;
-    showBoxes();
     category_ = category;
     lastPosition_ = kKindLastPositions[category];
     TextManager* tm = TextManager::GetInstance();

@@ -190,9 +190,13 @@ TEST_F(Guide, OutOfRangeTabsKindsAndGradesAreIgnoredWithAnErrorLine) {
                              "ERROR,invalid guide grade, position:4", "ERROR,invalid guide grade, position:-1",
                              "ERROR,guide event without a position, type:10025", "ERROR,invalid guide tab, tab:3"})
         EXPECT_TRUE(eng::test::logged(line, eng::test::Match::Part)) << line;
+    g->KindList()->SetData(1);
     g->KindList()->SetData(9);
     EXPECT_TRUE(eng::test::logged("ERROR,invalid equipment type, type:9", eng::test::Match::Part));
     EXPECT_EQ(kindHeader(), uf::text("WEAPON_ONE_HAND_SWORD"));
+    // The box follows the type before it is checked: not a weapon, the short one.
+    EXPECT_TRUE(eng::test::FindNode<eng::Node>(g->KindList(), "shortBox")->isVisible());
+    EXPECT_FALSE(eng::test::FindNode<eng::Node>(g->KindList(), "tallBox")->isVisible());
 }
 
 TEST_F(Guide, EachDropListDisablesTheOtherHeaderWhileInUse) {
