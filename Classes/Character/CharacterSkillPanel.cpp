@@ -183,7 +183,10 @@ void CharacterSkillPanel::buildList(int t, eng::Node* left) {
     if (selectedSkillId_ == 0) selectedSkillId_ = ids.front();
     RowPool& pool = rowPools_[size_t(t)];
     pool.Build(ids.size(), {
-        LayoutRow("public_box1.png", Points(500, 109), {0, 0}, 0).Anchor(0.5f, 0.5f).Color(49, 49, 49),
+        // A background colour behind the picture, not a tint of it.
+        LayoutRow("public_box1.png", Points(500, 109), {0, 0}, 0).Anchor(0.5f, 0.5f).Tweak([](eng::Node* n) {
+            if (auto* cell = dynamic_cast<eng::ui::Layout*>(n)) cell->setBackgroundColor(eng::Color3B(49, 49, 49));
+        }),
         SpriteRow("public_equipbox1.png", {0.11f, 0.5f}, kWidgetZ).Under(0).Scale(0.9f).Name("iconFrame"),
         SpriteRow("potion_hps.png", {0.5f, 0.5f}, kWidgetZ).Under(1).Name("icon").Image([rowOf](size_t i) {
             const SkillData* row = rowOf(i);
