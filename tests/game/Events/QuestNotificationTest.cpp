@@ -5,6 +5,7 @@
 // (10055), its refresh on reopening, and the tutorials it starts once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -242,6 +243,21 @@ TEST_F(RandomQuestBox, TheDialogueShowsEachStateOfTheQuest) {
         EXPECT_TRUE(d->GetTalkBox()->isVisible());
         d->HidePanel(false);
     }
+}
+
+// The talk box comes right after the mask: at one z-order the name plate
+// and the back button draw over it.
+TEST_F(RandomQuestBox, TheTalkBoxStandsUnderTheNamePlateAndTheBackButton) {
+    notify(1, 0, 0);
+    box()->showRandomQuestDialog();
+    RandomQuestDialogPanel* d = dialog();
+    ASSERT_TRUE(d && d->GetTalkBox());
+    const eng::Node* mask = at(d, "mask");
+    ASSERT_EQ(d->GetTalkBox()->parent(), mask);
+    const auto& kids = mask->children();
+    auto place = [&](const eng::Node* n) { return std::find(kids.begin(), kids.end(), n) - kids.begin(); };
+    EXPECT_LT(place(d->GetTalkBox()), place(at(d, "namePlate")));
+    EXPECT_LT(place(d->GetTalkBox()), place(at(d, "back")));
 }
 
 TEST_F(RandomQuestBox, TheDialoguesNameAndRewardFollowTheQuestsRow) {
