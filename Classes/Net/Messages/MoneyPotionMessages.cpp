@@ -1,26 +1,9 @@
 // Game messages: money and potion trade.
 #include "Classes/Net/Messages/MoneyPotionMessages.h"
 
-#include "Classes/Net/GameMessageReceiver.h"
 #include "Classes/Net/Messages/MessageCatalogue.h"
-#include "framework/Base/Log.h"
-#include "framework/Base/PacketBase.h"
 
 namespace {
-
-// UpdateMoneyNotify: the reason byte, then gold and ruby.
-constexpr size_t kMoneyGoldAt = 1;
-constexpr size_t kMoneyRubyAt = 9;
-
-// Gold and ruby are never below 0: such a message is garbage and goes
-// nowhere, so the player and the labels keep the amounts last told.
-bool moneyIsSound(RowCall& c) {
-    const int64_t gold = c.packet.i64(kMoneyGoldAt), ruby = c.packet.i64(kMoneyRubyAt);
-    if (gold >= 0 && ruby >= 0) return true;
-    Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,invalid money, gold:%lld, ruby:%lld", ROW_LOG_SRC(c),
-               static_cast<long long>(gold), static_cast<long long>(ruby));
-    return false;
-}
 
 constexpr FailCode kBuyPotionFailCodes[] = {
     {120, "ERROR_NOT_ENOUGH_MONEY"},
@@ -38,7 +21,7 @@ constexpr FailCode kSellPotionFailCodes[] = {
 MessageRowSpan MoneyPotionMessageRows() {
     using namespace GameMessage;
     static constexpr MessageRow kRows[] = {
-        S2C(UpdateMoneyNotify).Fixed(25).Hook(moneyIsSound).ToWorld().ToController(),
+        S2C(UpdateMoneyNotify).Fixed(25).ToWorld().ToController(),
         C2S(BuyPotionReq).Fields("i8 i16 i16").Wait(),
         S2C(BuyPotionRes).Fixed(5).ToWorld().ToController().Unwait(),
         S2C(BuyPotionFail).Fixed(2).Received().Unwait().FailCodes(Fails(kBuyPotionFailCodes, Unlisted::Nothing)),
