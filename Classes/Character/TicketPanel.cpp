@@ -204,12 +204,6 @@ void TicketPanel::onItemList(const PacketBase&) { UpdateUi(0); }
 
 void TicketPanel::onAppearanceChanged(const PacketBase&) {
     using namespace ticket_page;
-    // Only the change this page's appearance panel asked for ends the
-    // mailbox; any other answer leaves the player where they are.
-    if (!customizePanel_ || !customizePanel_->isVisible()) {
-        Log::Print(LOG_ERROR, "%s,%s,%d,ERROR,appearance change not asked here", LOG_SRC);
-        return;
-    }
     ContentsNotification::GetInstance()->UpdateNotification(NOTIFICATION_VOUCHER);
     UpdateUi(0);
     if (customizePanel_) customizePanel_->HidePanel(false);

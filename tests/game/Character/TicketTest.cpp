@@ -325,41 +325,25 @@ TEST(TicketPage, AnAppearanceAnswerClosesTheMailboxFromInsideItsOwnDispatchAndRe
     pm->PutPanelRow(PanelType::MailboxPanel, old);
 }
 
-// An appearance answer the page's panel did not ask for (none open, or
-// closed again) leaves the open mailbox and the region alone.
-TEST(TicketPage, AnUnaskedAppearanceAnswerLeavesTheMailboxOpen) {
-    enum class Look { NeverOpened, ClosedAgain };
-    for (Look state : {Look::NeverOpened, Look::ClosedAgain}) {
-        SCOPED_TRACE(state == Look::NeverOpened ? "never opened" : "closed again");
-        TicketPage t({{kAppearance, 1}});
-        ASSERT_TRUE(t.ready()) << t.w->error();
-        PanelManager* pm = PanelManager::GetInstance();
-        pm->ShowSlot(PanelType::MailboxPanel);
-        t.w->frame();
-        auto* mailbox = dynamic_cast<MailboxPanel*>(pm->GetPanel(PanelType::MailboxPanel));
-        ASSERT_NE(mailbox, nullptr);
-        TicketPanel* page = mailbox->Tickets();
-        ASSERT_NE(page, nullptr);
-        if (state == Look::ClosedAgain) {
-            page->showCustomizeCharacterPanel();
-            ASSERT_NE(page->customizePanel(), nullptr);
-            page->customizePanel()->HidePanel(false);
-        }
-        const size_t mark = t.w->sent("game").size();
-        const size_t lines = logCount("ERROR,appearance change not asked here");
-        PacketBuilder answer(GameMessage::ChangeAppearanceRes);
-        answer.zeros(20);
-        PacketBase p = answer.packet();
-        GameController::GetInstance()->ProcessPacket(&p);
-        t.w->frame();
-        t.w->frame();
-        ASSERT_EQ(pm->GetPanel(PanelType::MailboxPanel), mailbox) << "the mailbox was closed";
-        EXPECT_TRUE(t.w->h().isShown(mailbox));
-        EXPECT_TRUE(eng::test::SentRequests(*t.w, "game", mark).empty());
-        EXPECT_EQ(logCount("ERROR,appearance change not asked here"), lines + 1);
-        pm->HidePanel(PanelType::MailboxPanel);
-        t.w->frame();
-    }
+// The answer ends the mailbox and goes back to the lobby whether or not the
+// appearance panel is open: it is hidden only when there is one.
+TEST(TicketPage, AnAppearanceAnswerWithoutItsPanelOpenStillEndsTheMailbox) {
+    TicketPage t({{kAppearance, 1}});
+    ASSERT_TRUE(t.ready()) << t.w->error();
+    PanelManager* pm = PanelManager::GetInstance();
+    pm->ShowSlot(PanelType::MailboxPanel);
+    t.w->frame();
+    ASSERT_NE(dynamic_cast<MailboxPanel*>(pm->GetPanel(PanelType::MailboxPanel)), nullptr);
+    const size_t mark = t.w->sent("game").size();
+    PacketBuilder answer(GameMessage::ChangeAppearanceRes);
+    answer.zeros(20);
+    PacketBase p = answer.packet();
+    GameController::GetInstance()->ProcessPacket(&p);
+    t.w->frame();
+    t.w->frame();
+    EXPECT_EQ(pm->GetPanel(PanelType::MailboxPanel), nullptr);
+    EXPECT_EQ(eng::test::SentRequests(*t.w, "game", mark),
+              std::vector<std::string>{std::to_string(GameMessage::EnterRegionReq) + " 000000"});
 }
 
 }  // namespace ticket_test
