@@ -223,6 +223,16 @@ TEST_F(Options, ClosingSendsTheBackupOnlyWhenTheSettingsChangedSinceTheLastOne) 
     }
 }
 
+// The answer reaches the option panel alone, which closes the explanation
+// and says what the boost is now.
+TEST_F(Options, TheAdsBoostAnswerClosesTheExplanationAndTellsTheNewState) {
+    press(O::OPTION_ADS_BOOST);
+    ASSERT_NE(pm->GetPanel(PanelType::AdsBoostDescPanel), nullptr);
+    deliver(GameMessage::ChangeAdsBoostingRes, {0x10, 0x0e, 0, 0, 1});
+    EXPECT_EQ(pm->GetPanel(PanelType::AdsBoostDescPanel), nullptr);
+    EXPECT_EQ(lastMessage(), text("SYSTEM_MSG_ADS_BOOST_ON"));
+}
+
 TEST_F(Options, TheAdsBoostInAHuntingFieldOnlyWarns) {
     World::GetInstance()->SetRegionId(2);
     ASSERT_TRUE(World::GetInstance()->IsInHuntingField());
