@@ -43,9 +43,10 @@ const SmallDialogRow kDeleteFriend{
 };
 
 // --- the duel explanations: a gold title, the rule values in the message ---
-DialogRow duelFrame(const std::string& title, std::function<std::string()> message) {
-    return DialogRow().Title(title).TitleLooks(NoticeTitle()).MessageSize(23).MessageText(std::move(message))
-        .MessageAt(0.5f, 0.55f);
+// The message is written once, when the dialog is built.
+DialogRow duelFrame(const std::string& title, const std::function<std::string()>& message) {
+    return DialogRow().Title(title).TitleLooks(NoticeTitle()).MessageSize(23)
+        .MessageText([text = message()] { return text; }).MessageAt(0.5f, 0.55f);
 }
 
 const SmallDialogRow kDuelTimeSaving{

@@ -181,6 +181,17 @@ TEST(SmallDialogs, TheTextsAreTheValuesOfTheirBuildAndTheNextOpeningReadsThemAga
     EXPECT_EQ(d.text("title"), "Boost off");
 }
 
+TEST(SmallDialogs, ADuelExplanationKeepsTheRuleValuesOfItsBuild) {
+    Small duel(opener("time saving"));
+    ASSERT_TRUE(duel.t.ready()) << duel.t.error();
+    const std::string built = duel.text("message");
+    EXPECT_EQ(built, "Costs 7 energy for x1.5 rewards");
+    eng::test::SetRules({{"energy_cost_by_training_boost", "9"}});
+    duel.t.panel()->HidePanel();
+    ShowTimeSavingInfo();
+    EXPECT_EQ(duel.text("message"), built) << "shown again, built once";
+}
+
 TEST(SmallDialogs, ThePriceCheckTakesItsValueOnceAndTheBuyAllConfirmationOnEveryCall) {
     Small check(opener("price check"));
     ASSERT_TRUE(check.t.ready()) << check.t.error();
