@@ -60,6 +60,7 @@ void RankingTabMenuPanel::Init(eng::Node* host) {
         tabs.push_back({t.caption, [type]() -> PanelBase* { return MakeRankingList(type, LeagueSubKey()); }});
     }
     TabStrip look = RankingTabs(n[kWindow] ? n[kWindow]->contentSize() : eng::Size(576, 488), 0.937f);
+    look.buttonZ = 100;
     // The long texts' languages stretch the tabs.
     const std::vector<int32_t>& longTexts = LongTextLanguages();
     if (std::find(longTexts.begin(), longTexts.end(), TextManager::GetInstance()->GetLanguageType()) != longTexts.end())

@@ -105,6 +105,7 @@ void QuestPanel::Init(eng::Node* parent) {
     look.openCaption = eng::Color4B(82, 25, 1, 255);
     look.closedCaption = eng::Color4B(40, 40, 40, 255);
     look.captionOutline = false;
+    look.buttonZ = look.captionZ = 100;
     std::vector<TabWindow::Tab> tabs;
     for (const char* caption : qb::kTabCaptions) tabs.push_back({caption, [] { return MakeChild<QuestListPage>(); }});
     // The growth package's button keeps one picture and a white caption, open or closed.

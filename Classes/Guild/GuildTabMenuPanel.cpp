@@ -46,6 +46,7 @@ void GuildTabMenuPanel::Init(eng::Node* parent) {
     look.step = eng::Vec2(size.width * (wide ? 0.27f : 0.235f), 0);
     look.captionSize = 23;
     look.captionAt = eng::Vec2(0.49f, 0.385f);
+    look.captionZ = 100;
     look.mark = "icon_exclamation.png";
     tabs_.Build(this, window, window, look, {
         {"GUILD_TAB_MEMBER_LIST", [] { return makePage<GuildMemberListPanel>("members"); }},

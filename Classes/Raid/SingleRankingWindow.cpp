@@ -24,6 +24,7 @@ void SingleRankingWindow::Build(eng::Node* parent, const Look& look) {
     strip.first = eng::Vec2(look.area.w * 0.126f, look.area.h * 0.932f);
     strip.captionSize = look.captionSize;
     strip.captionAt = eng::Vec2(0.485f, 0.37f);
+    strip.buttonZ = strip.captionZ = 100;
     if (look.tabOnlyClicks) {
         strip.closedCaption = eng::Color4B::WHITE;
         tabs_.Guard([](int) { return false; });
