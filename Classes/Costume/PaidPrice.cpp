@@ -16,18 +16,32 @@ int64_t wholeUnits(float price) {
     return int64_t(price);
 }
 
-}  // namespace
+// Which of the three prices a product shows: won, yen or the dollar base.
+enum class Money { Won, Yen, Dollar };
 
-std::string PaidSign(int32_t language, int32_t market) {
-    if (language == TEXT_LANGUAGE_KOREAN) return "packagestore_sign.png";
-    if (language == TEXT_LANGUAGE_JAPANESE && market == MARKET_ANDROID) return "packagestore_sign_yen.png";
-    return "packagestore_sign_dollar.png";
+Money moneyOf(int32_t language, int32_t market) {
+    if (language == TEXT_LANGUAGE_KOREAN) return Money::Won;
+    if (language == TEXT_LANGUAGE_JAPANESE && market == MARKET_ANDROID) return Money::Yen;
+    return Money::Dollar;
 }
 
+const char* signOf(Money m) {
+    switch (m) {
+        case Money::Won: return "packagestore_sign.png";
+        case Money::Yen: return "packagestore_sign_yen.png";
+        default: return "packagestore_sign_dollar.png";
+    }
+}
+
+}  // namespace
+
+std::string PaidSign(int32_t language, int32_t market) { return signOf(moneyOf(language, market)); }
+
 PaidPrice PaidProductPrice(const IAPData& product, int32_t language, int32_t market) {
-    std::string sign = PaidSign(language, market);
-    if (language == TEXT_LANGUAGE_KOREAN) return {Util::numberToCurrency(wholeUnits(product.price)), std::move(sign)};
-    if (language == TEXT_LANGUAGE_JAPANESE && market == MARKET_ANDROID)
-        return {Util::numberToCurrency(wholeUnits(product.priceJp)), std::move(sign)};
-    return {TextFormat::Format("%.2f", double(product.basePrice)), std::move(sign)};
+    const Money m = moneyOf(language, market);
+    switch (m) {
+        case Money::Won: return {Util::numberToCurrency(wholeUnits(product.price)), signOf(m)};
+        case Money::Yen: return {Util::numberToCurrency(wholeUnits(product.priceJp)), signOf(m)};
+        default: return {TextFormat::Format("%.2f", double(product.basePrice)), signOf(m)};
+    }
 }
